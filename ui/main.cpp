@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::puts("Lichtkurven: das Programmfenster ist noch in Arbeit.");
+  return 0;
+}
