@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace lk {
+
+// A pixel as 0xFFRRGGBB: opaque, red in bits 16-23, blue in the low byte (the layout of an RGB32
+// image in memory on a little-endian machine, so the window can show a bitmap without converting).
+using Color = std::uint32_t;
+
+constexpr Color MakeColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return 0xFF000000U | (Color{r} << 16) | (Color{g} << 8) | Color{b};
+}
+constexpr std::uint8_t Red(Color c) { return static_cast<std::uint8_t>(c >> 16); }
+constexpr std::uint8_t Green(Color c) { return static_cast<std::uint8_t>(c >> 8); }
+constexpr std::uint8_t Blue(Color c) { return static_cast<std::uint8_t>(c); }
+
+inline constexpr Color Black = MakeColor(0, 0, 0);
+inline constexpr Color White = MakeColor(255, 255, 255);
+inline constexpr Color PureRed = MakeColor(255, 0, 0);
+
+// An off-screen colour bitmap, rows top to bottom, no padding between rows.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(std::int32_t width, std::int32_t height, Color fill = White);
+
+  // Setting a size keeps the pixels that still fit; new pixels are white.
+  void SetWidth(std::int32_t width);
+  void SetHeight(std::int32_t height);
+
+  std::int32_t Width() const { return width_; }
+  std::int32_t Height() const { return height_; }
+  Color* Pixels() { return pixels_.data(); }
+  const Color* Pixels() const { return pixels_.data(); }
+  Color Pixel(std::int32_t x, std::int32_t y) const;  // precondition: inside the bitmap
+  void SetPixel(std::int32_t x, std::int32_t y, Color c);  // ignored outside the bitmap
+
+  friend bool operator==(const Bitmap&, const Bitmap&) = default;
+
+ private:
+  void Resize(std::int32_t width, std::int32_t height);
+
+  std::int32_t width_ = 0;
+  std::int32_t height_ = 0;
+  std::vector<Color> pixels_;
+};
+
+// A raster drawing surface on a bitmap, with the classic desktop rules: one-pixel solid pen in
+// copy mode, solid brush, a bitmap font with a 13-pixel text cell. Every operation clips to the
+// bitmap, for coordinates anywhere in the 32-bit range.
+class Canvas {
+ public:
+  explicit Canvas(Bitmap& target) : target_(&target) {}
+
+  Color PenColor = Black;
+  Color BrushColor = White;
+  Color FontColor = Black;
+
+  // Moves the pen without drawing.
+  void MoveTo(std::int32_t x, std::int32_t y);
+  // Draws from the pen position to (x, y): covers the start, stops one pixel short of the end;
+  // the pen then stands at (x, y).
+  void LineTo(std::int32_t x, std::int32_t y);
+  // Outline in the pen colour, filled with the brush colour; the box excludes its right column
+  // and bottom row.
+  void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+  // Fills the text cell with the brush colour and draws the glyphs in the font colour, the cell's
+  // top-left corner at (x, y).
+  void TextOut(std::int32_t x, std::int32_t y, std::string_view text);
+  // Copies a bitmap 1:1 and opaque with its top-left corner at (x, y).
+  void Draw(std::int32_t x, std::int32_t y, const Bitmap& source);
+
+  // Width in pixels of the text cell of a text; its height is TextHeight.
+  static std::int32_t TextWidth(std::string_view text);
+  static constexpr std::int32_t TextHeight = 13;
+
+  std::int32_t PenX() const { return penX_; }
+  std::int32_t PenY() const { return penY_; }
+
+ private:
+  Bitmap* target_;
+  std::int32_t penX_ = 0;
+  std::int32_t penY_ = 0;
+};
+
+}  // namespace lk
