@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+
+#include "plot/canvas.h"
+
+namespace lk {
+
+// The three pictures built into the program (no file is read at run time).
+QImage ReferenceImage();  // the reference graph of SN 1990N, 750 x 670
+QImage InfoImage();       // the info page, 669 x 596
+QImage DataImage();       // the data page, 716 x 460
+
+// A picture as a bitmap of the plot's raster layer, pixel for pixel.
+Bitmap ToBitmap(const QImage& image);
+
+}  // namespace lk
