@@ -13,9 +13,15 @@ using Color = std::uint32_t;
 constexpr Color MakeColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return 0xFF000000U | (Color{r} << 16) | (Color{g} << 8) | Color{b};
 }
-constexpr std::uint8_t Red(Color c) { return static_cast<std::uint8_t>(c >> 16); }
-constexpr std::uint8_t Green(Color c) { return static_cast<std::uint8_t>(c >> 8); }
-constexpr std::uint8_t Blue(Color c) { return static_cast<std::uint8_t>(c); }
+constexpr std::uint8_t Red(Color c) {
+  return static_cast<std::uint8_t>(c >> 16);
+}
+constexpr std::uint8_t Green(Color c) {
+  return static_cast<std::uint8_t>(c >> 8);
+}
+constexpr std::uint8_t Blue(Color c) {
+  return static_cast<std::uint8_t>(c);
+}
 
 inline constexpr Color Black = MakeColor(0, 0, 0);
 inline constexpr Color White = MakeColor(255, 255, 255);
@@ -35,7 +41,7 @@ class Bitmap {
   std::int32_t Height() const { return height_; }
   Color* Pixels() { return pixels_.data(); }
   const Color* Pixels() const { return pixels_.data(); }
-  Color Pixel(std::int32_t x, std::int32_t y) const;  // precondition: inside the bitmap
+  Color Pixel(std::int32_t x, std::int32_t y) const;       // precondition: inside the bitmap
   void SetPixel(std::int32_t x, std::int32_t y, Color c);  // ignored outside the bitmap
 
   friend bool operator==(const Bitmap&, const Bitmap&) = default;
