@@ -457,15 +457,16 @@ bool TForm1::event(QEvent* event) {
 namespace {
 
 bool IsTabStop(const QWidget& widget, const QWidget& window) {
-  if (&widget == &window || widget.window() != &window) {
-    return false;
-  }
-  if ((widget.focusPolicy() & Qt::TabFocus) == 0 || !widget.isEnabled() ||
+  if (&widget == &window || widget.window() != &window || !widget.isEnabled() ||
       !widget.isVisibleTo(&window)) {
     return false;
   }
-  const auto* radio = qobject_cast<const QRadioButton*>(&widget);
-  return radio == nullptr || radio->isChecked();
+  // Qt moves the tab-focus flag within a radio group to the button that last had the focus;
+  // here the selected button is the group's tab stop instead.
+  if (const auto* radio = qobject_cast<const QRadioButton*>(&widget)) {
+    return radio->isChecked() && radio->focusPolicy() != Qt::NoFocus;
+  }
+  return (widget.focusPolicy() & Qt::TabFocus) != 0;
 }
 
 }  // namespace
