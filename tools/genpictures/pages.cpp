@@ -42,11 +42,12 @@ constexpr int kTextLeft = 32;
 constexpr int kTextRight = 637;
 
 const char16_t* const kFirstParagraph =
-    u"Von den Supernovae des Typs Ia nimmt man an, dass sie alle auf die gleiche Weise "
+    u"Von den Supernovae des Typs Ia nimmt man an, dass sie alle im We\u00ADsent\u00ADli\u00ADchen "
+    u"auf die gleiche Weise "
     u"ex\u00ADplo\u00ADdie\u00ADren. Ihre ab\u00ADge\u00ADstrahl\u00ADte Leis\u00ADtung folgt "
-    u"deshalb stets dem\u00ADsel\u00ADben zeit\u00ADli\u00ADchen Ver\u00ADlauf. Man be\u00ADzeich"
-    u"\u00ADnet sie daher oft als \u201EStan\u00ADdard\u00ADker\u00ADzen\u201C; sie eig\u00ADnen "
-    u"sich sehr gut dazu, die Ent\u00ADfer\u00ADnun\u00ADgen weit ent\u00ADfern\u00ADter "
+    u"deshalb stets dem\u00ADsel\u00ADben zeit\u00ADli\u00ADchen Ver\u00ADlauf. Man nennt sie "
+    u"darum oft \u201EStan\u00ADdard\u00ADker\u00ADzen\u201C; sie eig\u00ADnen "
+    u"sich sehr gut dazu, die Ent\u00ADfer\u00ADnun\u00ADgen fer\u00ADner "
     u"Ga\u00ADla\u00ADxi\u00ADen zu be\u00ADstim\u00ADmen. Weil sich der Raum aus\u00ADdehnt, "
     u"er\u00ADfah\u00ADren die Licht\u00ADkur\u00ADven sol\u00ADcher Super\u00ADno\u00ADvae bei "
     u"ho\u00ADhem z eine Art Zeit\u00ADdi\u00ADla\u00ADta\u00ADtion: Pho\u00ADto\u00ADnen, die "
@@ -55,7 +56,7 @@ const char16_t* const kFirstParagraph =
     u"durch die Ex\u00ADpan\u00ADsion des Uni\u00ADver\u00ADsums ver\u00ADzö\u00ADgert. Das "
     u"f\u00FChrt zu einer schein\u00ADba\u00ADren Deh\u00ADnung der Zeit\u00ADach\u00ADse um den "
     u"Fak\u00ADtor z\u00A0+\u00A01, wo\u00ADbei z die kos\u00ADmo\u00ADlo\u00ADgi\u00ADsche "
-    u"Rot\u00ADver\u00ADschie\u00ADbung be\u00ADzeich\u00ADnet.";
+    u"Rot\u00ADver\u00ADschie\u00ADbung der Super\u00ADno\u00ADva be\u00ADzeich\u00ADnet.";
 
 const char16_t* const kSecondParagraph =
     u"Das Pro\u00ADgramm er\u00ADmög\u00ADlicht es, diese Deh\u00ADnung r\u00FCck\u00ADg\u00E4n"

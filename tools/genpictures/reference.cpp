@@ -127,8 +127,23 @@ void DrawAxis(QImage& image) {
 // Axis titles in black: "Zeit / Tage" in the lower right corner, and m with subscript B followed
 // by " / mag", turned to read from bottom to top, right of the axis above the 12 line.
 void DrawTitles(QImage& image) {
+  // "Zeit / Tage" from x = 654 to 731: the two words at the ends, the slash centred between them.
   const QFont time_font = PixelFont(QStringLiteral("DejaVu Sans Condensed"), 17);
-  DrawTextAt(image, time_font, QStringLiteral("Zeit / Tage"), QPoint(654, 645), Qt::black);
+  const int time_top = 645;
+  const QString zeit = QStringLiteral("Zeit");
+  const QString tage = QStringLiteral("Tage");
+  const QString slash_text = QStringLiteral("/");
+  const QRect zeit_ink = InkRect(time_font, zeit);
+  const QRect tage_ink = InkRect(time_font, tage);
+  const QRect slash_ink = InkRect(time_font, slash_text);
+  const int baseline = time_top - std::min({zeit_ink.top(), tage_ink.top(), slash_ink.top()});
+  const int zeit_right = 654 + zeit_ink.width() - 1;
+  const int tage_left = 731 - tage_ink.width() + 1;
+  const int slash_left = (zeit_right + tage_left - slash_ink.width() + 1) / 2;
+  DrawTextFrom(image, time_font, zeit, QPoint(654 - zeit_ink.left(), baseline), Qt::black);
+  DrawTextFrom(image, time_font, slash_text, QPoint(slash_left - slash_ink.left(), baseline),
+               Qt::black);
+  DrawTextFrom(image, time_font, tage, QPoint(tage_left - tage_ink.left(), baseline), Qt::black);
 
   // Set the magnitude title on a horizontal strip, then turn it: strip column u, row v becomes
   // picture pixel (211 + v, 55 - u).
@@ -140,17 +155,17 @@ void DrawTitles(QImage& image) {
   QImage strip(kStripLength, kStripDepth, QImage::Format_RGB32);
   strip.fill(Qt::white);
   const QRect slash = InkRect(letters, QStringLiteral("/"));
-  const int baseline = -slash.top();  // the slash reaches the top of the strip
+  const int strip_baseline = -slash.top();  // the slash reaches the top of the strip
   const QRect m = InkRect(letters, QStringLiteral("m"));
   const QRect b = InkRect(subscript, QStringLiteral("B"));
   const QRect mag = InkRect(letters, QStringLiteral("mag"));
-  DrawTextFrom(strip, letters, QStringLiteral("m"), QPoint(-m.left(), baseline), Qt::black);
+  DrawTextFrom(strip, letters, QStringLiteral("m"), QPoint(-m.left(), strip_baseline), Qt::black);
   // The subscript hangs below the baseline, its foot on the strip's last row.
   DrawTextFrom(strip, subscript, QStringLiteral("B"),
                QPoint(m.width() + 1 - b.left(), kStripDepth - 1 - b.bottom()), Qt::black);
-  DrawTextFrom(strip, letters, QStringLiteral("/"), QPoint(55 - 40 - slash.left(), baseline),
+  DrawTextFrom(strip, letters, QStringLiteral("/"), QPoint(55 - 40 - slash.left(), strip_baseline),
                Qt::black);
-  DrawTextFrom(strip, letters, QStringLiteral("mag"), QPoint(55 - 33 - mag.left(), baseline),
+  DrawTextFrom(strip, letters, QStringLiteral("mag"), QPoint(55 - 33 - mag.left(), strip_baseline),
                Qt::black);
   for (int v = 0; v < kStripDepth; ++v) {
     for (int u = 0; u < kStripLength; ++u) {

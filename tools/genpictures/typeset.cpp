@@ -80,6 +80,7 @@ QFont PixelFont(const QString& family, int pixel_size, bool bold, int stretch) {
   font.setBold(bold);
   font.setStyleStrategy(QFont::NoAntialias);
   font.setKerning(true);
+  font.setHintingPreference(QFont::PreferFullHinting);
   if (stretch > 0) {
     font.setStretch(stretch);
   }
@@ -137,17 +138,26 @@ void DrawTextAt(QImage& image, const QFont& font, const QString& text, QPoint in
 
 QFont FontForWidth(const QString& family, int pixel_size, bool bold, const QString& text, int width,
                    int min_stretch, int max_stretch) {
-  QFont best = PixelFont(family, pixel_size, bold, min_stretch);
+  // Letter spacing in the painter's unit of 1/64 pixel, up to one pixel, the least first; glyphs
+  // are only ever spaced out, since squeezed hinted glyphs collide. The closest width if none is
+  // exact.
+  constexpr int kMaxSpacing = 64;
+  QFont best = PixelFont(family, pixel_size, bold);
   int best_error = std::abs(InkRect(best, text).width() - width);
-  for (int stretch = min_stretch; stretch <= max_stretch && best_error > 0; ++stretch) {
-    // Between two stretches, a little letter spacing closes the last pixels.
-    for (int spacing = 0; spacing <= 10 && best_error > 0; ++spacing) {
-      QFont font = PixelFont(family, pixel_size, bold, stretch);
-      font.setLetterSpacing(QFont::AbsoluteSpacing, spacing * 0.05);
-      const int error = std::abs(InkRect(font, text).width() - width);
-      if (error < best_error) {
-        best = font;
-        best_error = error;
+  for (int magnitude = 0; magnitude <= kMaxSpacing; ++magnitude) {
+    {
+      const int spacing = magnitude;
+      for (int stretch = min_stretch; stretch <= max_stretch; ++stretch) {
+        QFont font = PixelFont(family, pixel_size, bold, stretch);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing / 64.0);
+        const int error = std::abs(InkRect(font, text).width() - width);
+        if (error < best_error) {
+          best = font;
+          best_error = error;
+        }
+        if (best_error == 0) {
+          return best;
+        }
       }
     }
   }

@@ -26,9 +26,9 @@ void DrawTextAt(QImage& image, const QFont& font, const QString& text, QPoint in
 void DrawTextFrom(QImage& image, const QFont& font, const QString& text, QPoint origin,
                   const QColor& color);
 
-// A font whose ink for `text` is exactly `width` pixels wide: the family at the pixel size, with
-// the first stretch (from `min_stretch` upwards) and letter spacing (up to half a pixel) that give
-// that width; the closest width if none does.
+// A font whose ink for `text` is exactly `width` pixels wide: the family at the pixel size, with a
+// stretch from `min_stretch` to `max_stretch` and the least added letter spacing (up to a pixel)
+// that give that width; the closest width if none does.
 QFont FontForWidth(const QString& family, int pixel_size, bool bold, const QString& text, int width,
                    int min_stretch, int max_stretch);
 
