@@ -57,6 +57,17 @@ class Bitmap {
 // A raster drawing surface on a bitmap, with the classic desktop rules: one-pixel solid pen in
 // copy mode, solid brush, a bitmap font with a 13-pixel text cell. Every operation clips to the
 // bitmap, for coordinates anywhere in the 32-bit range.
+//
+// Lines are rasterised along their major axis (x when |dx| >= |dy|, else y): one pixel for every
+// major step from the start up to, but not including, the end; the minor coordinate is the one
+// nearest to the exact line, and a value exactly halfway between two pixels takes the smaller
+// coordinate (the pixel above, or the one to the left). A line drawn backwards therefore covers
+// the same pixels as the forward one, apart from the end pixel that each leaves out.
+//
+// An ellipse in the box (left, top)-(right, bottom) covers the pixels [left, right) x [top, bottom)
+// whose centres lie inside the ellipse inscribed in that box; its outline is the set of those
+// pixels with a horizontal or vertical neighbour outside. So an 8 x 8 box gives a ring of
+// 4, 6, 8, 8, 8, 8, 6, 4 pixels per row, symmetric in both directions.
 class Canvas {
  public:
   explicit Canvas(Bitmap& target) : target_(&target) {}
@@ -86,10 +97,23 @@ class Canvas {
   std::int32_t PenX() const { return penX_; }
   std::int32_t PenY() const { return penY_; }
 
+  // How many times LineTo has been called on this canvas (zero-length lines included).
+  std::uint64_t LineToCalls() const { return lineToCalls_; }
+
+  // The advance in pixels of one character of the font; characters that the font lacks are
+  // drawn as a hollow box.
+  static std::int32_t CharWidth(char c);
+  // Rows of the text cell: the baseline lies under row Ascent - 1.
+  static constexpr std::int32_t Ascent = 11;
+  static constexpr std::int32_t Descent = 2;
+
  private:
+  void Line(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+
   Bitmap* target_;
   std::int32_t penX_ = 0;
   std::int32_t penY_ = 0;
+  std::uint64_t lineToCalls_ = 0;
 };
 
 }  // namespace lk

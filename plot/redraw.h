@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/catalogue.h"
 #include "plot/canvas.h"
 
 namespace lk {
@@ -39,6 +40,23 @@ void CreateBackBuffer(std::int32_t width, std::int32_t height);
 void CopyReference(const PlotHost& host);
 // Hands all of BackBuffer to the paint box.
 void PresentBackBuffer(PlotHost& host);
+
+// Draws the model curve of the loaded entry as one polyline, a vertex every CurveStep days of
+// model time from state.CurveTime while the running time stays at or below state.EndTime (the test
+// comes after the step, so at least one sample is drawn). Uses the canvas's pen as it stands.
+// A sample whose magnitude is not finite is left out and the polyline starts again at the next
+// finite one. Leaves CurveTime at the first sample time above EndTime and CurveMagnitude at the
+// last sample's magnitude.
+void TraceCurve(Canvas& canvas, CurveStateData& state, double stretchFactor,
+                std::int32_t axisOriginY);
+
+// Draws a marker on each of the first PointCount measured points of the state, in slot order.
+void DrawMeasuredPoints(Canvas& canvas, const CurveStateData& state, double stretchFactor,
+                        std::int32_t pointShiftY, std::int32_t axisOriginY);
+
+// One marker centred on (x, y): a red ring about two pixels thick around a white centre, covering
+// x - 4 .. x + 3 and y - 4 .. y + 3. Sets the pen colour to pure red.
+void DrawMarker(Canvas& canvas, std::int32_t x, std::int32_t y);
 
 // Composes the full plot of SelectedSupernova at the host's scroll positions in BackBuffer and
 // presents it. Preconditions: BackBuffer exists and a supernova is selected.

@@ -1,0 +1,104 @@
+#include "plot/redraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "plot/axes.h"
+#include "plot/geometry.h"
+
+namespace lk {
+
+Bitmap BackBuffer;
+Canvas BackBufferCanvas(BackBuffer);
+
+void CreateBackBuffer(std::int32_t width, std::int32_t height) {
+  BackBuffer.SetWidth(width);
+  BackBuffer.SetHeight(height);
+}
+
+void CopyReference(const PlotHost& host) {
+  BackBufferCanvas.Draw(0, 0, host.ReferencePicture());
+}
+
+void PresentBackBuffer(PlotHost& host) {
+  host.Present(BackBuffer);
+}
+
+void TraceCurve(Canvas& canvas, CurveStateData& state, double stretchFactor,
+                std::int32_t axisOriginY) {
+  // The first sample is where the pen starts; the loop then draws a line to every sample, the
+  // first one (of zero length) included.
+  state.CurveMagnitude = ModelMagnitude(state.Params, state.CurveTime);
+  bool penUp = !std::isfinite(state.CurveMagnitude);
+  if (!penUp) {
+    const PixelPoint p =
+        CurvePixel(state.CurveTime, state.CurveMagnitude, stretchFactor, state, axisOriginY);
+    canvas.MoveTo(p.X, p.Y);
+  }
+  do {
+    state.CurveMagnitude = ModelMagnitude(state.Params, state.CurveTime);
+    if (!std::isfinite(state.CurveMagnitude)) {
+      penUp = true;
+    } else {
+      const PixelPoint p =
+          CurvePixel(state.CurveTime, state.CurveMagnitude, stretchFactor, state, axisOriginY);
+      if (penUp) {
+        canvas.MoveTo(p.X, p.Y);
+        penUp = false;
+      } else {
+        canvas.LineTo(p.X, p.Y);
+      }
+    }
+    state.CurveTime = NextSampleTime(state.CurveTime);
+  } while (state.CurveTime <= state.EndTime);
+}
+
+void DrawMeasuredPoints(Canvas& canvas, const CurveStateData& state, double stretchFactor,
+                        std::int32_t pointShiftY, std::int32_t axisOriginY) {
+  const std::int32_t count = std::clamp(state.PointCount, 0, MaxMeasuredPoints);
+  for (std::int32_t i = 0; i < count; ++i) {
+    const PixelPoint p = PointPixel(state.Points[static_cast<std::size_t>(i)], stretchFactor,
+                                    state.CurveOriginX, pointShiftY, axisOriginY);
+    DrawMarker(canvas, p.X, p.Y);
+  }
+}
+
+namespace {
+
+// A box edge a few pixels from a centre, held to the 32-bit range (far outside the bitmap then).
+std::int32_t Edge(std::int32_t centre, std::int32_t offset) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      std::int64_t{centre} + offset, std::numeric_limits<std::int32_t>::min(),
+      std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+void DrawMarker(Canvas& canvas, std::int32_t x, std::int32_t y) {
+  canvas.PenColor = PureRed;
+  canvas.Ellipse(Edge(x, -4), Edge(y, -4), Edge(x, 4), Edge(y, 4));
+  canvas.Ellipse(Edge(x, -3), Edge(y, -3), Edge(x, 3), Edge(y, 3));
+}
+
+void RedrawPlot(PlotHost& host) {
+  // 1. The stretch factor and the z text, from one reading of the stretch position.
+  const std::int32_t stretchPosition = host.StretchPosition();
+  const double stretchFactor = StretchFactor(stretchPosition);
+  host.ShowZText(ZText(stretchPosition, host.DecimalSeparator()));
+  // 2. The reference picture.
+  CopyReference(host);
+  // 3. The selected entry, with the horizontal position as it stands now.
+  const SupernovaRecord& entry = *SelectedSupernova;
+  LoadSupernova(entry, host.XScrollPosition());
+  // 4. to 6. Axes, curve and markers.
+  DrawAxes(BackBufferCanvas, entry.AxisStyle, AxisOriginX(host.XScrollPosition()),
+           AxisOriginY(host.YScrollPosition()), stretchFactor);
+  TraceCurve(BackBufferCanvas, CurveState, stretchFactor, AxisOriginY(host.YScrollPosition()));
+  DrawMeasuredPoints(BackBufferCanvas, CurveState, stretchFactor, entry.PointShiftY,
+                     AxisOriginY(host.YScrollPosition()));
+  // 7. The finished picture, in one copy.
+  PresentBackBuffer(host);
+}
+
+}  // namespace lk

@@ -1,0 +1,244 @@
+#include "tools/render/render.h"
+
+#include <QImage>
+#include <QSaveFile>
+#include <QString>
+#include <charconv>
+#include <optional>
+#include <ostream>
+
+#include "assets/pictures.h"
+#include "plot/redraw.h"
+
+namespace lk::render {
+
+namespace {
+
+struct Range {
+  std::string_view Option;
+  std::int32_t Low;
+  std::int32_t High;
+};
+constexpr Range XRange{"--x", -50, 500};
+constexpr Range YRange{"--y", 0, 460};
+constexpr Range StretchRange{"--stretch", 0, 150};
+
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.push_back('"');
+  quoted.append(text);
+  quoted.push_back('"');
+  return quoted;
+}
+
+std::string KnownSupernovae() {
+  std::string list;
+  for (const SupernovaRecord& entry : SupernovaCatalogue) {
+    if (!list.empty()) {
+      list += ", ";
+    }
+    list += Quoted(Designation(entry));
+  }
+  return list;
+}
+
+// A whole decimal number in the range, or a message saying what is wrong.
+std::optional<std::int32_t> ParsePosition(const Range& range, std::string_view text,
+                                          std::string& error) {
+  std::int64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, status] = std::from_chars(text.data(), end, value);
+  if (text.empty() || status == std::errc::invalid_argument || stop != end) {
+    error = std::string(range.Option) + " erwartet eine ganze Zahl, nicht " + Quoted(text) + ".";
+    return std::nullopt;
+  }
+  if (status == std::errc::result_out_of_range || value < range.Low || value > range.High) {
+    error = std::string(range.Option) + " " + std::string(text) + " liegt außerhalb des Bereichs " +
+            std::to_string(range.Low) + " bis " + std::to_string(range.High) + ".";
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+// Shows the finished picture by keeping a copy of it.
+class CaptureHost final : public PlotHost {
+ public:
+  CaptureHost(const Request& request, const Bitmap& reference)
+      : request_(request), reference_(reference) {}
+
+  std::int32_t XScrollPosition() const override { return request_.X; }
+  std::int32_t YScrollPosition() const override { return request_.Y; }
+  std::int32_t StretchPosition() const override { return request_.Stretch; }
+  std::string_view DecimalSeparator() const override { return ","; }
+  const Bitmap& ReferencePicture() const override { return reference_; }
+  void ShowZText(const std::string&) override {}
+  void Present(const Bitmap& picture) override { presented_ = picture; }
+
+  const Bitmap& Presented() const { return presented_; }
+
+ private:
+  const Request& request_;
+  const Bitmap& reference_;
+  Bitmap presented_;
+};
+
+}  // namespace
+
+std::string Usage() {
+  return "Aufruf: lichtkurven-render --supernova BEZEICHNUNG --x X --y Y --stretch S -o DATEI.png\n"
+         "\n"
+         "Zeichnet das Bild des Zeichenfelds (750 x 670 Pixel) für eine Supernova und die drei\n"
+         "Schieberegler-Stellungen, wie es das Programm zeigt, und speichert es als PNG-Datei.\n"
+         "\n"
+         "  --supernova BEZEICHNUNG  eine von " +
+         KnownSupernovae() +
+         "\n"
+         "  --x X                    horizontale Verschiebung, -50 bis 500 (Start: 306)\n"
+         "  --y Y                    vertikale Verschiebung, 0 bis 460 (Start: 372)\n"
+         "  --stretch S              Stauchung, 0 bis 150, also z = S / 100 (Start: 0)\n"
+         "  -o DATEI.png             die Ausgabedatei; sie wird ersetzt, wenn es sie schon gibt\n"
+         "  -h, --help               diese Hilfe\n"
+         "\n"
+         "Beispiel: lichtkurven-render --supernova \"SN 1997ck\" --x 306 --y 372 --stretch 50 "
+         "-o plot.png\n";
+}
+
+ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
+  ParsedArguments result;
+  for (const std::string_view argument : arguments) {
+    if (argument == "--help" || argument == "-h") {
+      result.What = ParsedArguments::Action::Help;
+      return result;
+    }
+  }
+  const auto fail = [&result](std::string message) {
+    result.What = ParsedArguments::Action::Fail;
+    result.Error = std::move(message);
+    return result;
+  };
+  bool haveSupernova = false, haveX = false, haveY = false, haveStretch = false, haveOutput = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view option = arguments[i];
+    bool* seen = nullptr;
+    if (option == "--supernova") {
+      seen = &haveSupernova;
+    } else if (option == "--x") {
+      seen = &haveX;
+    } else if (option == "--y") {
+      seen = &haveY;
+    } else if (option == "--stretch") {
+      seen = &haveStretch;
+    } else if (option == "-o") {
+      seen = &haveOutput;
+    } else {
+      return fail("Unbekanntes Argument " + Quoted(option) + ".");
+    }
+    if (*seen) {
+      return fail(std::string(option) + " ist mehr als einmal angegeben.");
+    }
+    if (i + 1 >= arguments.size()) {
+      return fail(std::string(option) + " fehlt der Wert.");
+    }
+    *seen = true;
+    const std::string_view value = arguments[++i];
+    std::string error;
+    if (option == "--supernova") {
+      result.Request.Supernova = FindSupernova(value);
+      if (result.Request.Supernova == nullptr) {
+        return fail("Unbekannte Supernova " + Quoted(value) + "; bekannt sind " +
+                    KnownSupernovae() + ".");
+      }
+    } else if (option == "-o") {
+      if (value.empty()) {
+        return fail("-o braucht einen Dateinamen.");
+      }
+      result.Request.Output = std::string(value);
+    } else {
+      const Range& range = option == "--x" ? XRange : option == "--y" ? YRange : StretchRange;
+      const std::optional<std::int32_t> position = ParsePosition(range, value, error);
+      if (!position) {
+        return fail(error);
+      }
+      (option == "--x"   ? result.Request.X
+       : option == "--y" ? result.Request.Y
+                         : result.Request.Stretch) = *position;
+    }
+  }
+  const std::pair<bool, std::string_view> required[] = {{haveSupernova, "--supernova"},
+                                                        {haveX, "--x"},
+                                                        {haveY, "--y"},
+                                                        {haveStretch, "--stretch"},
+                                                        {haveOutput, "-o"}};
+  for (const auto& [present, option] : required) {
+    if (!present) {
+      return fail("Die Angabe " + std::string(option) + " fehlt.");
+    }
+  }
+  result.What = ParsedArguments::Action::Render;
+  return result;
+}
+
+Bitmap RenderPlot(const SupernovaRecord& entry, std::int32_t x, std::int32_t y,
+                  std::int32_t stretch, const Bitmap& reference) {
+  if (BackBuffer.Width() != PlotWidth || BackBuffer.Height() != PlotHeight) {
+    CreateBackBuffer(PlotWidth, PlotHeight);
+  }
+  SelectSupernova(entry);
+  Request request;
+  request.X = x;
+  request.Y = y;
+  request.Stretch = stretch;
+  CaptureHost host(request, reference);
+  RedrawPlot(host);
+  return host.Presented();
+}
+
+bool WritePng(const Bitmap& picture, const std::string& path, std::string& error) {
+  // The bitmap's pixels are laid out as an RGB32 image: wrap them without copying.
+  const QImage image(reinterpret_cast<const uchar*>(picture.Pixels()), picture.Width(),
+                     picture.Height(), static_cast<qsizetype>(picture.Width()) * 4,
+                     QImage::Format_RGB32);
+  QSaveFile file(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())));
+  if (!file.open(QIODevice::WriteOnly)) {
+    error = "Die Datei " + Quoted(path) +
+            " kann nicht geschrieben werden: " + file.errorString().toStdString() + ".";
+    return false;
+  }
+  if (!image.save(&file, "PNG")) {
+    file.cancelWriting();
+    error = "Das Bild kann nicht als PNG in " + Quoted(path) + " geschrieben werden.";
+    return false;
+  }
+  if (!file.commit()) {
+    error = "Die Datei " + Quoted(path) +
+            " kann nicht geschrieben werden: " + file.errorString().toStdString() + ".";
+    return false;
+  }
+  return true;
+}
+
+int Run(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
+  const ParsedArguments parsed = ParseArguments(arguments);
+  if (parsed.What == ParsedArguments::Action::Help) {
+    out << Usage();
+    return 0;
+  }
+  if (parsed.What == ParsedArguments::Action::Fail) {
+    err << "lichtkurven-render: " << parsed.Error << "\n"
+        << "Hilfe: lichtkurven-render --help\n";
+    return 2;
+  }
+  const Request& request = parsed.Request;
+  const Bitmap reference = ToBitmap(ReferenceImage());
+  const Bitmap picture =
+      RenderPlot(*request.Supernova, request.X, request.Y, request.Stretch, reference);
+  std::string error;
+  if (!WritePng(picture, request.Output, error)) {
+    err << "lichtkurven-render: " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace lk::render
