@@ -51,7 +51,7 @@ class FixedHost : public PlotHost {
 TEST(RedrawPlot, AllocatesNoHeapMemoryOnceBackBufferExists) {
   {  // the counter sees allocations at all
     const long before = allocations.load();
-    delete new int(1);
+    ::operator delete(::operator new(16));
     ASSERT_EQ(allocations.load() - before, 1);
   }
   FixedHost host;
