@@ -1,0 +1,78 @@
+// Once BackBuffer exists, a redraw must not touch the heap: it runs at every scroll step, and an
+// allocation there costs time and can fail. This binary replaces the global operator new with a
+// counting one (which is why it is a test executable of its own).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "model/catalogue.h"
+#include "plot/redraw.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) {
+    return p;
+  }
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace lk {
+namespace {
+
+class FixedHost : public PlotHost {
+ public:
+  std::int32_t x = 306, y = 372, stretch = 0;
+  Bitmap reference{PlotWidth, PlotHeight};
+  std::string zText;  // long enough for every z text without growing
+  long presented = 0;
+
+  FixedHost() { zText.reserve(64); }
+  std::int32_t XScrollPosition() const override { return x; }
+  std::int32_t YScrollPosition() const override { return y; }
+  std::int32_t StretchPosition() const override { return stretch; }
+  std::string_view DecimalSeparator() const override { return ","; }
+  const Bitmap& ReferencePicture() const override { return reference; }
+  void ShowZText(const std::string& text) override { zText.assign(text); }
+  void Present(const Bitmap&) override { ++presented; }
+};
+
+TEST(RedrawPlot, AllocatesNoHeapMemoryOnceBackBufferExists) {
+  {  // the counter sees allocations at all
+    const long before = allocations.load();
+    ::operator delete(::operator new(16));
+    ASSERT_EQ(allocations.load() - before, 1);
+  }
+  FixedHost host;
+  CreateBackBuffer(PlotWidth, PlotHeight);
+  for (const SupernovaRecord& entry : SupernovaCatalogue) {
+    SelectSupernova(entry);
+    const struct {
+      std::int32_t x, y, stretch;
+    } settings[] = {{306, 372, 0}, {-50, 0, 150}, {500, 460, 37}, {98, 200, 100}};
+    for (const auto& s : settings) {
+      host.x = s.x;
+      host.y = s.y;
+      host.stretch = s.stretch;
+      const long before = allocations.load();
+      RedrawPlot(host);
+      EXPECT_EQ(allocations.load() - before, 0)
+          << Designation(entry) << " at " << s.x << ", " << s.y << ", " << s.stretch;
+    }
+  }
+  EXPECT_EQ(host.presented, 20);
+}
+
+}  // namespace
+}  // namespace lk
