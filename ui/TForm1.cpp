@@ -141,37 +141,37 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int t
 // What the two page pictures show, for screen readers.
 const char* const InfoPageName = "Info: Lichtkurven von High-z-Supernovae";
 const char* const InfoPageText =
-    "Lichtkurven von High-z-Supernovae. "
-    "Man nimmt an, dass alle Supernovae vom Typ Ia auf die gleiche Weise explodieren, so dass ihre "
-    "abgestrahlte Leistung immer denselben zeitlichen Verlauf hat. Sie werden deshalb oft als "
-    "Standardkerzen bezeichnet und eignen sich sehr gut, um die Entfernungen ferner Galaxien zu "
-    "bestimmen. Wegen der Expansion des Raumes erfahren die Lichtkurven solcher Supernovae bei "
-    "großem z eine Art Zeitdilatation: Photonen, die in einer bestimmten zeitlichen Folge "
-    "ausgesandt werden, erreichen den Beobachter durch die Expansion des Universums verzögert. "
-    "Das führt zu einer scheinbaren Dehnung der Zeitachse um den Faktor z+1, wobei z die "
-    "kosmologische Rotverschiebung ist.\n"
-    "Dieses Programm ermöglicht es, diese Dehnung rückgängig zu machen, indem die Zeitachse der "
-    "Lichtkurven um 1/(z+1) gestaucht wird. Die Lichtkurven sehr weit entfernter Supernovae "
-    "lassen sich über die Kurve einer sehr nahen Supernova (SN 1990N, z = 0,003) schieben, und "
-    "mit einem Schieberegler wird z erhöht, bis die Kurven ungefähr übereinander liegen. Ein "
-    "Vergleich mit den aus Spektren gewonnenen z-Werten (Rotverschiebungen) zeigt, dass die Werte "
-    "gut übereinstimmen. Die Zeitdilatation in den Lichtkurven ferner Supernovae ist damit ein "
-    "weiterer wichtiger Hinweis auf die Expansion des Universums.";
+    "Lichtkurven von High-z-Supernovae.\n"
+    "Von den Supernovae des Typs Ia nimmt man an, dass sie alle im Wesentlichen auf die gleiche "
+    "Weise explodieren. Ihre abgestrahlte Leistung folgt deshalb stets demselben zeitlichen "
+    "Verlauf. Man nennt sie darum oft „Standardkerzen“; sie eignen sich sehr gut dazu, die "
+    "Entfernungen ferner Galaxien zu bestimmen. Weil sich der Raum ausdehnt, erfahren die "
+    "Lichtkurven solcher Supernovae bei hohem z eine Art Zeitdilatation: Photonen, die in einer "
+    "bestimmten zeitlichen Reihenfolge ausgesandt werden, erreichen den Beobachter durch die "
+    "Expansion des Universums verzögert. Das führt zu einer scheinbaren Dehnung der Zeitachse um "
+    "den Faktor z + 1, wobei z die kosmologische Rotverschiebung der Supernova bezeichnet.\n"
+    "Das Programm ermöglicht es, diese Dehnung rückgängig zu machen, indem die Zeitachse der "
+    "Lichtkurven um den Faktor 1/(z + 1) gestaucht wird. Dazu lassen sich die Lichtkurven sehr "
+    "weit entfernter Supernovae über die Kurve einer sehr nahen Supernova (SN 1990N, z = 0,003) "
+    "schieben; mit einem Schieberegler wird z so weit erhöht, bis die Kurven ungefähr "
+    "übereinanderliegen. Ein Vergleich mit den aus Spektren gewonnenen z-Werten "
+    "(Rotverschiebungen) zeigt, dass die Werte gut übereinstimmen – die Zeitdilatation in den "
+    "Lichtkurven ferner Supernovae ist somit ein weiterer wichtiger Hinweis auf die Expansion des "
+    "Universums.";
 
 const char* const DataPageName = "Daten: Quellen der Lichtkurven und Rotverschiebungen";
 const char* const DataPageText =
     "Tabelle mit den Spalten Supernova, Daten für die Lichtkurven (Quellen) und "
-    "Rotverschiebung z aus Spektren. "
-    "SN 1990N: z = 0,003. "
-    "SN 1995K: z = 0,478. "
-    "SN 2002kd: z = 0,735. "
-    "SN 2003eq: z = 0,84. "
-    "SN 1997ck: z = 0,97. "
-    "SN 2002fw: z = 1,30. "
-    "Die Daten von SN 2002kd, SN 2003eq und SN 2002fw stammen aus derselben Veröffentlichung, die "
-    "der übrigen Supernovae aus je einer eigenen.\n"
+    "Rotverschiebung z aus Spektren, nach steigender Rotverschiebung geordnet.\n"
+    "SN 1990N: Lira, P. et al. 1998, AJ 115, 234; z = 0,003.\n"
+    "SN 1995K: Leibundgut, B. et al. 1996, ApJ 466, L21; z = 0,478.\n"
+    "SN 2002kd: Riess, A. G. et al. 2004, ApJ 607, 665; z = 0,735.\n"
+    "SN 2003eq: Riess, A. G. et al. 2004, ApJ 607, 665; z = 0,84.\n"
+    "SN 1997ck: Garnavich, P. M. et al. 1998, ApJ 493, L53; z = 0,97.\n"
+    "SN 2002fw: Riess, A. G. et al. 2004, ApJ 607, 665; z = 1,30.\n"
     "Die Daten für die Lichtkurven stammen aus den in der Tabelle genannten wissenschaftlichen "
-    "Veröffentlichungen. Die Fehlerbalken sind der Übersichtlichkeit halber nicht eingezeichnet.";
+    "Veröffentlichungen. Aus Gründen der Übersichtlichkeit sind die Fehlerbalken in der "
+    "Zeichnung weggelassen.";
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/pictures.h"
@@ -801,15 +802,23 @@ TEST_F(WindowTest, PagesShowTheirPicturesAndTellScreenReadersWhatTheyShow) {
   EXPECT_FALSE(form->Image2->accessibleName().isEmpty());
   EXPECT_FALSE(form->Image3->accessibleName().isEmpty());
   const QString info = form->Image2->accessibleDescription();
-  for (const char* phrase : {"Standardkerzen", "z+1", "1/(z+1)", "SN 1990N", "Expansion"}) {
+  for (const char* phrase :
+       {"Standardkerzen", "Faktor z + 1", "1/(z + 1)", "SN 1990N", "Expansion"}) {
     EXPECT_TRUE(info.contains(QString::fromUtf8(phrase))) << phrase;
   }
-  const QString data = form->Image3->accessibleDescription();
-  for (const char* row :
-       {"SN 1990N: z = 0,003", "SN 1995K: z = 0,478", "SN 2002kd: z = 0,735", "SN 2003eq: z = 0,84",
-        "SN 1997ck: z = 0,97", "SN 2002fw: z = 1,30", "Fehlerbalken"}) {
-    EXPECT_TRUE(data.contains(QString::fromUtf8(row))) << row;
+  // One line per table row, in the table's order: designation, source, redshift.
+  const QStringList rows = form->Image3->accessibleDescription().split('\n');
+  const std::vector<std::pair<const char*, const char*>> table = {
+      {"SN 1990N", "0,003"}, {"SN 1995K", "0,478"}, {"SN 2002kd", "0,735"},
+      {"SN 2003eq", "0,84"}, {"SN 1997ck", "0,97"}, {"SN 2002fw", "1,30"}};
+  ASSERT_GE(rows.size(), 8);
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const QString& row = rows[static_cast<qsizetype>(i) + 1];
+    EXPECT_TRUE(row.startsWith(QString::fromUtf8(table[i].first) + ": ")) << row.toStdString();
+    EXPECT_TRUE(row.endsWith(QString::fromUtf8("; z = ") + table[i].second + "."))
+        << row.toStdString();
   }
+  EXPECT_TRUE(rows.last().contains("Fehlerbalken"));
   EXPECT_EQ(form->Label6->pos(), QPoint(600, 656));
   EXPECT_FALSE(form->Label6->text().isEmpty());
   EXPECT_LE(form->Label6->geometry().right(), 760);
