@@ -1,0 +1,649 @@
+// Random sessions through the real window: thousands of user actions drawn from a seeded
+// generator (radio buttons by mouse and keyboard, arrows, trough, range ends and thumb drags of
+// the three scroll bars, the page buttons, Enter, Tab, closing and starting again). The test keeps
+// its own account of what every action must do and, after each one, compares the window with it:
+// the mode, the scroll positions, the number of redraws, the z box, the pages, the focus, and the
+// pixels on the screen against a picture composed afresh from the same entry and positions.
+//
+// A failure prints the seed; LICHTKURVEN_SEED=<seed> replays exactly that session.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assets/pictures.h"
+#include "model/catalogue.h"
+#include "plot/geometry.h"
+#include "plot/redraw.h"
+#include "tests/robustness/window_driver.h"
+#include "ui/TForm1.h"
+#include "ui/controls.h"
+#include "ui/window_host.h"
+
+namespace lk::robustness {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int ActionsPerSession = 600;  // the sanitizer makes every action several times slower
+#else
+constexpr int ActionsPerSession = 2000;
+#endif
+constexpr std::uint32_t DefaultSeeds[] = {20261215U, 4711U};
+
+class Environment : public ::testing::Environment {
+ public:
+  void SetUp() override { app_ = StartApplication("test_random_session"); }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new Environment);
+
+// A host over the window's inputs, for composing a picture outside the window.
+class FixedHost final : public PlotHost {
+ public:
+  FixedHost(std::int32_t x, std::int32_t y, std::int32_t s, const Bitmap& reference)
+      : x_(x), y_(y), s_(s), reference_(reference) {}
+  std::int32_t XScrollPosition() const override { return x_; }
+  std::int32_t YScrollPosition() const override { return y_; }
+  std::int32_t StretchPosition() const override { return s_; }
+  std::string_view DecimalSeparator() const override { return ","; }
+  const Bitmap& ReferencePicture() const override { return reference_; }
+  void ShowZText(const std::string& /*text*/) override {}
+  void Present(const Bitmap& picture) override { presented = picture; }
+
+  Bitmap presented;
+
+ private:
+  std::int32_t x_, y_, s_;
+  const Bitmap& reference_;
+};
+
+// The plot of an entry at the given positions as a freshly started program draws it: a new
+// BackBuffer with a new canvas. The program's own BackBuffer, canvas and curve state are put
+// back afterwards, so the window under test sees no difference.
+Bitmap FreshPlot(const SupernovaRecord& entry, std::int32_t x, std::int32_t y, std::int32_t s,
+                 const Bitmap& reference) {
+  const Bitmap savedBuffer = BackBuffer;
+  const Canvas savedCanvas = BackBufferCanvas;
+  const CurveStateData savedState = CurveState;
+  const SupernovaRecord* const savedSelection = SelectedSupernova;
+  BackBuffer = Bitmap();
+  BackBufferCanvas = Canvas(BackBuffer);
+  CreateBackBuffer(PlotWidth, PlotHeight);
+  SelectSupernova(entry);
+  FixedHost host(x, y, s, reference);
+  RedrawPlot(host);
+  BackBuffer = savedBuffer;
+  BackBufferCanvas = savedCanvas;
+  CurveState = savedState;
+  SelectedSupernova = savedSelection;
+  return host.presented;
+}
+
+// The part of a picture that its control shows: the top left corner, at most the control's size.
+Bitmap Cut(const Bitmap& picture, const QWidget* control) {
+  Bitmap cut(std::min(control->width(), picture.Width()),
+             std::min(control->height(), picture.Height()));
+  for (std::int32_t y = 0; y < cut.Height(); ++y) {
+    std::memcpy(cut.Pixels() + static_cast<std::ptrdiff_t>(y) * cut.Width(),
+                picture.Pixels() + static_cast<std::ptrdiff_t>(y) * picture.Width(),
+                sizeof(Color) * static_cast<std::size_t>(cut.Width()));
+  }
+  return cut;
+}
+
+enum class Page { None, Info, Data };
+
+// What the window must be like, kept by the test alone.
+struct Expected {
+  QRadioButton* Radio = nullptr;
+  const SupernovaRecord* Selected = nullptr;
+  int X = 306, Y = 372, S = 0;
+  Page Shown = Page::None;
+  std::int64_t Redraws = 0;
+  bool Closed = false;
+};
+
+class Session {
+ public:
+  explicit Session(std::uint32_t seed)
+      : seed_(seed),
+        random_(seed),
+        reference_(ToBitmap(ReferenceImage())),
+        infoPage_(ToBitmap(InfoImage())),
+        dataPage_(ToBitmap(DataImage())) {}
+
+  // Runs the session; returns an empty string or what went wrong, with the recent actions.
+  std::string Run(int actions) {
+    if (std::string failure = Start(); !failure.empty()) {
+      return Report(0, failure);
+    }
+    for (int i = 1; i <= actions; ++i) {
+      const std::string failure = OneAction();
+      if (!failure.empty()) {
+        return Report(i, failure);
+      }
+    }
+    form_.reset();
+    return {};
+  }
+
+ private:
+  // ------------------------------------------------------------------------------------------
+  // The program's start, as a new process: no choice, empty curve state, a new BackBuffer.
+
+  std::string Start() {
+    form_.reset();
+    SelectedSupernova = nullptr;
+    CurveState = CurveStateData{};
+    BackBuffer = Bitmap();
+    BackBufferCanvas = Canvas(BackBuffer);
+    form_ = std::make_unique<TForm1>();
+    driver_ = std::make_unique<WindowDriver>(*form_);
+    form_->showMaximized();
+    form_->activateWindow();
+    if (!QTest::qWaitForWindowActive(form_.get())) {
+      return "the window did not become active";
+    }
+    QCoreApplication::processEvents();
+    expected_ = Expected{};
+    expected_.Radio = form_->RadioButton3;
+    redrawnSinceStart_ = false;
+    if (QApplication::focusWidget() != form_->Button5) {
+      return "after start the focus is not on Info";
+    }
+    return Verify();
+  }
+
+  // ------------------------------------------------------------------------------------------
+  // Choosing and performing one action.
+
+  int Draw(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
+  template <typename T>
+  T Pick(const std::vector<T>& from) {
+    return from[static_cast<std::size_t>(Draw(static_cast<int>(from.size())))];
+  }
+
+  std::vector<QRadioButton*> Radios() const {
+    return {form_->RadioButton1, form_->RadioButton2, form_->RadioButton3,
+            form_->RadioButton4, form_->RadioButton5, form_->RadioButton6};
+  }
+  std::vector<QScrollBar*> Bars() const {
+    return {form_->xscrollbar, form_->yscrollbar, form_->stretch};
+  }
+
+  std::string OneAction() {
+    const int roll = Draw(1000);
+    std::string failure;
+    if (expected_.Shown != Page::None && roll < 120) {
+      failure = Back();
+    } else if (roll < 220) {
+      failure = ChooseByMouse(Pick(Radios()));
+    } else if (roll < 340) {
+      failure = Arrow(Pick(Bars()), Draw(2) == 0);
+    } else if (roll < 420) {
+      failure = Trough(Pick(Bars()), Draw(2) == 0);
+    } else if (roll < 480) {
+      failure = RangeEnd(Pick(Bars()), Draw(2) == 0);
+    } else if (roll < 540) {
+      failure = Drag(Pick(Bars()));
+    } else if (roll < 740) {
+      failure = KeyOnFocus(Pick<Qt::Key>({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                                          Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
+                                          Qt::Key_End, Qt::Key_Space, Qt::Key_Escape}),
+                           Qt::NoModifier);
+    } else if (roll < 800) {
+      failure = KeyOnFocus(Draw(2) == 0 ? Qt::Key_Return : Qt::Key_Enter,
+                           Draw(8) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+    } else if (roll < 900) {
+      failure = KeyOnFocus(Qt::Key_Tab, Draw(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+    } else if (roll < 945) {
+      failure = ClickButton(form_->Button5, "Info");
+    } else if (roll < 990) {
+      failure = ClickButton(form_->Button1, "Daten");
+    } else if (roll < 997) {
+      failure = Arrow(Pick(Bars()), Draw(2) == 0);
+    } else {
+      failure = ClickButton(form_->Button2, "Ende");
+    }
+    return failure;
+  }
+
+  void Log(const std::string& action) {
+    log_.push_back(action);
+    if (log_.size() > 25) {
+      log_.pop_front();
+    }
+  }
+
+  static std::string Name(const QObject* control) {
+    return control->objectName().isEmpty() ? std::string(control->metaObject()->className())
+                                           : control->objectName().toStdString();
+  }
+  std::string BarName(const QScrollBar* bar) const {
+    return bar == form_->xscrollbar   ? "xscrollbar"
+           : bar == form_->yscrollbar ? "yscrollbar"
+                                      : "stretch";
+  }
+  std::string ControlName(const QWidget* widget) const {
+    if (widget == nullptr) {
+      return "nothing";
+    }
+    if (const auto* bar = qobject_cast<const QScrollBar*>(widget)) {
+      return BarName(bar);
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+      return button->text().toStdString();
+    }
+    return Name(widget);
+  }
+
+  // ------------------------------------------------------------------------------------------
+  // The actions. Each performs what the user does and states what must follow.
+
+  std::string ChooseByMouse(QRadioButton* radio) {
+    Log("click on " + ControlName(radio));
+    driver_->Click(radio, QPoint(7, radio->height() / 2));
+    ExpectChoice(radio);
+    return Settle();
+  }
+
+  std::string Arrow(QScrollBar* bar, bool right) {
+    Log(std::string(right ? "right" : "left") + " arrow of " + BarName(bar));
+    const QRect arrow =
+        WindowDriver::Part(bar, right ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
+    driver_->Click(bar, arrow.center());
+    ExpectStep(bar, right ? 1 : -1);
+    return Settle();
+  }
+
+  std::string Trough(QScrollBar* bar, bool right) {
+    const QRect trough =
+        WindowDriver::Part(bar, right ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
+    if (trough.width() < 1) {
+      // The thumb stands at this end: there is no trough to click on this side.
+      return Arrow(bar, right);
+    }
+    Log(std::string(right ? "right" : "left") + " trough of " + BarName(bar));
+    driver_->Click(bar, trough.center());
+    ExpectStep(bar, right ? 1 : -1);
+    return Settle();
+  }
+
+  // Clicks the thumb (which gives an enabled bar the focus and moves nothing), then presses Home
+  // or End; on a disabled bar the key goes to whatever has the focus.
+  std::string RangeEnd(QScrollBar* bar, bool end) {
+    Log("click on the thumb of " + BarName(bar));
+    driver_->Click(bar, WindowDriver::Part(bar, QStyle::SC_ScrollBarSlider).center());
+    if (std::string failure = Settle(); !failure.empty()) {
+      return failure;
+    }
+    if (bar->isEnabled() && QApplication::focusWidget() != bar) {
+      return "a click on the thumb of " + BarName(bar) + " left the focus on " +
+             ControlName(QApplication::focusWidget());
+    }
+    return KeyOnFocus(end ? Qt::Key_End : Qt::Key_Home, Qt::NoModifier);
+  }
+
+  // Presses the thumb, drags it some way in one direction in a few moves, and releases it.
+  std::string Drag(QScrollBar* bar) {
+    const int direction = Draw(2) == 0 ? 1 : -1;
+    const int distance = 1 + Draw(120);
+    const int moves = 1 + Draw(8);
+    Log("drag of " + BarName(bar) + " by " + std::to_string(direction * distance) + " px in " +
+        std::to_string(moves) + " moves");
+    std::vector<int> tracked;
+    const QMetaObject::Connection watch = QObject::connect(
+        bar, &QScrollBar::valueChanged, bar, [&tracked](int value) { tracked.push_back(value); });
+    const int before = bar->value();
+    driver_->PressThumb(bar);
+    for (int m = 1; m <= moves; ++m) {
+      driver_->MoveThumb(direction * distance * m / moves, Draw(5) - 2);
+    }
+    const std::size_t beforeRelease = tracked.size();
+    driver_->ReleaseThumb(direction * distance);
+    QObject::disconnect(watch);
+
+    if (tracked.size() != beforeRelease) {
+      return "the release of the thumb changed the position again";
+    }
+    if (!bar->isEnabled()) {
+      return tracked.empty() ? Settle() : "a disabled bar followed a drag";
+    }
+    int previous = before;
+    for (int value : tracked) {
+      if ((value - previous) * direction <= 0) {
+        return "the drag went against its direction: " + std::to_string(previous) + " then " +
+               std::to_string(value);
+      }
+      previous = value;
+    }
+    // Every tracked position is a position change, so a redraw.
+    Position(bar) = bar->value();
+    expected_.Redraws += static_cast<std::int64_t>(tracked.size());
+    return Settle();
+  }
+
+  std::string ClickButton(QPushButton* button, const char* caption) {
+    Log(std::string("click on \"") + caption + "\"");
+    const bool clickable = Clickable(button);
+    driver_->Click(button);
+    if (clickable) {
+      ExpectButton(button);
+    }
+    return Settle();
+  }
+
+  std::string Back() {
+    QPushButton* back = expected_.Shown == Page::Info ? form_->Button3 : form_->Button4;
+    return ClickButton(back, back == form_->Button3 ? "zurück (Info)" : "zurück (Daten)");
+  }
+
+  // A key on whatever has the focus.
+  std::string KeyOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* focus = QApplication::focusWidget();
+    auto* focusedButton = qobject_cast<QPushButton*>(focus);
+    QPushButton* const enterButton = focusedButton != nullptr ? focusedButton : form_->Button5;
+    const bool enterClicks = Clickable(enterButton);
+    const bool focusClickable = focusedButton != nullptr && Clickable(focusedButton);
+    Log(std::string(modifiers == Qt::ShiftModifier ? "Shift+" : "") +
+        QKeySequence(key).toString().toStdString() + " on " + ControlName(focus));
+    driver_->Key(key, modifiers);
+
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (modifiers == Qt::NoModifier && enterClicks) {
+        ExpectButton(enterButton);
+      }
+    } else if (key == Qt::Key_Tab) {
+      if (std::string failure = CheckTabStop(QApplication::focusWidget()); !failure.empty()) {
+        return failure;
+      }
+    } else if (auto* bar = qobject_cast<QScrollBar*>(focus)) {
+      switch (key) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_PageUp:
+          ExpectStep(bar, 1);
+          break;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+        case Qt::Key_PageDown:
+          ExpectStep(bar, -1);
+          break;
+        case Qt::Key_Home:
+          ExpectStep(bar, bar->minimum() - Position(bar));
+          break;
+        case Qt::Key_End:
+          ExpectStep(bar, bar->maximum() - Position(bar));
+          break;
+        default:
+          break;
+      }
+    } else if (auto* radio = qobject_cast<QRadioButton*>(focus)) {
+      // The arrow keys move through the group by screen position and choose the button they
+      // reach; which one that is the toolkit decides, the consequences are the program's.
+      if (key == Qt::Key_Space) {
+        ExpectChoice(radio);
+      } else if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+                 key == Qt::Key_Down) {
+        for (QRadioButton* r : Radios()) {
+          if (r->isChecked()) {
+            ExpectChoice(r);
+          }
+        }
+      }
+    } else if (focusedButton != nullptr) {
+      if (key == Qt::Key_Space && focusClickable) {
+        ExpectButton(focusedButton);
+      }
+    }
+    return Settle();
+  }
+
+  // ------------------------------------------------------------------------------------------
+  // What the actions must do.
+
+  int& Position(const QScrollBar* bar) {
+    return bar == form_->xscrollbar   ? expected_.X
+           : bar == form_->yscrollbar ? expected_.Y
+                                      : expected_.S;
+  }
+
+  bool SupernovaMode() const { return expected_.Radio != form_->RadioButton3; }
+
+  const SupernovaRecord* EntryOf(const QRadioButton* radio) const {
+    const QString caption = radio->text();
+    if (!caption.startsWith(QStringLiteral("Supernova "))) {
+      return nullptr;
+    }
+    return FindSupernova(caption.mid(10).toStdString());
+  }
+
+  // Choosing a radio button: nothing when it is already selected; otherwise every bar away from
+  // its reset position goes back and redraws once, then a supernova is drawn once more.
+  void ExpectChoice(QRadioButton* radio) {
+    if (radio == expected_.Radio) {
+      return;
+    }
+    expected_.Redraws +=
+        (expected_.X != 306 ? 1 : 0) + (expected_.Y != 372 ? 1 : 0) + (expected_.S != 0 ? 1 : 0);
+    expected_.X = 306;
+    expected_.Y = 372;
+    expected_.S = 0;
+    expected_.Radio = radio;
+    if (const SupernovaRecord* entry = EntryOf(radio)) {
+      expected_.Selected = entry;
+      ++expected_.Redraws;
+    }
+  }
+
+  // A step of a scroll bar: clamped into the range, one redraw if the position changed, nothing
+  // at all on a disabled bar.
+  void ExpectStep(const QScrollBar* bar, int delta) {
+    if (!SupernovaMode()) {
+      return;
+    }
+    int& position = Position(bar);
+    const int next = std::clamp(position + delta, bar->minimum(), bar->maximum());
+    if (next != position) {
+      position = next;
+      ++expected_.Redraws;
+    }
+  }
+
+  static bool Clickable(const QPushButton* button) {
+    return button->isVisible() && button->isEnabled();
+  }
+
+  // The click of a button that could be clicked.
+  void ExpectButton(QPushButton* button) {
+    if (button == form_->Button5) {
+      expected_.Shown = Page::Info;
+    } else if (button == form_->Button1) {
+      expected_.Shown = Page::Data;
+    } else if (button == form_->Button3 || button == form_->Button4) {
+      expected_.Shown = Page::None;
+      if (SupernovaMode()) {
+        ++expected_.Redraws;
+      }
+    } else if (button == form_->Button2) {
+      expected_.Closed = true;
+    }
+  }
+
+  // ------------------------------------------------------------------------------------------
+  // Checking the window against the account.
+
+  // Lets the pending repaints run, then compares; a closed window starts the program again.
+  std::string Settle() {
+    QCoreApplication::processEvents();
+    if (expected_.Closed) {
+      if (form_->isVisible()) {
+        return "\"Ende\" did not close the window";
+      }
+      Log("(program started again)");
+      return Start();
+    }
+    return Verify();
+  }
+
+  std::string CheckTabStop(const QWidget* focus) const {
+    if (focus == nullptr || focus->window() != form_.get()) {
+      return "Tab left the focus outside the window";
+    }
+    if (!focus->isVisible() || !focus->isEnabled() || (focus->focusPolicy() & Qt::TabFocus) == 0) {
+      return "Tab moved the focus to " + ControlName(focus) + ", which is no tab stop";
+    }
+    if (const auto* radio = qobject_cast<const QRadioButton*>(focus);
+        radio && !radio->isChecked()) {
+      return "Tab moved the focus to the unselected " + ControlName(focus);
+    }
+    return {};
+  }
+
+  std::string Verify() {
+    std::ostringstream problems;
+    const Expected& e = expected_;
+    const bool supernova = SupernovaMode();
+    for (QRadioButton* radio : Radios()) {
+      if (radio->isChecked() != (radio == e.Radio)) {
+        problems << ControlName(radio) << (radio->isChecked() ? " is" : " is not") << " selected; ";
+      }
+    }
+    for (QScrollBar* bar : Bars()) {
+      if (bar->isEnabled() != supernova) {
+        problems << BarName(bar) << (bar->isEnabled() ? " enabled" : " disabled") << "; ";
+      }
+      if (bar->value() != Position(bar)) {
+        problems << BarName(bar) << " at " << bar->value() << " instead of " << Position(bar)
+                 << "; ";
+      }
+    }
+    if (form_->xscrollbar->value() < -50 || form_->xscrollbar->value() > 500 ||
+        form_->yscrollbar->value() < 0 || form_->yscrollbar->value() > 460 ||
+        form_->stretch->value() < 0 || form_->stretch->value() > 150) {
+      problems << "a position outside its range; ";
+    }
+    if (form_->Label5->isVisible() == supernova) {
+      problems << "Label5 " << (supernova ? "visible" : "hidden") << "; ";
+    }
+    if (SelectedSupernova != e.Selected) {
+      problems << "selected entry "
+               << (SelectedSupernova ? Designation(*SelectedSupernova) : std::string_view("none"))
+               << "; ";
+    }
+    if (form_->Panel4->isVisible() != (e.Shown == Page::Info) ||
+        form_->Panel5->isVisible() != (e.Shown == Page::Data)) {
+      problems << "pages shown: Info " << form_->Panel4->isVisible() << ", Daten "
+               << form_->Panel5->isVisible() << "; ";
+    }
+    const std::int64_t redraws = PlotArea().RedrawCount();
+    if (redraws != e.Redraws) {
+      problems << redraws << " redraws instead of " << e.Redraws << "; ";
+    }
+    redrawnSinceStart_ = redrawnSinceStart_ || redraws > 0;
+    const std::string zText =
+        redrawnSinceStart_ ? ZText(form_->stretch->value(), QLocale().decimalPoint().toStdString())
+                           : std::string();
+    if (form_->Edit1->text().toStdString() != zText) {
+      problems << "Edit1 shows \"" << form_->Edit1->text().toStdString() << "\" instead of \""
+               << zText << "\"; ";
+    }
+    if (const QWidget* focus = QApplication::focusWidget();
+        focus != nullptr && (!focus->isVisible() || !focus->isEnabled())) {
+      problems << "the focus is on the hidden or disabled " << ControlName(focus) << "; ";
+    }
+    if (const std::string seen = problems.str(); !seen.empty()) {
+      return seen;
+    }
+    return VerifyScreen();
+  }
+
+  std::string VerifyScreen() {
+    long differing = 0;
+    std::string what;
+    if (expected_.Shown == Page::Info) {
+      differing = DifferingPixels(driver_->OnScreen(form_->Image2, form_->Image2->rect()),
+                                  Cut(infoPage_, form_->Image2));
+      what = "the info page";
+    } else if (expected_.Shown == Page::Data) {
+      differing = DifferingPixels(driver_->OnScreen(form_->Image3, form_->Image3->rect()),
+                                  Cut(dataPage_, form_->Image3));
+      what = "the data page";
+    } else if (SupernovaMode()) {
+      const Bitmap fresh =
+          FreshPlot(*expected_.Selected, expected_.X, expected_.Y, expected_.S, reference_);
+      differing = DifferingPixels(driver_->PlotAreaOnScreen(), fresh);
+      what = "the plot of " + std::string(Designation(*expected_.Selected));
+    } else {
+      // Label5 lies over the reference picture; its place in plot-area coordinates.
+      const QRect label = form_->Label5->geometry().translated(-form_->PaintBox1->pos());
+      differing = DifferingPixels(driver_->PlotAreaOnScreen(), reference_, label);
+      what = "the reference picture";
+    }
+    if (differing != 0) {
+      return "the screen differs from " + what + " in " + std::to_string(differing) + " pixels";
+    }
+    return {};
+  }
+
+  std::string Report(int action, const std::string& failure) const {
+    std::ostringstream out;
+    out << "seed " << seed_ << " (replay with LICHTKURVEN_SEED=" << seed_ << "), action " << action
+        << ": " << failure << "\nlast actions:\n";
+    for (const std::string& line : log_) {
+      out << "  " << line << "\n";
+    }
+    return out.str();
+  }
+
+  std::uint32_t seed_;
+  std::mt19937 random_;
+  Bitmap reference_;
+  Bitmap infoPage_;
+  Bitmap dataPage_;
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<WindowDriver> driver_;
+  Expected expected_;
+  bool redrawnSinceStart_ = false;
+  std::deque<std::string> log_;
+};
+
+std::vector<std::uint32_t> Seeds() {
+  if (const char* seed = std::getenv("LICHTKURVEN_SEED"); seed != nullptr && *seed != '\0') {
+    return {static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10))};
+  }
+  return {std::begin(DefaultSeeds), std::end(DefaultSeeds)};
+}
+
+TEST(RandomSession, EveryActionKeepsTheWindowConsistent) {
+  for (const std::uint32_t seed : Seeds()) {
+    Session session(seed);
+    const std::string failure = session.Run(ActionsPerSession);
+    ASSERT_TRUE(failure.empty()) << failure;
+  }
+}
+
+}  // namespace
+}  // namespace lk::robustness
