@@ -14,9 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -208,6 +210,8 @@ class Session {
       failure = RangeEnd(Pick(Bars()), Draw(2) == 0);
     } else if (roll < 540) {
       failure = Drag(Pick(Bars()));
+    } else if (roll < 570) {
+      failure = ContextMenu(Pick(Bars()), Draw(8));
     } else if (roll < 740) {
       failure = KeyOnFocus(Pick<Qt::Key>({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
                                           Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
@@ -342,6 +346,77 @@ class Session {
     // Every tracked position is a position change, so a redraw.
     Position(bar) = bar->value();
     expected_.Redraws += static_cast<std::int64_t>(tracked.size());
+    return Settle();
+  }
+
+  // A right click on a scroll bar opens its menu; the entry `choice` is clicked (7 and beyond:
+  // the menu is closed with Escape). The entries, in order: scroll here, the two range ends, a
+  // page either way, a step either way.
+  std::string ContextMenu(QScrollBar* bar, int choice) {
+    const int x = Draw(bar->width());
+    Log("menu of " + BarName(bar) + " at x " + std::to_string(x) + ", entry " +
+        std::to_string(choice));
+    int changes = 0;
+    const QMetaObject::Connection watch =
+        QObject::connect(bar, &QScrollBar::valueChanged, bar, [&changes] { ++changes; });
+    bool opened = false;
+    QTimer::singleShot(0, bar, [choice, &opened] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) {
+        return;
+      }
+      opened = true;
+      QList<QAction*> entries;
+      for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+          entries.append(action);
+        }
+      }
+      if (choice < entries.size()) {
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                          menu->actionGeometry(entries[choice]).center());
+      }
+      if (menu->isVisible()) {
+        QTest::keyClick(menu, Qt::Key_Escape);
+      }
+    });
+    const int before = bar->value();
+    driver_->Click(bar, QPoint(x, bar->height() / 2), Qt::RightButton);
+    QCoreApplication::processEvents();
+    QObject::disconnect(watch);
+    if (QApplication::activePopupWidget() != nullptr) {
+      return "the menu of " + BarName(bar) + " stayed open";
+    }
+    // The offscreen platform leaves no window active once a popup has closed; a desktop gives
+    // the activation back to the window, and so does this.
+    if (!form_->isActiveWindow()) {
+      form_->activateWindow();
+      if (!QTest::qWaitForWindowActive(form_.get())) {
+        return "the window did not become active again after the menu";
+      }
+    }
+    if (!bar->isEnabled()) {
+      return opened || changes != 0 ? "a disabled bar opened its menu" : Settle();
+    }
+    if (!opened) {
+      return "no menu opened on " + BarName(bar);
+    }
+    const int step[] = {0, 0, 0, -1, 1, -1, 1};
+    if (choice == 0) {
+      // The position under the pointer: any position of the range.
+      Position(bar) = bar->value();
+      expected_.Redraws += bar->value() != before ? 1 : 0;
+    } else if (choice == 1) {
+      ExpectStep(bar, bar->minimum() - before);
+    } else if (choice == 2) {
+      ExpectStep(bar, bar->maximum() - before);
+    } else if (choice < 7) {
+      ExpectStep(bar, step[choice]);
+    }
+    if (changes != (bar->value() != before ? 1 : 0)) {
+      return "the menu changed the position of " + BarName(bar) + " " + std::to_string(changes) +
+             " times";
+    }
     return Settle();
   }
 
