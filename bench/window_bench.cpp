@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QObject>
 #include <QPoint>
 #include <QRadioButton>
@@ -32,6 +33,7 @@
 
 #include "assets/pictures.h"
 #include "model/catalogue.h"
+#include "plot/geometry.h"
 #include "plot/redraw.h"
 #include "ui/TForm1.h"
 #include "ui/application.h"
@@ -173,6 +175,36 @@ std::vector<double> CoreRedraws(const std::vector<Positions>& states, int rounds
   return times;
 }
 
+// Median time of one call of `part`, repeated.
+template <typename Part>
+double PartMedian(int repeats, Part part) {
+  std::vector<double> times;
+  for (int i = 0; i < repeats; ++i) {
+    const Clock::time_point start = Clock::now();
+    part(i);
+    times.push_back(Microseconds(Clock::now() - start));
+  }
+  return Median(times);
+}
+
+// What the parts of one frame cost when repainted one at a time.
+void PrintFrameParts(lk::TForm1& form) {
+  const double plot = PartMedian(300, [&form](int) { form.PaintBox1->repaint(); });
+  const double zBox = PartMedian(300, [&form](int i) {
+    form.Edit1->setText(QString::fromStdString(lk::ZText(i % 151, ",")));
+    form.Edit1->repaint();
+  });
+  const double bar = PartMedian(300, [&form](int) { form.stretch->repaint(); });
+  // A position change from code: the change handler, RedrawPlot and the repaint, without the
+  // mouse event around it.
+  const double setValue =
+      PartMedian(300, [&form](int i) { form.stretch->setValue(i % 2 == 0 ? 75 : 76); });
+  std::printf(
+      "parts of a frame, each repainted alone: plot area %.1f us, z box with a new text "
+      "%.1f us, scroll bar %.1f us; stretch position set from code %.1f us\n",
+      plot, zBox, bar, setValue);
+}
+
 void Print(const char* what, const Steps& steps, double core) {
   const double median = Median(steps.toFrame);
   std::printf(
@@ -233,6 +265,7 @@ int main(int argc, char** argv) {
     std::printf("moves with a position change but not exactly one paint: %d\n",
                 stretch.stray + xbar.stray);
   }
+  PrintFrameParts(form);
   std::printf("window/redraw stretch %.2f\nwindow/redraw xscrollbar %.2f\n",
               Median(stretch.toFrame) / coreStretch, Median(xbar.toFrame) / coreX);
   return 0;
