@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMargins>
+#include <QMetaObject>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -428,19 +429,20 @@ void TForm1::changeEvent(QEvent* event) {
     // Only the first activation counts; later ones return the focus to where it was.
     activated_ = true;
     RunHandler([this] { FormActivate(this); });
-  } else if (event->type() == QEvent::WindowStateChange) {
-    FitRestoredFrame();
+  } else if (event->type() == QEvent::WindowStateChange && !restoredFrameFitted_ &&
+             (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) ==
+                 0) {
+    // The desktop tells the frame of the restored window only after this event, so the fit
+    // waits for the events already queued.
+    restoredFrameFitted_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { FitRestoredFrame(); }, Qt::QueuedConnection);
   }
 }
 
 // Gives the restored window its design frame once the frame margins are known: the first time
 // it leaves the maximised state.
 void TForm1::FitRestoredFrame() {
-  if (restoredFrameFitted_ ||
-      (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) != 0) {
-    return;
-  }
-  restoredFrameFitted_ = true;
   const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
   setGeometry(RestoredLeft + margins.left(), RestoredTop + margins.top(),
               RestoredWidth - margins.left() - margins.right(),

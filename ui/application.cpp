@@ -37,11 +37,15 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
     displayRefused = true;
     return;
   }
-  if (type == QtFatalMsg &&
-      (displayRefused || message.contains(QStringLiteral("platform plugin")))) {
-    std::fputs(NoDisplayMessage, stderr);
-    std::fflush(stderr);
-    std::_Exit(1);
+  // After a refused display the toolkit's follow-up messages about the platform plugin say
+  // nothing new; a plugin that is really missing keeps its own messages.
+  if (displayRefused && message.contains(QStringLiteral("platform plugin"))) {
+    if (type == QtFatalMsg) {
+      std::fputs(NoDisplayMessage, stderr);
+      std::fflush(stderr);
+      std::_Exit(1);
+    }
+    return;
   }
   if (previousHandler != nullptr) {
     previousHandler(type, context, message);

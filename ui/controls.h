@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QObject>
 #include <QWidget>
+#include <exception>
 
 #include "plot/canvas.h"
 

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -186,6 +187,9 @@ struct ControlLayout {
   std::function<QWidget*(TForm1&)> parent;
   QRect geometry;
 };
+void PrintTo(const ControlLayout& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class LayoutTest : public WindowTest, public ::testing::WithParamInterface<ControlLayout> {};
 
@@ -254,6 +258,9 @@ struct Caption {
   std::function<QString(TForm1&)> text;
   const char* expected;
 };
+void PrintTo(const Caption& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class CaptionTest : public WindowTest, public ::testing::WithParamInterface<Caption> {};
 
@@ -426,6 +433,9 @@ struct RedrawCase {
   int redraws;
   std::function<void(TForm1&)> check;
 };
+void PrintTo(const RedrawCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class RedrawCountTest : public WindowTest, public ::testing::WithParamInterface<RedrawCase> {
  public:
@@ -642,6 +652,9 @@ struct PictureCase {
   std::function<QRadioButton*(TForm1&)> radio;
   int xSteps, ySteps, stretchSteps;
 };
+void PrintTo(const PictureCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class PlotPictureTest : public WindowTest, public ::testing::WithParamInterface<PictureCase> {};
 
@@ -718,6 +731,9 @@ struct PageCase {
   int redrawsAtBack;
   bool referenceAfter;
 };
+void PrintTo(const PageCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class PageTest : public WindowTest, public ::testing::WithParamInterface<PageCase> {
  public:
@@ -833,6 +849,9 @@ struct TabCase {
   bool forward;
   std::function<std::vector<QWidget*>(TForm1&)> expected;
 };
+void PrintTo(const TabCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class TabOrderTest : public WindowTest, public ::testing::WithParamInterface<TabCase> {
  public:
@@ -901,6 +920,9 @@ struct EnterCase {
   Qt::KeyboardModifiers modifiers;
   bool infoShown, dataShown;
 };
+void PrintTo(const EnterCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class EnterTest : public WindowTest, public ::testing::WithParamInterface<EnterCase> {};
 
@@ -956,6 +978,9 @@ struct SeparatorCase {
   bool changedWhileRunning;  // announced to the running program rather than set before start
   const char* zText;
 };
+void PrintTo(const SeparatorCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class DecimalSeparatorTest : public WindowTest,
                              public ::testing::WithParamInterface<SeparatorCase> {};
@@ -992,6 +1017,9 @@ struct CloseCase {
   const char* name;
   std::function<void(TForm1&)> close;
 };
+void PrintTo(const CloseCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class CloseTest : public WindowTest, public ::testing::WithParamInterface<CloseCase> {};
 
