@@ -9,6 +9,9 @@
 #include "model/catalogue.h"
 #include "plot/redraw.h"
 
+// The replacements below pair malloc with free; GCC cannot see that when it inlines them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
