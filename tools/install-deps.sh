@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
+  xvfb xauth openbox wmctrl x11-utils desktop-file-utils dpkg-dev file
 )
 
 missing=()

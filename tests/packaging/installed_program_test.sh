@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a scratch root and checks the installed program:
+# its package metadata and files, that it shows its window on an X server (Xvfb with a window
+# manager), that it exits cleanly when that window is closed, and that without any display it
+# says so in one line and exits with an error code instead of aborting.
+# Usage: installed_program_test.sh BUILD_DIR
+set -euo pipefail
+build_dir=$(cd "$1" && pwd)
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The package.
+(cd "$build_dir" && cpack -B "$scratch/pkg" >/dev/null)
+deb=$(ls "$scratch"/pkg/lichtkurven_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-extra; do
+  [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+root="$scratch/root"
+dpkg -x "$deb" "$root"
+program="$root/usr/bin/lichtkurven"
+[[ -x "$program" ]] || fail "no program in the package"
+for f in usr/share/applications/lichtkurven.desktop \
+         usr/share/icons/hicolor/32x32/apps/lichtkurven.png \
+         usr/share/icons/hicolor/48x48/apps/lichtkurven.png \
+         usr/share/icons/hicolor/256x256/apps/lichtkurven.png \
+         usr/share/icons/hicolor/scalable/apps/lichtkurven.svg; do
+  [[ -f "$root/$f" ]] || fail "missing $f"
+done
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$root/usr/share/applications/lichtkurven.desktop"
+fi
+
+# Without a display and without a chosen platform: one line, an error code, no abort.
+set +e
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1 >/dev/null)
+code=$?
+set -e
+((code != 0 && code < 128)) || fail "exit code $code without a display"
+[[ $(printf '%s\n' "$message" | grep -c .) -eq 1 ]] || fail "expected one line, got: $message"
+
+# On an X server with a window manager: the window shows, and closing it ends the program.
+display=":$((40 + RANDOM % 500))"
+Xvfb "$display" -screen 0 1600x1100x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+DISPLAY=$display openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+env -u QT_QPA_PLATFORM DISPLAY=$display "$program" >"$scratch/out.log" 2>&1 &
+app=$!
+pids+=($app)
+shown=""
+for _ in $(seq 100); do
+  if DISPLAY=$display wmctrl -l 2>/dev/null | grep -q 'Form1$'; then shown=yes; break; fi
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.1
+done
+[[ -n "$shown" ]] || { cat "$scratch/out.log" >&2; fail "the window did not show"; }
+sleep 0.5
+kill -0 "$app" 2>/dev/null || fail "the program ended by itself"
+DISPLAY=$display wmctrl -c Form1
+ended=""
+for _ in $(seq 100); do
+  kill -0 "$app" 2>/dev/null || { ended=yes; break; }
+  sleep 0.1
+done
+[[ -n "$ended" ]] || fail "the program did not end when its window was closed"
+wait "$app" || fail "the program exited with code $? after its window was closed"
+echo "installed program: package, window and close all fine"
