@@ -1,6 +1,18 @@
+#include <QApplication>
 #include <cstdio>
 
-int main() {
-  std::puts("Lichtkurven: das Programmfenster ist noch in Arbeit.");
-  return 0;
+#include "ui/TForm1.h"
+#include "ui/application.h"
+
+int main(int argc, char** argv) {
+  if (!lk::DisplayConfigured()) {
+    std::fputs(lk::NoDisplayMessage, stderr);
+    return 1;
+  }
+  lk::InstallStartupMessageHandler();
+  QApplication app(argc, argv);
+  lk::SetUpApplication(app);
+  lk::TForm1 window;
+  window.showMaximized();
+  return QApplication::exec();
 }

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+#include "assets/pictures.h"
+#include "model/catalogue.h"
+#include "plot/redraw.h"
+#include "ui/TForm1.h"
+#include "ui/application.h"
+#include "ui/controls.h"
+
+namespace lk {
+namespace {
+
+// The program on a display with device pixel ratio 2.
+class HighDensityEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + LK_OFFSCREEN_CONFIG);
+    qputenv("QT_SCALE_FACTOR", "2");
+    static int argc = 1;
+    static char name[] = "test_window_hidpi";
+    static char* argv[] = {name, nullptr};
+    app_ = std::make_unique<QApplication>(argc, argv);
+    SetUpApplication(*app_);
+  }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new HighDensityEnvironment);
+
+// Each pixel of the bitmap must appear as a 2 x 2 block of exactly its colour.
+int BlocksNotDoubled(const QImage& image, const Bitmap& bitmap) {
+  if (image.width() != 2 * bitmap.Width() || image.height() != 2 * bitmap.Height()) {
+    return -1;
+  }
+  int wrong = 0;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const QRgb expected = bitmap.Pixel(x, y);
+      for (int dy = 0; dy < 2; ++dy) {
+        for (int dx = 0; dx < 2; ++dx) {
+          if ((image.pixel(2 * x + dx, 2 * y + dy) | 0xFF000000U) != expected) {
+            ++wrong;
+          }
+        }
+      }
+    }
+  }
+  return wrong;
+}
+
+TEST(HighDensityDisplay, PlotAndReferenceAreDoubledCrisply) {
+  SelectedSupernova = nullptr;
+  TForm1 form;
+  form.showMaximized();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  ASSERT_EQ(form.devicePixelRatio(), 2.0);
+  const auto plotArea = [&form] {
+    return form.Panel1->grab(QRect(4, 4, PlotWidth, PlotHeight))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+
+  // The reference picture through the paint box (Label5 hidden to see all of it).
+  form.Label5->hide();
+  EXPECT_EQ(BlocksNotDoubled(plotArea(), ToBitmap(ReferenceImage())), 0);
+
+  QTest::mouseClick(form.RadioButton6, Qt::LeftButton, {},
+                    QPoint(7, form.RadioButton6->height() / 2));
+  form.stretch->setValue(33);
+  ASSERT_NE(form.PaintBox1->Presented(), nullptr);
+  EXPECT_EQ(BlocksNotDoubled(plotArea(), BackBuffer), 0);
+}
+
+}  // namespace
+}  // namespace lk

@@ -1,0 +1,1088 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontInfo>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "assets/pictures.h"
+#include "model/catalogue.h"
+#include "plot/redraw.h"
+#include "ui/TForm1.h"
+#include "ui/application.h"
+#include "ui/controls.h"
+#include "ui/window_host.h"
+
+namespace lk {
+namespace {
+
+// One application object for the whole test program, on the offscreen platform with a screen
+// large enough for the maximised window and without frame margins.
+class ApplicationEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + LK_OFFSCREEN_CONFIG);
+    static int argc = 1;
+    static char name[] = "test_window";
+    static char* argv[] = {name, nullptr};
+    app_ = std::make_unique<QApplication>(argc, argv);
+    SetUpApplication(*app_);
+  }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+// The window as the user meets it: freshly started, shown maximised and active.
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(); }
+  void TearDown() override {
+    form.reset();
+    QLocale::setDefault(savedLocale_);
+  }
+
+  void Start() {
+    form.reset();
+    SelectedSupernova = nullptr;
+    form = std::make_unique<TForm1>();
+    form->showMaximized();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  std::int64_t Redraws() const { return PlotArea().RedrawCount(); }
+
+  static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+  // A click on the radio button's indicator.
+  static void Choose(QRadioButton* radio) {
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, radio->height() / 2));
+  }
+  static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+  }
+
+  static QRect SubControl(QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal) {
+      option.state |= QStyle::State_Horizontal;
+    }
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+  }
+  static void ClickPart(QScrollBar* bar, QStyle::SubControl part) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, SubControl(bar, part).center());
+  }
+  static void RightArrow(QScrollBar* bar) { ClickPart(bar, QStyle::SC_ScrollBarAddLine); }
+  static void LeftArrow(QScrollBar* bar) { ClickPart(bar, QStyle::SC_ScrollBarSubLine); }
+
+  // What the plot area shows on the screen, 750 x 670.
+  QImage PlotAreaOnScreen() const {
+    return form->Panel1->grab(QRect(4, 4, PlotWidth, PlotHeight))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
+
+  std::unique_ptr<TForm1> form;
+
+ private:
+  QLocale savedLocale_;
+};
+
+// A second host with the window's state: the headless pipeline's picture and z text.
+class RecordingHost final : public PlotHost {
+ public:
+  RecordingHost(std::int32_t x, std::int32_t y, std::int32_t s, std::string separator)
+      : x_(x),
+        y_(y),
+        s_(s),
+        separator_(std::move(separator)),
+        reference_(ToBitmap(ReferenceImage())) {}
+  std::int32_t XScrollPosition() const override { return x_; }
+  std::int32_t YScrollPosition() const override { return y_; }
+  std::int32_t StretchPosition() const override { return s_; }
+  std::string_view DecimalSeparator() const override { return separator_; }
+  const Bitmap& ReferencePicture() const override { return reference_; }
+  void ShowZText(const std::string& text) override { zText = text; }
+  void Present(const Bitmap& picture) override { presented = picture; }
+
+  std::string zText;
+  Bitmap presented;
+
+ private:
+  std::int32_t x_, y_, s_;
+  std::string separator_;
+  Bitmap reference_;
+};
+
+// Number of pixels where an image differs from a bitmap, optionally leaving out a rectangle.
+int DifferingPixels(const QImage& image, const Bitmap& bitmap, const QRect& ignored = QRect()) {
+  if (image.width() != bitmap.Width() || image.height() != bitmap.Height()) {
+    return -1;
+  }
+  int differing = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (!ignored.contains(x, y) && (line[x] | 0xFF000000U) != bitmap.Pixel(x, y)) {
+        ++differing;
+      }
+    }
+  }
+  return differing;
+}
+
+// Test names from the table rows.
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
+  return row.param.name;
+}
+
+// Label5's place in picture coordinates of the plot area.
+const QRect Label5Area(388, 364, 300, 32);
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+struct ControlLayout {
+  const char* name;
+  std::function<QWidget*(TForm1&)> control;
+  std::function<QWidget*(TForm1&)> parent;
+  QRect geometry;
+};
+void PrintTo(const ControlLayout& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class LayoutTest : public WindowTest, public ::testing::WithParamInterface<ControlLayout> {};
+
+TEST_P(LayoutTest, ControlSitsAtItsDesignPlaceOnItsParent) {
+  const ControlLayout& c = GetParam();
+  QWidget* control = c.control(*form);
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->parentWidget(), c.parent(*form));
+  EXPECT_EQ(control->geometry(), c.geometry);
+}
+
+#define LK_CONTROL(member) [](TForm1& f) -> QWidget* { return f.member; }
+const QRect Unchanged;
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, LayoutTest,
+    ::testing::Values(
+        ControlLayout{"Panel1", LK_CONTROL(Panel1), [](TForm1& f) -> QWidget* { return &f; },
+                      QRect(0, 8, 758, 678)},
+        ControlLayout{"Panel2", LK_CONTROL(Panel2), [](TForm1& f) -> QWidget* { return &f; },
+                      QRect(768, 8, 249, 489)},
+        ControlLayout{"Panel3", LK_CONTROL(Panel3), [](TForm1& f) -> QWidget* { return &f; },
+                      QRect(768, 504, 249, 185)},
+        ControlLayout{"Panel4", LK_CONTROL(Panel4), [](TForm1& f) -> QWidget* { return &f; },
+                      QRect(0, 8, 761, 681)},
+        ControlLayout{"Panel5", LK_CONTROL(Panel5), [](TForm1& f) -> QWidget* { return &f; },
+                      QRect(0, 8, 761, 681)},
+        ControlLayout{"Image1", LK_CONTROL(Image1), LK_CONTROL(Panel1), QRect(4, 4, 750, 670)},
+        ControlLayout{"PaintBox1", LK_CONTROL(PaintBox1), LK_CONTROL(Panel1),
+                      QRect(4, 4, 750, 670)},
+        ControlLayout{"Label5", LK_CONTROL(Label5), LK_CONTROL(Panel1), QRect(392, 368, 300, 32)},
+        ControlLayout{"Label1", LK_CONTROL(Label1), LK_CONTROL(Panel2), QRect(16, 248, 212, 16)},
+        ControlLayout{"Label2", LK_CONTROL(Label2), LK_CONTROL(Panel2), QRect(16, 320, 210, 16)},
+        ControlLayout{"Label3", LK_CONTROL(Label3), LK_CONTROL(Panel2), QRect(16, 392, 200, 32)},
+        ControlLayout{"Label4", LK_CONTROL(Label4), LK_CONTROL(Panel2), QRect(56, 448, 129, 16)},
+        ControlLayout{"xscrollbar", LK_CONTROL(xscrollbar), LK_CONTROL(Panel2),
+                      QRect(8, 269, 233, 12)},
+        ControlLayout{"yscrollbar", LK_CONTROL(yscrollbar), LK_CONTROL(Panel2),
+                      QRect(8, 341, 233, 12)},
+        ControlLayout{"stretch", LK_CONTROL(stretch), LK_CONTROL(Panel2), QRect(8, 429, 233, 12)},
+        ControlLayout{"Edit1", LK_CONTROL(Edit1), LK_CONTROL(Panel2), QRect(192, 445, 49, 22)},
+        ControlLayout{"RadioButton3", LK_CONTROL(RadioButton3), LK_CONTROL(Panel2),
+                      QRect(32, 16, 177, 17)},
+        ControlLayout{"RadioButton2", LK_CONTROL(RadioButton2), LK_CONTROL(Panel2),
+                      QRect(32, 144, 193, 17)},
+        ControlLayout{"RadioButton1", LK_CONTROL(RadioButton1), LK_CONTROL(Panel2),
+                      QRect(32, 48, 169, 17)},
+        ControlLayout{"RadioButton4", LK_CONTROL(RadioButton4), LK_CONTROL(Panel2),
+                      QRect(32, 176, 185, 17)},
+        ControlLayout{"RadioButton5", LK_CONTROL(RadioButton5), LK_CONTROL(Panel2),
+                      QRect(32, 80, 193, 17)},
+        ControlLayout{"RadioButton6", LK_CONTROL(RadioButton6), LK_CONTROL(Panel2),
+                      QRect(32, 112, 185, 17)},
+        ControlLayout{"Button2", LK_CONTROL(Button2), LK_CONTROL(Panel3), QRect(72, 120, 105, 25)},
+        ControlLayout{"Button5", LK_CONTROL(Button5), LK_CONTROL(Panel3), QRect(72, 40, 105, 25)},
+        ControlLayout{"Button1", LK_CONTROL(Button1), LK_CONTROL(Panel3), QRect(72, 80, 105, 25)},
+        ControlLayout{"Image2", LK_CONTROL(Image2), LK_CONTROL(Panel4), QRect(48, 24, 668, 596)},
+        ControlLayout{"Button3", LK_CONTROL(Button3), LK_CONTROL(Panel4), QRect(320, 640, 121, 25)},
+        ControlLayout{"Image3", LK_CONTROL(Image3), LK_CONTROL(Panel5), QRect(24, 64, 716, 460)},
+        ControlLayout{"Button4", LK_CONTROL(Button4), LK_CONTROL(Panel5),
+                      QRect(336, 592, 121, 33)}),
+    CaseName<ControlLayout>);
+
+struct Caption {
+  const char* name;
+  std::function<QString(TForm1&)> text;
+  const char* expected;
+};
+void PrintTo(const Caption& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class CaptionTest : public WindowTest, public ::testing::WithParamInterface<Caption> {};
+
+TEST_P(CaptionTest, ShowsItsText) {
+  EXPECT_EQ(GetParam().text(*form), QString::fromUtf8(GetParam().expected));
+}
+
+#define LK_TEXT(member) [](TForm1& f) { return f.member->text(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, CaptionTest,
+    ::testing::Values(Caption{"Form1", [](TForm1& f) { return f.windowTitle(); }, "Form1"},
+                      Caption{"Label1", LK_TEXT(Label1), "Verschiebung: links <--> rechts"},
+                      Caption{"Label2", LK_TEXT(Label2), "Verschiebung: unten <--> oben"},
+                      Caption{"Label3", LK_TEXT(Label3),
+                              "Stauchung der Zeitachse mit dem Faktor 1/(z+1)"},
+                      Caption{"Label4", LK_TEXT(Label4), "Rotverschiebung z"},
+                      Caption{"Label5", LK_TEXT(Label5),
+                              "Helligkeitsverlauf der Supernova SN 1990N ( z = 0,003 )"},
+                      Caption{"RadioButton3", LK_TEXT(RadioButton3), "Referenz-Lichtkurve"},
+                      Caption{"RadioButton1", LK_TEXT(RadioButton1), "Supernova SN 1995K"},
+                      Caption{"RadioButton2", LK_TEXT(RadioButton2), "Supernova SN 1997ck"},
+                      Caption{"RadioButton4", LK_TEXT(RadioButton4), "Supernova SN 2002fw"},
+                      Caption{"RadioButton5", LK_TEXT(RadioButton5), "Supernova SN 2002kd"},
+                      Caption{"RadioButton6", LK_TEXT(RadioButton6), "Supernova SN 2003eq"},
+                      Caption{"Button2", LK_TEXT(Button2), "Ende"},
+                      Caption{"Button5", LK_TEXT(Button5), "Info"},
+                      Caption{"Button1", LK_TEXT(Button1), "Daten"},
+                      Caption{"Button3", LK_TEXT(Button3), "zurück"},
+                      Caption{"Button4", LK_TEXT(Button4), "zurück"}),
+    CaseName<Caption>);
+
+TEST_F(WindowTest, RadioButtonsReadTopToBottomInTheGivenOrder) {
+  std::vector<QRadioButton*> radios = {form->RadioButton1, form->RadioButton2, form->RadioButton3,
+                                       form->RadioButton4, form->RadioButton5, form->RadioButton6};
+  std::sort(radios.begin(), radios.end(),
+            [](QRadioButton* a, QRadioButton* b) { return a->y() < b->y(); });
+  QStringList captions;
+  for (QRadioButton* radio : radios) {
+    captions << radio->text();
+  }
+  EXPECT_EQ(captions,
+            QStringList({"Referenz-Lichtkurve", "Supernova SN 1995K", "Supernova SN 2002kd",
+                         "Supernova SN 2003eq", "Supernova SN 1997ck", "Supernova SN 2002fw"}));
+}
+
+TEST_F(WindowTest, FontsHaveTheirPixelHeightsAndFitTheCaptions) {
+  const QFontInfo window(form->font());
+  EXPECT_EQ(window.pixelSize(), 11);
+  EXPECT_FALSE(window.bold());
+  EXPECT_EQ(window.family(), "DejaVu Sans");
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{form->Label1, form->Label3, form->Label5, form->RadioButton2,
+                                       form->Button5, form->Edit1, form->Button3}) {
+    const QFontInfo bold(w->font());
+    EXPECT_EQ(bold.pixelSize(), 13) << w->objectName().toStdString();
+    EXPECT_TRUE(bold.bold());
+    EXPECT_EQ(bold.family(), "DejaVu Sans Condensed");
+  }
+  // The one-line captions fit their label widths.
+  for (QLabel* label : {form->Label1, form->Label2, form->Label4}) {
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+        << label->text().toStdString();
+  }
+  const QFontInfo credit(form->Label6->font());
+  EXPECT_EQ(credit.pixelSize(), 13);
+  EXPECT_FALSE(credit.bold());
+}
+
+TEST_F(WindowTest, ColoursOfTheWindowAndThePanels) {
+  const QImage screen = form->grab().toImage();
+  EXPECT_EQ(QColor(screen.pixel(1300, 900)), QColor(75, 75, 75));     // right of and below panels
+  EXPECT_EQ(QColor(screen.pixel(1, 600)), QColor(0xC0, 0xC0, 0xC0));  // Panel1's margin
+  EXPECT_EQ(QColor(screen.pixel(768 + 120, 8 + 230)), QColor(65, 65, 65));
+  EXPECT_EQ(QColor(screen.pixel(768 + 10, 504 + 10)), QColor(65, 65, 65));
+  // The raised edge: light on the top and left, dark on the bottom and right.
+  const QColor top(screen.pixel(768 + 100, 8));
+  const QColor bottom(screen.pixel(768 + 100, 8 + 488));
+  EXPECT_GT(top.lightness(), 150);
+  EXPECT_LT(bottom.lightness(), top.lightness());
+  EXPECT_GT(QColor(screen.pixel(768, 8 + 100)).lightness(),
+            QColor(screen.pixel(768 + 248, 8 + 100)).lightness());
+  // Label5: opaque white behind black text, over the plot.
+  EXPECT_EQ(QColor(screen.pixel(392 + 298, 8 + 368 + 30)), QColor(255, 255, 255));
+  EXPECT_TRUE(form->Label5->wordWrap());
+  EXPECT_TRUE(form->Label5->autoFillBackground());
+}
+
+TEST_F(WindowTest, StartsMaximisedAndRestoresToItsDesignFrame) {
+  EXPECT_TRUE(form->isMaximized());
+  EXPECT_EQ(form->geometry().size(), QSize(1600, 1200));
+  form->showNormal();
+  QTest::qWait(0);
+  EXPECT_EQ(form->frameGeometry(), QRect(131, 439, 1175, 1007));
+}
+
+TEST_F(WindowTest, ScrollBarsHaveTheirRanges) {
+  struct Range {
+    QScrollBar* bar;
+    int minimum, maximum, position;
+  };
+  for (const Range& r : {Range{form->xscrollbar, -50, 500, 306},
+                         Range{form->yscrollbar, 0, 460, 372}, Range{form->stretch, 0, 150, 0}}) {
+    EXPECT_EQ(r.bar->orientation(), Qt::Horizontal);
+    EXPECT_EQ(r.bar->minimum(), r.minimum);
+    EXPECT_EQ(r.bar->maximum(), r.maximum);
+    EXPECT_EQ(r.bar->value(), r.position);
+    EXPECT_EQ(r.bar->singleStep(), 1);
+    EXPECT_EQ(r.bar->pageStep(), 1);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start state
+
+TEST_F(WindowTest, StartStateIsReferenceModeWithFocusOnInfo) {
+  EXPECT_FALSE(form->xscrollbar->isEnabled());
+  EXPECT_FALSE(form->yscrollbar->isEnabled());
+  EXPECT_FALSE(form->stretch->isEnabled());
+  EXPECT_TRUE(form->Label5->isVisible());
+  EXPECT_TRUE(form->RadioButton3->isChecked());
+  EXPECT_TRUE(form->Edit1->text().isEmpty());
+  EXPECT_TRUE(form->Edit1->isReadOnly());
+  EXPECT_FALSE(form->Panel4->isVisible());
+  EXPECT_FALSE(form->Panel5->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), form->Button5);
+  EXPECT_EQ(Redraws(), 0);
+  EXPECT_EQ(form->PaintBox1->Presented(), nullptr);
+  EXPECT_EQ(BackBuffer.Width(), PlotWidth);
+  EXPECT_EQ(BackBuffer.Height(), PlotHeight);
+  EXPECT_EQ(SelectedSupernova, nullptr);
+  // The reference picture shows through the paint box, with Label5 over it.
+  EXPECT_EQ(DifferingPixels(PlotAreaOnScreen(), ToBitmap(ReferenceImage()), Label5Area), 0);
+
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(form->Panel4->isVisible());
+  EXPECT_EQ(Redraws(), 0);
+}
+
+TEST_F(WindowTest, LaterActivationsLeaveTheFocusWhereItWas) {
+  form->Edit1->setFocus();
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+}
+
+TEST_F(WindowTest, EditBoxTakesFocusAndSelectionButNoTyping) {
+  Choose(form->RadioButton1);
+  const QString z = form->Edit1->text();
+  Click(form->Edit1);
+  EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(form->Edit1->selectedText(), z);
+  QTest::keyClicks(form->Edit1, "123");
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(form->Edit1->text(), z);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Redraw counts
+
+struct RedrawCase {
+  const char* name;
+  std::function<void(WindowTest&, TForm1&)> prepare;
+  std::function<void(WindowTest&, TForm1&)> act;
+  int redraws;
+  std::function<void(TForm1&)> check;
+};
+void PrintTo(const RedrawCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class RedrawCountTest : public WindowTest, public ::testing::WithParamInterface<RedrawCase> {
+ public:
+  // The handful of helpers the table's lambdas use.
+  static void ChooseIt(QRadioButton* radio) { Choose(radio); }
+  static void Right(QScrollBar* bar) { RightArrow(bar); }
+  static void Left(QScrollBar* bar) { LeftArrow(bar); }
+  static void Trough(QScrollBar* bar, QStyle::SubControl part) { ClickPart(bar, part); }
+  static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    Key(key, modifiers);
+  }
+  static void MoveAllThree(TForm1& f) {
+    Right(f.xscrollbar);
+    Right(f.yscrollbar);
+    Right(f.stretch);
+  }
+};
+
+TEST_P(RedrawCountTest, RunsTheExpectedNumberOfRedraws) {
+  const RedrawCase& c = GetParam();
+  if (c.prepare) {
+    c.prepare(*this, *form);
+  }
+  const std::int64_t before = Redraws();
+  c.act(*this, *form);
+  EXPECT_EQ(Redraws() - before, c.redraws);
+  if (c.check) {
+    c.check(*form);
+  }
+}
+
+using T = RedrawCountTest;
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, RedrawCountTest,
+    ::testing::Values(
+        RedrawCase{"ReferenceRightAfterStart", nullptr,
+                   [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton3); }, 0,
+                   [](TForm1& f) {
+                     EXPECT_TRUE(f.RadioButton3->isChecked());
+                     EXPECT_FALSE(f.stretch->isEnabled());
+                     EXPECT_TRUE(f.Edit1->text().isEmpty());
+                   }},
+        RedrawCase{"FirstChoice", nullptr,
+                   [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton1); }, 1,
+                   [](TForm1& f) {
+                     EXPECT_TRUE(f.xscrollbar->isEnabled());
+                     EXPECT_TRUE(f.yscrollbar->isEnabled());
+                     EXPECT_TRUE(f.stretch->isEnabled());
+                     EXPECT_FALSE(f.Label5->isVisible());
+                     EXPECT_EQ(SelectedSupernova, FindSupernova("SN 1995K"));
+                     EXPECT_EQ(f.Edit1->text(), "0");
+                   }},
+        RedrawCase{"FirstChoiceByKeyboard",
+                   [](WindowTest&, TForm1& f) { f.RadioButton3->setFocus(); },
+                   [](WindowTest&, TForm1&) { T::Press(Qt::Key_Down); }, 1,
+                   [](TForm1& f) { EXPECT_TRUE(f.RadioButton1->isChecked()); }},
+        RedrawCase{"SameSupernovaAgain",
+                   [](WindowTest&, TForm1& f) {
+                     T::ChooseIt(f.RadioButton4);
+                     T::MoveAllThree(f);
+                   },
+                   [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton4); }, 0,
+                   [](TForm1& f) {
+                     EXPECT_EQ(f.xscrollbar->value(), 307);
+                     EXPECT_EQ(f.yscrollbar->value(), 373);
+                     EXPECT_EQ(f.stretch->value(), 1);
+                   }},
+        RedrawCase{"SameSupernovaBySpace",
+                   [](WindowTest&, TForm1& f) {
+                     T::ChooseIt(f.RadioButton4);
+                     f.RadioButton4->setFocus();
+                   },
+                   [](WindowTest&, TForm1&) { T::Press(Qt::Key_Space); }, 0, nullptr},
+        RedrawCase{"OtherSupernovaAfterStretch",
+                   [](WindowTest&, TForm1& f) {
+                     T::ChooseIt(f.RadioButton1);
+                     T::Right(f.stretch);
+                     T::Right(f.stretch);
+                   },
+                   [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton2); }, 2,
+                   [](TForm1& f) {
+                     EXPECT_EQ(f.stretch->value(), 0);
+                     EXPECT_EQ(SelectedSupernova, FindSupernova("SN 1997ck"));
+                   }},
+        RedrawCase{"OtherSupernovaAfterAllThree",
+                   [](WindowTest&, TForm1& f) {
+                     T::ChooseIt(f.RadioButton5);
+                     T::MoveAllThree(f);
+                   },
+                   [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton6); }, 4, nullptr},
+        RedrawCase{"ReferenceAfterAllThree",
+                   [](WindowTest&, TForm1& f) {
+                     T::ChooseIt(f.RadioButton2);
+                     T::MoveAllThree(f);
+                   },
+                   [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton3); }, 3,
+                   [](TForm1& f) {
+                     EXPECT_FALSE(f.xscrollbar->isEnabled());
+                     EXPECT_FALSE(f.yscrollbar->isEnabled());
+                     EXPECT_FALSE(f.stretch->isEnabled());
+                     EXPECT_TRUE(f.Label5->isVisible());
+                     EXPECT_EQ(f.Edit1->text(), "0");
+                     EXPECT_EQ(f.xscrollbar->value(), 306);
+                     EXPECT_EQ(f.yscrollbar->value(), 372);
+                     EXPECT_EQ(BackBuffer, ToBitmap(ReferenceImage()));
+                     EXPECT_EQ(SelectedSupernova, FindSupernova("SN 1997ck"));
+                   }},
+        RedrawCase{"ReferenceThenSupernovaAgain",
+                   [](WindowTest&, TForm1& f) {
+                     T::ChooseIt(f.RadioButton2);
+                     T::MoveAllThree(f);
+                     T::ChooseIt(f.RadioButton3);
+                   },
+                   [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton1); }, 1, nullptr},
+        RedrawCase{"ArrowStep", [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton1); },
+                   [](WindowTest&, TForm1& f) { T::Left(f.xscrollbar); }, 1,
+                   [](TForm1& f) { EXPECT_EQ(f.xscrollbar->value(), 305); }},
+        RedrawCase{
+            "TroughClickIsOneStep", [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton1); },
+            [](WindowTest&, TForm1& f) { T::Trough(f.stretch, QStyle::SC_ScrollBarAddPage); }, 1,
+            [](TForm1& f) { EXPECT_EQ(f.stretch->value(), 1); }},
+        RedrawCase{"KeysRightAndLeft",
+                   [](WindowTest&, TForm1& f) {
+                     T::ChooseIt(f.RadioButton1);
+                     f.yscrollbar->setFocus();
+                   },
+                   [](WindowTest&, TForm1&) {
+                     T::Press(Qt::Key_Right);
+                     T::Press(Qt::Key_Right);
+                     T::Press(Qt::Key_Left);
+                   },
+                   3, [](TForm1& f) { EXPECT_EQ(f.yscrollbar->value(), 373); }},
+        RedrawCase{"KeysPageAndEnds",
+                   [](WindowTest&, TForm1& f) {
+                     T::ChooseIt(f.RadioButton1);
+                     f.xscrollbar->setFocus();
+                   },
+                   [](WindowTest&, TForm1&) {
+                     T::Press(Qt::Key_PageDown);
+                     T::Press(Qt::Key_Home);
+                     T::Press(Qt::Key_End);
+                   },
+                   3, [](TForm1& f) { EXPECT_EQ(f.xscrollbar->value(), 500); }},
+        RedrawCase{"StretchAtItsEnd",
+                   [](WindowTest&, TForm1& f) {
+                     T::ChooseIt(f.RadioButton1);
+                     f.stretch->setFocus();
+                     T::Press(Qt::Key_End);
+                   },
+                   [](WindowTest&, TForm1& f) {
+                     T::Right(f.stretch);
+                     T::Press(Qt::Key_Right);
+                     T::Press(Qt::Key_End);
+                   },
+                   0, [](TForm1& f) { EXPECT_EQ(f.stretch->value(), 150); }},
+        RedrawCase{"StretchAtItsStart", [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton1); },
+                   [](WindowTest&, TForm1& f) { T::Left(f.stretch); }, 0, nullptr},
+        RedrawCase{"XAtItsStart",
+                   [](WindowTest&, TForm1& f) {
+                     T::ChooseIt(f.RadioButton1);
+                     f.xscrollbar->setFocus();
+                     T::Press(Qt::Key_Home);
+                   },
+                   [](WindowTest&, TForm1& f) {
+                     T::Left(f.xscrollbar);
+                     T::Press(Qt::Key_Left);
+                   },
+                   0, [](TForm1& f) { EXPECT_EQ(f.xscrollbar->value(), -50); }},
+        RedrawCase{"YAtItsEnd",
+                   [](WindowTest&, TForm1& f) {
+                     T::ChooseIt(f.RadioButton1);
+                     f.yscrollbar->setFocus();
+                     T::Press(Qt::Key_End);
+                   },
+                   [](WindowTest&, TForm1& f) { T::Right(f.yscrollbar); }, 0,
+                   [](TForm1& f) { EXPECT_EQ(f.yscrollbar->value(), 460); }},
+        RedrawCase{"DisabledBarIgnoresTheUser", nullptr,
+                   [](WindowTest&, TForm1& f) {
+                     T::Right(f.xscrollbar);
+                     T::Trough(f.stretch, QStyle::SC_ScrollBarAddPage);
+                   },
+                   0, [](TForm1& f) { EXPECT_EQ(f.xscrollbar->value(), 306); }}),
+    CaseName<RedrawCase>);
+
+TEST_F(WindowTest, DraggingTheThumbRedrawsAtEveryTrackedPosition) {
+  Choose(form->RadioButton1);
+  QScrollBar* bar = form->stretch;
+  const QPoint start = SubControl(bar, QStyle::SC_ScrollBarSlider).center();
+  const std::int64_t before = Redraws();
+  std::vector<int> positions;
+  QObject::connect(bar, &QScrollBar::valueChanged, bar,
+                   [&positions](int value) { positions.push_back(value); });
+  QTest::mousePress(bar, Qt::LeftButton, {}, start);
+  for (int dx = 4; dx <= 40; dx += 4) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(dx, 0)),
+                     QPointF(bar->mapToGlobal(start + QPoint(dx, 0))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+  }
+  const int atRelease = bar->value();
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, start + QPoint(40, 0));
+  EXPECT_GT(atRelease, 0);
+  EXPECT_EQ(bar->value(), atRelease);
+  EXPECT_GE(positions.size(), 5U);  // one per tracked position, not only the last
+  EXPECT_EQ(Redraws() - before, static_cast<std::int64_t>(positions.size()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the plot area shows
+
+struct PictureCase {
+  const char* name;
+  std::function<QRadioButton*(TForm1&)> radio;
+  int xSteps, ySteps, stretchSteps;
+};
+void PrintTo(const PictureCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class PlotPictureTest : public WindowTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(PlotPictureTest, ShowsTheHeadlessPipelinesPicture) {
+  const PictureCase& c = GetParam();
+  Choose(c.radio(*form));
+  form->xscrollbar->setFocus();
+  for (int i = 0; i < c.xSteps; ++i) {
+    Key(Qt::Key_Right);
+  }
+  form->yscrollbar->setFocus();
+  for (int i = 0; i < c.ySteps; ++i) {
+    Key(Qt::Key_Left);
+  }
+  form->stretch->setFocus();
+  for (int i = 0; i < c.stretchSteps; ++i) {
+    Key(Qt::Key_Right);
+  }
+  const QImage shown = PlotAreaOnScreen();
+  const QString zShown = form->Edit1->text();
+
+  RecordingHost headless(form->xscrollbar->value(), form->yscrollbar->value(),
+                         form->stretch->value(), std::string(PlotArea().DecimalSeparator()));
+  RedrawPlot(headless);
+  EXPECT_EQ(DifferingPixels(shown, headless.presented), 0);
+  EXPECT_EQ(zShown.toStdString(), headless.zText);
+  EXPECT_NE(headless.presented, ToBitmap(ReferenceImage()));
+}
+
+#define LK_RADIO(member) [](TForm1& f) { return f.member; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, PlotPictureTest,
+    ::testing::Values(PictureCase{"SN1995KAtStart", LK_RADIO(RadioButton1), 0, 0, 0},
+                      PictureCase{"SN1997ckShifted", LK_RADIO(RadioButton2), 30, 40, 0},
+                      PictureCase{"SN2002fwStretched", LK_RADIO(RadioButton4), 0, 0, 70},
+                      PictureCase{"SN2002kdAllThree", LK_RADIO(RadioButton5), 12, 7, 45},
+                      PictureCase{"SN2003eqStretchedFar", LK_RADIO(RadioButton6), 0, 100, 150}),
+    CaseName<PictureCase>);
+
+TEST_F(WindowTest, ReferenceModeShowsExactlyTheReferencePicture) {
+  Choose(form->RadioButton6);
+  RightArrow(form->stretch);
+  Choose(form->RadioButton3);
+  const Bitmap reference = ToBitmap(ReferenceImage());
+  ASSERT_NE(form->PaintBox1->Presented(), nullptr);
+  EXPECT_EQ(*form->PaintBox1->Presented(), reference);
+  EXPECT_EQ(DifferingPixels(PlotAreaOnScreen(), reference, Label5Area), 0);
+  // Label5 lies over the picture again, opaque.
+  const QImage shown = PlotAreaOnScreen();
+  EXPECT_EQ(QColor(shown.pixel(Label5Area.right() - 1, Label5Area.bottom() - 1)),
+            QColor(255, 255, 255));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pages
+
+TEST_F(WindowTest, BackBeforeAnyChoiceShowsTheReferenceWithoutRedraw) {
+  Click(form->Button5);
+  ASSERT_TRUE(form->Panel4->isVisible());
+  Click(form->Button3);
+  EXPECT_FALSE(form->Panel4->isVisible());
+  EXPECT_FALSE(form->Panel5->isVisible());
+  EXPECT_TRUE(form->Label5->isVisible());
+  EXPECT_EQ(Redraws(), 0);
+  EXPECT_EQ(DifferingPixels(PlotAreaOnScreen(), ToBitmap(ReferenceImage()), Label5Area), 0);
+}
+
+struct PageCase {
+  const char* name;
+  std::function<QPushButton*(TForm1&)> open;
+  std::function<QPushButton*(TForm1&)> back;
+  std::function<void(WindowTest&, TForm1&)> whileOpen;
+  int redrawsAtBack;
+  bool referenceAfter;
+};
+void PrintTo(const PageCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class PageTest : public WindowTest, public ::testing::WithParamInterface<PageCase> {
+ public:
+  static void ChooseIt(QRadioButton* radio) { Choose(radio); }
+  static void Right(QScrollBar* bar) { RightArrow(bar); }
+};
+
+TEST_P(PageTest, BackShowsThePlotWithTheSettingsOfThatMoment) {
+  const PageCase& c = GetParam();
+  Choose(form->RadioButton1);
+  RightArrow(form->stretch);
+  Click(c.open(*form));
+  QFrame* page = form->Panel4->isVisible() ? form->Panel4 : form->Panel5;
+  ASSERT_TRUE(page->isVisible());
+  // The page covers the whole plot area, Label5 included; the right-hand panels stay visible.
+  EXPECT_EQ(form->grab(QRect(0, 8, 761, 681)).toImage().convertToFormat(QImage::Format_RGB32),
+            page->grab().toImage().convertToFormat(QImage::Format_RGB32));
+  EXPECT_TRUE(form->Panel2->isVisible());
+  EXPECT_TRUE(form->Panel3->isVisible());
+  if (c.whileOpen) {
+    c.whileOpen(*this, *form);
+  }
+  const QString zBefore = form->Edit1->text();
+  const std::int64_t before = Redraws();
+  Click(c.back(*form));
+  EXPECT_FALSE(form->Panel4->isVisible());
+  EXPECT_FALSE(form->Panel5->isVisible());
+  EXPECT_EQ(Redraws() - before, c.redrawsAtBack);
+  EXPECT_EQ(form->Edit1->text(), zBefore);
+  const QImage shown = PlotAreaOnScreen();
+  if (c.referenceAfter) {
+    EXPECT_TRUE(form->Label5->isVisible());
+    EXPECT_EQ(DifferingPixels(shown, ToBitmap(ReferenceImage()), Label5Area), 0);
+  } else {
+    RecordingHost headless(form->xscrollbar->value(), form->yscrollbar->value(),
+                           form->stretch->value(), std::string(PlotArea().DecimalSeparator()));
+    RedrawPlot(headless);
+    EXPECT_EQ(DifferingPixels(shown, headless.presented), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, PageTest,
+    ::testing::Values(PageCase{"InfoUnchanged", [](TForm1& f) { return f.Button5; },
+                               [](TForm1& f) { return f.Button3; }, nullptr, 1, false},
+                      PageCase{"DataUnchanged", [](TForm1& f) { return f.Button1; },
+                               [](TForm1& f) { return f.Button4; }, nullptr, 1, false},
+                      PageCase{"InfoOtherChoiceAndMove", [](TForm1& f) { return f.Button5; },
+                               [](TForm1& f) { return f.Button3; },
+                               [](WindowTest&, TForm1& f) {
+                                 PageTest::ChooseIt(f.RadioButton4);
+                                 PageTest::Right(f.stretch);
+                                 PageTest::Right(f.xscrollbar);
+                                 EXPECT_EQ(SelectedSupernova, FindSupernova("SN 2002fw"));
+                               },
+                               1, false},
+                      PageCase{"DataReferenceChosen", [](TForm1& f) { return f.Button1; },
+                               [](TForm1& f) { return f.Button4; },
+                               [](WindowTest&, TForm1& f) { PageTest::ChooseIt(f.RadioButton3); },
+                               0, true}),
+    CaseName<PageCase>);
+
+TEST_F(WindowTest, InfoAndDataSwitchDirectlyBetweenThePages) {
+  Click(form->Button5);
+  EXPECT_TRUE(form->Panel4->isVisible());
+  EXPECT_FALSE(form->Panel5->isVisible());
+  Click(form->Button1);
+  EXPECT_TRUE(form->Panel5->isVisible());
+  EXPECT_FALSE(form->Panel4->isVisible());
+  Click(form->Button1);
+  EXPECT_TRUE(form->Panel5->isVisible());
+  Click(form->Button5);
+  EXPECT_TRUE(form->Panel4->isVisible());
+  EXPECT_FALSE(form->Panel5->isVisible());
+  EXPECT_EQ(Redraws(), 0);
+}
+
+TEST_F(WindowTest, PagesShowTheirPicturesAndTellScreenReadersWhatTheyShow) {
+  EXPECT_EQ(form->Image2->Picture().size(), QSize(669, 596));
+  EXPECT_EQ(form->Image2->width(), 668);  // the picture's last column is cut off
+  EXPECT_EQ(form->Image3->Picture().size(), QSize(716, 460));
+  EXPECT_FALSE(form->Image2->accessibleName().isEmpty());
+  EXPECT_FALSE(form->Image3->accessibleName().isEmpty());
+  const QString info = form->Image2->accessibleDescription();
+  for (const char* phrase :
+       {"Standardkerzen", "Faktor z + 1", "1/(z + 1)", "SN 1990N", "Expansion"}) {
+    EXPECT_TRUE(info.contains(QString::fromUtf8(phrase))) << phrase;
+  }
+  // One line per table row, in the table's order: designation, source, redshift.
+  const QStringList rows = form->Image3->accessibleDescription().split('\n');
+  const std::vector<std::pair<const char*, const char*>> table = {
+      {"SN 1990N", "0,003"}, {"SN 1995K", "0,478"}, {"SN 2002kd", "0,735"},
+      {"SN 2003eq", "0,84"}, {"SN 1997ck", "0,97"}, {"SN 2002fw", "1,30"}};
+  ASSERT_GE(rows.size(), 8);
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const QString& row = rows[static_cast<qsizetype>(i) + 1];
+    EXPECT_TRUE(row.startsWith(QString::fromUtf8(table[i].first) + ": ")) << row.toStdString();
+    EXPECT_TRUE(row.endsWith(QString::fromUtf8("; z = ") + table[i].second + "."))
+        << row.toStdString();
+  }
+  EXPECT_TRUE(rows.last().contains("Fehlerbalken"));
+  EXPECT_EQ(form->Label6->pos(), QPoint(600, 656));
+  EXPECT_FALSE(form->Label6->text().isEmpty());
+  EXPECT_LE(form->Label6->geometry().right(), 760);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard: tab order, Enter, Escape
+
+struct TabCase {
+  const char* name;
+  std::function<void(TForm1&)> prepare;
+  bool forward;
+  std::function<std::vector<QWidget*>(TForm1&)> expected;
+};
+void PrintTo(const TabCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class TabOrderTest : public WindowTest, public ::testing::WithParamInterface<TabCase> {
+ public:
+  static void ChooseIt(QRadioButton* radio) { Choose(radio); }
+};
+
+TEST_P(TabOrderTest, VisitsTheTabStopsInOrder) {
+  const TabCase& c = GetParam();
+  if (c.prepare) {
+    c.prepare(*form);
+  }
+  const std::vector<QWidget*> expected = c.expected(*form);
+  std::vector<QWidget*> visited;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    Key(c.forward ? Qt::Key_Tab : Qt::Key_Backtab, c.forward ? Qt::NoModifier : Qt::ShiftModifier);
+    visited.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(visited, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, TabOrderTest,
+    ::testing::Values(
+        TabCase{"ReferenceForward", nullptr, true,
+                [](TForm1& f) {
+                  return std::vector<QWidget*>{f.Button1, f.Edit1,   f.RadioButton3,
+                                               f.Button2, f.Button5, f.Button1};
+                }},
+        TabCase{"ReferenceBackward", nullptr, false,
+                [](TForm1& f) {
+                  return std::vector<QWidget*>{f.Button2, f.RadioButton3, f.Edit1, f.Button1,
+                                               f.Button5};
+                }},
+        TabCase{"SupernovaForward", [](TForm1& f) { TabOrderTest::ChooseIt(f.RadioButton5); }, true,
+                [](TForm1& f) {
+                  return std::vector<QWidget*>{f.Button2,    f.Button5, f.Button1, f.xscrollbar,
+                                               f.yscrollbar, f.stretch, f.Edit1,   f.RadioButton5};
+                }},
+        TabCase{"SupernovaBackward", [](TForm1& f) { TabOrderTest::ChooseIt(f.RadioButton2); },
+                false,
+                [](TForm1& f) {
+                  return std::vector<QWidget*>{f.Edit1,   f.stretch, f.yscrollbar, f.xscrollbar,
+                                               f.Button1, f.Button5, f.Button2,    f.RadioButton2};
+                }},
+        TabCase{"AfterSlidingOffAnUncheckedRadio",
+                [](TForm1& f) {
+                  // Focus left on an unchecked radio button: Tab still skips the others.
+                  f.RadioButton6->setFocus();
+                },
+                true,
+                [](TForm1& f) {
+                  return std::vector<QWidget*>{f.Button2, f.Button5, f.Button1, f.Edit1,
+                                               f.RadioButton3};
+                }},
+        TabCase{"InfoPageOpen", [](TForm1& f) { f.Button5->click(); }, true,
+                [](TForm1& f) {
+                  return std::vector<QWidget*>{f.Button1,      f.Button3, f.Edit1,
+                                               f.RadioButton3, f.Button2, f.Button5};
+                }}),
+    CaseName<TabCase>);
+
+struct EnterCase {
+  const char* name;
+  std::function<QWidget*(TForm1&)> focus;
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  bool infoShown, dataShown;
+};
+void PrintTo(const EnterCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class EnterTest : public WindowTest, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterTest, ClicksTheFocusedButtonOrElseInfo) {
+  const EnterCase& c = GetParam();
+  Choose(form->RadioButton1);
+  c.focus(*form)->setFocus();
+  const std::int64_t before = Redraws();
+  Key(c.key, c.modifiers);
+  EXPECT_EQ(form->Panel4->isVisible(), c.infoShown);
+  EXPECT_EQ(form->Panel5->isVisible(), c.dataShown);
+  EXPECT_EQ(Redraws(), before);
+  EXPECT_TRUE(form->isVisible());
+}
+
+#define LK_FOCUS(member) [](TForm1& f) -> QWidget* { return f.member; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, EnterTest,
+    ::testing::Values(
+        EnterCase{"OnInfo", LK_FOCUS(Button5), Qt::Key_Return, Qt::NoModifier, true, false},
+        EnterCase{"OnDaten", LK_FOCUS(Button1), Qt::Key_Return, Qt::NoModifier, false, true},
+        EnterCase{"KeypadOnDaten", LK_FOCUS(Button1), Qt::Key_Enter, Qt::KeypadModifier, false,
+                  true},
+        EnterCase{"OnEditBox", LK_FOCUS(Edit1), Qt::Key_Return, Qt::NoModifier, true, false},
+        EnterCase{"OnScrollBar", LK_FOCUS(stretch), Qt::Key_Return, Qt::NoModifier, true, false},
+        EnterCase{"KeypadOnRadio", LK_FOCUS(RadioButton1), Qt::Key_Enter, Qt::KeypadModifier, true,
+                  false},
+        EnterCase{"ShiftOnInfo", LK_FOCUS(Button5), Qt::Key_Return, Qt::ShiftModifier, false,
+                  false},
+        EnterCase{"CtrlOnEditBox", LK_FOCUS(Edit1), Qt::Key_Return, Qt::ControlModifier, false,
+                  false},
+        EnterCase{"AltOnDaten", LK_FOCUS(Button1), Qt::Key_Return, Qt::AltModifier, false, false},
+        EnterCase{"EscapeDoesNothing", LK_FOCUS(Button5), Qt::Key_Escape, Qt::NoModifier, false,
+                  false}),
+    CaseName<EnterCase>);
+
+TEST_F(WindowTest, EnterOnZurueckClosesThePage) {
+  Click(form->Button1);
+  form->Button4->setFocus();
+  Key(Qt::Key_Return);
+  EXPECT_FALSE(form->Panel5->isVisible());
+  EXPECT_FALSE(form->Panel4->isVisible());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Decimal separator
+
+struct SeparatorCase {
+  const char* name;
+  QLocale::Language language;
+  QLocale::Territory territory;
+  bool changedWhileRunning;  // announced to the running program rather than set before start
+  const char* zText;
+};
+void PrintTo(const SeparatorCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class DecimalSeparatorTest : public WindowTest,
+                             public ::testing::WithParamInterface<SeparatorCase> {};
+
+TEST_P(DecimalSeparatorTest, ZTextUsesTheRegionalSettings) {
+  const SeparatorCase& c = GetParam();
+  QLocale::setDefault(QLocale(c.language, c.territory));
+  if (c.changedWhileRunning) {
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+  } else {
+    Start();
+  }
+  Choose(form->RadioButton1);
+  for (int i = 0; i < 25; ++i) {
+    RightArrow(form->stretch);
+  }
+  EXPECT_EQ(form->Edit1->text(), QString::fromUtf8(c.zText));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, DecimalSeparatorTest,
+    ::testing::Values(
+        SeparatorCase{"GermanAtStart", QLocale::German, QLocale::Germany, false, "0,25"},
+        SeparatorCase{"EnglishAtStart", QLocale::English, QLocale::UnitedStates, false, "0.25"},
+        SeparatorCase{"GermanAnnounced", QLocale::German, QLocale::Germany, true, "0,25"},
+        SeparatorCase{"EnglishAnnounced", QLocale::English, QLocale::UnitedKingdom, true, "0.25"}),
+    CaseName<SeparatorCase>);
+
+// ---------------------------------------------------------------------------------------------
+// Closing
+
+struct CloseCase {
+  const char* name;
+  std::function<void(TForm1&)> close;
+};
+void PrintTo(const CloseCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class CloseTest : public WindowTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseTest, EndsTheEventLoopWithoutAQuestion) {
+  Choose(form->RadioButton2);
+  TForm1* window = form.get();
+  bool questionAsked = false;
+  const auto close = GetParam().close;
+  QTimer::singleShot(0, window, [window, close] { close(*window); });
+  // A watchdog: a question box or a window that stays open would leave the loop running.
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&questionAsked] {
+    questionAsked = QApplication::activeModalWidget() != nullptr;
+    QCoreApplication::exit(99);
+  });
+  watchdog.start(10000);
+  const int status = QApplication::exec();
+  EXPECT_EQ(status, 0);
+  EXPECT_FALSE(questionAsked);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, CloseTest,
+    ::testing::Values(CloseCase{"ByEnde",
+                                [](TForm1& f) { QTest::mouseClick(f.Button2, Qt::LeftButton); }},
+                      CloseCase{"ByEnterOnEnde",
+                                [](TForm1& f) {
+                                  f.Button2->setFocus();
+                                  QTest::keyClick(f.Button2, Qt::Key_Return);
+                                }},
+                      CloseCase{"ByCloseRequest",
+                                [](TForm1& f) {
+                                  // What the close box and Alt+F4 deliver to the window.
+                                  QCloseEvent request;
+                                  QCoreApplication::sendEvent(f.windowHandle(), &request);
+                                }}),
+    CaseName<CloseCase>);
+
+// ---------------------------------------------------------------------------------------------
+// Errors inside a handler
+
+TEST_F(WindowTest, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
+  QString title;
+  QString text;
+  QTimer::singleShot(0, [&title, &text] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      title = box->windowTitle();
+      text = box->text();
+      box->accept();
+    }
+  });
+  bool after = false;
+  RunHandler([] { throw std::runtime_error("Testfehler"); });
+  after = true;
+  EXPECT_TRUE(after);
+  EXPECT_EQ(title, "Lichtkurven");
+  EXPECT_EQ(text, "Testfehler");
+  Choose(form->RadioButton1);
+  EXPECT_EQ(Redraws(), 1);
+}
+
+}  // namespace
+}  // namespace lk

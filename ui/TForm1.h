@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QWidget>
+
+class QCloseEvent;
+class QEvent;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace lk {
+
+class Image;
+class PaintBox;
+
+// The program's one window: the plot area, the control panel with the six choices, the three
+// scroll bars and the z box, the button panel and the two pages laid over the plot area.
+// The constructor sets Form1, creates the controls with their design values, binds the handlers
+// and runs FormCreate.
+class TForm1 : public QWidget {
+ public:
+  TForm1();
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // The controls, owned by the window through Qt's parent chain.
+  QFrame* Panel1 = nullptr;
+  Image* Image1 = nullptr;
+  PaintBox* PaintBox1 = nullptr;
+  QFrame* Panel2 = nullptr;
+  QScrollBar* xscrollbar = nullptr;
+  QScrollBar* yscrollbar = nullptr;
+  QScrollBar* stretch = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QFrame* Panel3 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* Button5 = nullptr;
+  QRadioButton* RadioButton3 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QRadioButton* RadioButton4 = nullptr;
+  QRadioButton* RadioButton5 = nullptr;
+  QRadioButton* RadioButton6 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QFrame* Panel4 = nullptr;
+  QFrame* Panel5 = nullptr;
+  Image* Image2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  Image* Image3 = nullptr;
+  QPushButton* Button4 = nullptr;
+  QLabel* Label6 = nullptr;
+
+  // Handlers. Each takes the control that raised the event and ignores it.
+  void FormCreate(QObject* Sender);
+  void FormActivate(QObject* Sender);
+  void RadioButton1Click(QObject* Sender);
+  void RadioButton2Click(QObject* Sender);
+  void RadioButton3Click(QObject* Sender);
+  void RadioButton4Click(QObject* Sender);
+  void RadioButton5Click(QObject* Sender);
+  void RadioButton6Click(QObject* Sender);
+  void xscrollbarChange(QObject* Sender);
+  void yscrollbarChange(QObject* Sender);
+  void stretchChange(QObject* Sender);
+  void Button2Click(QObject* Sender);
+  void Button5Click(QObject* Sender);
+  void Button1Click(QObject* Sender);
+  void Button3Click(QObject* Sender);
+  void Button4Click(QObject* Sender);
+
+  // The window's default button: Enter clicks it unless the focus is on another push button.
+  QPushButton* DefaultButton() const { return Button5; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
+  // Tab and Shift+Tab: the next control in the tab order that is visible, enabled and a tab
+  // stop; of the radio buttons only the selected one is.
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  void CreateControls();
+  void BindHandlers();
+  void FitRestoredFrame();
+
+  bool activated_ = false;
+  bool restoredFrameFitted_ = false;
+};
+
+// The one main window; set by TForm1's constructor before any control exists.
+extern TForm1* Form1;
+
+// Enables or disables the three scroll bars, shows Label5 in reference mode and puts the bars
+// back to their reset positions (each change redraws at once).
+void EnableShiftControls(bool E);
+
+// The restored frame of the window: outer position and size.
+inline constexpr int RestoredLeft = 131;
+inline constexpr int RestoredTop = 439;
+inline constexpr int RestoredWidth = 1175;
+inline constexpr int RestoredHeight = 1007;
+
+}  // namespace lk

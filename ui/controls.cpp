@@ -1,0 +1,111 @@
+#include "ui/controls.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QString>
+
+#include "ui/TForm1.h"
+#include "ui/window_host.h"
+
+namespace lk {
+
+Image::Image(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Image::SetPicture(const QImage& picture) {
+  picture_ = picture;
+  update();
+}
+
+void Image::paintEvent(QPaintEvent* /*event*/) {
+  if (picture_.isNull()) {
+    return;
+  }
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(0, 0, picture_);
+}
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PaintBox::Present(const Bitmap& picture) {
+  presented_ = &picture;
+  // From now on the paint box covers its whole area itself.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  repaint();
+}
+
+void PaintBox::paintEvent(QPaintEvent* /*event*/) {
+  if (presented_ == nullptr || presented_->Width() == 0 || presented_->Height() == 0) {
+    return;
+  }
+  // A view of the bitmap's pixels: Color is the memory layout of Format_RGB32.
+  const QImage view(reinterpret_cast<const uchar*>(presented_->Pixels()), presented_->Width(),
+                    presented_->Height(), static_cast<qsizetype>(presented_->Width()) * 4,
+                    QImage::Format_RGB32);
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(0, 0, view);
+}
+
+void SetUpScrollBar(QScrollBar& bar, int minimum, int maximum, int position) {
+  bar.setOrientation(Qt::Horizontal);
+  bar.setRange(minimum, maximum);
+  bar.setSingleStep(1);
+  bar.setPageStep(1);
+  bar.setValue(position);
+  bar.setTracking(true);
+  bar.setInvertedAppearance(false);
+  bar.setInvertedControls(false);
+  bar.setFocusPolicy(Qt::StrongFocus);
+}
+
+namespace {
+
+bool IsEnterKey(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+bool WindowKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::LocaleChange && watched == qApp) {
+    PlotArea().ReadDecimalSeparator();
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress || Form1 == nullptr || !watched->isWidgetType()) {
+    return false;
+  }
+  auto* key = static_cast<QKeyEvent*>(event);
+  auto* widget = static_cast<QWidget*>(watched);
+  if (!IsEnterKey(*key) || widget->window() != Form1) {
+    return false;
+  }
+  const auto modifiers = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                             Qt::AltModifier | Qt::MetaModifier);
+  if (modifiers == Qt::NoModifier) {
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (button == nullptr || button->window() != Form1) {
+      button = Form1->DefaultButton();
+    }
+    if (button->isVisible() && button->isEnabled()) {
+      button->click();
+    }
+  }
+  return true;
+}
+
+void ShowHandlerError(const char* message) {
+  QMessageBox::critical(Form1, QApplication::applicationName(), QString::fromLocal8Bit(message));
+}
+
+}  // namespace lk

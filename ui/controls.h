@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QWidget>
+#include <exception>
+
+#include "plot/canvas.h"
+
+class QScrollBar;
+
+namespace lk {
+
+// An image control: shows a picture at its own size from the top left corner, never scaled
+// smoothly (on a display with device pixel ratio 2 each pixel becomes a crisp 2 x 2 block); a
+// picture larger than the control is cut at its right and bottom edges.
+class Image : public QWidget {
+ public:
+  explicit Image(QWidget* parent);
+  void SetPicture(const QImage& picture);
+  const QImage& Picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};
+
+// The plot's paint surface. It paints nothing until a picture has been presented, so the control
+// under it shows through; afterwards it shows the presented bitmap 1:1, read in place (the bitmap
+// must outlive the paint box and keep its size).
+class PaintBox : public QWidget {
+ public:
+  explicit PaintBox(QWidget* parent);
+  // Takes the bitmap as the picture of the plot area and paints it at once.
+  void Present(const Bitmap& picture);
+  const Bitmap* Presented() const { return presented_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const Bitmap* presented_ = nullptr;
+};
+
+// Gives a horizontal scroll bar the behaviour the handlers rely on: range and design position,
+// arrows, trough clicks and keys each move by 1, Right and Up raise the position, and the bar
+// is a tab stop.
+void SetUpScrollBar(QScrollBar& bar, int minimum, int maximum, int position);
+
+// The window's keyboard rules that Qt lacks outside a dialog: Enter (main or keypad) without
+// Shift, Ctrl or Alt clicks the focused push button, or else the window's default button; with
+// one of these modifiers Enter does nothing. Also rereads the decimal separator when the system
+// announces a change of the regional settings.
+class WindowKeyFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Runs a handler body; an error escaping it is shown in an error message box with the program's
+// title, and the event loop carries on.
+template <typename Body>
+void RunHandler(Body&& body);
+
+void ShowHandlerError(const char* message);
+
+template <typename Body>
+void RunHandler(Body&& body) {
+  try {
+    body();
+  } catch (const std::exception& error) {
+    ShowHandlerError(error.what());
+  } catch (...) {
+    ShowHandlerError("Unbekannter Fehler");
+  }
+}
+
+}  // namespace lk
