@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "assets/pictures.h"
@@ -425,3 +426,18 @@ TEST(InfoPicture, HeadingRuleAndTextBlock) {
 }
 
 }  // namespace
+
+TEST(ApplicationIcon, IsA32By32PictureInAtMost16Colours) {
+  ASSERT_FALSE(lk::ReferenceImage().isNull());  // registers the embedded resources
+  const QImage icon(QStringLiteral(":/icons/lichtkurven.png"));
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.size(), QSize(32, 32));
+  std::set<QRgb> colours;
+  for (int y = 0; y < icon.height(); ++y) {
+    for (int x = 0; x < icon.width(); ++x) {
+      colours.insert(icon.pixel(x, y));
+    }
+  }
+  EXPECT_LE(colours.size(), 16U);
+  EXPECT_GE(colours.size(), 8U);  // a picture, not a blank square
+}
