@@ -27,4 +27,9 @@ QImage DataImage() {
   return Load(":/pictures/data.png");
 }
 
+QIcon ApplicationIcon() {
+  InitPictureResources();
+  return QIcon(QStringLiteral(":/icons/lichtkurven.png"));
+}
+
 }  // namespace lk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 
 #include "plot/canvas.h"
@@ -10,6 +11,9 @@ namespace lk {
 QImage ReferenceImage();  // the reference graph of SN 1990N, 750 x 670
 QImage InfoImage();       // the info page, 669 x 596
 QImage DataImage();       // the data page, 716 x 460
+
+// The program's icon: a 32 x 32 picture in 16 colours.
+QIcon ApplicationIcon();
 
 // A picture as a bitmap of the plot's raster layer, pixel for pixel.
 Bitmap ToBitmap(const QImage& image);

@@ -1,7 +1,7 @@
 # Installation into the usual places under the prefix, and a Debian package made by CPack.
 include(GNUInstallDirs)
 
-install(TARGETS lichtkurven RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS lichtkurven lichtkurven-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lichtkurven.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size 16 22 24 32 48 64 128 256)

@@ -100,7 +100,7 @@ void Bitmap::Resize(std::int32_t width, std::int32_t height) {
   std::vector<Color> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                             White);
   const std::size_t keepWidth = static_cast<std::size_t>(std::min(width, width_));
-  const std::int32_t keepHeight = std::min(height, height_);
+  const std::int32_t keepHeight = keepWidth == 0 ? 0 : std::min(height, height_);
   for (std::int32_t y = 0; y < keepHeight; ++y) {
     std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
                 pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_),

@@ -129,6 +129,26 @@ constexpr bool GlyphsAreInCodeOrder() {
 }
 static_assert(GlyphsAreInCodeOrder());
 
+// Every glyph's ink lies inside its cell: within its advance, and within the 13 rows.
+constexpr bool GlyphsFitTheirCells() {
+  for (const Glyph& glyph : Glyphs) {
+    std::size_t rows = 0;
+    for (std::size_t r = 0; r < glyph.Rows.size(); ++r) {
+      if (glyph.Rows[r].size() > static_cast<std::size_t>(glyph.Advance)) {
+        return false;
+      }
+      if (!glyph.Rows[r].empty()) {
+        rows = r + 1;
+      }
+    }
+    if (glyph.Top < 0 || glyph.Top + static_cast<std::int32_t>(rows) > 13) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(GlyphsFitTheirCells());
+
 }  // namespace
 
 const Glyph& GlyphFor(char c) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "assets/pictures.h"
 #include "ui/controls.h"
 
 namespace lk {
@@ -60,6 +61,7 @@ void InstallStartupMessageHandler() {
 
 void SetUpApplication(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("Lichtkurven"));
+  QApplication::setWindowIcon(ApplicationIcon());
   // One look on every desktop, the one the layout was measured with.
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
     QApplication::setStyle(style);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "assets/pictures.h"
@@ -243,25 +244,31 @@ TEST_F(ReferencePicture, TitlesStayInTheirBoxes) {
   EXPECT_FALSE(AnyIn(image, 211, 56, 228, 62, kBlack));
 }
 
-TEST_F(ReferencePicture, CurveIsTranslucentGreenOnWhiteAtItsPathPoints) {
+TEST_F(ReferencePicture, CurvePassesThroughEveryPathPoint) {
   struct PathPoint {
     double x;
     double y;
+    Rgb colour;  // the curve over white, over the grid or the axis, or hidden by a point
   };
-  constexpr std::array<PathPoint, 10> kPath = {{{99.0, 580},
-                                                {105.0, 460},
-                                                {115.5, 340},
-                                                {175, 164.4},
-                                                {225, 155.8},
-                                                {400, 417.0},
-                                                {450, 464.2},
-                                                {600, 519.1},
-                                                {650, 530.3},
-                                                {725, 546.6}}};
+  // (275, 209.6) is left out: it lies on the soft rim of point 7.
+  const std::array<PathPoint, 35> kPath = {{
+      {97.5, 619, kCurveOnWhite},   {99.0, 580, kCurveOnWhite},  {100.8, 540, kCurveOnWhite},
+      {102.8, 500, kCurveOnWhite},  {105.0, 460, kCurveOnWhite}, {107.8, 420, kCurveOnWhite},
+      {111.2, 380, kCurveOnWhite},  {115.5, 340, kCurveOnWhite}, {121.0, 300, kCurveOnWhite},
+      {125, 278, kPointFill},       {150, 198.5, kCurveOnWhite}, {175, 164.4, kCurveOnWhite},
+      {200, 151.4, kCurveOnWhite},  {206, 150.9, kCurveOnBlack}, {225, 155.8, kCurveOnWhite},
+      {250, 176.1, kCurveOnSilver}, {300, 251.7, kCurveOnWhite}, {325, 297.9, kCurveOnWhite},
+      {350, 342.7, kCurveOnWhite},  {375, 383.2, kCurveOnWhite}, {400, 417.0, kCurveOnWhite},
+      {425, 443.8, kCurveOnWhite},  {450, 464.2, kCurveOnWhite}, {475, 479.4, kCurveOnWhite},
+      {500, 490.8, kCurveOnWhite},  {525, 499.6, kCurveOnWhite}, {550, 506.9, kCurveOnWhite},
+      {575, 513.3, kCurveOnWhite},  {600, 519.1, kCurveOnWhite}, {625, 524.8, kCurveOnWhite},
+      {650, 530.3, kCurveOnWhite},  {675, 535.7, kCurveOnWhite}, {700, 541.1, kCurveOnWhite},
+      {725, 546.6, kCurveOnWhite},  {749, 551.8, kCurveOnWhite},
+  }};
   for (const PathPoint& p : kPath) {
     const int x = static_cast<int>(std::lround(p.x));
     const int y = static_cast<int>(std::lround(p.y));
-    EXPECT_EQ(At(Image(), x, y), kCurveOnWhite) << "at (" << x << ", " << y << ")";
+    EXPECT_EQ(At(Image(), x, y), p.colour) << "at (" << x << ", " << y << ")";
   }
   // It ends near (97.5, 619) and leaves the picture at the right edge near y = 551.8.
   EXPECT_TRUE(AnyIn(Image(), 96, 616, 99, 619, kCurveOnWhite));
@@ -401,6 +408,10 @@ TEST(InfoPicture, HeadingRuleAndTextBlock) {
   EXPECT_FALSE(AnyIn(image, 0, 575, 668, 595, kBlack));
   EXPECT_FALSE(AnyIn(image, 0, 83, 31, 574, kBlack));
   EXPECT_FALSE(AnyIn(image, 638, 83, 668, 574, kBlack));
+  // The last column, which the page does not show, is white.
+  for (int y = 0; y < image.height(); y += 7) {
+    EXPECT_EQ(At(image, 668, y), kWhite) << y;
+  }
   // Every line but the last of each paragraph reaches both edges.
   const auto line_top = [](int first, int line) {
     return first + static_cast<int>(std::lround(line * 77.0 / 3.0));
@@ -415,3 +426,18 @@ TEST(InfoPicture, HeadingRuleAndTextBlock) {
 }
 
 }  // namespace
+
+TEST(ApplicationIcon, IsA32By32PictureInAtMost16Colours) {
+  ASSERT_FALSE(lk::ReferenceImage().isNull());  // registers the embedded resources
+  const QImage icon(QStringLiteral(":/icons/lichtkurven.png"));
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.size(), QSize(32, 32));
+  std::set<QRgb> colours;
+  for (int y = 0; y < icon.height(); ++y) {
+    for (int x = 0; x < icon.width(); ++x) {
+      colours.insert(icon.pixel(x, y));
+    }
+  }
+  EXPECT_LE(colours.size(), 16U);
+  EXPECT_GE(colours.size(), 8U);  // a picture, not a blank square
+}

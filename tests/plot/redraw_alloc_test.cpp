@@ -1,32 +1,11 @@
 // Once BackBuffer exists, a redraw must not touch the heap: it runs at every scroll step, and an
-// allocation there costs time and can fail. This binary replaces the global operator new with a
-// counting one (which is why it is a test executable of its own).
+// allocation there costs time and can fail. This binary counts the calls of the global operator
+// new (which is why it is a test executable of its own).
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "counting_new.h"
 #include "model/catalogue.h"
 #include "plot/redraw.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) {
-    return p;
-  }
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace lk {
 namespace {
@@ -50,9 +29,9 @@ class FixedHost : public PlotHost {
 
 TEST(RedrawPlot, AllocatesNoHeapMemoryOnceBackBufferExists) {
   {  // the counter sees allocations at all
-    const long before = allocations.load();
+    const long before = AllocationCount();
     ::operator delete(::operator new(16));
-    ASSERT_EQ(allocations.load() - before, 1);
+    ASSERT_EQ(AllocationCount() - before, 1);
   }
   FixedHost host;
   CreateBackBuffer(PlotWidth, PlotHeight);
@@ -65,9 +44,9 @@ TEST(RedrawPlot, AllocatesNoHeapMemoryOnceBackBufferExists) {
       host.x = s.x;
       host.y = s.y;
       host.stretch = s.stretch;
-      const long before = allocations.load();
+      const long before = AllocationCount();
       RedrawPlot(host);
-      EXPECT_EQ(allocations.load() - before, 0)
+      EXPECT_EQ(AllocationCount() - before, 0)
           << Designation(entry) << " at " << s.x << ", " << s.y << ", " << s.stretch;
     }
   }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -253,6 +254,30 @@ TEST_F(RedrawFixture, StartPositionsOfSn1997ck) {
       EXPECT_TRUE(BackBuffer.Pixel(x, y) == White || BackBuffer.Pixel(x, y) == PureRed);
     }
   }
+}
+
+TEST(DrawMarker, ClipsAtTheEdgesAndFarOutside) {
+  constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+  Bitmap whole(20, 20);
+  Canvas wholeCanvas(whole);
+  DrawMarker(wholeCanvas, 10, 10);
+  EXPECT_EQ(wholeCanvas.PenColor, PureRed);
+  // Centred on the corner, only the lower right quarter of the same marker shows.
+  Bitmap corner(10, 10);
+  Canvas cornerCanvas(corner);
+  DrawMarker(cornerCanvas, 0, 0);
+  for (std::int32_t y = 0; y < 10; ++y) {
+    for (std::int32_t x = 0; x < 10; ++x) {
+      EXPECT_EQ(corner.Pixel(x, y), whole.Pixel(x + 10, y + 10)) << x << "," << y;
+    }
+  }
+  Bitmap far(10, 10, Black);
+  Canvas farCanvas(far);
+  for (const auto& [x, y] : {std::pair{Min, Min}, {Max, Max}, {Min, Max}, {Max, Min}, {Max, 3}}) {
+    DrawMarker(farCanvas, x, y);
+  }
+  EXPECT_EQ(far, Bitmap(10, 10, Black));
 }
 
 // --- Whole pictures -------------------------------------------------------------------------

@@ -357,6 +357,12 @@ TEST_F(WindowTest, StartsMaximisedAndRestoresToItsDesignFrame) {
   EXPECT_EQ(form->frameGeometry(), QRect(131, 439, 1175, 1007));
 }
 
+TEST_F(WindowTest, ShowsTheProgramIconIn32By32Pixels) {
+  const QIcon icon = form->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.pixmap(32, 32).size(), QSize(32, 32));
+}
+
 TEST_F(WindowTest, ScrollBarsHaveTheirRanges) {
   struct Range {
     QScrollBar* bar;

@@ -1,0 +1,245 @@
+#include "tools/render/render.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assets/pictures.h"
+#include "plot/redraw.h"
+
+namespace lk::render {
+namespace {
+
+namespace fs = std::filesystem;
+
+ParsedArguments Parse(std::vector<std::string_view> arguments) {
+  return ParseArguments(arguments);
+}
+
+TEST(RenderArguments, AcceptsTheDocumentedCall) {
+  const ParsedArguments parsed = Parse({"--supernova", "SN 1997ck", "--x", "306", "--y", "372",
+                                        "--stretch", "50", "-o", "plot.png"});
+  ASSERT_EQ(parsed.What, ParsedArguments::Action::Render) << parsed.Error;
+  EXPECT_EQ(parsed.Request.Supernova, FindSupernova("SN 1997ck"));
+  EXPECT_EQ(parsed.Request.X, 306);
+  EXPECT_EQ(parsed.Request.Y, 372);
+  EXPECT_EQ(parsed.Request.Stretch, 50);
+  EXPECT_EQ(parsed.Request.Output, "plot.png");
+  // Any order, and the ends of every range.
+  const ParsedArguments ends = Parse(
+      {"-o", "a.png", "--stretch", "150", "--y", "0", "--x", "-50", "--supernova", "SN 1995K"});
+  ASSERT_EQ(ends.What, ParsedArguments::Action::Render) << ends.Error;
+  EXPECT_EQ(ends.Request.X, -50);
+  EXPECT_EQ(ends.Request.Stretch, 150);
+  EXPECT_EQ(Parse({"--supernova", "SN 2003eq", "--x", "500", "--y", "460", "--stretch", "0", "-o",
+                   "b.png"})
+                .What,
+            ParsedArguments::Action::Render);
+}
+
+TEST(RenderArguments, HelpWinsOverEverythingElse) {
+  EXPECT_EQ(Parse({"--help"}).What, ParsedArguments::Action::Help);
+  EXPECT_EQ(Parse({"--x", "9999", "-h"}).What, ParsedArguments::Action::Help);
+  const std::string usage = Usage();
+  for (const char* word : {"--supernova", "--x", "--y", "--stretch", "-o", "SN 1995K", "SN 2003eq",
+                           "-50 bis 500", "0 bis 460", "0 bis 150"}) {
+    EXPECT_NE(usage.find(word), std::string::npos) << word;
+  }
+}
+
+TEST(RenderArguments, RejectsBadInputWithAMessageThatNamesTheProblem) {
+  const std::vector<std::string_view> good = {"--supernova", "SN 1997ck", "--x", "306", "--y",
+                                              "372",         "--stretch", "50",  "-o",  "p.png"};
+  // Replaces the value after an option.
+  const auto with = [&](std::string_view option, std::string_view value) {
+    std::vector<std::string_view> arguments = good;
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+      if (arguments[i] == option) {
+        arguments[i + 1] = value;
+      }
+    }
+    return arguments;
+  };
+  const auto without = [&](std::string_view option) {
+    std::vector<std::string_view> arguments;
+    for (std::size_t i = 0; i < good.size(); i += 2) {
+      if (good[i] != option) {
+        arguments.push_back(good[i]);
+        arguments.push_back(good[i + 1]);
+      }
+    }
+    return arguments;
+  };
+  std::vector<std::string_view> duplicated = good;
+  duplicated.insert(duplicated.end(), {"--x", "10"});
+  std::vector<std::string_view> dangling = without("-o");
+  dangling.push_back("-o");
+  std::vector<std::string_view> unknown = good;
+  unknown.push_back("--zoom");
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::string_view mentions;
+  } cases[] = {
+      {with("--supernova", "SN 1990N"), "SN 1990N"},
+      {with("--supernova", "sn 1997ck"), "Unbekannte Supernova"},
+      {with("--supernova", "Supernova SN 1997ck"), "Unbekannte Supernova"},
+      {with("--x", "-51"), "-50 bis 500"},
+      {with("--x", "501"), "-50 bis 500"},
+      {with("--y", "-1"), "0 bis 460"},
+      {with("--y", "461"), "0 bis 460"},
+      {with("--stretch", "151"), "0 bis 150"},
+      {with("--stretch", "-1"), "0 bis 150"},
+      {with("--stretch", "99999999999999999999"), "0 bis 150"},
+      {with("--x", "abc"), "ganze Zahl"},
+      {with("--x", "3.5"), "ganze Zahl"},
+      {with("--x", "12x"), "ganze Zahl"},
+      {with("--x", ""), "ganze Zahl"},
+      {with("--y", "+5"), "ganze Zahl"},
+      {with("--y", " 5"), "ganze Zahl"},
+      {with("-o", ""), "-o"},
+      {without("--supernova"), "--supernova"},
+      {without("--x"), "--x"},
+      {without("--y"), "--y"},
+      {without("--stretch"), "--stretch"},
+      {without("-o"), "-o"},
+      {duplicated, "mehr als einmal"},
+      {dangling, "fehlt der Wert"},
+      {unknown, "--zoom"},
+      {{}, "fehlt"},
+  };
+  for (const auto& c : cases) {
+    const ParsedArguments parsed = ParseArguments(c.arguments);
+    EXPECT_EQ(parsed.What, ParsedArguments::Action::Fail) << c.mentions;
+    EXPECT_NE(parsed.Error.find(c.mentions), std::string::npos)
+        << "message \"" << parsed.Error << "\" should mention " << c.mentions;
+  }
+}
+
+TEST(RenderPicture, IsTheBackBufferOfTheRedrawOverTheReferencePicture) {
+  const Bitmap reference = ToBitmap(ReferenceImage());
+  ASSERT_EQ(reference.Width(), PlotWidth);
+  ASSERT_EQ(reference.Height(), PlotHeight);
+  const SupernovaRecord& entry = *FindSupernova("SN 1997ck");
+  const Bitmap picture = RenderPlot(entry, 306, 372, 50, reference);
+  EXPECT_EQ(picture, BackBuffer);
+  ASSERT_EQ(picture.Width(), PlotWidth);
+  ASSERT_EQ(picture.Height(), PlotHeight);
+  int red = 0;
+  for (std::int32_t y = 0; y < PlotHeight; ++y) {
+    for (std::int32_t x = 0; x < PlotWidth; ++x) {
+      const Color c = picture.Pixel(x, y);
+      if (c == PureRed) {
+        ++red;
+      } else if (c != White) {  // white: a label cell or a marker centre
+        ASSERT_EQ(c, reference.Pixel(x, y)) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(red, 1000);
+  EXPECT_EQ(picture.Pixel(341, 80), PureRed);  // the first curve sample at stretch 50
+}
+
+struct RenderFiles : ::testing::Test {
+  QTemporaryDir folder;
+  QTemporaryDir logs;  // beside the output folder, so that its listing stays the program's own
+  std::string Path(const char* name) const { return folder.filePath(name).toStdString(); }
+  std::vector<std::string> Listing() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder.path().toStdString())) {
+      names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(RenderFiles, WritesALosslessPngAndReplacesAnOldFile) {
+  ASSERT_TRUE(folder.isValid());
+  Bitmap picture(PlotWidth, PlotHeight);
+  for (std::int32_t i = 0; i < 5000; ++i) {
+    picture.SetPixel((i * 37) % PlotWidth, (i * 91) % PlotHeight,
+                     MakeColor(static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 3),
+                               static_cast<std::uint8_t>(i >> 6)));
+  }
+  const std::string path = Path("plot.png");
+  std::ofstream(path) << "old";
+  std::string error;
+  ASSERT_TRUE(WritePng(picture, path, error)) << error;
+  const QImage read(QString::fromStdString(path), "PNG");
+  ASSERT_EQ(read.width(), PlotWidth);
+  ASSERT_EQ(read.height(), PlotHeight);
+  EXPECT_EQ(ToBitmap(read), picture);
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"plot.png"}));
+}
+
+TEST_F(RenderFiles, AnUnwritablePathFailsAndLeavesNoFile) {
+  std::string error;
+  const Bitmap picture(PlotWidth, PlotHeight);
+  EXPECT_FALSE(WritePng(picture, Path("missing/plot.png"), error));
+  EXPECT_NE(error.find("missing/plot.png"), std::string::npos) << error;
+  fs::create_directory(Path("folder.png"));
+  error.clear();
+  EXPECT_FALSE(WritePng(picture, Path("folder.png"), error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"folder.png"}));
+}
+
+// --- The program as a process ---------------------------------------------------------------
+
+int RunProgram(const std::string& arguments, const std::string& errorFile) {
+  const std::string command = std::string("'") + LICHTKURVEN_RENDER_PROGRAM + "' " + arguments +
+                              " >/dev/null 2>'" + errorFile + "'";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST_F(RenderFiles, ProgramWritesThePlotAndFailsCleanly) {
+  const std::string log = logs.filePath("errors.txt").toStdString();
+  const std::string out = Path("plot.png");
+  ASSERT_EQ(
+      RunProgram("--supernova 'SN 1997ck' --x 306 --y 372 --stretch 50 -o '" + out + "'", log), 0)
+      << Contents(log);
+  const QImage image(QString::fromStdString(out));
+  EXPECT_EQ(image.width(), PlotWidth);
+  EXPECT_EQ(image.height(), PlotHeight);
+  EXPECT_EQ(ToBitmap(image),
+            RenderPlot(*FindSupernova("SN 1997ck"), 306, 372, 50, ToBitmap(ReferenceImage())));
+  fs::remove(out);
+
+  const struct {
+    std::string arguments;
+    std::string_view mentions;
+  } failures[] = {
+      {"--supernova 'SN 1999xx' --x 306 --y 372 --stretch 0 -o '" + out + "'", "SN 1999xx"},
+      {"--supernova 'SN 1997ck' --x 501 --y 372 --stretch 0 -o '" + out + "'", "--x"},
+      {"--supernova 'SN 1997ck' --x 306 --y 372 -o '" + out + "'", "--stretch"},
+      {"--supernova 'SN 1997ck' --x 306 --y 372 --stretch 0 -o '" + Path("no/such/dir.png") + "'",
+       "no/such/dir.png"},
+  };
+  for (const auto& f : failures) {
+    EXPECT_NE(RunProgram(f.arguments, log), 0) << f.arguments;
+    EXPECT_NE(Contents(log).find(f.mentions), std::string::npos) << Contents(log);
+    EXPECT_TRUE(Listing().empty()) << f.arguments;
+  }
+  EXPECT_EQ(RunProgram("--help", log), 0);
+}
+
+}  // namespace
+}  // namespace lk::render
