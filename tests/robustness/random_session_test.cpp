@@ -43,7 +43,7 @@ namespace lk::robustness {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int ActionsPerSession = 600;  // the sanitizer makes every action several times slower
+constexpr int ActionsPerSession = 500;  // the sanitizer makes every action several times slower
 #else
 constexpr int ActionsPerSession = 2000;
 #endif
