@@ -6,9 +6,12 @@
 //
 // A step is timed from the bar's position change (its sliderMoved signal, raised just before the
 // change event) to the end of the move event, by which the paint box has painted and flushed the
-// new frame. The same positions are then redrawn by RedrawPlot alone, without a window, and the
-// medians are compared: the window should add at most as much again as the redraw itself costs.
+// new frame. Right after each step the same positions are redrawn by RedrawPlot alone, without a
+// window, and the medians are compared: the window should add at most as much again as the redraw
+// itself costs. Both wall-clock and CPU time are given; the CPU time varies less when other
+// programs share the machine.
 
+#include <time.h>
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -22,6 +25,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWindow>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -92,21 +96,40 @@ struct Positions {
   std::int32_t X, Y, S;
 };
 
+// CPU time of the calling thread, which other programs on the machine disturb less than the
+// wall clock; the window paints on this one thread.
+double ThreadCpuMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 struct Steps {
-  std::vector<double> toFrame;     // position change to painted frame, microseconds
-  std::vector<double> withEvents;  // the same plus the pending repaints of the bar and z box
-  std::vector<Positions> states;   // the positions each step drew
+  std::vector<double> toFrame;     // position change to painted frame, wall clock, microseconds
+  std::vector<double> cpuToFrame;  // the same in CPU time of the thread
+  std::vector<double> core;        // RedrawPlot alone at the same positions, wall clock
+  std::vector<double> cpuCore;     // the same in CPU time
   int stray = 0;                   // moves that changed the position without exactly one paint
 };
 
+class CoreHost;
+void TimeCore(CoreHost& host, const Positions& at, Steps& steps);
+
 // Drags a bar's thumb pixel by pixel until its position reaches `target`, timing every move that
 // changes the position.
-void DragTo(lk::TForm1& form, QScrollBar* bar, int target, PaintCounter& counter, Steps& steps) {
+// After each step the same positions are redrawn by RedrawPlot alone, so that both timings see
+// the same load on the machine.
+void DragTo(lk::TForm1& form, QScrollBar* bar, int target, PaintCounter& counter, CoreHost& core,
+            Steps& steps) {
   QWindow* window = form.windowHandle();
   const QPoint grip = bar->mapTo(&form, Thumb(bar).center());
   Clock::time_point changed{};
+  double cpuChanged = 0;
   const QMetaObject::Connection watch =
-      QObject::connect(bar, &QScrollBar::sliderMoved, bar, [&changed] { changed = Clock::now(); });
+      QObject::connect(bar, &QScrollBar::sliderMoved, bar, [&changed, &cpuChanged] {
+        changed = Clock::now();
+        cpuChanged = ThreadCpuMicroseconds();
+      });
   QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grip);
   const int direction = target > bar->value() ? 1 : -1;
   int dx = 0;
@@ -116,8 +139,8 @@ void DragTo(lk::TForm1& form, QScrollBar* bar, int target, PaintCounter& counter
     const int paintsBefore = counter.paints;
     QTest::mouseMove(window, grip + QPoint(dx, 0));
     const Clock::time_point painted = Clock::now();
+    const double cpuPainted = ThreadCpuMicroseconds();
     QCoreApplication::processEvents();
-    const Clock::time_point settled = Clock::now();
     if (bar->value() == before) {
       continue;
     }
@@ -126,9 +149,9 @@ void DragTo(lk::TForm1& form, QScrollBar* bar, int target, PaintCounter& counter
       continue;
     }
     steps.toFrame.push_back(Microseconds(painted - changed));
-    steps.withEvents.push_back(Microseconds(settled - changed));
-    steps.states.push_back(
-        {form.xscrollbar->value(), form.yscrollbar->value(), form.stretch->value()});
+    steps.cpuToFrame.push_back(cpuPainted - cpuChanged);
+    TimeCore(core, {form.xscrollbar->value(), form.yscrollbar->value(), form.stretch->value()},
+             steps);
   }
   QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, grip + QPoint(dx, 0));
   QObject::disconnect(watch);
@@ -160,19 +183,15 @@ class CoreHost final : public lk::PlotHost {
   std::string zText_;
 };
 
-std::vector<double> CoreRedraws(const std::vector<Positions>& states, int rounds) {
-  const lk::Bitmap reference = lk::ToBitmap(lk::ReferenceImage());
-  CoreHost host(reference);
-  std::vector<double> times;
-  for (int round = 0; round < rounds; ++round) {
-    for (const Positions& p : states) {
-      host.at = p;
-      const Clock::time_point start = Clock::now();
-      lk::RedrawPlot(host);
-      times.push_back(Microseconds(Clock::now() - start));
-    }
-  }
-  return times;
+// RedrawPlot alone; it composes in the same BackBuffer as the window, and the picture is the
+// one the window shows for these positions.
+void TimeCore(CoreHost& host, const Positions& at, Steps& steps) {
+  host.at = at;
+  const Clock::time_point start = Clock::now();
+  const double cpuStart = ThreadCpuMicroseconds();
+  lk::RedrawPlot(host);
+  steps.cpuCore.push_back(ThreadCpuMicroseconds() - cpuStart);
+  steps.core.push_back(Microseconds(Clock::now() - start));
 }
 
 // Median time of one call of `part`, repeated.
@@ -205,13 +224,15 @@ void PrintFrameParts(lk::TForm1& form) {
       plot, zBox, bar, setValue);
 }
 
-void Print(const char* what, const Steps& steps, double core) {
+void Print(const char* what, const Steps& steps) {
   const double median = Median(steps.toFrame);
+  const double core = Median(steps.core);
   std::printf(
-      "%-28s %5zu steps  median %7.1f us  %6.0f steps/s  ratio to RedrawPlot %.2f  "
-      "(with the bar's and z box's repaint %7.1f us, ratio %.2f)\n",
-      what, steps.toFrame.size(), median, median > 0 ? 1e6 / median : 0.0, median / core,
-      Median(steps.withEvents), Median(steps.withEvents) / core);
+      "%-28s %5zu steps  median %6.1f us  %5.0f steps/s  RedrawPlot alone %6.1f us  "
+      "ratio %.2f  (CPU time: %6.1f us against %6.1f us, ratio %.2f)\n",
+      what, steps.toFrame.size(), median, median > 0 ? 1e6 / median : 0.0, core, median / core,
+      Median(steps.cpuToFrame), Median(steps.cpuCore),
+      Median(steps.cpuToFrame) / Median(steps.cpuCore));
 }
 
 }  // namespace
@@ -237,36 +258,37 @@ int main(int argc, char** argv) {
   PaintCounter counter;
   form.PaintBox1->installEventFilter(&counter);
 
+  const lk::Bitmap reference = lk::ToBitmap(lk::ReferenceImage());
+  CoreHost core(reference);
+
   // A warm-up drag, so that the first timed steps find the caches filled.
   Steps warmUp;
-  DragTo(form, form.stretch, 30, counter, warmUp);
-  DragTo(form, form.stretch, 0, counter, warmUp);
+  DragTo(form, form.stretch, 30, counter, core, warmUp);
+  DragTo(form, form.stretch, 0, counter, core, warmUp);
 
   Steps stretch;
   Steps xbar;
   const int rounds = 3;
   for (int round = 0; round < rounds; ++round) {
-    DragTo(form, form.stretch, 150, counter, stretch);
-    DragTo(form, form.stretch, 0, counter, stretch);
-    DragTo(form, form.xscrollbar, -50, counter, xbar);
-    DragTo(form, form.xscrollbar, 500, counter, xbar);
-    DragTo(form, form.xscrollbar, 306, counter, xbar);
+    DragTo(form, form.stretch, 150, counter, core, stretch);
+    DragTo(form, form.stretch, 0, counter, core, stretch);
+    DragTo(form, form.xscrollbar, -50, counter, core, xbar);
+    DragTo(form, form.xscrollbar, 500, counter, core, xbar);
+    DragTo(form, form.xscrollbar, 306, counter, core, xbar);
   }
-  // Every state once more, as often as the window drew it.
-  const double coreStretch = Median(CoreRedraws(stretch.states, 1));
-  const double coreX = Median(CoreRedraws(xbar.states, 1));
 
   std::printf("Window drag of SN 1995K under the offscreen platform (%d rounds)\n", rounds);
-  std::printf("RedrawPlot alone, same positions: stretch %.1f us, xscrollbar %.1f us\n",
-              coreStretch, coreX);
-  Print("stretch 0 -> 150 -> 0", stretch, coreStretch);
-  Print("xscrollbar 306 -> -50 -> 500", xbar, coreX);
+  Print("stretch 0 -> 150 -> 0", stretch);
+  Print("xscrollbar 306 -> -50 -> 500", xbar);
   if (stretch.stray + xbar.stray > 0) {
     std::printf("moves with a position change but not exactly one paint: %d\n",
                 stretch.stray + xbar.stray);
   }
   PrintFrameParts(form);
-  std::printf("window/redraw stretch %.2f\nwindow/redraw xscrollbar %.2f\n",
-              Median(stretch.toFrame) / coreStretch, Median(xbar.toFrame) / coreX);
+  std::printf(
+      "window/redraw stretch %.2f (CPU time %.2f)\nwindow/redraw xscrollbar %.2f (CPU time %.2f)\n",
+      Median(stretch.toFrame) / Median(stretch.core),
+      Median(stretch.cpuToFrame) / Median(stretch.cpuCore),
+      Median(xbar.toFrame) / Median(xbar.core), Median(xbar.cpuToFrame) / Median(xbar.cpuCore));
   return 0;
 }
