@@ -48,6 +48,15 @@ long StatusKiB(const std::string& path, const char* field) {
   return -1;
 }
 
+// Moments of the child's start on the monotonic clock, which parent and child share.
+long long Now() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch())
+      .count();
+}
+long long mainEntered = 0;
+long long applicationReady = 0;
+long long windowCreated = 0;
+
 // Reports once, after the first paint of the window has gone through.
 class FirstPaint : public QObject {
  public:
@@ -59,7 +68,8 @@ class FirstPaint : public QObject {
       seen_ = true;
       // Runs once the paint and the flush of this frame are finished.
       QTimer::singleShot(0, [] {
-        std::printf("painted %ld\n", StatusKiB("/proc/self/status", "VmHWM:"));
+        std::printf("painted %ld %lld %lld %lld %lld\n", StatusKiB("/proc/self/status", "VmHWM:"),
+                    mainEntered, applicationReady, windowCreated, Now());
         std::fflush(stdout);
         QApplication::quit();
       });
@@ -72,6 +82,7 @@ class FirstPaint : public QObject {
 };
 
 int Child(int argc, char** argv) {
+  mainEntered = Now();
   if (!lk::DisplayConfigured()) {
     std::fputs(lk::NoDisplayMessage, stderr);
     return 1;
@@ -79,7 +90,9 @@ int Child(int argc, char** argv) {
   lk::InstallStartupMessageHandler();
   QApplication app(argc, argv);
   lk::SetUpApplication(app);
+  applicationReady = Now();
   lk::TForm1 window;
+  windowCreated = Now();
   FirstPaint watch;
   window.installEventFilter(&watch);
   window.showMaximized();
@@ -100,8 +113,11 @@ std::vector<char*> Environment(std::string& platform) {
 }
 
 struct ChildRun {
-  double milliseconds = -1;
+  double milliseconds = -1;  // process start to the first painted window
   long peakKiB = -1;
+  // Phases in milliseconds: loading up to main, the application object, creating the window,
+  // showing and painting it.
+  double loading = 0, application = 0, window = 0, painting = 0;
 };
 
 // Starts this program as a child and waits for its report of the first paint.
@@ -136,9 +152,17 @@ ChildRun TimeOneStart(const char* self) {
     }
     const Clock::time_point painted = Clock::now();
     long peak = -1;
-    if (std::sscanf(text.c_str(), "painted %ld", &peak) == 1) {
+    long long entered = 0, ready = 0, created = 0, shown = 0;
+    if (std::sscanf(text.c_str(), "painted %ld %lld %lld %lld %lld", &peak, &entered, &ready,
+                    &created, &shown) == 5) {
       run.milliseconds = std::chrono::duration<double, std::milli>(painted - start).count();
       run.peakKiB = peak;
+      const long long spawnedAt =
+          std::chrono::duration_cast<std::chrono::microseconds>(start.time_since_epoch()).count();
+      run.loading = static_cast<double>(entered - spawnedAt) / 1000.0;
+      run.application = static_cast<double>(ready - entered) / 1000.0;
+      run.window = static_cast<double>(created - ready) / 1000.0;
+      run.painting = static_cast<double>(shown - created) / 1000.0;
     }
     int status = 0;
     waitpid(pid, &status, 0);
@@ -150,6 +174,8 @@ ChildRun TimeOneStart(const char* self) {
 struct ProgramRun {
   long peakKiB = -1;
   long residentKiB = -1;
+  long anonymousKiB = -1;  // heap and the window's pixel buffers
+  long fileKiB = -1;       // pages of the program and its libraries
 };
 
 // Starts the real program, reads its memory after a second, ends it.
@@ -167,6 +193,8 @@ ProgramRun MeasureProgram(const char* program) {
   const std::string status = "/proc/" + std::to_string(pid) + "/status";
   run.peakKiB = StatusKiB(status, "VmHWM:");
   run.residentKiB = StatusKiB(status, "VmRSS:");
+  run.anonymousKiB = StatusKiB(status, "RssAnon:");
+  run.fileKiB = StatusKiB(status, "RssFile:");
   kill(pid, SIGTERM);
   int result = 0;
   waitpid(pid, &result, 0);
@@ -192,6 +220,7 @@ int main(int argc, char** argv) {
   constexpr int starts = 11;
   std::vector<double> times;
   std::vector<long> peaks;
+  std::vector<double> loading, application, window, painting;
   TimeOneStart("/proc/self/exe");  // warms the file cache; not counted
   for (int i = 0; i < starts; ++i) {
     const ChildRun run = TimeOneStart("/proc/self/exe");
@@ -201,24 +230,37 @@ int main(int argc, char** argv) {
     }
     times.push_back(run.milliseconds);
     peaks.push_back(run.peakKiB);
+    loading.push_back(run.loading);
+    application.push_back(run.application);
+    window.push_back(run.window);
+    painting.push_back(run.painting);
   }
   std::printf(
       "start-up to the first painted window (offscreen, %d starts): median %.1f ms, "
       "fastest %.1f ms, slowest %.1f ms\n",
       starts, Median(times), *std::min_element(times.begin(), times.end()),
       *std::max_element(times.begin(), times.end()));
+  std::printf(
+      "  of which (medians): process start and loading the libraries %.1f ms, application object "
+      "%.1f ms, creating the window %.1f ms, showing and painting it %.1f ms\n",
+      Median(loading), Median(application), Median(window), Median(painting));
   std::printf("peak resident memory at the first paint (VmHWM): %.1f MiB\n", MiB(Median(peaks)));
 
   std::vector<long> programPeaks;
   std::vector<long> programResident;
+  std::vector<long> programAnonymous;
+  std::vector<long> programFile;
   for (int i = 0; i < 3; ++i) {
     const ProgramRun run = MeasureProgram(LK_PROGRAM_PATH);
     programPeaks.push_back(run.peakKiB);
     programResident.push_back(run.residentKiB);
+    programAnonymous.push_back(run.anonymousKiB);
+    programFile.push_back(run.fileKiB);
   }
   std::printf(
-      "lichtkurven after 1 s (offscreen): peak resident memory (VmHWM) %.1f MiB, "
-      "resident (VmRSS) %.1f MiB\n",
-      MiB(Median(programPeaks)), MiB(Median(programResident)));
+      "lichtkurven after 1 s (offscreen): peak resident memory (VmHWM) %.1f MiB, resident "
+      "(VmRSS) %.1f MiB, of which anonymous %.1f MiB and program and library files %.1f MiB\n",
+      MiB(Median(programPeaks)), MiB(Median(programResident)), MiB(Median(programAnonymous)),
+      MiB(Median(programFile)));
   return 0;
 }
