@@ -255,6 +255,10 @@ int main(int argc, char** argv) {
     std::fputs("the supernova could not be chosen\n", stderr);
     return 1;
   }
+  if (!form.stretch->hasTracking() || !form.xscrollbar->hasTracking()) {
+    std::fputs("the scroll bars do not track the thumb\n", stderr);
+    return 1;
+  }
   PaintCounter counter;
   form.PaintBox1->installEventFilter(&counter);
 

@@ -335,9 +335,11 @@ class Session {
     if (!bar->isEnabled()) {
       return tracked.empty() ? Settle() : "a disabled bar followed a drag";
     }
+    // The thumb follows the pointer in its direction. Near the grip Qt's rounding between pixels
+    // and positions may shift the position by one either way, even before the pointer has moved.
     int previous = before;
     for (int value : tracked) {
-      if ((value - previous) * direction <= 0) {
+      if ((value - previous) * direction <= 0 && std::abs(value - before) > 1) {
         return "the drag went against its direction: " + std::to_string(previous) + " then " +
                std::to_string(value);
       }
