@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,13 @@ std::string ZText(std::int32_t stretchPosition, std::string_view decimalSeparato
 // The integer nearest to v; a value exactly halfway goes to the even neighbour. Values beyond the
 // 32-bit range saturate at its ends, and NaN gives 0.
 std::int32_t RoundHalfEven(long double v);
+
+// v held to the 32-bit range. Pixel coordinates are summed in 64 bits and brought back with this,
+// so that a coordinate far outside the bitmap stays far outside instead of wrapping around.
+constexpr std::int32_t SaturateToInt32(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
 
 inline std::int32_t AxisOriginX(std::int32_t xscrollbarPosition) {
   return xscrollbarPosition + AxisOffsetX;
