@@ -80,15 +80,17 @@ void RedrawPlot(PlotHost& host) {
   host.ShowZText(ZText(stretchPosition, host.DecimalSeparator()));
   // 2. The reference picture.
   CopyReference(host);
-  // 3. The selected entry, with the horizontal position as it stands now.
+  // 3. The selected entry, at the horizontal position as it stands. Nothing can move a scroll bar
+  // during the redraw, so one reading of each position serves all the steps.
   const SupernovaRecord& entry = *SelectedSupernova;
-  LoadSupernova(entry, host.XScrollPosition());
+  const std::int32_t xscrollbarPosition = host.XScrollPosition();
+  const std::int32_t axisOriginY = AxisOriginY(host.YScrollPosition());
+  LoadSupernova(entry, xscrollbarPosition);
   // 4. to 6. Axes, curve and markers.
-  DrawAxes(BackBufferCanvas, entry.AxisStyle, AxisOriginX(host.XScrollPosition()),
-           AxisOriginY(host.YScrollPosition()), stretchFactor);
-  TraceCurve(BackBufferCanvas, CurveState, stretchFactor, AxisOriginY(host.YScrollPosition()));
-  DrawMeasuredPoints(BackBufferCanvas, CurveState, stretchFactor, entry.PointShiftY,
-                     AxisOriginY(host.YScrollPosition()));
+  DrawAxes(BackBufferCanvas, entry.AxisStyle, AxisOriginX(xscrollbarPosition), axisOriginY,
+           stretchFactor);
+  TraceCurve(BackBufferCanvas, CurveState, stretchFactor, axisOriginY);
+  DrawMeasuredPoints(BackBufferCanvas, CurveState, stretchFactor, entry.PointShiftY, axisOriginY);
   // 7. The finished picture, in one copy.
   PresentBackBuffer(host);
 }
