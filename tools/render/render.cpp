@@ -195,10 +195,7 @@ Bitmap RenderPlot(const SupernovaRecord& entry, std::int32_t x, std::int32_t y,
 }
 
 bool WritePng(const Bitmap& picture, const std::string& path, std::string& error) {
-  // The bitmap's pixels are laid out as an RGB32 image: wrap them without copying.
-  const QImage image(reinterpret_cast<const uchar*>(picture.Pixels()), picture.Width(),
-                     picture.Height(), static_cast<qsizetype>(picture.Width()) * 4,
-                     QImage::Format_RGB32);
+  const QImage image = ImageView(picture);
   QSaveFile file(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())));
   if (!file.open(QIODevice::WriteOnly)) {
     error = "Die Datei " + Quoted(path) +
