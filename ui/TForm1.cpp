@@ -449,13 +449,6 @@ void TForm1::FitRestoredFrame() {
               RestoredHeight - margins.top() - margins.bottom());
 }
 
-bool TForm1::event(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) {
-    PlotArea().ReadDecimalSeparator();
-  }
-  return QWidget::event(event);
-}
-
 namespace {
 
 bool IsTabStop(const QWidget& widget, const QWidget& window) {
