@@ -23,6 +23,17 @@ inline constexpr std::int32_t PlotBaseY = 360;
 // AxisOriginX minus the position of xscrollbar.
 inline constexpr std::int32_t AxisOffsetX = 108;
 
+// The range of positions of a scroll bar and its design position, to which the window puts it
+// back whenever a choice is made.
+struct ScrollRange {
+  std::int32_t Minimum;
+  std::int32_t Maximum;
+  std::int32_t Start;
+};
+inline constexpr ScrollRange XScrollRange{-50, 500, 306};  // xscrollbar
+inline constexpr ScrollRange YScrollRange{0, 460, 372};    // yscrollbar
+inline constexpr ScrollRange StretchRange{0, 150, 0};      // stretch
+
 // Days between two samples of the curve trace.
 inline constexpr long double CurveStep = 0.05L;
 

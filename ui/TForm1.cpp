@@ -19,6 +19,7 @@
 
 #include "assets/pictures.h"
 #include "model/catalogue.h"
+#include "plot/geometry.h"
 #include "plot/redraw.h"
 #include "ui/controls.h"
 #include "ui/window_host.h"
@@ -111,11 +112,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, in
   return label;
 }
 
-QScrollBar* MakeScrollBar(QWidget* parent, int left, int top, int minimum, int maximum,
-                          int position) {
+QScrollBar* MakeScrollBar(QWidget* parent, int left, int top, const ScrollRange& range) {
   auto* bar = new QScrollBar(Qt::Horizontal, parent);
   bar->setGeometry(left, top, 233, 12);
-  SetUpScrollBar(*bar, minimum, maximum, position);
+  SetUpScrollBar(*bar, range.Minimum, range.Maximum, range.Start);
   UseSystemColors(*bar);
   return bar;
 }
@@ -223,9 +223,9 @@ void TForm1::CreateControls() {
   Label3 = MakeLabel(Panel2, QStringLiteral("Stauchung der Zeitachse mit dem Faktor 1/(z+1)"), 16,
                      392, 200, 32, true);
   Label4 = MakeLabel(Panel2, QStringLiteral("Rotverschiebung z"), 56, 448, 129, 16, false);
-  xscrollbar = MakeScrollBar(Panel2, 8, 269, -50, 500, 306);
-  yscrollbar = MakeScrollBar(Panel2, 8, 341, 0, 460, 372);
-  stretch = MakeScrollBar(Panel2, 8, 429, 0, 150, 0);
+  xscrollbar = MakeScrollBar(Panel2, 8, 269, XScrollRange);
+  yscrollbar = MakeScrollBar(Panel2, 8, 341, YScrollRange);
+  stretch = MakeScrollBar(Panel2, 8, 429, StretchRange);
   Edit1 = new QLineEdit(Panel2);
   Edit1->setGeometry(192, 445, 49, 22);
   Edit1->setReadOnly(true);
@@ -324,9 +324,9 @@ void EnableShiftControls(bool E) {
   Form1->yscrollbar->setEnabled(E);
   Form1->stretch->setEnabled(E);
   Form1->Label5->setVisible(!E);
-  Form1->xscrollbar->setValue(306);
-  Form1->yscrollbar->setValue(372);
-  Form1->stretch->setValue(0);
+  Form1->xscrollbar->setValue(XScrollRange.Start);
+  Form1->yscrollbar->setValue(YScrollRange.Start);
+  Form1->stretch->setValue(StretchRange.Start);
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {

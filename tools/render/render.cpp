@@ -8,20 +8,21 @@
 #include <ostream>
 
 #include "assets/pictures.h"
+#include "plot/geometry.h"
 #include "plot/redraw.h"
 
 namespace lk::render {
 
 namespace {
 
-struct Range {
+// An option that sets a scroll position, and the range of its scroll bar.
+struct PositionOption {
   std::string_view Option;
-  std::int32_t Low;
-  std::int32_t High;
+  ScrollRange Range;
 };
-constexpr Range XRange{"--x", -50, 500};
-constexpr Range YRange{"--y", 0, 460};
-constexpr Range StretchRange{"--stretch", 0, 150};
+constexpr PositionOption XOption{"--x", XScrollRange};
+constexpr PositionOption YOption{"--y", YScrollRange};
+constexpr PositionOption StretchOption{"--stretch", StretchRange};
 
 std::string Quoted(std::string_view text) {
   std::string quoted;
@@ -44,18 +45,20 @@ std::string KnownSupernovae() {
 }
 
 // A whole decimal number in the range, or a message saying what is wrong.
-std::optional<std::int32_t> ParsePosition(const Range& range, std::string_view text,
+std::optional<std::int32_t> ParsePosition(const PositionOption& option, std::string_view text,
                                           std::string& error) {
+  const ScrollRange& range = option.Range;
   std::int64_t value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, status] = std::from_chars(text.data(), end, value);
   if (text.empty() || status == std::errc::invalid_argument || stop != end) {
-    error = std::string(range.Option) + " erwartet eine ganze Zahl, nicht " + Quoted(text) + ".";
+    error = std::string(option.Option) + " erwartet eine ganze Zahl, nicht " + Quoted(text) + ".";
     return std::nullopt;
   }
-  if (status == std::errc::result_out_of_range || value < range.Low || value > range.High) {
-    error = std::string(range.Option) + " " + std::string(text) + " liegt außerhalb des Bereichs " +
-            std::to_string(range.Low) + " bis " + std::to_string(range.High) + ".";
+  if (status == std::errc::result_out_of_range || value < range.Minimum || value > range.Maximum) {
+    error = std::string(option.Option) + " " + std::string(text) +
+            " liegt außerhalb des Bereichs " + std::to_string(range.Minimum) + " bis " +
+            std::to_string(range.Maximum) + ".";
     return std::nullopt;
   }
   return static_cast<std::int32_t>(value);
@@ -155,8 +158,10 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
       }
       result.Request.Output = std::string(value);
     } else {
-      const Range& range = option == "--x" ? XRange : option == "--y" ? YRange : StretchRange;
-      const std::optional<std::int32_t> position = ParsePosition(range, value, error);
+      const PositionOption& target = option == "--x"   ? XOption
+                                     : option == "--y" ? YOption
+                                                       : StretchOption;
+      const std::optional<std::int32_t> position = ParsePosition(target, value, error);
       if (!position) {
         return fail(error);
       }
