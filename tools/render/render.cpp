@@ -64,28 +64,6 @@ std::optional<std::int32_t> ParsePosition(const PositionOption& option, std::str
   return static_cast<std::int32_t>(value);
 }
 
-// Shows the finished picture by keeping a copy of it.
-class CaptureHost final : public PlotHost {
- public:
-  CaptureHost(const Request& request, const Bitmap& reference)
-      : request_(request), reference_(reference) {}
-
-  std::int32_t XScrollPosition() const override { return request_.X; }
-  std::int32_t YScrollPosition() const override { return request_.Y; }
-  std::int32_t StretchPosition() const override { return request_.Stretch; }
-  std::string_view DecimalSeparator() const override { return ","; }
-  const Bitmap& ReferencePicture() const override { return reference_; }
-  void ShowZText(const std::string&) override {}
-  void Present(const Bitmap& picture) override { presented_ = picture; }
-
-  const Bitmap& Presented() const { return presented_; }
-
- private:
-  const Request& request_;
-  const Bitmap& reference_;
-  Bitmap presented_;
-};
-
 }  // namespace
 
 std::string Usage() {
@@ -190,11 +168,7 @@ Bitmap RenderPlot(const SupernovaRecord& entry, std::int32_t x, std::int32_t y,
     CreateBackBuffer(PlotWidth, PlotHeight);
   }
   SelectSupernova(entry);
-  Request request;
-  request.X = x;
-  request.Y = y;
-  request.Stretch = stretch;
-  CaptureHost host(request, reference);
+  FixedPlotHost host(reference, x, y, stretch);
   RedrawPlot(host);
   return host.Presented();
 }
