@@ -299,24 +299,20 @@ void TForm1::BindHandlers() {
   bindRadio(RadioButton5, &TForm1::RadioButton5Click);
   bindRadio(RadioButton6, &TForm1::RadioButton6Click);
 
-  const auto bindBar = [this](QScrollBar* bar, void (TForm1::*handler)(QObject*)) {
-    connect(bar, &QScrollBar::valueChanged, this,
-            [this, bar, handler] { RunHandler([this, bar, handler] { (this->*handler)(bar); }); });
-  };
-  bindBar(xscrollbar, &TForm1::xscrollbarChange);
-  bindBar(yscrollbar, &TForm1::yscrollbarChange);
-  bindBar(stretch, &TForm1::stretchChange);
-
-  const auto bindButton = [this](QPushButton* button, void (TForm1::*handler)(QObject*)) {
-    connect(button, &QPushButton::clicked, this, [this, button, handler] {
-      RunHandler([this, button, handler] { (this->*handler)(button); });
+  // The scroll bars and the push buttons raise their handler on every emission of the signal.
+  const auto bind = [this](auto* control, auto signal, void (TForm1::*handler)(QObject*)) {
+    connect(control, signal, this, [this, control, handler] {
+      RunHandler([this, control, handler] { (this->*handler)(control); });
     });
   };
-  bindButton(Button2, &TForm1::Button2Click);
-  bindButton(Button5, &TForm1::Button5Click);
-  bindButton(Button1, &TForm1::Button1Click);
-  bindButton(Button3, &TForm1::Button3Click);
-  bindButton(Button4, &TForm1::Button4Click);
+  bind(xscrollbar, &QScrollBar::valueChanged, &TForm1::xscrollbarChange);
+  bind(yscrollbar, &QScrollBar::valueChanged, &TForm1::yscrollbarChange);
+  bind(stretch, &QScrollBar::valueChanged, &TForm1::stretchChange);
+  bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+  bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
+  bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+  bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
+  bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
 }
 
 void EnableShiftControls(bool E) {
