@@ -176,10 +176,13 @@ Bitmap RenderPlot(const SupernovaRecord& entry, std::int32_t x, std::int32_t y,
 bool WritePng(const Bitmap& picture, const std::string& path, std::string& error) {
   const QImage image = ImageView(picture);
   QSaveFile file(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())));
-  if (!file.open(QIODevice::WriteOnly)) {
+  const auto fileError = [&] {
     error = "Die Datei " + Quoted(path) +
             " kann nicht geschrieben werden: " + file.errorString().toStdString() + ".";
     return false;
+  };
+  if (!file.open(QIODevice::WriteOnly)) {
+    return fileError();
   }
   if (!image.save(&file, "PNG")) {
     file.cancelWriting();
@@ -187,9 +190,7 @@ bool WritePng(const Bitmap& picture, const std::string& path, std::string& error
     return false;
   }
   if (!file.commit()) {
-    error = "Die Datei " + Quoted(path) +
-            " kann nicht geschrieben werden: " + file.errorString().toStdString() + ".";
-    return false;
+    return fileError();
   }
   return true;
 }
