@@ -44,6 +44,16 @@ std::string KnownSupernovae() {
   return list;
 }
 
+// "-50 bis 500": the positions a scroll bar can take.
+std::string RangeText(const ScrollRange& range) {
+  return std::to_string(range.Minimum) + " bis " + std::to_string(range.Maximum);
+}
+
+// The end of an option's help line: its range and its start position.
+std::string RangeAndStart(const ScrollRange& range, std::string_view note = {}) {
+  return RangeText(range) + std::string(note) + " (Start: " + std::to_string(range.Start) + ")\n";
+}
+
 // A whole decimal number in the range, or a message saying what is wrong.
 std::optional<std::int32_t> ParsePosition(const PositionOption& option, std::string_view text,
                                           std::string& error) {
@@ -57,8 +67,7 @@ std::optional<std::int32_t> ParsePosition(const PositionOption& option, std::str
   }
   if (status == std::errc::result_out_of_range || value < range.Minimum || value > range.Maximum) {
     error = std::string(option.Option) + " " + std::string(text) +
-            " liegt außerhalb des Bereichs " + std::to_string(range.Minimum) + " bis " +
-            std::to_string(range.Maximum) + ".";
+            " liegt außerhalb des Bereichs " + RangeText(range) + ".";
     return std::nullopt;
   }
   return static_cast<std::int32_t>(value);
@@ -67,22 +76,25 @@ std::optional<std::int32_t> ParsePosition(const PositionOption& option, std::str
 }  // namespace
 
 std::string Usage() {
-  return "Aufruf: lichtkurven-render --supernova BEZEICHNUNG --x X --y Y --stretch S -o DATEI.png\n"
-         "\n"
-         "Zeichnet das Bild des Zeichenfelds (750 x 670 Pixel) für eine Supernova und die drei\n"
-         "Schieberegler-Stellungen, wie es das Programm zeigt, und speichert es als PNG-Datei.\n"
-         "\n"
-         "  --supernova BEZEICHNUNG  eine von " +
-         KnownSupernovae() +
-         "\n"
-         "  --x X                    horizontale Verschiebung, -50 bis 500 (Start: 306)\n"
-         "  --y Y                    vertikale Verschiebung, 0 bis 460 (Start: 372)\n"
-         "  --stretch S              Stauchung, 0 bis 150, also z = S / 100 (Start: 0)\n"
-         "  -o DATEI.png             die Ausgabedatei; sie wird ersetzt, wenn es sie schon gibt\n"
-         "  -h, --help               diese Hilfe\n"
-         "\n"
-         "Beispiel: lichtkurven-render --supernova \"SN 1997ck\" --x 306 --y 372 --stretch 50 "
-         "-o plot.png\n";
+  std::string text =
+      "Aufruf: lichtkurven-render --supernova BEZEICHNUNG --x X --y Y --stretch S -o DATEI.png\n"
+      "\n"
+      "Zeichnet das Bild des Zeichenfelds (750 x 670 Pixel) für eine Supernova und die drei\n"
+      "Schieberegler-Stellungen, wie es das Programm zeigt, und speichert es als PNG-Datei.\n"
+      "\n"
+      "  --supernova BEZEICHNUNG  eine von " +
+      KnownSupernovae() + "\n";
+  text += "  --x X                    horizontale Verschiebung, " + RangeAndStart(XScrollRange);
+  text += "  --y Y                    vertikale Verschiebung, " + RangeAndStart(YScrollRange);
+  text +=
+      "  --stretch S              Stauchung, " + RangeAndStart(StretchRange, ", also z = S / 100");
+  text +=
+      "  -o DATEI.png             die Ausgabedatei; sie wird ersetzt, wenn es sie schon gibt\n"
+      "  -h, --help               diese Hilfe\n"
+      "\n"
+      "Beispiel: lichtkurven-render --supernova \"SN 1997ck\" --x 306 --y 372 --stretch 50 "
+      "-o plot.png\n";
+  return text;
 }
 
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
