@@ -30,6 +30,7 @@
 #include "assets/pictures.h"
 #include "model/catalogue.h"
 #include "plot/redraw.h"
+#include "tests/ui/offscreen_application.h"
 #include "ui/TForm1.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -38,26 +39,8 @@
 namespace lk {
 namespace {
 
-// One application object for the whole test program, on the offscreen platform with a screen
-// large enough for the maximised window and without frame margins.
-class ApplicationEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + LK_OFFSCREEN_CONFIG);
-    static int argc = 1;
-    static char name[] = "test_window";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-    SetUpApplication(*app_);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-
 [[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+    ::testing::AddGlobalTestEnvironment(new OffscreenApplication("test_window"));
 
 // The window as the user meets it: freshly started, shown maximised and active.
 class WindowTest : public ::testing::Test {
