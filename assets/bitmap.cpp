@@ -19,4 +19,10 @@ Bitmap ToBitmap(const QImage& image) {
   return bitmap;
 }
 
+QImage ImageView(const Bitmap& bitmap) {
+  return QImage(reinterpret_cast<const uchar*>(bitmap.Pixels()), bitmap.Width(), bitmap.Height(),
+                static_cast<qsizetype>(bitmap.Width()) * static_cast<qsizetype>(sizeof(Color)),
+                QImage::Format_RGB32);
+}
+
 }  // namespace lk

@@ -18,4 +18,8 @@ QIcon ApplicationIcon();
 // A picture as a bitmap of the plot's raster layer, pixel for pixel.
 Bitmap ToBitmap(const QImage& image);
 
+// A bitmap seen as an RGB32 picture, without a copy (Color has the memory layout of that format):
+// the picture reads the bitmap's pixels in place, so the bitmap must outlive it and keep its size.
+QImage ImageView(const Bitmap& bitmap);
+
 }  // namespace lk

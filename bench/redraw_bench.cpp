@@ -4,6 +4,7 @@
 // median redraw time at the start positions to the median floor time (CPU time, which other
 // programs on the machine disturb less than wall-clock time).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -95,6 +96,8 @@ void Floor(benchmark::State& state, const lk::SupernovaRecord* entry) {
 // Keeps the median of every benchmark while the console shows the usual table.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so that the ratio lines stand alone in a log or a pipe.
+  MedianReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {

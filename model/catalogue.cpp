@@ -1,5 +1,7 @@
 #include "model/catalogue.h"
 
+#include <algorithm>
+
 namespace lk {
 
 // Measured times of SN 1995K are the published times plus 5/6.93 days (five pixels of the time
@@ -121,9 +123,9 @@ void LoadSupernova(const SupernovaRecord& entry, std::int32_t xscrollbarPosition
   CurveState.Params = entry.Params;
   CurveState.CurveOriginX = xscrollbarPosition;
   CurveState.PointCount = entry.PointCount;
-  for (std::int32_t i = 0; i < entry.PointCount; ++i) {
-    CurveState.Points[static_cast<std::size_t>(i)] = entry.Points[static_cast<std::size_t>(i)];
-  }
+  // A count beyond the slots copies no more than there are (the markers are held to them too).
+  const std::int32_t used = std::clamp(entry.PointCount, 0, MaxMeasuredPoints);
+  std::copy_n(entry.Points.begin(), used, CurveState.Points.begin());
 }
 
 }  // namespace lk

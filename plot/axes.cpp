@@ -1,8 +1,6 @@
 #include "plot/axes.h"
 
-#include <algorithm>
 #include <array>
-#include <limits>
 #include <string_view>
 
 #include "plot/geometry.h"
@@ -61,14 +59,9 @@ constexpr AxisLayout Layout(AxisStyle style) {
 
 // Coordinates are formed in 64 bits and held to the 32-bit range; the layouts only ever move
 // lines along their own axis, so a held coordinate lies as far outside the bitmap as before.
-std::int32_t At(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 void Line(Canvas& canvas, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-  canvas.MoveTo(At(x0), At(y0));
-  canvas.LineTo(At(x1), At(y1));
+  canvas.MoveTo(SaturateToInt32(x0), SaturateToInt32(y0));
+  canvas.LineTo(SaturateToInt32(x1), SaturateToInt32(y1));
 }
 
 }  // namespace
@@ -90,7 +83,7 @@ void DrawAxes(Canvas& canvas, AxisStyle style, std::int32_t axisOriginX, std::in
   canvas.FontColor = PureRed;
   for (std::int32_t i = 0; i < layout.LabelCount; ++i) {
     const Label& label = layout.Labels[static_cast<std::size_t>(i)];
-    canvas.TextOut(At(ax + LabelX), At(by + label.OffsetY), label.Text);
+    canvas.TextOut(SaturateToInt32(ax + LabelX), SaturateToInt32(by + label.OffsetY), label.Text);
   }
   // The time axis and its ticks, the left one first. Offsets are scaled in extended precision.
   Line(canvas, ax + TimeAxisLeftX, timeAxisY, ax + layout.TimeAxisRightX, timeAxisY);

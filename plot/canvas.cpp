@@ -299,13 +299,22 @@ std::int32_t Canvas::CharWidth(char c) {
   return font::GlyphFor(c).Advance;
 }
 
-std::int32_t Canvas::TextWidth(std::string_view text) {
+namespace {
+
+// The advance of a whole text, in 64 bits.
+std::int64_t TextAdvance(std::string_view text) {
   std::int64_t width = 0;
   for (const char c : text) {
-    width += CharWidth(c);
+    width += font::GlyphFor(c).Advance;
   }
+  return width;
+}
+
+}  // namespace
+
+std::int32_t Canvas::TextWidth(std::string_view text) {
   return static_cast<std::int32_t>(
-      std::min<std::int64_t>(width, std::numeric_limits<std::int32_t>::max()));
+      std::min<std::int64_t>(TextAdvance(text), std::numeric_limits<std::int32_t>::max()));
 }
 
 void Canvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
@@ -318,10 +327,7 @@ void Canvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
   }
   Color* pixels = target_->Pixels();
   // The text cell in the brush colour.
-  std::int64_t cellEnd = x;
-  for (const char c : text) {
-    cellEnd += CharWidth(c);
-  }
+  const std::int64_t cellEnd = x + TextAdvance(text);
   const std::int64_t cellFirst = std::max<std::int64_t>(x, 0);
   const std::int64_t cellLast = std::min<std::int64_t>(cellEnd, width) - 1;
   if (cellFirst > cellLast) {

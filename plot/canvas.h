@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "plot/font.h"
+
 namespace lk {
 
 // A pixel as 0xFFRRGGBB: opaque, red in bits 16-23, blue in the low byte (the layout of an RGB32
@@ -92,7 +94,7 @@ class Canvas {
 
   // Width in pixels of the text cell of a text; its height is TextHeight.
   static std::int32_t TextWidth(std::string_view text);
-  static constexpr std::int32_t TextHeight = 13;
+  static constexpr std::int32_t TextHeight = font::CellHeight;
 
   std::int32_t PenX() const { return penX_; }
   std::int32_t PenY() const { return penY_; }
@@ -103,9 +105,6 @@ class Canvas {
   // The advance in pixels of one character of the font; characters that the font lacks are
   // drawn as a hollow box.
   static std::int32_t CharWidth(char c);
-  // Rows of the text cell: the baseline lies under row Ascent - 1.
-  static constexpr std::int32_t Ascent = 11;
-  static constexpr std::int32_t Descent = 2;
 
  private:
   void Line(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);

@@ -129,7 +129,7 @@ constexpr bool GlyphsAreInCodeOrder() {
 }
 static_assert(GlyphsAreInCodeOrder());
 
-// Every glyph's ink lies inside its cell: within its advance, and within the 13 rows.
+// Every glyph's ink lies inside its cell: within its advance, and within the cell's rows.
 constexpr bool GlyphsFitTheirCells() {
   for (const Glyph& glyph : Glyphs) {
     std::size_t rows = 0;
@@ -141,7 +141,7 @@ constexpr bool GlyphsFitTheirCells() {
         rows = r + 1;
       }
     }
-    if (glyph.Top < 0 || glyph.Top + static_cast<std::int32_t>(rows) > 13) {
+    if (glyph.Top < 0 || glyph.Top + static_cast<std::int32_t>(rows) > CellHeight) {
       return false;
     }
   }

@@ -72,11 +72,14 @@ long double UnroundedY(double m, long double shift) {
 
 PixelPoint CurvePixel(double t, double m, double stretchFactor, const CurveStateData& state,
                       std::int32_t axisOriginY) {
-  const std::int32_t x =
-      RoundHalfEven(UnroundedX(t, stretchFactor, state.CurveOriginX)) - state.CurveShiftX;
-  const std::int32_t y =
-      RoundHalfEven(UnroundedY(m, -static_cast<long double>(state.CurveShiftY))) + axisOriginY;
-  return {x, y};
+  // The shift and the axis origin are applied after rounding, held to the 32-bit range.
+  const std::int64_t x =
+      std::int64_t{RoundHalfEven(UnroundedX(t, stretchFactor, state.CurveOriginX))} -
+      state.CurveShiftX;
+  const std::int64_t y =
+      std::int64_t{RoundHalfEven(UnroundedY(m, -static_cast<long double>(state.CurveShiftY)))} +
+      axisOriginY;
+  return {SaturateToInt32(x), SaturateToInt32(y)};
 }
 
 PixelPoint PointPixel(const MeasuredPoint& point, double stretchFactor, std::int32_t curveOriginX,
@@ -84,8 +87,9 @@ PixelPoint PointPixel(const MeasuredPoint& point, double stretchFactor, std::int
   const double modelTime =
       static_cast<double>(static_cast<long double>(point.Time) + ModelTimeOffset);
   const std::int32_t x = RoundHalfEven(UnroundedX(modelTime, stretchFactor, curveOriginX));
-  const std::int32_t y = RoundHalfEven(UnroundedY(point.Magnitude, pointShiftY)) + axisOriginY;
-  return {x, y};
+  const std::int64_t y =
+      std::int64_t{RoundHalfEven(UnroundedY(point.Magnitude, pointShiftY))} + axisOriginY;
+  return {x, SaturateToInt32(y)};
 }
 
 }  // namespace lk

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,17 @@ inline constexpr float MagnitudeBaseline = 2750.0F;
 inline constexpr std::int32_t PlotBaseY = 360;
 // AxisOriginX minus the position of xscrollbar.
 inline constexpr std::int32_t AxisOffsetX = 108;
+
+// The range of positions of a scroll bar and its design position, to which the window puts it
+// back whenever a choice is made.
+struct ScrollRange {
+  std::int32_t Minimum;
+  std::int32_t Maximum;
+  std::int32_t Start;
+};
+inline constexpr ScrollRange XScrollRange{-50, 500, 306};  // xscrollbar
+inline constexpr ScrollRange YScrollRange{0, 460, 372};    // yscrollbar
+inline constexpr ScrollRange StretchRange{0, 150, 0};      // stretch
 
 // Days between two samples of the curve trace.
 inline constexpr long double CurveStep = 0.05L;
@@ -41,6 +54,13 @@ std::string ZText(std::int32_t stretchPosition, std::string_view decimalSeparato
 // The integer nearest to v; a value exactly halfway goes to the even neighbour. Values beyond the
 // 32-bit range saturate at its ends, and NaN gives 0.
 std::int32_t RoundHalfEven(long double v);
+
+// v held to the 32-bit range. Pixel coordinates are summed in 64 bits and brought back with this,
+// so that a coordinate far outside the bitmap stays far outside instead of wrapping around.
+constexpr std::int32_t SaturateToInt32(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
 
 inline std::int32_t AxisOriginX(std::int32_t xscrollbarPosition) {
   return xscrollbarPosition + AxisOffsetX;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "plot/axes.h"
 #include "plot/geometry.h"
@@ -64,21 +63,14 @@ void DrawMeasuredPoints(Canvas& canvas, const CurveStateData& state, double stre
   }
 }
 
-namespace {
-
-// A box edge a few pixels from a centre, held to the 32-bit range (far outside the bitmap then).
-std::int32_t Edge(std::int32_t centre, std::int32_t offset) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      std::int64_t{centre} + offset, std::numeric_limits<std::int32_t>::min(),
-      std::numeric_limits<std::int32_t>::max()));
-}
-
-}  // namespace
-
 void DrawMarker(Canvas& canvas, std::int32_t x, std::int32_t y) {
   canvas.PenColor = PureRed;
-  canvas.Ellipse(Edge(x, -4), Edge(y, -4), Edge(x, 4), Edge(y, 4));
-  canvas.Ellipse(Edge(x, -3), Edge(y, -3), Edge(x, 3), Edge(y, 3));
+  // A box edge beyond the 32-bit range is held to it; the box then still misses the bitmap.
+  const auto edge = [](std::int32_t centre, std::int32_t offset) {
+    return SaturateToInt32(std::int64_t{centre} + offset);
+  };
+  canvas.Ellipse(edge(x, -4), edge(y, -4), edge(x, 4), edge(y, 4));
+  canvas.Ellipse(edge(x, -3), edge(y, -3), edge(x, 3), edge(y, 3));
 }
 
 void RedrawPlot(PlotHost& host) {
@@ -88,15 +80,17 @@ void RedrawPlot(PlotHost& host) {
   host.ShowZText(ZText(stretchPosition, host.DecimalSeparator()));
   // 2. The reference picture.
   CopyReference(host);
-  // 3. The selected entry, with the horizontal position as it stands now.
+  // 3. The selected entry, at the horizontal position as it stands. Nothing can move a scroll bar
+  // during the redraw, so one reading of each position serves all the steps.
   const SupernovaRecord& entry = *SelectedSupernova;
-  LoadSupernova(entry, host.XScrollPosition());
+  const std::int32_t xscrollbarPosition = host.XScrollPosition();
+  const std::int32_t axisOriginY = AxisOriginY(host.YScrollPosition());
+  LoadSupernova(entry, xscrollbarPosition);
   // 4. to 6. Axes, curve and markers.
-  DrawAxes(BackBufferCanvas, entry.AxisStyle, AxisOriginX(host.XScrollPosition()),
-           AxisOriginY(host.YScrollPosition()), stretchFactor);
-  TraceCurve(BackBufferCanvas, CurveState, stretchFactor, AxisOriginY(host.YScrollPosition()));
-  DrawMeasuredPoints(BackBufferCanvas, CurveState, stretchFactor, entry.PointShiftY,
-                     AxisOriginY(host.YScrollPosition()));
+  DrawAxes(BackBufferCanvas, entry.AxisStyle, AxisOriginX(xscrollbarPosition), axisOriginY,
+           stretchFactor);
+  TraceCurve(BackBufferCanvas, CurveState, stretchFactor, axisOriginY);
+  DrawMeasuredPoints(BackBufferCanvas, CurveState, stretchFactor, entry.PointShiftY, axisOriginY);
   // 7. The finished picture, in one copy.
   PresentBackBuffer(host);
 }

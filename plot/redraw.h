@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/catalogue.h"
 #include "plot/canvas.h"
@@ -26,6 +27,43 @@ class PlotHost {
   virtual void ShowZText(const std::string& text) = 0;
   // Shows the finished picture in the plot area, 1:1.
   virtual void Present(const Bitmap& picture) = 0;
+};
+
+// A host without a window: fixed scroll positions and decimal separator, over a reference
+// picture that it reads in place (so it must outlive the host). Keeps the z text it is given and
+// a copy of the picture it is shown.
+class FixedPlotHost final : public PlotHost {
+ public:
+  FixedPlotHost(const Bitmap& reference, std::int32_t xscrollbarPosition,
+                std::int32_t yscrollbarPosition, std::int32_t stretchPosition,
+                std::string decimalSeparator = ",")
+      : reference_(reference),
+        x_(xscrollbarPosition),
+        y_(yscrollbarPosition),
+        stretch_(stretchPosition),
+        decimalSeparator_(std::move(decimalSeparator)) {}
+  // The reference must not be a temporary.
+  FixedPlotHost(Bitmap&&, std::int32_t, std::int32_t, std::int32_t, std::string = ",") = delete;
+
+  std::int32_t XScrollPosition() const override { return x_; }
+  std::int32_t YScrollPosition() const override { return y_; }
+  std::int32_t StretchPosition() const override { return stretch_; }
+  std::string_view DecimalSeparator() const override { return decimalSeparator_; }
+  const Bitmap& ReferencePicture() const override { return reference_; }
+  void ShowZText(const std::string& text) override { zText_ = text; }
+  void Present(const Bitmap& picture) override { presented_ = picture; }
+
+  const std::string& ShownZText() const { return zText_; }
+  const Bitmap& Presented() const { return presented_; }
+
+ private:
+  const Bitmap& reference_;
+  std::int32_t x_;
+  std::int32_t y_;
+  std::int32_t stretch_;
+  std::string decimalSeparator_;
+  std::string zText_;
+  Bitmap presented_;
 };
 
 // The off-screen picture of the plot area and its canvas, whose pen, brush and font state lasts

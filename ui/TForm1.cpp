@@ -19,6 +19,7 @@
 
 #include "assets/pictures.h"
 #include "model/catalogue.h"
+#include "plot/geometry.h"
 #include "plot/redraw.h"
 #include "ui/controls.h"
 #include "ui/window_host.h"
@@ -111,11 +112,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, in
   return label;
 }
 
-QScrollBar* MakeScrollBar(QWidget* parent, int left, int top, int minimum, int maximum,
-                          int position) {
+QScrollBar* MakeScrollBar(QWidget* parent, int left, int top, const ScrollRange& range) {
   auto* bar = new QScrollBar(Qt::Horizontal, parent);
   bar->setGeometry(left, top, 233, 12);
-  SetUpScrollBar(*bar, minimum, maximum, position);
+  SetUpScrollBar(*bar, range.Minimum, range.Maximum, range.Start);
   UseSystemColors(*bar);
   return bar;
 }
@@ -223,9 +223,9 @@ void TForm1::CreateControls() {
   Label3 = MakeLabel(Panel2, QStringLiteral("Stauchung der Zeitachse mit dem Faktor 1/(z+1)"), 16,
                      392, 200, 32, true);
   Label4 = MakeLabel(Panel2, QStringLiteral("Rotverschiebung z"), 56, 448, 129, 16, false);
-  xscrollbar = MakeScrollBar(Panel2, 8, 269, -50, 500, 306);
-  yscrollbar = MakeScrollBar(Panel2, 8, 341, 0, 460, 372);
-  stretch = MakeScrollBar(Panel2, 8, 429, 0, 150, 0);
+  xscrollbar = MakeScrollBar(Panel2, 8, 269, XScrollRange);
+  yscrollbar = MakeScrollBar(Panel2, 8, 341, YScrollRange);
+  stretch = MakeScrollBar(Panel2, 8, 429, StretchRange);
   Edit1 = new QLineEdit(Panel2);
   Edit1->setGeometry(192, 445, 49, 22);
   Edit1->setReadOnly(true);
@@ -299,24 +299,20 @@ void TForm1::BindHandlers() {
   bindRadio(RadioButton5, &TForm1::RadioButton5Click);
   bindRadio(RadioButton6, &TForm1::RadioButton6Click);
 
-  const auto bindBar = [this](QScrollBar* bar, void (TForm1::*handler)(QObject*)) {
-    connect(bar, &QScrollBar::valueChanged, this,
-            [this, bar, handler] { RunHandler([this, bar, handler] { (this->*handler)(bar); }); });
-  };
-  bindBar(xscrollbar, &TForm1::xscrollbarChange);
-  bindBar(yscrollbar, &TForm1::yscrollbarChange);
-  bindBar(stretch, &TForm1::stretchChange);
-
-  const auto bindButton = [this](QPushButton* button, void (TForm1::*handler)(QObject*)) {
-    connect(button, &QPushButton::clicked, this, [this, button, handler] {
-      RunHandler([this, button, handler] { (this->*handler)(button); });
+  // The scroll bars and the push buttons raise their handler on every emission of the signal.
+  const auto bind = [this](auto* control, auto signal, void (TForm1::*handler)(QObject*)) {
+    connect(control, signal, this, [this, control, handler] {
+      RunHandler([this, control, handler] { (this->*handler)(control); });
     });
   };
-  bindButton(Button2, &TForm1::Button2Click);
-  bindButton(Button5, &TForm1::Button5Click);
-  bindButton(Button1, &TForm1::Button1Click);
-  bindButton(Button3, &TForm1::Button3Click);
-  bindButton(Button4, &TForm1::Button4Click);
+  bind(xscrollbar, &QScrollBar::valueChanged, &TForm1::xscrollbarChange);
+  bind(yscrollbar, &QScrollBar::valueChanged, &TForm1::yscrollbarChange);
+  bind(stretch, &QScrollBar::valueChanged, &TForm1::stretchChange);
+  bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+  bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
+  bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+  bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
+  bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
 }
 
 void EnableShiftControls(bool E) {
@@ -324,9 +320,9 @@ void EnableShiftControls(bool E) {
   Form1->yscrollbar->setEnabled(E);
   Form1->stretch->setEnabled(E);
   Form1->Label5->setVisible(!E);
-  Form1->xscrollbar->setValue(306);
-  Form1->yscrollbar->setValue(372);
-  Form1->stretch->setValue(0);
+  Form1->xscrollbar->setValue(XScrollRange.Start);
+  Form1->yscrollbar->setValue(YScrollRange.Start);
+  Form1->stretch->setValue(StretchRange.Start);
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
@@ -447,13 +443,6 @@ void TForm1::FitRestoredFrame() {
   setGeometry(RestoredLeft + margins.left(), RestoredTop + margins.top(),
               RestoredWidth - margins.left() - margins.right(),
               RestoredHeight - margins.top() - margins.bottom());
-}
-
-bool TForm1::event(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) {
-    PlotArea().ReadDecimalSeparator();
-  }
-  return QWidget::event(event);
 }
 
 namespace {

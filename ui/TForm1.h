@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-class QCloseEvent;
 class QEvent;
 class QFrame;
 class QLabel;
@@ -82,7 +81,6 @@ class TForm1 : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
-  bool event(QEvent* event) override;
   // Tab and Shift+Tab: the next control in the tab order that is visible, enabled and a tab
   // stop; of the radio buttons only the selected one is.
   bool focusNextPrevChild(bool next) override;

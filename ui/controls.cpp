@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QString>
 
+#include "assets/pictures.h"
 #include "ui/TForm1.h"
 #include "ui/window_host.h"
 
@@ -48,13 +49,9 @@ void PaintBox::paintEvent(QPaintEvent* /*event*/) {
   if (presented_ == nullptr || presented_->Width() == 0 || presented_->Height() == 0) {
     return;
   }
-  // A view of the bitmap's pixels: Color is the memory layout of Format_RGB32.
-  const QImage view(reinterpret_cast<const uchar*>(presented_->Pixels()), presented_->Width(),
-                    presented_->Height(), static_cast<qsizetype>(presented_->Width()) * 4,
-                    QImage::Format_RGB32);
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(0, 0, view);
+  painter.drawImage(0, 0, ImageView(*presented_));
 }
 
 void SetUpScrollBar(QScrollBar& bar, int minimum, int maximum, int position) {

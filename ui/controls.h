@@ -61,13 +61,11 @@ class WindowKeyFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Runs a handler body; an error escaping it is shown in an error message box with the program's
-// title, and the event loop carries on.
-template <typename Body>
-void RunHandler(Body&& body);
-
+// Shows a handler's error in an error message box with the program's title.
 void ShowHandlerError(const char* message);
 
+// Runs a handler body; an error escaping it is shown by ShowHandlerError, and the event loop
+// carries on.
 template <typename Body>
 void RunHandler(Body&& body) {
   try {

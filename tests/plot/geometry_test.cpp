@@ -226,5 +226,27 @@ TEST(PlotPixels, ShiftsMoveCurveAndPointsAsTheirSignsSay) {
   EXPECT_EQ(PointPixel({0.0, 25.0}, 1.0, 306, 0, -12).X, AxisOriginX(306));
 }
 
+TEST(PlotPixels, ShiftsAfterRoundingSaturateInsteadOfWrapping) {
+  constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+  CurveStateData state{};
+  state.CurveOriginX = 306;
+  // A shift of the far side would carry a saturated coordinate across the end of the range.
+  const struct {
+    double t, m;
+    std::int32_t shiftX, axisOriginY;
+    PixelPoint expected;
+  } cases[] = {
+      {1e30, 1e30, -2, 360, {Max, Max}},
+      {-1e30, -1e30, 226, -100, {Min, Min}},
+  };
+  for (const auto& c : cases) {
+    state.CurveShiftX = c.shiftX;
+    EXPECT_EQ(CurvePixel(c.t, c.m, 1.0, state, c.axisOriginY), c.expected) << c.t;
+  }
+  EXPECT_EQ(PointPixel({0.0, 1e30}, 1.0, 306, 226, 360).Y, Max);
+  EXPECT_EQ(PointPixel({0.0, -1e30}, 1.0, 306, 0, -100).Y, Min);
+}
+
 }  // namespace
 }  // namespace lk

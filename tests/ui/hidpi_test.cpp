@@ -13,6 +13,7 @@
 #include "assets/pictures.h"
 #include "model/catalogue.h"
 #include "plot/redraw.h"
+#include "tests/ui/offscreen_application.h"
 #include "ui/TForm1.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -21,25 +22,8 @@ namespace lk {
 namespace {
 
 // The program on a display with device pixel ratio 2.
-class HighDensityEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + LK_OFFSCREEN_CONFIG);
-    qputenv("QT_SCALE_FACTOR", "2");
-    static int argc = 1;
-    static char name[] = "test_window_hidpi";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-    SetUpApplication(*app_);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-
 [[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new HighDensityEnvironment);
+    ::testing::AddGlobalTestEnvironment(new OffscreenApplication("test_window_hidpi", "2"));
 
 // Each pixel of the bitmap must appear as a 2 x 2 block of exactly its colour.
 int BlocksNotDoubled(const QImage& image, const Bitmap& bitmap) {

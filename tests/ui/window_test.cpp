@@ -30,6 +30,7 @@
 #include "assets/pictures.h"
 #include "model/catalogue.h"
 #include "plot/redraw.h"
+#include "tests/ui/offscreen_application.h"
 #include "ui/TForm1.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -38,26 +39,8 @@
 namespace lk {
 namespace {
 
-// One application object for the whole test program, on the offscreen platform with a screen
-// large enough for the maximised window and without frame margins.
-class ApplicationEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + LK_OFFSCREEN_CONFIG);
-    static int argc = 1;
-    static char name[] = "test_window";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-    SetUpApplication(*app_);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-
 [[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+    ::testing::AddGlobalTestEnvironment(new OffscreenApplication("test_window"));
 
 // The window as the user meets it: freshly started, shown maximised and active.
 class WindowTest : public ::testing::Test {
@@ -124,32 +107,6 @@ class WindowTest : public ::testing::Test {
 
  private:
   QLocale savedLocale_;
-};
-
-// A second host with the window's state: the headless pipeline's picture and z text.
-class RecordingHost final : public PlotHost {
- public:
-  RecordingHost(std::int32_t x, std::int32_t y, std::int32_t s, std::string separator)
-      : x_(x),
-        y_(y),
-        s_(s),
-        separator_(std::move(separator)),
-        reference_(ToBitmap(ReferenceImage())) {}
-  std::int32_t XScrollPosition() const override { return x_; }
-  std::int32_t YScrollPosition() const override { return y_; }
-  std::int32_t StretchPosition() const override { return s_; }
-  std::string_view DecimalSeparator() const override { return separator_; }
-  const Bitmap& ReferencePicture() const override { return reference_; }
-  void ShowZText(const std::string& text) override { zText = text; }
-  void Present(const Bitmap& picture) override { presented = picture; }
-
-  std::string zText;
-  Bitmap presented;
-
- private:
-  std::int32_t x_, y_, s_;
-  std::string separator_;
-  Bitmap reference_;
 };
 
 // Number of pixels where an image differs from a bitmap, optionally leaving out a rectangle.
@@ -682,12 +639,14 @@ TEST_P(PlotPictureTest, ShowsTheHeadlessPipelinesPicture) {
   const QImage shown = PlotAreaOnScreen();
   const QString zShown = form->Edit1->text();
 
-  RecordingHost headless(form->xscrollbar->value(), form->yscrollbar->value(),
+  // A second host with the window's state: the headless pipeline's picture and z text.
+  const Bitmap reference = ToBitmap(ReferenceImage());
+  FixedPlotHost headless(reference, form->xscrollbar->value(), form->yscrollbar->value(),
                          form->stretch->value(), std::string(PlotArea().DecimalSeparator()));
   RedrawPlot(headless);
-  EXPECT_EQ(DifferingPixels(shown, headless.presented), 0);
-  EXPECT_EQ(zShown.toStdString(), headless.zText);
-  EXPECT_NE(headless.presented, ToBitmap(ReferenceImage()));
+  EXPECT_EQ(DifferingPixels(shown, headless.Presented()), 0);
+  EXPECT_EQ(zShown.toStdString(), headless.ShownZText());
+  EXPECT_NE(headless.Presented(), ToBitmap(ReferenceImage()));
 }
 
 #define LK_RADIO(member) [](TForm1& f) { return f.member; }
@@ -774,10 +733,11 @@ TEST_P(PageTest, BackShowsThePlotWithTheSettingsOfThatMoment) {
     EXPECT_TRUE(form->Label5->isVisible());
     EXPECT_EQ(DifferingPixels(shown, ToBitmap(ReferenceImage()), Label5Area), 0);
   } else {
-    RecordingHost headless(form->xscrollbar->value(), form->yscrollbar->value(),
+    const Bitmap reference = ToBitmap(ReferenceImage());
+    FixedPlotHost headless(reference, form->xscrollbar->value(), form->yscrollbar->value(),
                            form->stretch->value(), std::string(PlotArea().DecimalSeparator()));
     RedrawPlot(headless);
-    EXPECT_EQ(DifferingPixels(shown, headless.presented), 0);
+    EXPECT_EQ(DifferingPixels(shown, headless.Presented()), 0);
   }
 }
 

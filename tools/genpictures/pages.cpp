@@ -14,15 +14,6 @@ const QString kSans = QStringLiteral("DejaVu Sans");
 const QString kSansCondensed = QStringLiteral("DejaVu Sans Condensed");
 const QString kSansLight = QStringLiteral("DejaVu Sans ExtraLight");
 
-void FillPixels(QImage& image, int x0, int y0, int x1, int y1, const QColor& color) {
-  for (int y = y0; y <= y1; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = x0; x <= x1; ++x) {
-      line[x] = color.rgb();
-    }
-  }
-}
-
 // The rows from the top of the ascenders to the foot of the descenders, relative to the baseline.
 QRect LineInk(const QFont& font) {
   return InkRect(font, QStringLiteral("lhkdbpqgy"));

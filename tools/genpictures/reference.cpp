@@ -18,16 +18,6 @@ constexpr int kHeight = 670;
 const QColor kSilver(192, 192, 192);
 const QColor kLabelGrey(51, 51, 51);
 
-// Fills the pixel rectangle from (x0, y0) to (x1, y1), both corners included.
-void FillPixels(QImage& image, int x0, int y0, int x1, int y1, const QColor& color) {
-  for (int y = std::max(y0, 0); y <= std::min(y1, image.height() - 1); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = std::max(x0, 0); x <= std::min(x1, image.width() - 1); ++x) {
-      line[x] = color.rgb();
-    }
-  }
-}
-
 // Grid: one horizontal line per whole magnitude, one vertical line per ten days (none at 0).
 struct VerticalLine {
   int x;

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace lk::gen {
@@ -73,6 +74,15 @@ class LineMeasure {
 };
 
 }  // namespace
+
+void FillPixels(QImage& image, int x0, int y0, int x1, int y1, const QColor& color) {
+  for (int y = std::max(y0, 0); y <= std::min(y1, image.height() - 1); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = std::max(x0, 0); x <= std::min(x1, image.width() - 1); ++x) {
+      line[x] = color.rgb();
+    }
+  }
+}
 
 QFont PixelFont(const QString& family, int pixel_size, bool bold, int stretch) {
   QFont font(family);

@@ -10,6 +10,9 @@
 
 namespace lk::gen {
 
+// Fills the pixel rectangle from (x0, y0) to (x1, y1), both corners included, clipped to the image.
+void FillPixels(QImage& image, int x0, int y0, int x1, int y1, const QColor& color);
+
 // A font in the given family and pixel size, drawn without smoothing (every glyph pixel is either
 // ink or background), so that text lands on exact pixel rows and columns.
 QFont PixelFont(const QString& family, int pixel_size, bool bold = false, int stretch = 0);

@@ -8,20 +8,21 @@
 #include <ostream>
 
 #include "assets/pictures.h"
+#include "plot/geometry.h"
 #include "plot/redraw.h"
 
 namespace lk::render {
 
 namespace {
 
-struct Range {
+// An option that sets a scroll position, and the range of its scroll bar.
+struct PositionOption {
   std::string_view Option;
-  std::int32_t Low;
-  std::int32_t High;
+  ScrollRange Range;
 };
-constexpr Range XRange{"--x", -50, 500};
-constexpr Range YRange{"--y", 0, 460};
-constexpr Range StretchRange{"--stretch", 0, 150};
+constexpr PositionOption XOption{"--x", XScrollRange};
+constexpr PositionOption YOption{"--y", YScrollRange};
+constexpr PositionOption StretchOption{"--stretch", StretchRange};
 
 std::string Quoted(std::string_view text) {
   std::string quoted;
@@ -43,65 +44,57 @@ std::string KnownSupernovae() {
   return list;
 }
 
+// "-50 bis 500": the positions a scroll bar can take.
+std::string RangeText(const ScrollRange& range) {
+  return std::to_string(range.Minimum) + " bis " + std::to_string(range.Maximum);
+}
+
+// The end of an option's help line: its range and its start position.
+std::string RangeAndStart(const ScrollRange& range, std::string_view note = {}) {
+  return RangeText(range) + std::string(note) + " (Start: " + std::to_string(range.Start) + ")\n";
+}
+
 // A whole decimal number in the range, or a message saying what is wrong.
-std::optional<std::int32_t> ParsePosition(const Range& range, std::string_view text,
+std::optional<std::int32_t> ParsePosition(const PositionOption& option, std::string_view text,
                                           std::string& error) {
+  const ScrollRange& range = option.Range;
   std::int64_t value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, status] = std::from_chars(text.data(), end, value);
   if (text.empty() || status == std::errc::invalid_argument || stop != end) {
-    error = std::string(range.Option) + " erwartet eine ganze Zahl, nicht " + Quoted(text) + ".";
+    error = std::string(option.Option) + " erwartet eine ganze Zahl, nicht " + Quoted(text) + ".";
     return std::nullopt;
   }
-  if (status == std::errc::result_out_of_range || value < range.Low || value > range.High) {
-    error = std::string(range.Option) + " " + std::string(text) + " liegt außerhalb des Bereichs " +
-            std::to_string(range.Low) + " bis " + std::to_string(range.High) + ".";
+  if (status == std::errc::result_out_of_range || value < range.Minimum || value > range.Maximum) {
+    error = std::string(option.Option) + " " + std::string(text) +
+            " liegt außerhalb des Bereichs " + RangeText(range) + ".";
     return std::nullopt;
   }
   return static_cast<std::int32_t>(value);
 }
 
-// Shows the finished picture by keeping a copy of it.
-class CaptureHost final : public PlotHost {
- public:
-  CaptureHost(const Request& request, const Bitmap& reference)
-      : request_(request), reference_(reference) {}
-
-  std::int32_t XScrollPosition() const override { return request_.X; }
-  std::int32_t YScrollPosition() const override { return request_.Y; }
-  std::int32_t StretchPosition() const override { return request_.Stretch; }
-  std::string_view DecimalSeparator() const override { return ","; }
-  const Bitmap& ReferencePicture() const override { return reference_; }
-  void ShowZText(const std::string&) override {}
-  void Present(const Bitmap& picture) override { presented_ = picture; }
-
-  const Bitmap& Presented() const { return presented_; }
-
- private:
-  const Request& request_;
-  const Bitmap& reference_;
-  Bitmap presented_;
-};
-
 }  // namespace
 
 std::string Usage() {
-  return "Aufruf: lichtkurven-render --supernova BEZEICHNUNG --x X --y Y --stretch S -o DATEI.png\n"
-         "\n"
-         "Zeichnet das Bild des Zeichenfelds (750 x 670 Pixel) für eine Supernova und die drei\n"
-         "Schieberegler-Stellungen, wie es das Programm zeigt, und speichert es als PNG-Datei.\n"
-         "\n"
-         "  --supernova BEZEICHNUNG  eine von " +
-         KnownSupernovae() +
-         "\n"
-         "  --x X                    horizontale Verschiebung, -50 bis 500 (Start: 306)\n"
-         "  --y Y                    vertikale Verschiebung, 0 bis 460 (Start: 372)\n"
-         "  --stretch S              Stauchung, 0 bis 150, also z = S / 100 (Start: 0)\n"
-         "  -o DATEI.png             die Ausgabedatei; sie wird ersetzt, wenn es sie schon gibt\n"
-         "  -h, --help               diese Hilfe\n"
-         "\n"
-         "Beispiel: lichtkurven-render --supernova \"SN 1997ck\" --x 306 --y 372 --stretch 50 "
-         "-o plot.png\n";
+  std::string text =
+      "Aufruf: lichtkurven-render --supernova BEZEICHNUNG --x X --y Y --stretch S -o DATEI.png\n"
+      "\n"
+      "Zeichnet das Bild des Zeichenfelds (750 x 670 Pixel) für eine Supernova und die drei\n"
+      "Schieberegler-Stellungen, wie es das Programm zeigt, und speichert es als PNG-Datei.\n"
+      "\n"
+      "  --supernova BEZEICHNUNG  eine von " +
+      KnownSupernovae() + "\n";
+  text += "  --x X                    horizontale Verschiebung, " + RangeAndStart(XScrollRange);
+  text += "  --y Y                    vertikale Verschiebung, " + RangeAndStart(YScrollRange);
+  text +=
+      "  --stretch S              Stauchung, " + RangeAndStart(StretchRange, ", also z = S / 100");
+  text +=
+      "  -o DATEI.png             die Ausgabedatei; sie wird ersetzt, wenn es sie schon gibt\n"
+      "  -h, --help               diese Hilfe\n"
+      "\n"
+      "Beispiel: lichtkurven-render --supernova \"SN 1997ck\" --x 306 --y 372 --stretch 50 "
+      "-o plot.png\n";
+  return text;
 }
 
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
@@ -155,8 +148,10 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
       }
       result.Request.Output = std::string(value);
     } else {
-      const Range& range = option == "--x" ? XRange : option == "--y" ? YRange : StretchRange;
-      const std::optional<std::int32_t> position = ParsePosition(range, value, error);
+      const PositionOption& target = option == "--x"   ? XOption
+                                     : option == "--y" ? YOption
+                                                       : StretchOption;
+      const std::optional<std::int32_t> position = ParsePosition(target, value, error);
       if (!position) {
         return fail(error);
       }
@@ -185,25 +180,21 @@ Bitmap RenderPlot(const SupernovaRecord& entry, std::int32_t x, std::int32_t y,
     CreateBackBuffer(PlotWidth, PlotHeight);
   }
   SelectSupernova(entry);
-  Request request;
-  request.X = x;
-  request.Y = y;
-  request.Stretch = stretch;
-  CaptureHost host(request, reference);
+  FixedPlotHost host(reference, x, y, stretch);
   RedrawPlot(host);
   return host.Presented();
 }
 
 bool WritePng(const Bitmap& picture, const std::string& path, std::string& error) {
-  // The bitmap's pixels are laid out as an RGB32 image: wrap them without copying.
-  const QImage image(reinterpret_cast<const uchar*>(picture.Pixels()), picture.Width(),
-                     picture.Height(), static_cast<qsizetype>(picture.Width()) * 4,
-                     QImage::Format_RGB32);
+  const QImage image = ImageView(picture);
   QSaveFile file(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())));
-  if (!file.open(QIODevice::WriteOnly)) {
+  const auto fileError = [&] {
     error = "Die Datei " + Quoted(path) +
             " kann nicht geschrieben werden: " + file.errorString().toStdString() + ".";
     return false;
+  };
+  if (!file.open(QIODevice::WriteOnly)) {
+    return fileError();
   }
   if (!image.save(&file, "PNG")) {
     file.cancelWriting();
@@ -211,9 +202,7 @@ bool WritePng(const Bitmap& picture, const std::string& path, std::string& error
     return false;
   }
   if (!file.commit()) {
-    error = "Die Datei " + Quoted(path) +
-            " kann nicht geschrieben werden: " + file.errorString().toStdString() + ".";
-    return false;
+    return fileError();
   }
   return true;
 }

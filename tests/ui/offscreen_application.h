@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "ui/application.h"
+
+namespace lk {
+
+// One application object for a whole test program, set up as the program sets up its own, on the
+// offscreen platform with a screen large enough for the maximised window and without frame
+// margins (offscreen.json). A scale factor other than 1 gives a display of that pixel ratio.
+class OffscreenApplication : public ::testing::Environment {
+ public:
+  explicit OffscreenApplication(std::string programName, QByteArray scaleFactor = {})
+      : programName_(std::move(programName)), scaleFactor_(std::move(scaleFactor)) {}
+
+  void SetUp() override {
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + LK_OFFSCREEN_CONFIG);
+    if (!scaleFactor_.isEmpty()) {
+      qputenv("QT_SCALE_FACTOR", scaleFactor_);
+    }
+    argv_[0] = programName_.data();
+    app_ = std::make_unique<QApplication>(argc_, argv_);
+    SetUpApplication(*app_);
+  }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  std::string programName_;
+  QByteArray scaleFactor_;
+  int argc_ = 1;
+  char* argv_[2] = {nullptr, nullptr};
+  std::unique_ptr<QApplication> app_;
+};
+
+}  // namespace lk
