@@ -29,5 +29,6 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Lichtkurven-Team")
 # The shared libraries (Qt 6 and what it needs) come from dpkg-shlibdeps; the platform plugins
 # and the fonts are loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-dejavu-extra")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core, fonts-dejavu-extra")
 include(CPack)

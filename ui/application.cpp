@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +65,13 @@ void InstallStartupMessageHandler() {
 void SetUpApplication(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("Lichtkurven"));
   QApplication::setWindowIcon(ApplicationIcon());
+  // The program speaks German on every desktop, so the toolkit's own texts (the context menus of
+  // the scroll bars and of the z box) do too, where the translation is installed.
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  }
   // One look on every desktop, the one the layout was measured with.
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
     QApplication::setStyle(style);

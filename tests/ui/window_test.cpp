@@ -314,6 +314,12 @@ TEST_F(WindowTest, StartsMaximisedAndRestoresToItsDesignFrame) {
   EXPECT_EQ(form->frameGeometry(), QRect(131, 439, 1175, 1007));
 }
 
+TEST_F(WindowTest, ToolkitTextsAreGerman) {
+  // The scroll bars' context menu and the edit box's menu come from the toolkit.
+  EXPECT_EQ(QCoreApplication::translate("QScrollBar", "Scroll here"), QString("Hierher scrollen"));
+  EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QString("&Kopieren"));
+}
+
 TEST_F(WindowTest, ShowsTheProgramIconIn32By32Pixels) {
   const QIcon icon = form->windowIcon();
   ASSERT_FALSE(icon.isNull());
