@@ -39,6 +39,7 @@
 #include "model/catalogue.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"
+#include "tests/support/scrollbar_parts.h"
 #include "ui/TForm1.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -77,19 +78,7 @@ class PaintCounter : public QObject {
 };
 
 QRect Thumb(const QScrollBar* bar) {
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.subControls = QStyle::SC_All;
-  option.orientation = bar->orientation();
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.singleStep = bar->singleStep();
-  option.pageStep = bar->pageStep();
-  option.state |= QStyle::State_Horizontal;
-  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
-                                      bar);
+  return lk::ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
 }
 
 struct Positions {

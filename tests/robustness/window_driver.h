@@ -27,6 +27,7 @@
 #include <string>
 
 #include "plot/redraw.h"
+#include "tests/support/scrollbar_parts.h"
 #include "ui/TForm1.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -79,21 +80,7 @@ class WindowDriver {
   // A part of a scroll bar (arrow, trough, thumb) in the bar's own coordinates, as the style
   // lays it out for the bar's current position.
   static QRect Part(const QScrollBar* bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    if (bar->orientation() == Qt::Horizontal) {
-      option.state |= QStyle::State_Horizontal;
-    }
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+    return ScrollBarPart(bar, part);
   }
 
   // Presses the thumb at its centre and holds the button; MoveThumb then drags it.

@@ -30,6 +30,7 @@
 #include "assets/pictures.h"
 #include "model/catalogue.h"
 #include "plot/redraw.h"
+#include "tests/support/scrollbar_parts.h"
 #include "tests/ui/offscreen_application.h"
 #include "ui/TForm1.h"
 #include "ui/application.h"
@@ -74,21 +75,7 @@ class WindowTest : public ::testing::Test {
   }
 
   static QRect SubControl(QScrollBar* bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    if (bar->orientation() == Qt::Horizontal) {
-      option.state |= QStyle::State_Horizontal;
-    }
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+    return ScrollBarPart(bar, part);
   }
   static void ClickPart(QScrollBar* bar, QStyle::SubControl part) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, SubControl(bar, part).center());
