@@ -11,23 +11,15 @@
 #include <memory>
 
 #include "tests/robustness/window_driver.h"
+#include "tests/support/offscreen_application.h"
 #include "ui/TForm1.h"
 #include "ui/window_host.h"
 
 namespace lk::robustness {
 namespace {
 
-class Environment : public ::testing::Environment {
- public:
-  void SetUp() override { app_ = StartApplication("test_memory"); }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-
 [[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new Environment);
+    ::testing::AddGlobalTestEnvironment(new OffscreenApplication("test_memory"));
 
 TEST(LongSession, ResidentMemoryStaysWithinOneMebibyteFromTheHundredthToTheTenThousandthRedraw) {
 #if defined(__SANITIZE_ADDRESS__)

@@ -35,6 +35,7 @@
 #include "plot/geometry.h"
 #include "plot/redraw.h"
 #include "tests/robustness/window_driver.h"
+#include "tests/support/offscreen_application.h"
 #include "ui/TForm1.h"
 #include "ui/controls.h"
 #include "ui/window_host.h"
@@ -49,17 +50,8 @@ constexpr int ActionsPerSession = 2000;
 #endif
 constexpr std::uint32_t DefaultSeeds[] = {20261215U, 4711U};
 
-class Environment : public ::testing::Environment {
- public:
-  void SetUp() override { app_ = StartApplication("test_random_session"); }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-
 [[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new Environment);
+    ::testing::AddGlobalTestEnvironment(new OffscreenApplication("test_random_session"));
 
 // A host over the window's inputs, for composing a picture outside the window.
 class FixedHost final : public PlotHost {

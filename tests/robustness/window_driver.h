@@ -34,19 +34,6 @@
 
 namespace lk::robustness {
 
-// One application object for the whole test program, on the offscreen platform with a screen
-// large enough for the maximised window and without frame margins.
-inline std::unique_ptr<QApplication> StartApplication(const char* name) {
-  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + LK_OFFSCREEN_CONFIG);
-  static int argc = 1;
-  static std::string programName;
-  programName = name;
-  static char* argv[] = {programName.data(), nullptr};
-  auto app = std::make_unique<QApplication>(argc, argv);
-  SetUpApplication(*app);
-  return app;
-}
-
 // Resident memory of this process in KiB (VmRSS), or -1 where /proc is missing.
 inline long ResidentKiB(const char* field = "VmRSS:") {
   std::ifstream status("/proc/self/status");

@@ -13,7 +13,7 @@
 #include "assets/pictures.h"
 #include "model/catalogue.h"
 #include "plot/redraw.h"
-#include "tests/ui/offscreen_application.h"
+#include "tests/support/offscreen_application.h"
 #include "ui/TForm1.h"
 #include "ui/application.h"
 #include "ui/controls.h"
