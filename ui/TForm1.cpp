@@ -139,6 +139,17 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int t
   return button;
 }
 
+// A page picture at its place, shown unscaled, with what it shows for screen readers.
+Image* MakePagePicture(QWidget* page, int left, int top, int width, int height,
+                       const QImage& picture, const char* name, const char* text) {
+  auto* image = new Image(page);
+  image->setGeometry(left, top, width, height);
+  image->SetPicture(picture);
+  image->setAccessibleName(QString::fromUtf8(name));
+  image->setAccessibleDescription(QString::fromUtf8(text));
+  return image;
+}
+
 // What the two page pictures show, for screen readers.
 const char* const InfoPageName = "Info: Lichtkurven von High-z-Supernovae";
 const char* const InfoPageText =
@@ -253,11 +264,7 @@ void TForm1::CreateControls() {
   // The info page.
   Panel4 = MakePanel(this, 0, 8, 761, 681, PanelColor, true);
   Panel4->hide();
-  Image2 = new Image(Panel4);
-  Image2->setGeometry(48, 24, 668, 596);
-  Image2->SetPicture(InfoImage());
-  Image2->setAccessibleName(QString::fromUtf8(InfoPageName));
-  Image2->setAccessibleDescription(QString::fromUtf8(InfoPageText));
+  Image2 = MakePagePicture(Panel4, 48, 24, 668, 596, InfoImage(), InfoPageName, InfoPageText);
   Button3 = MakeButton(Panel4, QStringLiteral("zurück"), 320, 640, 121, 25);
   Label6 = MakeLabel(Panel4, QStringLiteral("Lichtkurven-Team 2026"), 600, 656, 148, 16, false);
   Label6->setFont(TextFont());
@@ -267,11 +274,7 @@ void TForm1::CreateControls() {
   // The data page.
   Panel5 = MakePanel(this, 0, 8, 761, 681, PanelColor, true);
   Panel5->hide();
-  Image3 = new Image(Panel5);
-  Image3->setGeometry(24, 64, 716, 460);
-  Image3->SetPicture(DataImage());
-  Image3->setAccessibleName(QString::fromUtf8(DataPageName));
-  Image3->setAccessibleDescription(QString::fromUtf8(DataPageText));
+  Image3 = MakePagePicture(Panel5, 24, 64, 716, 460, DataImage(), DataPageName, DataPageText);
   Button4 = MakeButton(Panel5, QStringLiteral("zurück"), 336, 592, 121, 33);
 
   // What the redraw reads besides the controls.
