@@ -204,21 +204,24 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
     }
     return values.isEmpty() ? std::string() : values.front().toStdString();
   };
-  const std::pair<const QCommandLineOption*, const PositionOption*> positions[] = {
-      {&x, &XOption}, {&y, &YOption}, {&stretch, &StretchOption}};
-  std::int32_t* const targets[] = {&result.Request.X, &result.Request.Y, &result.Request.Stretch};
-  for (std::size_t i = 0; i < std::size(positions); ++i) {
-    const auto& [option, range] = positions[i];
-    const std::optional<std::string> value = single(*option, range->Option);
+  const struct {
+    const QCommandLineOption& Option;
+    const PositionOption& Position;
+    std::int32_t& Target;
+  } positions[] = {{x, XOption, result.Request.X},
+                   {y, YOption, result.Request.Y},
+                   {stretch, StretchOption, result.Request.Stretch}};
+  for (const auto& p : positions) {
+    const std::optional<std::string> value = single(p.Option, p.Position.Option);
     if (!value) {
       return fail(error);
     }
-    if (parser.isSet(*option)) {
-      const std::optional<std::int32_t> position = ParsePosition(*range, *value, error);
+    if (parser.isSet(p.Option)) {
+      const std::optional<std::int32_t> position = ParsePosition(p.Position, *value, error);
       if (!position) {
         return fail(error);
       }
-      *targets[i] = *position;
+      p.Target = *position;
     }
   }
   const std::optional<std::string> name = single(supernova, "--supernova");
