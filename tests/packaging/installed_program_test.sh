@@ -40,8 +40,12 @@ for f in "${docs[@]}" \
   [[ -f "$root/$f" ]] || fail "missing $f"
 done
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
-appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
-  fail "appstreamcli: $(appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml")"
+# AppStream: no error and no warning. The program has no web page of its own, so the homepage
+# link that AppStream 1.0 (Debian 13) asks for is the one warning allowed.
+metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+report=$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1 || true)
+problems=$(printf '%s\n' "$report" | grep -E '^[EW]: ' | grep -v 'url-homepage-missing' || true)
+[[ -z "$problems" ]] || fail "appstreamcli: $report"
 
 # Debian's package checker: no error and no warning (informational tags are allowed).
 tags=$(lintian --no-tag-display-limit "$deb" 2>/dev/null | grep -E '^[EW]: ' || true)
