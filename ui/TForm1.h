@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QScrollBar;
 
 namespace lk {
@@ -58,6 +59,11 @@ class TForm1 : public QWidget {
   QPushButton* Button4 = nullptr;
   QLabel* Label6 = nullptr;
 
+  // The surface that carries the panels, and the scroll area around it that shows scroll bars
+  // only where the window's client area is smaller than the form.
+  QWidget* ClientArea = nullptr;
+  QScrollArea* ClientScroller = nullptr;
+
   // Handlers. Each takes the control that raised the event and ignores it.
   void FormCreate(QObject* Sender);
   void FormActivate(QObject* Sender);
@@ -88,10 +94,8 @@ class TForm1 : public QWidget {
  private:
   void CreateControls();
   void BindHandlers();
-  void FitRestoredFrame();
 
   bool activated_ = false;
-  bool restoredFrameFitted_ = false;
 };
 
 // The one main window; set by TForm1's constructor before any control exists.
