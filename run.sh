@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Lichtkurven and starts it.
+# Installs what building and running need, builds Lichtkurven and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target lichtkurven
-exec build/release/ui/lichtkurven "$@"
+tools/install-deps.sh run
+cmake --preset program >/dev/null
+cmake --build --preset program
+exec build/program/ui/lichtkurven "$@"

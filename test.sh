@@ -3,7 +3,7 @@
 # Release build, once more with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh
+tools/install-deps.sh test
 for preset in release asan; do
   cmake --preset "$preset"
   cmake --build --preset "$preset"

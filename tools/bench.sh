@@ -3,7 +3,7 @@
 # the real window while a thumb is dragged, and the start-up time and peak memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh test
 cmake --preset release >/dev/null
 cmake --build --preset release --target lichtkurven-bench lichtkurven-window-bench \
   lichtkurven-startup-bench

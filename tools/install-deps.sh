@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Lichtkurven need, but only those
-# that are missing. Uses sudo when not run as root.
+# Installs the Debian packages that Lichtkurven needs, but only those that are missing. Uses sudo
+# when not run as root.
+#   tools/install-deps.sh run    what building, installing and running the program need
+#   tools/install-deps.sh test   that, and what the tests, the benchmarks and the package checks need
 set -euo pipefail
 
-packages=(
+run=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
-  fonts-dejavu-core fonts-dejavu-extra
+  fonts-dejavu-core fonts-dejavu-extra scdoc
+)
+test=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth openbox wmctrl x11-utils desktop-file-utils dpkg-dev file
+  lintian appstream man-db
 )
+
+case "${1:-}" in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${run[@]}" "${test[@]}") ;;
+  *) echo "Aufruf: $0 run|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

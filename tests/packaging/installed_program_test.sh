@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package, unpacks it into a scratch root and checks the installed program:
-# its package metadata and files, that it shows its window on an X server (Xvfb with a window
+# its package metadata and files, Debian's package checker (no error, no warning), the AppStream
+# metainfo and the manual pages, that it shows its window on an X server (Xvfb with a window
 # manager), that it exits cleanly when that window is closed, and that without any display it
-# says so in one line and exits with an error code instead of aborting.
+# says so in one line and exits with an error code instead of aborting. Also checks that
+# `cmake --install` puts the same files under its prefix.
 # Usage: installed_program_test.sh BUILD_DIR
 set -euo pipefail
 build_dir=$(cd "$1" && pwd)
@@ -26,16 +28,38 @@ root="$scratch/root"
 dpkg -x "$deb" "$root"
 program="$root/usr/bin/lichtkurven"
 [[ -x "$program" ]] || fail "no program in the package"
-for f in usr/share/applications/lichtkurven.desktop \
+id=de.lichtkurven.lichtkurven
+docs=(usr/share/man/man1/lichtkurven.1.gz usr/share/man/man1/lichtkurven-render.1.gz
+      usr/share/doc/lichtkurven/copyright usr/share/doc/lichtkurven/changelog.gz
+      usr/share/metainfo/$id.metainfo.xml usr/share/applications/$id.desktop)
+for f in "${docs[@]}" \
          usr/share/icons/hicolor/32x32/apps/lichtkurven.png \
          usr/share/icons/hicolor/48x48/apps/lichtkurven.png \
          usr/share/icons/hicolor/256x256/apps/lichtkurven.png \
          usr/share/icons/hicolor/scalable/apps/lichtkurven.svg; do
   [[ -f "$root/$f" ]] || fail "missing $f"
 done
-if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$root/usr/share/applications/lichtkurven.desktop"
-fi
+desktop-file-validate "$root/usr/share/applications/$id.desktop"
+appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
+  fail "appstreamcli: $(appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml")"
+
+# Debian's package checker: no error and no warning (informational tags are allowed).
+tags=$(lintian --no-tag-display-limit "$deb" 2>/dev/null | grep -E '^[EW]: ' || true)
+[[ -z "$tags" ]] || fail "lintian reports: $tags"
+
+# The manual pages display, in German, without a warning from the formatter.
+for page in lichtkurven lichtkurven-render; do
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>"$scratch/man.err")
+  [[ ! -s "$scratch/man.err" ]] || fail "man $page: $(cat "$scratch/man.err")"
+  [[ "$text" == *"BESCHREIBUNG"* && "$text" == *"$page"* ]] || fail "man $page shows: $text"
+done
+
+# cmake --install puts the same documentation and metadata under its prefix.
+prefix="$scratch/prefix"
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+for f in "${docs[@]}"; do
+  [[ -f "$prefix/${f#usr/}" ]] || fail "cmake --install did not install ${f#usr/}"
+done
 
 # Without a display and without a chosen platform: one line, an error code, no abort.
 set +e

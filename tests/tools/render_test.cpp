@@ -47,12 +47,64 @@ TEST(RenderArguments, AcceptsTheDocumentedCall) {
             ParsedArguments::Action::Render);
 }
 
-TEST(RenderArguments, HelpWinsOverEverythingElse) {
+TEST(RenderArguments, LeftOutPositionsAreTheWindowsStartPositions) {
+  const ParsedArguments parsed = Parse({"--supernova", "SN 1997ck", "-o", "plot.png"});
+  ASSERT_EQ(parsed.What, ParsedArguments::Action::Render) << parsed.Error;
+  EXPECT_EQ(parsed.Request.X, 306);
+  EXPECT_EQ(parsed.Request.Y, 372);
+  EXPECT_EQ(parsed.Request.Stretch, 0);
+  const ParsedArguments some =
+      Parse({"--stretch", "50", "--supernova", "SN 1997ck", "-o", "p.png"});
+  ASSERT_EQ(some.What, ParsedArguments::Action::Render) << some.Error;
+  EXPECT_EQ(some.Request.X, 306);
+  EXPECT_EQ(some.Request.Stretch, 50);
+}
+
+TEST(RenderArguments, TakesValuesAfterAnEqualsSignAndTheLongOutputName) {
+  const ParsedArguments parsed =
+      Parse({"--supernova=SN 2002kd", "--x=-50", "--y=0", "--stretch=150", "--output=a.png"});
+  ASSERT_EQ(parsed.What, ParsedArguments::Action::Render) << parsed.Error;
+  EXPECT_EQ(parsed.Request.Supernova, FindSupernova("SN 2002kd"));
+  EXPECT_EQ(parsed.Request.X, -50);
+  EXPECT_EQ(parsed.Request.Y, 0);
+  EXPECT_EQ(parsed.Request.Stretch, 150);
+  EXPECT_EQ(parsed.Request.Output, "a.png");
+  // A negative number after the option is its value, not another option; "-" is standard output.
+  const ParsedArguments dash = Parse({"--x", "-50", "--supernova", "1995K", "-o", "-"});
+  ASSERT_EQ(dash.What, ParsedArguments::Action::Render) << dash.Error;
+  EXPECT_EQ(dash.Request.X, -50);
+  EXPECT_EQ(dash.Request.Output, "-");
+}
+
+TEST(RenderArguments, FindsASupernovaAsPeopleTypeIt) {
+  const struct {
+    std::string_view typed;
+    const char* designation;  // null: no entry
+  } cases[] = {
+      {"SN 1995K", "SN 1995K"}, {"sn 1995k", "SN 1995K"},
+      {"1995K", "SN 1995K"},    {"1995k", "SN 1995K"},
+      {"SN1995K", "SN 1995K"},  {" SN  1997CK ", "SN 1997ck"},
+      {"2003EQ", "SN 2003eq"},  {"Sn 2002Fw", "SN 2002fw"},
+      {"SN 1990N", nullptr},    {"1995", nullptr},
+      {"SN", nullptr},          {"", nullptr},
+      {"SN 1995K2", nullptr},   {"Supernova 1995K", nullptr},
+  };
+  for (const auto& c : cases) {
+    const SupernovaRecord* expected = c.designation ? FindSupernova(c.designation) : nullptr;
+    EXPECT_EQ(FindSupernovaAsTyped(c.typed), expected) << '"' << c.typed << '"';
+  }
+}
+
+TEST(RenderArguments, HelpAndVersionWinOverEverythingElse) {
   EXPECT_EQ(Parse({"--help"}).What, ParsedArguments::Action::Help);
   EXPECT_EQ(Parse({"--x", "9999", "-h"}).What, ParsedArguments::Action::Help);
+  EXPECT_EQ(Parse({"--zoom", "--help"}).What, ParsedArguments::Action::Help);
+  EXPECT_EQ(Parse({"--version"}).What, ParsedArguments::Action::Version);
+  EXPECT_EQ(Parse({"-o", "x.png", "-v"}).What, ParsedArguments::Action::Version);
   const std::string usage = Usage();
-  for (const char* word : {"--supernova", "--x", "--y", "--stretch", "-o", "SN 1995K", "SN 2003eq",
-                           "-50 bis 500", "0 bis 460", "0 bis 150"}) {
+  for (const char* word :
+       {"--supernova", "--x", "--y", "--stretch", "-o", "SN 1995K", "SN 2003eq", "-50 bis 500",
+        "0 bis 460", "0 bis 150", "Start: 306", "--version", "Standardausgabe"}) {
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   }
 }
@@ -86,12 +138,14 @@ TEST(RenderArguments, RejectsBadInputWithAMessageThatNamesTheProblem) {
   dangling.push_back("-o");
   std::vector<std::string_view> unknown = good;
   unknown.push_back("--zoom");
+  std::vector<std::string_view> stray = good;
+  stray.push_back("extra.png");
   const struct {
     std::vector<std::string_view> arguments;
     std::string_view mentions;
   } cases[] = {
       {with("--supernova", "SN 1990N"), "SN 1990N"},
-      {with("--supernova", "sn 1997ck"), "Unbekannte Supernova"},
+      {with("--supernova", "SN 1997c"), "Unbekannte Supernova"},
       {with("--supernova", "Supernova SN 1997ck"), "Unbekannte Supernova"},
       {with("--x", "-51"), "-50 bis 500"},
       {with("--x", "501"), "-50 bis 500"},
@@ -108,13 +162,11 @@ TEST(RenderArguments, RejectsBadInputWithAMessageThatNamesTheProblem) {
       {with("--y", " 5"), "ganze Zahl"},
       {with("-o", ""), "-o"},
       {without("--supernova"), "--supernova"},
-      {without("--x"), "--x"},
-      {without("--y"), "--y"},
-      {without("--stretch"), "--stretch"},
       {without("-o"), "-o"},
       {duplicated, "mehr als einmal"},
       {dangling, "fehlt der Wert"},
       {unknown, "--zoom"},
+      {stray, "extra.png"},
       {{}, "fehlt"},
   };
   for (const auto& c : cases) {
@@ -229,9 +281,12 @@ TEST_F(RenderFiles, ProgramWritesThePlotAndFailsCleanly) {
   } failures[] = {
       {"--supernova 'SN 1999xx' --x 306 --y 372 --stretch 0 -o '" + out + "'", "SN 1999xx"},
       {"--supernova 'SN 1997ck' --x 501 --y 372 --stretch 0 -o '" + out + "'", "--x"},
-      {"--supernova 'SN 1997ck' --x 306 --y 372 -o '" + out + "'", "--stretch"},
+      {"--supernova 'SN 1997ck' --x 306 --y 372", "-o"},
       {"--supernova 'SN 1997ck' --x 306 --y 372 --stretch 0 -o '" + Path("no/such/dir.png") + "'",
        "no/such/dir.png"},
+      // The system's reason in the program's language, not an English text in a German sentence.
+      {"--supernova 'SN 1997ck' -o '" + Path("no/such/dir.png") + "'",
+       "Datei oder das Verzeichnis konnte nicht gefunden werden"},
   };
   for (const auto& f : failures) {
     EXPECT_NE(RunProgram(f.arguments, log), 0) << f.arguments;
@@ -239,6 +294,40 @@ TEST_F(RenderFiles, ProgramWritesThePlotAndFailsCleanly) {
     EXPECT_TRUE(Listing().empty()) << f.arguments;
   }
   EXPECT_EQ(RunProgram("--help", log), 0);
+}
+
+TEST_F(RenderFiles, ProgramWritesToStandardOutputForADash) {
+  const std::string out = logs.filePath("stdout.png").toStdString();
+  const std::string command = std::string("'") + LICHTKURVEN_RENDER_PROGRAM +
+                              "' --supernova 1997ck --stretch 50 -o - >'" + out + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const QImage image(QString::fromStdString(out), "PNG");
+  EXPECT_EQ(ToBitmap(image),
+            RenderPlot(*FindSupernova("SN 1997ck"), 306, 372, 50, ToBitmap(ReferenceImage())));
+  EXPECT_TRUE(Listing().empty());  // and no file named "-"
+
+  // A standard output that cannot be written is a failure, not a success.
+  const std::string closed = std::string("'") + LICHTKURVEN_RENDER_PROGRAM +
+                             "' --supernova 1997ck -o - >/dev/full 2>/dev/null";
+  const int full = std::system(closed.c_str());
+  EXPECT_TRUE(WIFEXITED(full) && WEXITSTATUS(full) == 1);
+}
+
+TEST(RenderOutput, StreamWriterGivesThePngAndReportsAFailedStream) {
+  const Bitmap picture =
+      RenderPlot(*FindSupernova("SN 1995K"), 306, 372, 0, ToBitmap(ReferenceImage()));
+  std::ostringstream out;
+  std::string error;
+  ASSERT_TRUE(WritePng(picture, out, error)) << error;
+  const std::string data = out.str();
+  EXPECT_EQ(ToBitmap(QImage::fromData(reinterpret_cast<const uchar*>(data.data()),
+                                      static_cast<int>(data.size()), "PNG")),
+            picture);
+  std::ostringstream broken;
+  broken.setstate(std::ios::badbit);
+  EXPECT_FALSE(WritePng(picture, broken, error));
+  EXPECT_NE(error.find("Standardausgabe"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -1035,14 +1035,15 @@ TEST_F(WindowTest, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
       box->accept();
     }
   });
-  bool after = false;
   RunHandler([] { throw std::runtime_error("Testfehler"); });
-  after = true;
-  EXPECT_TRUE(after);
   EXPECT_EQ(title, "Lichtkurven");
   EXPECT_EQ(text, "Testfehler");
+  // The program goes on: the window is still shown, no box is left open, and it still reacts.
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   Choose(form->RadioButton1);
   EXPECT_EQ(Redraws(), 1);
+  EXPECT_EQ(form->Edit1->text(), "0");
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include "tools/render/render.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QImage>
 #include <QSaveFile>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <ostream>
@@ -77,99 +83,170 @@ std::optional<std::int32_t> ParsePosition(const PositionOption& option, std::str
 
 std::string Usage() {
   std::string text =
-      "Aufruf: lichtkurven-render --supernova BEZEICHNUNG --x X --y Y --stretch S -o DATEI.png\n"
+      "Aufruf: lichtkurven-render --supernova BEZEICHNUNG [--x X] [--y Y] [--stretch S] "
+      "-o DATEI.png\n"
       "\n"
       "Zeichnet das Bild des Zeichenfelds (750 x 670 Pixel) für eine Supernova und die drei\n"
       "Schieberegler-Stellungen, wie es das Programm zeigt, und speichert es als PNG-Datei.\n"
+      "Ohne --x, --y oder --stretch gilt die Startstellung des Reglers im Programm.\n"
       "\n"
       "  --supernova BEZEICHNUNG  eine von " +
-      KnownSupernovae() + "\n";
+      KnownSupernovae() + ";\n" +
+      "                           auch klein oder ohne \"SN\" geschrieben, etwa 1997ck\n";
   text += "  --x X                    horizontale Verschiebung, " + RangeAndStart(XScrollRange);
   text += "  --y Y                    vertikale Verschiebung, " + RangeAndStart(YScrollRange);
   text +=
       "  --stretch S              Stauchung, " + RangeAndStart(StretchRange, ", also z = S / 100");
   text +=
-      "  -o DATEI.png             die Ausgabedatei; sie wird ersetzt, wenn es sie schon gibt\n"
+      "  -o, --output DATEI.png   die Ausgabedatei; sie wird ersetzt, wenn es sie schon gibt;\n"
+      "                           \"-\" schreibt das Bild auf die Standardausgabe\n"
       "  -h, --help               diese Hilfe\n"
+      "  -v, --version            die Version des Programms\n"
       "\n"
-      "Beispiel: lichtkurven-render --supernova \"SN 1997ck\" --x 306 --y 372 --stretch 50 "
-      "-o plot.png\n";
+      "Ein Wert kann auch mit \"=\" angehängt werden, etwa --x=306.\n"
+      "\n"
+      "Beispiel: lichtkurven-render --supernova \"SN 1997ck\" --stretch 50 -o plot.png\n";
   return text;
+}
+
+const SupernovaRecord* FindSupernovaAsTyped(std::string_view typed) {
+  const auto trim = [](std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+      text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+      text.remove_suffix(1);
+    }
+    return text;
+  };
+  // The designation without its "SN" and the spaces around it.
+  const auto number = [&trim](std::string_view text) {
+    text = trim(text);
+    if (text.size() >= 2 && (text[0] == 'S' || text[0] == 's') &&
+        (text[1] == 'N' || text[1] == 'n')) {
+      text = trim(text.substr(2));
+    }
+    return text;
+  };
+  const auto sameIgnoringCase = [](std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char p, char q) { return lower(p) == lower(q); });
+  };
+  const std::string_view wanted = number(typed);
+  if (wanted.empty()) {
+    return nullptr;
+  }
+  for (const SupernovaRecord& entry : SupernovaCatalogue) {
+    if (sameIgnoringCase(number(Designation(entry)), wanted)) {
+      return &entry;
+    }
+  }
+  return nullptr;
 }
 
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
   ParsedArguments result;
-  for (const std::string_view argument : arguments) {
-    if (argument == "--help" || argument == "-h") {
-      result.What = ParsedArguments::Action::Help;
-      return result;
-    }
-  }
   const auto fail = [&result](std::string message) {
     result.What = ParsedArguments::Action::Fail;
     result.Error = std::move(message);
     return result;
   };
-  bool haveSupernova = false, haveX = false, haveY = false, haveStretch = false, haveOutput = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view option = arguments[i];
-    bool* seen = nullptr;
-    if (option == "--supernova") {
-      seen = &haveSupernova;
-    } else if (option == "--x") {
-      seen = &haveX;
-    } else if (option == "--y") {
-      seen = &haveY;
-    } else if (option == "--stretch") {
-      seen = &haveStretch;
-    } else if (option == "-o") {
-      seen = &haveOutput;
-    } else {
-      return fail("Unbekanntes Argument " + Quoted(option) + ".");
+
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
+  const QCommandLineOption supernova(QStringLiteral("supernova"), {}, QStringLiteral("name"));
+  const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, {},
+                                  QStringLiteral("file"));
+  const QCommandLineOption x(QStringLiteral("x"), {}, QStringLiteral("x"));
+  const QCommandLineOption y(QStringLiteral("y"), {}, QStringLiteral("y"));
+  const QCommandLineOption stretch(QStringLiteral("stretch"), {}, QStringLiteral("s"));
+  parser.addOptions({help, version, supernova, output, x, y, stretch});
+
+  QStringList list{QStringLiteral("lichtkurven-render")};
+  for (const std::string_view argument : arguments) {
+    list.append(QString::fromLocal8Bit(argument.data(), static_cast<qsizetype>(argument.size())));
+  }
+  const bool parsed = parser.parse(list);
+  // Help and version win over everything else on the line, as users expect.
+  if (parser.isSet(help)) {
+    result.What = ParsedArguments::Action::Help;
+    return result;
+  }
+  if (parser.isSet(version)) {
+    result.What = ParsedArguments::Action::Version;
+    return result;
+  }
+  if (!parsed) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+      const QString& name = unknown.front();
+      return fail("Unbekannte Option " +
+                  Quoted((name.size() == 1 ? "-" : "--") + name.toStdString()) + ".");
     }
-    if (*seen) {
-      return fail(std::string(option) + " ist mehr als einmal angegeben.");
+    // The only other failure: an option that takes a value stands last, without one.
+    return fail(std::string(arguments.back()) + " fehlt der Wert.");
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    return fail("Unbekanntes Argument " +
+                Quoted(parser.positionalArguments().front().toStdString()) + ".");
+  }
+  // One value of an option, or a message when it is given more than once.
+  std::string error;
+  const auto single = [&parser, &error](const QCommandLineOption& option,
+                                        std::string_view shown) -> std::optional<std::string> {
+    const QStringList values = parser.values(option);
+    if (values.size() > 1) {
+      error = std::string(shown) + " ist mehr als einmal angegeben.";
+      return std::nullopt;
     }
-    if (i + 1 >= arguments.size()) {
-      return fail(std::string(option) + " fehlt der Wert.");
+    return values.isEmpty() ? std::string() : values.front().toStdString();
+  };
+  const struct {
+    const QCommandLineOption& Option;
+    const PositionOption& Position;
+    std::int32_t& Target;
+  } positions[] = {{x, XOption, result.Request.X},
+                   {y, YOption, result.Request.Y},
+                   {stretch, StretchOption, result.Request.Stretch}};
+  for (const auto& p : positions) {
+    const std::optional<std::string> value = single(p.Option, p.Position.Option);
+    if (!value) {
+      return fail(error);
     }
-    *seen = true;
-    const std::string_view value = arguments[++i];
-    std::string error;
-    if (option == "--supernova") {
-      result.Request.Supernova = FindSupernova(value);
-      if (result.Request.Supernova == nullptr) {
-        return fail("Unbekannte Supernova " + Quoted(value) + "; bekannt sind " +
-                    KnownSupernovae() + ".");
-      }
-    } else if (option == "-o") {
-      if (value.empty()) {
-        return fail("-o braucht einen Dateinamen.");
-      }
-      result.Request.Output = std::string(value);
-    } else {
-      const PositionOption& target = option == "--x"   ? XOption
-                                     : option == "--y" ? YOption
-                                                       : StretchOption;
-      const std::optional<std::int32_t> position = ParsePosition(target, value, error);
+    if (parser.isSet(p.Option)) {
+      const std::optional<std::int32_t> position = ParsePosition(p.Position, *value, error);
       if (!position) {
         return fail(error);
       }
-      (option == "--x"   ? result.Request.X
-       : option == "--y" ? result.Request.Y
-                         : result.Request.Stretch) = *position;
+      p.Target = *position;
     }
   }
-  const std::pair<bool, std::string_view> required[] = {{haveSupernova, "--supernova"},
-                                                        {haveX, "--x"},
-                                                        {haveY, "--y"},
-                                                        {haveStretch, "--stretch"},
-                                                        {haveOutput, "-o"}};
-  for (const auto& [present, option] : required) {
-    if (!present) {
-      return fail("Die Angabe " + std::string(option) + " fehlt.");
-    }
+  const std::optional<std::string> name = single(supernova, "--supernova");
+  if (!name) {
+    return fail(error);
   }
+  if (!parser.isSet(supernova)) {
+    return fail("Die Angabe --supernova fehlt.");
+  }
+  result.Request.Supernova = FindSupernovaAsTyped(*name);
+  if (result.Request.Supernova == nullptr) {
+    return fail("Unbekannte Supernova " + Quoted(*name) + "; bekannt sind " + KnownSupernovae() +
+                ".");
+  }
+  const std::optional<std::string> path = single(output, "-o");
+  if (!path) {
+    return fail(error);
+  }
+  if (!parser.isSet(output)) {
+    return fail("Die Angabe -o fehlt.");
+  }
+  if (path->empty()) {
+    return fail("-o braucht einen Dateinamen.");
+  }
+  result.Request.Output = *path;
   result.What = ParsedArguments::Action::Render;
   return result;
 }
@@ -207,10 +284,31 @@ bool WritePng(const Bitmap& picture, const std::string& path, std::string& error
   return true;
 }
 
+bool WritePng(const Bitmap& picture, std::ostream& out, std::string& error) {
+  QByteArray data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  if (!ImageView(picture).save(&buffer, "PNG")) {
+    error = "Das Bild kann nicht als PNG kodiert werden.";
+    return false;
+  }
+  out.write(data.constData(), static_cast<std::streamsize>(data.size()));
+  out.flush();
+  if (!out) {
+    error = "Das Bild kann nicht auf die Standardausgabe geschrieben werden.";
+    return false;
+  }
+  return true;
+}
+
 int Run(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
   const ParsedArguments parsed = ParseArguments(arguments);
   if (parsed.What == ParsedArguments::Action::Help) {
     out << Usage();
+    return 0;
+  }
+  if (parsed.What == ParsedArguments::Action::Version) {
+    out << "lichtkurven-render " LICHTKURVEN_VERSION "\n";
     return 0;
   }
   if (parsed.What == ParsedArguments::Action::Fail) {
@@ -223,7 +321,9 @@ int Run(std::span<const std::string_view> arguments, std::ostream& out, std::ost
   const Bitmap picture =
       RenderPlot(*request.Supernova, request.X, request.Y, request.Stretch, reference);
   std::string error;
-  if (!WritePng(picture, request.Output, error)) {
+  const bool written = request.Output == "-" ? WritePng(picture, out, error)
+                                             : WritePng(picture, request.Output, error);
+  if (!written) {
     err << "lichtkurven-render: " << error << "\n";
     return 1;
   }

@@ -8,30 +8,36 @@
 
 #include "model/catalogue.h"
 #include "plot/canvas.h"
+#include "plot/geometry.h"
 
 namespace lk::render {
 
-// The state of the plot that one call of the renderer draws.
+// The state of the plot that one call of the renderer draws; the scroll positions left out take
+// the window's start positions.
 struct Request {
   const SupernovaRecord* Supernova = nullptr;
-  std::int32_t X = 0;        // position of xscrollbar, -50 to 500
-  std::int32_t Y = 0;        // position of yscrollbar, 0 to 460
-  std::int32_t Stretch = 0;  // position of stretch, 0 to 150
-  std::string Output;        // path of the PNG file
+  std::int32_t X = XScrollRange.Start;        // position of xscrollbar, -50 to 500
+  std::int32_t Y = YScrollRange.Start;        // position of yscrollbar, 0 to 460
+  std::int32_t Stretch = StretchRange.Start;  // position of stretch, 0 to 150
+  std::string Output;                         // path of the PNG file, "-" for standard output
 };
 
 struct ParsedArguments {
-  enum class Action { Render, Help, Fail };
+  enum class Action { Render, Help, Version, Fail };
   Action What = Action::Fail;
   lk::render::Request Request;
   std::string Error;  // what is wrong with the arguments, for Fail
 };
 
 // Reads the arguments after the program name:
-//   --supernova "SN 1997ck" --x 306 --y 372 --stretch 50 -o plot.png
-// or --help (-h). Every option is required once; numbers are whole decimal numbers inside the
-// range of their scroll bar.
+//   --supernova "SN 1997ck" [--x 306] [--y 372] [--stretch 50] -o plot.png
+// (also --x=306), or --help (-h) or --version. --supernova and -o are required, each option at
+// most once; numbers are whole decimal numbers inside the range of their scroll bar.
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments);
+
+// The entry a user means: the designation in any case, with or without "SN" and the space
+// ("SN 1995K", "sn 1995k", "SN1995K", "1995K"). Null when no entry matches.
+const SupernovaRecord* FindSupernovaAsTyped(std::string_view typed);
 
 // The help text.
 std::string Usage();
@@ -46,8 +52,13 @@ Bitmap RenderPlot(const SupernovaRecord& entry, std::int32_t x, std::int32_t y,
 // false and says why in error.
 bool WritePng(const Bitmap& picture, const std::string& path, std::string& error);
 
-// The whole program: parses, renders over the built-in reference picture and writes the file.
-// Returns the exit code (0 on success and for --help).
+// Writes a bitmap as PNG data to a stream (standard output for "-o -"). On failure returns false
+// and says why in error.
+bool WritePng(const Bitmap& picture, std::ostream& out, std::string& error);
+
+// The whole program: parses, renders over the built-in reference picture and writes the file, or
+// the PNG data to out for "-o -". Returns the exit code: 0 on success and for --help and
+// --version, 2 for bad arguments, 1 when the picture cannot be written.
 int Run(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace lk::render
