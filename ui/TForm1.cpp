@@ -19,6 +19,7 @@
 #include "model/catalogue.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"
+#include "ui/accessibility.h"
 #include "ui/client_area.h"
 #include "ui/controls.h"
 #include "ui/window_host.h"
@@ -190,6 +191,8 @@ TForm1::TForm1() {
   Form1 = this;
   CreateControls();
   BindHandlers();
+  MakeAccessible(*this);
+  Announcer = new PlotAnnouncer(*this);
   RunHandler([this] { FormCreate(this); });
 }
 

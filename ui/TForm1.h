@@ -15,6 +15,7 @@ namespace lk {
 
 class Image;
 class PaintBox;
+class PlotAnnouncer;
 
 // The program's one window: the plot area, the control panel with the six choices, the three
 // scroll bars and the z box, the button panel and the two pages laid over the plot area.
@@ -63,6 +64,8 @@ class TForm1 : public QWidget {
   // only where the window's client area is smaller than the form.
   QWidget* ClientArea = nullptr;
   QScrollArea* ClientScroller = nullptr;
+  // Tells screen readers when the plot's description has changed.
+  PlotAnnouncer* Announcer = nullptr;
 
   // Handlers. Each takes the control that raised the event and ignores it.
   void FormCreate(QObject* Sender);
