@@ -8,8 +8,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMargins>
-#include <QMetaObject>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +19,8 @@
 #include "model/catalogue.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"
+#include "ui/accessibility.h"
+#include "ui/client_area.h"
 #include "ui/controls.h"
 #include "ui/window_host.h"
 
@@ -191,6 +191,8 @@ TForm1::TForm1() {
   Form1 = this;
   CreateControls();
   BindHandlers();
+  MakeAccessible(*this);
+  Announcer = new PlotAnnouncer(*this);
   RunHandler([this] { FormCreate(this); });
 }
 
@@ -205,11 +207,13 @@ void TForm1::CreateControls() {
   setFont(WindowFont());
   SetColor(*this, QPalette::Window, WindowColor);
   setAutoFillBackground(true);
-  // The restored frame; the frame margins are added once the desktop has told them.
-  setGeometry(RestoredLeft, RestoredTop, RestoredWidth, RestoredHeight);
+  // The restored frame, fitted into the screen; the frame margins are added once the desktop has
+  // told them.
+  KeepRestoredFrameOnScreen(*this, QRect(RestoredLeft, RestoredTop, RestoredWidth, RestoredHeight));
+  ClientArea = new QWidget(this);
 
   // The plot area: the reference picture, the paint box over it and the caption over both.
-  Panel1 = MakePanel(this, 0, 8, 758, 678, Silver, false);
+  Panel1 = MakePanel(ClientArea, 0, 8, 758, 678, Silver, false);
   Image1 = new Image(Panel1);
   Image1->setGeometry(4, 4, PlotWidth, PlotHeight);
   Image1->SetPicture(ReferenceImage());
@@ -224,7 +228,7 @@ void TForm1::CreateControls() {
   Label5->setAutoFillBackground(true);
 
   // The control panel: the choices, the three scroll bars and the z box.
-  Panel2 = MakePanel(this, 768, 8, 249, 489, PanelColor, true);
+  Panel2 = MakePanel(ClientArea, 768, 8, 249, 489, PanelColor, true);
   Panel2->setFont(BoldFont());
   SetColor(*Panel2, QPalette::WindowText, QColor(255, 255, 255));
   Label1 =
@@ -254,7 +258,7 @@ void TForm1::CreateControls() {
   RadioButton6 = MakeRadioButton(Panel2, QStringLiteral("Supernova SN 2003eq"), 112, 185);
 
   // The buttons.
-  Panel3 = MakePanel(this, 768, 504, 249, 185, PanelColor, true);
+  Panel3 = MakePanel(ClientArea, 768, 504, 249, 185, PanelColor, true);
   Panel3->setFont(BoldFont());
   Button2 = MakeButton(Panel3, QStringLiteral("Ende"), 72, 120, 105, 25);
   Button5 = MakeButton(Panel3, QStringLiteral("Info"), 72, 40, 105, 25);
@@ -262,7 +266,7 @@ void TForm1::CreateControls() {
   Button1 = MakeButton(Panel3, QStringLiteral("Daten"), 72, 80, 105, 25);
 
   // The info page.
-  Panel4 = MakePanel(this, 0, 8, 761, 681, PanelColor, true);
+  Panel4 = MakePanel(ClientArea, 0, 8, 761, 681, PanelColor, true);
   Panel4->hide();
   Image2 = MakePagePicture(Panel4, 48, 24, 668, 596, InfoImage(), InfoPageName, InfoPageText);
   Button3 = MakeButton(Panel4, QStringLiteral("zurück"), 320, 640, 121, 25);
@@ -272,10 +276,11 @@ void TForm1::CreateControls() {
   Label6->adjustSize();
 
   // The data page.
-  Panel5 = MakePanel(this, 0, 8, 761, 681, PanelColor, true);
+  Panel5 = MakePanel(ClientArea, 0, 8, 761, 681, PanelColor, true);
   Panel5->hide();
   Image3 = MakePagePicture(Panel5, 24, 64, 716, 460, DataImage(), DataPageName, DataPageText);
   Button4 = MakeButton(Panel5, QStringLiteral("zurück"), 336, 592, 121, 33);
+  ClientScroller = PutIntoScrollArea(*this, *ClientArea);
 
   // What the redraw reads besides the controls.
   WindowPlotHost& host = PlotArea();
@@ -428,24 +433,7 @@ void TForm1::changeEvent(QEvent* event) {
     // Only the first activation counts; later ones return the focus to where it was.
     activated_ = true;
     RunHandler([this] { FormActivate(this); });
-  } else if (event->type() == QEvent::WindowStateChange && !restoredFrameFitted_ &&
-             (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) ==
-                 0) {
-    // The desktop tells the frame of the restored window only after this event, so the fit
-    // waits for the events already queued.
-    restoredFrameFitted_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { FitRestoredFrame(); }, Qt::QueuedConnection);
   }
-}
-
-// Gives the restored window its design frame once the frame margins are known: the first time
-// it leaves the maximised state.
-void TForm1::FitRestoredFrame() {
-  const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-  setGeometry(RestoredLeft + margins.left(), RestoredTop + margins.top(),
-              RestoredWidth - margins.left() - margins.right(),
-              RestoredHeight - margins.top() - margins.bottom());
 }
 
 namespace {

@@ -8,12 +8,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QScrollBar;
 
 namespace lk {
 
 class Image;
 class PaintBox;
+class PlotAnnouncer;
 
 // The program's one window: the plot area, the control panel with the six choices, the three
 // scroll bars and the z box, the button panel and the two pages laid over the plot area.
@@ -58,6 +60,13 @@ class TForm1 : public QWidget {
   QPushButton* Button4 = nullptr;
   QLabel* Label6 = nullptr;
 
+  // The surface that carries the panels, and the scroll area around it that shows scroll bars
+  // only where the window's client area is smaller than the form.
+  QWidget* ClientArea = nullptr;
+  QScrollArea* ClientScroller = nullptr;
+  // Tells screen readers when the plot's description has changed.
+  PlotAnnouncer* Announcer = nullptr;
+
   // Handlers. Each takes the control that raised the event and ignores it.
   void FormCreate(QObject* Sender);
   void FormActivate(QObject* Sender);
@@ -88,10 +97,8 @@ class TForm1 : public QWidget {
  private:
   void CreateControls();
   void BindHandlers();
-  void FitRestoredFrame();
 
   bool activated_ = false;
-  bool restoredFrameFitted_ = false;
 };
 
 // The one main window; set by TForm1's constructor before any control exists.

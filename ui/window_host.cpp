@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "ui/TForm1.h"
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 
 namespace lk {
@@ -28,6 +29,9 @@ void WindowPlotHost::ShowZText(const std::string& text) {
 
 void WindowPlotHost::Present(const Bitmap& picture) {
   Form1->PaintBox1->Present(picture);
+  if (Form1->Announcer != nullptr) {
+    Form1->Announcer->PlotChanged();
+  }
 }
 
 void WindowPlotHost::ReadDecimalSeparator() {

@@ -143,6 +143,10 @@ TEST_P(LayoutTest, ControlSitsAtItsDesignPlaceOnItsParent) {
   ASSERT_NE(control, nullptr);
   EXPECT_EQ(control->parentWidget(), c.parent(*form));
   EXPECT_EQ(control->geometry(), c.geometry);
+  if (c.parent(*form) == form->ClientArea) {
+    // The panels' surface starts at the window's top left corner, unscrolled.
+    EXPECT_EQ(control->mapTo(form.get(), QPoint(0, 0)), c.geometry.topLeft());
+  }
 }
 
 #define LK_CONTROL(member) [](TForm1& f) -> QWidget* { return f.member; }
@@ -151,16 +155,13 @@ const QRect Unchanged;
 INSTANTIATE_TEST_SUITE_P(
     Window, LayoutTest,
     ::testing::Values(
-        ControlLayout{"Panel1", LK_CONTROL(Panel1), [](TForm1& f) -> QWidget* { return &f; },
-                      QRect(0, 8, 758, 678)},
-        ControlLayout{"Panel2", LK_CONTROL(Panel2), [](TForm1& f) -> QWidget* { return &f; },
+        ControlLayout{"Panel1", LK_CONTROL(Panel1), LK_CONTROL(ClientArea), QRect(0, 8, 758, 678)},
+        ControlLayout{"Panel2", LK_CONTROL(Panel2), LK_CONTROL(ClientArea),
                       QRect(768, 8, 249, 489)},
-        ControlLayout{"Panel3", LK_CONTROL(Panel3), [](TForm1& f) -> QWidget* { return &f; },
+        ControlLayout{"Panel3", LK_CONTROL(Panel3), LK_CONTROL(ClientArea),
                       QRect(768, 504, 249, 185)},
-        ControlLayout{"Panel4", LK_CONTROL(Panel4), [](TForm1& f) -> QWidget* { return &f; },
-                      QRect(0, 8, 761, 681)},
-        ControlLayout{"Panel5", LK_CONTROL(Panel5), [](TForm1& f) -> QWidget* { return &f; },
-                      QRect(0, 8, 761, 681)},
+        ControlLayout{"Panel4", LK_CONTROL(Panel4), LK_CONTROL(ClientArea), QRect(0, 8, 761, 681)},
+        ControlLayout{"Panel5", LK_CONTROL(Panel5), LK_CONTROL(ClientArea), QRect(0, 8, 761, 681)},
         ControlLayout{"Image1", LK_CONTROL(Image1), LK_CONTROL(Panel1), QRect(4, 4, 750, 670)},
         ControlLayout{"PaintBox1", LK_CONTROL(PaintBox1), LK_CONTROL(Panel1),
                       QRect(4, 4, 750, 670)},
@@ -293,9 +294,10 @@ TEST_F(WindowTest, ColoursOfTheWindowAndThePanels) {
   EXPECT_TRUE(form->Label5->autoFillBackground());
 }
 
+// The test screen is large enough for the design frame.
 TEST_F(WindowTest, StartsMaximisedAndRestoresToItsDesignFrame) {
   EXPECT_TRUE(form->isMaximized());
-  EXPECT_EQ(form->geometry().size(), QSize(1600, 1200));
+  EXPECT_EQ(form->geometry().size(), QSize(1600, 1500));
   form->showNormal();
   QTest::qWait(0);
   EXPECT_EQ(form->frameGeometry(), QRect(131, 439, 1175, 1007));

@@ -1,0 +1,227 @@
+// The window as a screen reader sees it: the accessible names and roles of the controls, the
+// description of the plot area and when its changes are announced.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "model/catalogue.h"
+#include "plot/description.h"
+#include "tests/support/offscreen_application.h"
+#include "tests/support/scrollbar_parts.h"
+#include "ui/TForm1.h"
+#include "ui/accessibility.h"
+#include "ui/controls.h"
+#include "ui/window_host.h"
+
+namespace lk {
+namespace {
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new OffscreenApplication("test_window_accessibility"));
+
+class AccessibilityTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SelectedSupernova = nullptr;
+    form = std::make_unique<TForm1>();
+    form->showMaximized();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  void TearDown() override { form.reset(); }
+
+  static QAccessibleInterface* Of(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+  }
+  static std::string Separator() { return std::string(PlotArea().DecimalSeparator()); }
+  std::string Description() const {
+    return Of(form->PaintBox1)->text(QAccessible::Description).toStdString();
+  }
+  static void Choose(QRadioButton* radio) {
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, radio->height() / 2));
+  }
+  // Longer than the plot must stay unchanged before it is announced.
+  static void WaitPastSettling() { QTest::qWait(PlotAnnouncer::SettleMilliseconds + 150); }
+
+  std::unique_ptr<TForm1> form;
+};
+
+struct Expected {
+  const char* name;
+  std::function<QWidget*(TForm1&)> control;
+  QAccessible::Role role;
+  const char* accessibleName;
+};
+void PrintTo(const Expected& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class NameTest : public AccessibilityTest, public ::testing::WithParamInterface<Expected> {};
+
+TEST_P(NameTest, ControlHasItsRoleAndName) {
+  const Expected& e = GetParam();
+  QAccessibleInterface* iface = Of(e.control(*form));
+  ASSERT_NE(iface, nullptr);
+  EXPECT_EQ(iface->role(), e.role);
+  EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), e.accessibleName);
+}
+
+#define LK_CONTROL(member) [](TForm1& f) -> QWidget* { return f.member; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, NameTest,
+    ::testing::Values(
+        Expected{"xscrollbar", LK_CONTROL(xscrollbar), QAccessible::ScrollBar,
+                 "Verschiebung: links <--> rechts"},
+        Expected{"yscrollbar", LK_CONTROL(yscrollbar), QAccessible::ScrollBar,
+                 "Verschiebung: unten <--> oben"},
+        Expected{"stretch", LK_CONTROL(stretch), QAccessible::ScrollBar,
+                 "Stauchung der Zeitachse mit dem Faktor 1/(z+1)"},
+        Expected{"Edit1", LK_CONTROL(Edit1), QAccessible::EditableText, "Rotverschiebung z"},
+        Expected{"PaintBox1", LK_CONTROL(PaintBox1), QAccessible::Chart, "Lichtkurven-Diagramm"},
+        Expected{"Image1", LK_CONTROL(Image1), QAccessible::Graphic,
+                 "Referenz-Lichtkurve SN 1990N"},
+        Expected{"Panel1", LK_CONTROL(Panel1), QAccessible::Grouping, "Diagramm"},
+        Expected{"Panel2", LK_CONTROL(Panel2), QAccessible::Grouping, "Auswahl und Regler"},
+        Expected{"Panel3", LK_CONTROL(Panel3), QAccessible::Grouping, "Schaltflächen"},
+        Expected{"Panel4", LK_CONTROL(Panel4), QAccessible::Grouping, "Info-Seite"},
+        Expected{"Panel5", LK_CONTROL(Panel5), QAccessible::Grouping, "Daten-Seite"},
+        Expected{"Image2", LK_CONTROL(Image2), QAccessible::Graphic,
+                 "Info: Lichtkurven von High-z-Supernovae"},
+        Expected{"Image3", LK_CONTROL(Image3), QAccessible::Graphic,
+                 "Daten: Quellen der Lichtkurven und Rotverschiebungen"},
+        Expected{"RadioButton3", LK_CONTROL(RadioButton3), QAccessible::RadioButton,
+                 "Referenz-Lichtkurve"},
+        Expected{"RadioButton1", LK_CONTROL(RadioButton1), QAccessible::RadioButton,
+                 "Supernova SN 1995K"},
+        Expected{"RadioButton6", LK_CONTROL(RadioButton6), QAccessible::RadioButton,
+                 "Supernova SN 2003eq"},
+        Expected{"Button5", LK_CONTROL(Button5), QAccessible::Button, "Info"},
+        Expected{"Button2", LK_CONTROL(Button2), QAccessible::Button, "Ende"},
+        Expected{"Button3", LK_CONTROL(Button3), QAccessible::Button, "zurück"},
+        Expected{"Label4", LK_CONTROL(Label4), QAccessible::StaticText, "Rotverschiebung z"}),
+    [](const ::testing::TestParamInfo<Expected>& row) { return std::string(row.param.name); });
+
+// Every widget of the form, down to the last label, has a name, and nothing reads as an
+// unnamed filler or frame.
+TEST_F(AccessibilityTest, EveryWidgetOfTheFormIsNamed) {
+  QList<QWidget*> widgets = form->ClientArea->findChildren<QWidget*>();
+  widgets.push_back(form->ClientArea);
+  for (QWidget* widget : widgets) {
+    QAccessibleInterface* iface = Of(widget);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty())
+        << widget->metaObject()->className() << " at " << widget->x() << "," << widget->y();
+    EXPECT_NE(iface->role(), QAccessible::Border) << widget->metaObject()->className();
+  }
+}
+
+// The labels are the buddies of what they name: the relation is there for screen readers, and
+// a new caption renames the control.
+TEST_F(AccessibilityTest, ScrollBarNamesFollowTheirLabels) {
+  QAccessibleInterface* bar = Of(form->stretch);
+  const auto labelled = bar->relations(QAccessible::Label);
+  ASSERT_EQ(labelled.size(), 1);
+  EXPECT_EQ(labelled.front().first->object(), form->Label3);
+  form->Label1->setText(QStringLiteral("Shift: left <--> right"));
+  EXPECT_EQ(Of(form->xscrollbar)->text(QAccessible::Name),
+            QStringLiteral("Shift: left <--> right"));
+}
+
+TEST_F(AccessibilityTest, DescriptionFollowsEveryPresentation) {
+  EXPECT_EQ(Description(), DescribePlot(nullptr, 306, 372, 0, Separator()));
+  for (const SupernovaRecord& entry : SupernovaCatalogue) {
+    QRadioButton* radio = nullptr;
+    for (QRadioButton* r : {form->RadioButton1, form->RadioButton2, form->RadioButton4,
+                            form->RadioButton5, form->RadioButton6}) {
+      if (r->text().toStdString() == entry.Caption) {
+        radio = r;
+      }
+    }
+    ASSERT_NE(radio, nullptr);
+    Choose(radio);
+    EXPECT_EQ(Description(), DescribePlot(&entry, 306, 372, 0, Separator())) << entry.Caption;
+  }
+  form->stretch->setValue(97);
+  form->xscrollbar->setValue(120);
+  form->yscrollbar->setValue(400);
+  EXPECT_EQ(Description(), DescribePlot(FindSupernova("SN 2003eq"), 120, 400, 97, Separator()));
+  Choose(form->RadioButton3);
+  EXPECT_EQ(Description(), DescribePlot(nullptr, 306, 372, 0, Separator()));
+}
+
+TEST_F(AccessibilityTest, AnnouncesOnceTheValueSettles) {
+  Choose(form->RadioButton1);
+  // Nothing at once: the user may go on.
+  EXPECT_EQ(form->Announcer->Announcements(), 0);
+  WaitPastSettling();
+  EXPECT_EQ(form->Announcer->Announcements(), 1);
+
+  // Quick key presses on a bar: one announcement after the last.
+  form->stretch->setFocus();
+  for (int i = 0; i < 8; ++i) {
+    QTest::keyClick(form->stretch, Qt::Key_Right);
+    QTest::qWait(20);
+  }
+  EXPECT_EQ(form->stretch->value(), 8);
+  EXPECT_EQ(form->Announcer->Announcements(), 1);
+  WaitPastSettling();
+  EXPECT_EQ(form->Announcer->Announcements(), 2);
+  // Nothing changed since: nothing more.
+  WaitPastSettling();
+  EXPECT_EQ(form->Announcer->Announcements(), 2);
+
+  // Back to the reference: announced as well.
+  Choose(form->RadioButton3);
+  WaitPastSettling();
+  EXPECT_EQ(form->Announcer->Announcements(), 3);
+}
+
+// While a thumb is dragged nothing is announced, even when it rests longer than the settling
+// time; the release announces at once.
+TEST_F(AccessibilityTest, DraggedThumbAnnouncesAtItsRelease) {
+  Choose(form->RadioButton1);
+  WaitPastSettling();
+  const int before = form->Announcer->Announcements();
+  QWindow* window = form->windowHandle();
+  QScrollBar* bar = form->stretch;
+  const QPoint grip =
+      bar->mapTo(form.get(), ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center());
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grip);
+  int dx = 0;
+  for (int step = 0; step < 40; ++step) {
+    dx += 2;
+    QTest::mouseMove(window, grip + QPoint(dx, 0));
+    if (step % 10 == 9) {
+      WaitPastSettling();
+    }
+  }
+  EXPECT_GT(bar->value(), 10);
+  EXPECT_TRUE(bar->isSliderDown());
+  EXPECT_EQ(form->Announcer->Announcements(), before);
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, grip + QPoint(dx, 0));
+  EXPECT_EQ(form->Announcer->Announcements(), before + 1);
+  EXPECT_EQ(Description(),
+            DescribePlot(FindSupernova("SN 1995K"), 306, 372, bar->value(), Separator()));
+  WaitPastSettling();
+  EXPECT_EQ(form->Announcer->Announcements(), before + 1);
+}
+
+}  // namespace
+}  // namespace lk

@@ -1,0 +1,135 @@
+#include "ui/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "model/catalogue.h"
+#include "plot/description.h"
+#include "ui/TForm1.h"
+#include "ui/controls.h"
+#include "ui/window_host.h"
+
+namespace lk {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The plot area: a chart named for what it is, described by what the last presentation showed.
+// The text is made when a screen reader asks, so a redraw costs nothing for it.
+class PlotAccessible : public QAccessibleWidget {
+ public:
+  explicit PlotAccessible(QWidget* plot) : QAccessibleWidget(plot, QAccessible::Chart) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      return FromUtf8(PlotAreaName);
+    }
+    if (t == QAccessible::Description) {
+      return Description();
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+ private:
+  // In reference mode, and before any supernova has been shown, the reference picture.
+  QString Description() const {
+    const SupernovaRecord* shown =
+        Form1 == nullptr || Form1->RadioButton3->isChecked() ? nullptr : SelectedSupernova;
+    const WindowPlotHost& host = PlotArea();
+    const Key key{shown, shown != nullptr ? host.XScrollPosition() : 0,
+                  shown != nullptr ? host.YScrollPosition() : 0,
+                  shown != nullptr ? host.StretchPosition() : 0,
+                  std::string(host.DecimalSeparator())};
+    if (!(key == key_) || text_.isEmpty()) {
+      key_ = key;
+      text_ = FromUtf8(DescribePlot(shown, key.x, key.y, key.stretch, key.separator));
+    }
+    return text_;
+  }
+
+  struct Key {
+    const SupernovaRecord* entry = nullptr;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t stretch = 0;
+    std::string separator;
+    bool operator==(const Key&) const = default;
+  };
+  mutable Key key_;
+  mutable QString text_;
+};
+
+// A widget with its own role; the name comes from the widget's accessible name.
+void GiveRole(QWidget* widget, QAccessible::Role role, const QString& name) {
+  widget->setAccessibleName(name);
+  QAccessible::registerAccessibleInterface(new QAccessibleWidget(widget, role));
+}
+
+}  // namespace
+
+void MakeAccessible(TForm1& form) {
+  // Each scroll bar and the z box are named by their label.
+  form.Label1->setBuddy(form.xscrollbar);
+  form.Label2->setBuddy(form.yscrollbar);
+  form.Label3->setBuddy(form.stretch);
+  form.Label4->setBuddy(form.Edit1);
+
+  GiveRole(form.ClientArea, QAccessible::Grouping, QStringLiteral("Lichtkurven"));
+  form.ClientScroller->setAccessibleName(QStringLiteral("Fensterinhalt"));
+  GiveRole(form.Panel1, QAccessible::Grouping, QStringLiteral("Diagramm"));
+  GiveRole(form.Panel2, QAccessible::Grouping, QStringLiteral("Auswahl und Regler"));
+  GiveRole(form.Panel3, QAccessible::Grouping, QStringLiteral("Schaltflächen"));
+  GiveRole(form.Panel4, QAccessible::Grouping, QStringLiteral("Info-Seite"));
+  GiveRole(form.Panel5, QAccessible::Grouping, QStringLiteral("Daten-Seite"));
+  // The reference picture under the paint box, and the pictures of the two pages.
+  GiveRole(form.Image1, QAccessible::Graphic, QStringLiteral("Referenz-Lichtkurve SN 1990N"));
+  for (Image* page : {form.Image2, form.Image3}) {
+    QAccessible::registerAccessibleInterface(new QAccessibleWidget(page, QAccessible::Graphic));
+  }
+  form.PaintBox1->setAccessibleName(FromUtf8(PlotAreaName));
+  QAccessible::registerAccessibleInterface(new PlotAccessible(form.PaintBox1));
+}
+
+PlotAnnouncer::PlotAnnouncer(TForm1& form) : QObject(&form), form_(form) {
+  settle_.setSingleShot(true);
+  settle_.setInterval(SettleMilliseconds);
+  connect(&settle_, &QTimer::timeout, this, [this] { Settle(); });
+  for (QScrollBar* bar : {form.xscrollbar, form.yscrollbar, form.stretch}) {
+    connect(bar, &QScrollBar::sliderReleased, this, [this] { Settle(); });
+  }
+}
+
+void PlotAnnouncer::PlotChanged() {
+  pending_ = true;
+  settle_.start();
+}
+
+bool PlotAnnouncer::ThumbHeld() const {
+  return form_.xscrollbar->isSliderDown() || form_.yscrollbar->isSliderDown() ||
+         form_.stretch->isSliderDown();
+}
+
+void PlotAnnouncer::Settle() {
+  if (!pending_ || ThumbHeld()) {
+    return;
+  }
+  settle_.stop();
+  pending_ = false;
+  ++announcements_;
+  QAccessibleEvent event(form_.PaintBox1, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace lk
