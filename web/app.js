@@ -37,7 +37,7 @@
 
   var ARROW = 12;
   var THUMB = 26;
-  var REPEAT_DELAY = 400;
+  var REPEAT_DELAY = 500;
   var REPEAT_INTERVAL = 50;
 
   // A horizontal scroll bar with a small and a large change of 1. Setting a position clamps it
@@ -342,6 +342,18 @@
       event.preventDefault();
       $("Button5").click();
     });
+    // Tab and Shift+Tab go round the window's tab stops, as in a window of its own.
+    document.addEventListener("keydown", function (event) {
+      if (event.key !== "Tab" || event.ctrlKey || event.altKey || event.metaKey ||
+          $("viewport").hidden) return;
+      var stops = tabStops();
+      if (stops.length === 0) return;
+      event.preventDefault();
+      var at = stops.indexOf(document.activeElement);
+      var next = at < 0 ? (event.shiftKey ? stops.length - 1 : 0)
+                        : (at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length;
+      stops[next].focus();
+    });
     // A push button keeps the focus it takes from the pointer, in every browser.
     var buttons = document.querySelectorAll("#Form1 button, .radio input");
     for (var k = 0; k < buttons.length; ++k) {
@@ -349,6 +361,23 @@
         event.currentTarget.focus({ preventScroll: true });
       });
     }
+  }
+
+  // The controls that Tab visits, in the window's tab order: the enabled scroll bars, the z box,
+  // the selected choice and the push buttons of the panels and of the page shown.
+  function tabStops() {
+    var candidates = document.querySelectorAll(
+      "#Form1 .scrollbar, #Edit1, #Form1 input[type=radio], #Form1 button");
+    var stops = [];
+    for (var i = 0; i < candidates.length; ++i) {
+      var element = candidates[i];
+      if (element.offsetParent === null || element.disabled) continue;
+      if (element.type === "radio" && !element.checked) continue;
+      if (element.classList.contains("scrollbar") &&
+          element.getAttribute("aria-disabled") === "true") continue;
+      stops.push(element);
+    }
+    return stops;
   }
 
   // ---- Scaling ------------------------------------------------------------------------------------
@@ -379,6 +408,9 @@
   }
 
   function FormCreate(image) {
+    // The design state, whatever a browser restores of the form on a reload.
+    $("RadioButton3").querySelector("input").checked = true;
+    $("Edit1").value = "";
     context.drawImage(image, 0, 0);
     var pixels = context.getImageData(0, 0, image.width, image.height).data;
     core.HEAPU8.set(pixels, core._lk_incoming(pixels.length));
@@ -416,6 +448,7 @@
     positions: function () { return bars.map(function (b) { return b.position; }); },
     enabled: function () { return bars.map(function (b) { return b.enabled; }); },
     separator: function () { return separator; },
+    describe: function () { return describe(); },
     // Puts a scroll bar at a position as a drag of its thumb would (0 x, 1 y, 2 stretch).
     scrollTo: function (bar, position) { if (bars[bar].enabled) bars[bar].setPosition(position); },
     // The core's redraw alone at the current positions, the given number of times, showing nothing.
