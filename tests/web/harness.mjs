@@ -12,14 +12,16 @@ if (!pagePath) {
   throw new Error("LK_PAGE must name the built lichtkurven.html");
 }
 
-// Starts the browser with the given language for the page (navigator.language).
-export async function launch(language = "de-DE") {
+// Starts the browser with the given language for the page (navigator.language), and with extra
+// preferences (Firefox) or arguments (Chromium).
+export async function launch(language = "de-DE", extra = undefined) {
   if (browserName === "firefox") {
     return puppeteer.launch({
       browser: "firefox",
       executablePath: process.env.LK_FIREFOX || "/usr/bin/firefox-esr",
       headless: true,
-      extraPrefsFirefox: { "intl.accept_languages": language, "intl.locale.requested": language },
+      extraPrefsFirefox: { "intl.accept_languages": language, "intl.locale.requested": language,
+                           ...(extra || {}) },
       protocolTimeout: 60000,
     });
   }
@@ -29,7 +31,7 @@ export async function launch(language = "de-DE") {
     headless: true,
     // Headless Chromium takes the page's language from --accept-lang, not from --lang alone.
     args: ["--no-sandbox", `--lang=${language}`, `--accept-lang=${language}`, "--disable-gpu",
-           "--disable-dev-shm-usage"],
+           "--disable-dev-shm-usage", ...(extra || [])],
     protocolTimeout: 60000,
   });
 }
