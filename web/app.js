@@ -302,6 +302,10 @@
   }
 
   function LeavePage() {
+    // The focus goes from the back button to the button that opened the page.
+    var focused = document.activeElement;
+    if (focused === $("Button3")) $("Button5").focus();
+    if (focused === $("Button4")) $("Button1").focus();
     $("Panel4").hidden = true;
     $("Panel5").hidden = true;
     if (!referenceChosen()) RedrawPlot();

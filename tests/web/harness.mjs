@@ -2,14 +2,15 @@
 // puppeteer-core (which downloads no browser), the built page from file:// or from a small static
 // server on 127.0.0.1, and the window's state as the page reports it.
 import { createServer } from "node:http";
-import { readFileSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
 export const browserName = process.env.LK_BROWSER || "chromium";
 export const pagePath = process.env.LK_PAGE;
-if (!pagePath) {
-  throw new Error("LK_PAGE must name the built lichtkurven.html");
+if (!pagePath || !existsSync(pagePath)) {
+  throw new Error(`no page at LK_PAGE=${pagePath}: build it first with ` +
+                  "cmake --preset web && cmake --build --preset web");
 }
 
 // Starts the browser with the given language for the page (navigator.language), and with extra

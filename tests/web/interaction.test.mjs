@@ -216,6 +216,7 @@ test("pages: Info and Daten switch, zurück redraws unless the reference is chos
     s = await state(page);
     assert.equal(s.info, false);
     assert.equal(s.redraws, 3);
+    assert.equal(s.focus, "Button5", "the focus goes back to the button that opened the page");
     assert.equal(s.z, "0,01");
 
     await click(page, "#Button1");
