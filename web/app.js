@@ -239,11 +239,15 @@
 
   var core = null;
   var canvas = $("PaintBox1");
-  var context = canvas.getContext("2d");
+  // Read back once and written at every step: a canvas kept in main memory serves both best.
+  var context = canvas.getContext("2d", { willReadFrequently: true });
   var bars = null;
   var redraws = 0;
-  var separator = decimalSeparator();
+  // Found when the first z text is written: the number formats of a language take a while to load.
+  var separator = null;
   var encoder = new TextEncoder();
+  // Positions that the core's timed redraws read instead of the bars' (see lichtkurven.timeRedraw).
+  var timed = null;
 
   function passIn(text) {
     var bytes = encoder.encode(text);
@@ -252,11 +256,12 @@
   }
 
   var page = {
-    scrollPosition: function (bar) { return bars[bar].position; },
+    scrollPosition: function (bar) { return timed !== null ? timed[bar] : bars[bar].position; },
     showZText: function (text) { $("Edit1").value = text; },
     present: function (pointer, width, height) {
       var bytes = new Uint8ClampedArray(core.HEAPU8.buffer, pointer, width * height * 4);
       context.putImageData(new ImageData(bytes, width, height), 0, 0);
+      if (window.lichtkurven.onPresent) window.lichtkurven.onPresent();
     }
   };
 
@@ -265,6 +270,7 @@
   }
 
   function describe() {
+    useSeparator();
     return core.UTF8ToString(core._lk_describe(referenceChosen() ? 1 : 0));
   }
 
@@ -284,7 +290,15 @@
     bars[2].setPosition(0);
   }
 
+  // Tells the core the decimal separator before it first writes a number.
+  function useSeparator() {
+    if (separator !== null) return;
+    separator = decimalSeparator();
+    core._lk_set_decimal_separator(passIn(separator));
+  }
+
   function ShowSupernova(caption) {
+    useSeparator();
     EnableShiftControls(true);
     core._lk_select(core._lk_find(passIn(caption)));
     RedrawPlot();
@@ -419,7 +433,6 @@
     var pixels = context.getImageData(0, 0, image.width, image.height).data;
     core.HEAPU8.set(pixels, core._lk_incoming(pixels.length));
     core._lk_start(image.width, image.height);
-    core._lk_set_decimal_separator(passIn(separator));
     bars = [new ScrollBar($("xscrollbar"), -50, 500, 306),
             new ScrollBar($("yscrollbar"), 0, 460, 372),
             new ScrollBar($("stretch"), 0, 150, 0)];
@@ -435,9 +448,10 @@
       FormCreate(results[1]);
       window.addEventListener("resize", fit);
       $("Button5").focus();
-      announcer.pending = true;
-      announcer.settle();
+      // The description of the start picture follows once the window stands.
+      announcer.changed();
       window.lichtkurven.ready = true;
+      requestAnimationFrame(function () { window.lichtkurven.firstFrame = performance.now(); });
     }, function (error) {
       showNoWebAssembly();
       window.lichtkurven.error = String(error);
@@ -451,11 +465,29 @@
     announcements: function () { return announcer.count; },
     positions: function () { return bars.map(function (b) { return b.position; }); },
     enabled: function () { return bars.map(function (b) { return b.enabled; }); },
-    separator: function () { return separator; },
+    separator: function () { return separator || decimalSeparator(); },
     describe: function () { return describe(); },
     // Puts a scroll bar at a position as a drag of its thumb would (0 x, 1 y, 2 stretch).
     scrollTo: function (bar, position) { if (bars[bar].enabled) bars[bar].setPosition(position); },
-    // The core's redraw alone at the current positions, the given number of times, showing nothing.
-    redrawUnshown: function (times) { core._lk_redraw_unshown(times); }
+    // Milliseconds of the core's redraw alone (showing nothing) at each of the given positions
+    // [x, y, stretch], each redrawn the given number of times; for the benchmark.
+    timeRedraw: function (positions, times) {
+      var result = [];
+      try {
+        for (var i = 0; i < positions.length; ++i) {
+          timed = positions[i];
+          var start = performance.now();
+          core._lk_redraw_unshown(times);
+          result.push((performance.now() - start) / times);
+        }
+      } finally {
+        timed = null;
+      }
+      return result;
+    },
+    // Called after every picture the page shows, if set; for the benchmark.
+    onPresent: null,
+    // When the window first showed its picture, in milliseconds from the navigation.
+    firstFrame: null
   };
 })();

@@ -75,6 +75,7 @@ function find(nodes, role, name) {
 
 test("every control has its name and role", async () => {
   const page = await open(browser);
+  await page.waitForFunction(() => window.lichtkurven.announcements() > 0);
   const nodes = await tree(page);
   for (const [role, name] of controls) {
     assert.ok(find(nodes, role, name), `${role} "${name}"`);
@@ -109,6 +110,7 @@ test("the plot's description is announced once, when the thumb is let go", async
     text: document.getElementById("plotDescription").textContent,
     polite: document.getElementById("plotDescription").getAttribute("aria-live"),
   }));
+  await page.waitForFunction(() => window.lichtkurven.announcements() > 0);
   const atStart = await live();
   assert.equal(atStart.polite, "polite");
   assert.match(atStart.text, /^Referenz-Lichtkurve allein\./);
