@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in a Release build and prints their figures: the redraw against its floor,
-# the real window while a thumb is dragged, and the start-up time and peak memory.
+# the real window while a thumb is dragged, the start-up time and peak memory, and the browser
+# edition in Chromium (drags and start-up, its core against the native one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
 cmake --preset release >/dev/null
 cmake --build --preset release --target lichtkurven-bench lichtkurven-window-bench \
-  lichtkurven-startup-bench
+  lichtkurven-startup-bench lichtkurven-redraw-timer
+npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
+cmake --preset web >/dev/null
+cmake --build --preset web
 build/release/bench/lichtkurven-bench "$@"
 echo
 build/release/bench/lichtkurven-window-bench
 echo
 build/release/bench/lichtkurven-startup-bench
+echo
+LK_PAGE=build/web/web/lichtkurven.html LK_TIMER=build/release/bench/lichtkurven-redraw-timer \
+  node bench/web_bench.mjs

@@ -248,6 +248,8 @@
   var encoder = new TextEncoder();
   // Positions that the core's timed redraws read instead of the bars' (see lichtkurven.timeRedraw).
   var timed = null;
+  // The core's last picture as the canvas takes it.
+  var shown = null;
 
   function passIn(text) {
     var bytes = encoder.encode(text);
@@ -259,8 +261,14 @@
     scrollPosition: function (bar) { return timed !== null ? timed[bar] : bars[bar].position; },
     showZText: function (text) { $("Edit1").value = text; },
     present: function (pointer, width, height) {
-      var bytes = new Uint8ClampedArray(core.HEAPU8.buffer, pointer, width * height * 4);
-      context.putImageData(new ImageData(bytes, width, height), 0, 0);
+      // A view of the core's picture, made again only when the picture moves in memory.
+      if (shown === null || shown.pointer !== pointer || shown.buffer !== core.HEAPU8.buffer ||
+          shown.image.width !== width || shown.image.height !== height) {
+        var bytes = new Uint8ClampedArray(core.HEAPU8.buffer, pointer, width * height * 4);
+        shown = { pointer: pointer, buffer: core.HEAPU8.buffer,
+                  image: new ImageData(bytes, width, height) };
+      }
+      context.putImageData(shown.image, 0, 0);
       if (window.lichtkurven.onPresent) window.lichtkurven.onPresent();
     }
   };

@@ -47,19 +47,19 @@ class PagePlotHost final : public lk::PlotHost {
     if (!showing_) {
       return;
     }
-    // The canvas wants bytes in the order red, green, blue, alpha.
+    // The canvas wants bytes in the order red, green, blue, alpha: in a little-endian word, red
+    // low and alpha high, the reverse of the bitmap's red and blue. One pass of word operations.
     const std::size_t count =
         static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
-    rgba_.resize(count * 4);
+    rgba_.resize(count);
     const Color* pixels = picture.Pixels();
+    std::uint32_t* out = rgba_.data();
     for (std::size_t i = 0; i < count; ++i) {
       const Color c = pixels[i];
-      rgba_[4 * i] = lk::Red(c);
-      rgba_[4 * i + 1] = lk::Green(c);
-      rgba_[4 * i + 2] = lk::Blue(c);
-      rgba_[4 * i + 3] = 255;
+      out[i] = (c & 0xFF00FF00U) | ((c >> 16) & 0xFFU) | ((c & 0xFFU) << 16);
     }
-    PagePresent(rgba_.data(), picture.Width(), picture.Height());
+    PagePresent(reinterpret_cast<const std::uint8_t*>(rgba_.data()), picture.Width(),
+                picture.Height());
   }
 
   void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
@@ -78,7 +78,7 @@ class PagePlotHost final : public lk::PlotHost {
  private:
   std::string decimalSeparator_ = ",";
   Bitmap reference_;
-  std::vector<std::uint8_t> rgba_;
+  std::vector<std::uint32_t> rgba_;
   bool showing_ = true;
 };
 
