@@ -1,0 +1,112 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="de">
+<context>
+    <name>lk</name>
+    <message>
+        <source>Lichtkurven: Keine grafische Anzeige gefunden. Bitte auf einem Desktop starten (ohne Anzeige: QT_QPA_PLATFORM=offscreen).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtkurven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lk::TForm1</name>
+    <message>
+        <source>Info: Lichtkurven von High-z-Supernovae</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtkurven von High-z-Supernovae.
+Von den Supernovae des Typs Ia nimmt man an, dass sie alle im Wesentlichen auf die gleiche Weise explodieren. Ihre abgestrahlte Leistung folgt deshalb stets demselben zeitlichen Verlauf. Man nennt sie darum oft „Standardkerzen“; sie eignen sich sehr gut dazu, die Entfernungen ferner Galaxien zu bestimmen. Weil sich der Raum ausdehnt, erfahren die Lichtkurven solcher Supernovae bei hohem z eine Art Zeitdilatation: Photonen, die in einer bestimmten zeitlichen Reihenfolge ausgesandt werden, erreichen den Beobachter durch die Expansion des Universums verzögert. Das führt zu einer scheinbaren Dehnung der Zeitachse um den Faktor z + 1, wobei z die kosmologische Rotverschiebung der Supernova bezeichnet.
+Das Programm ermöglicht es, diese Dehnung rückgängig zu machen, indem die Zeitachse der Lichtkurven um den Faktor 1/(z + 1) gestaucht wird. Dazu lassen sich die Lichtkurven sehr weit entfernter Supernovae über die Kurve einer sehr nahen Supernova (SN 1990N, z = 0,003) schieben; mit einem Schieberegler wird z so weit erhöht, bis die Kurven ungefähr übereinanderliegen. Ein Vergleich mit den aus Spektren gewonnenen z-Werten (Rotverschiebungen) zeigt, dass die Werte gut übereinstimmen – die Zeitdilatation in den Lichtkurven ferner Supernovae ist somit ein weiterer wichtiger Hinweis auf die Expansion des Universums.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten: Quellen der Lichtkurven und Rotverschiebungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabelle mit den Spalten Supernova, Daten für die Lichtkurven (Quellen) und Rotverschiebung z aus Spektren, nach steigender Rotverschiebung geordnet.
+SN 1990N: Lira, P. et al. 1998, AJ 115, 234; z = 0,003.
+SN 1995K: Leibundgut, B. et al. 1996, ApJ 466, L21; z = 0,478.
+SN 2002kd: Riess, A. G. et al. 2004, ApJ 607, 665; z = 0,735.
+SN 2003eq: Riess, A. G. et al. 2004, ApJ 607, 665; z = 0,84.
+SN 1997ck: Garnavich, P. M. et al. 1998, ApJ 493, L53; z = 0,97.
+SN 2002fw: Riess, A. G. et al. 2004, ApJ 607, 665; z = 1,30.
+Die Daten für die Lichtkurven stammen aus den in der Tabelle genannten wissenschaftlichen Veröffentlichungen. Aus Gründen der Übersichtlichkeit sind die Fehlerbalken in der Zeichnung weggelassen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf der Supernova SN 1990N ( z = 0,003 )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschiebung: links &lt;--&gt; rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschiebung: unten &lt;--&gt; oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stauchung der Zeitachse mit dem Faktor 1/(z+1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotverschiebung z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenz-Lichtkurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supernova SN 1997ck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supernova SN 1995K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supernova SN 2002fw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supernova SN 2002kd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supernova SN 2003eq</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zurück</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtkurven-Team 2026</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
