@@ -13,7 +13,7 @@ run=(
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth openbox wmctrl x11-utils desktop-file-utils dpkg-dev file
-  lintian appstream man-db
+  lintian appstream man-db at-spi2-core python3-pyatspi dbus
 )
 
 case "${1:-}" in
