@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Lichtkurven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fensterinhalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl und Regler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schaltflächen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info-Seite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten-Seite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenz-Lichtkurve SN 1990N</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lk</name>
     <message>
         <source>Lichtkurven: Keine grafische Anzeige gefunden. Bitte auf einem Desktop starten (ohne Anzeige: QT_QPA_PLATFORM=offscreen).

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Lichtkurven</source>
+        <translation>Light Curves</translation>
+    </message>
+    <message>
+        <source>Fensterinhalt</source>
+        <translation>Window content</translation>
+    </message>
+    <message>
+        <source>Diagramm</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Auswahl und Regler</source>
+        <translation>Choice and controls</translation>
+    </message>
+    <message>
+        <source>Schaltflächen</source>
+        <translation>Buttons</translation>
+    </message>
+    <message>
+        <source>Info-Seite</source>
+        <translation>Info page</translation>
+    </message>
+    <message>
+        <source>Daten-Seite</source>
+        <translation>Data page</translation>
+    </message>
+    <message>
+        <source>Referenz-Lichtkurve SN 1990N</source>
+        <translation>Reference light curve SN 1990N</translation>
+    </message>
+</context>
+<context>
     <name>lk</name>
     <message>
         <source>Lichtkurven: Keine grafische Anzeige gefunden. Bitte auf einem Desktop starten (ohne Anzeige: QT_QPA_PLATFORM=offscreen).

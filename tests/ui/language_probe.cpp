@@ -4,6 +4,7 @@
 // With file names it also saves pictures of the whole window there: as it starts, and with the
 // info page open.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QByteArray>
 #include <QLabel>
@@ -114,6 +115,17 @@ int main(int argc, char** argv) {
   form.RadioButton1->setChecked(true);
   form.stretch->setValue(25);
   Print("ZText", form.Edit1->text());
+
+  // What a screen reader finds: names of a panel, a scroll bar and the plot, and the plot's
+  // description up to its first comma.
+  const auto accessible = [](QWidget* widget, QAccessible::Text which) {
+    return QAccessible::queryAccessibleInterface(widget)->text(which);
+  };
+  Print("Panel1Name", accessible(form.Panel1, QAccessible::Name));
+  Print("xscrollbarName", accessible(form.xscrollbar, QAccessible::Name));
+  Print("PlotName", accessible(form.PaintBox1, QAccessible::Name));
+  Print("PlotDescription",
+        accessible(form.PaintBox1, QAccessible::Description).section(QLatin1Char(','), 0, 0));
 
   PrintErrorBox("Error", [] { throw std::runtime_error("Testfehler"); });
   PrintErrorBox("Unknown", [] { throw 42; });
