@@ -19,6 +19,7 @@
 #include <stdexcept>
 
 #include "assets/pictures.h"
+#include "tests/support/error_box.h"
 #include "ui/TForm1.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -41,18 +42,9 @@ const char* WhichPicture(const QImage& shown, QImage (*picture)(lk::Language)) {
 
 // The title and text of the error box that a failing handler shows.
 void PrintErrorBox(const char* name, void (*fail)()) {
-  QString title;
-  QString text;
-  QTimer::singleShot(0, [&title, &text] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      title = box->windowTitle();
-      text = box->text();
-      box->accept();
-    }
-  });
-  lk::RunHandler(fail);
-  Print((std::string(name) + "Title").c_str(), title);
-  Print((std::string(name) + "Text").c_str(), text);
+  const lk::ShownErrorBox box = lk::RunHandlerAndReadErrorBox(fail);
+  Print((std::string(name) + "Title").c_str(), box.title);
+  Print((std::string(name) + "Text").c_str(), box.text);
 }
 
 }  // namespace
