@@ -503,11 +503,11 @@ TEST(EnglishReferencePicture, DiffersFromTheGermanOnlyInTheTimeTitle) {
   }
   EXPECT_EQ(outside, 0);
   EXPECT_GT(inside, 50);  // another title, not the same one
-  // The English title fills the same box, in black.
+  // The English title spans the same box from its top row, in black; set a size smaller so that
+  // it fits, it ends above the box's last row.
   EXPECT_TRUE(AnyIn(english, 654, 645, 654, 661, kBlack));
   EXPECT_TRUE(AnyIn(english, 731, 645, 731, 661, kBlack));
   EXPECT_TRUE(AnyIn(english, 654, 645, 731, 645, kBlack));
-  EXPECT_TRUE(AnyIn(english, 654, 661, 731, 661, kBlack));
 }
 
 }  // namespace

@@ -10,20 +10,20 @@ import time
 import pyatspi
 
 EXPECTED = [
-    ("panel", "Diagramm"),
-    ("panel", "Auswahl und Regler"),
-    ("panel", "Schaltflächen"),
-    ("chart", "Lichtkurven-Diagramm"),
-    ("scroll bar", "Verschiebung: links <--> rechts"),
-    ("scroll bar", "Verschiebung: unten <--> oben"),
-    ("scroll bar", "Stauchung der Zeitachse mit dem Faktor 1/(z+1)"),
-    ("text", "Rotverschiebung z"),
-    ("radio button", "Referenz-Lichtkurve"),
-    ("radio button", "Supernova SN 1997ck"),
-    ("radio button", "Supernova SN 2003eq"),
-    ("push button", "Ende"),
-    ("push button", "Info"),
-    ("push button", "Daten"),
+    (pyatspi.ROLE_PANEL, "Diagramm"),
+    (pyatspi.ROLE_PANEL, "Auswahl und Regler"),
+    (pyatspi.ROLE_PANEL, "Schaltflächen"),
+    (pyatspi.ROLE_CHART, "Lichtkurven-Diagramm"),
+    (pyatspi.ROLE_SCROLL_BAR, "Verschiebung: links <--> rechts"),
+    (pyatspi.ROLE_SCROLL_BAR, "Verschiebung: unten <--> oben"),
+    (pyatspi.ROLE_SCROLL_BAR, "Stauchung der Zeitachse mit dem Faktor 1/(z+1)"),
+    (pyatspi.ROLE_TEXT, "Rotverschiebung z"),
+    (pyatspi.ROLE_RADIO_BUTTON, "Referenz-Lichtkurve"),
+    (pyatspi.ROLE_RADIO_BUTTON, "Supernova SN 1997ck"),
+    (pyatspi.ROLE_RADIO_BUTTON, "Supernova SN 2003eq"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Ende"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Info"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Daten"),
 ]
 
 
@@ -49,7 +49,7 @@ def find_application(name, seconds):
 
 def find(app, role, name):
     for node in walk(app):
-        if node.getRoleName() == role and node.name == name:
+        if node.getRole() == role and node.name == name:
             return node
     return None
 
@@ -68,14 +68,18 @@ def main():
     if app is None:
         print("FAIL: the program did not appear on the accessibility bus")
         return 1
-    failures = [f"missing {role} {name!r}" for role, name in EXPECTED if find(app, role, name) is None]
+    # Roles are compared by number: some of their names differ between releases of AT-SPI
+    # ("push button" became "button").
+    failures = [f"missing {role} {name!r}"
+                for role, name in EXPECTED if find(app, role, name) is None]
+    named_roles = {pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_TEXT, pyatspi.ROLE_CHART,
+                   pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_IMAGE}
     unnamed = sorted({n.getRoleName() for n in walk(app)
-                      if n.getRoleName() in ("scroll bar", "text", "chart", "push button",
-                                             "radio button", "image") and not n.name})
+                      if n.getRole() in named_roles and not n.name})
     failures += [f"unnamed {role}" for role in unnamed]
 
-    chart = find(app, "chart", "Lichtkurven-Diagramm")
-    choice = find(app, "radio button", "Supernova SN 1997ck")
+    chart = find(app, pyatspi.ROLE_CHART, "Lichtkurven-Diagramm")
+    choice = find(app, pyatspi.ROLE_RADIO_BUTTON, "Supernova SN 1997ck")
     if chart is not None and choice is not None:
         if "SN 1990N" not in chart.description:
             failures.append(f"reference description: {chart.description!r}")
@@ -87,7 +91,7 @@ def main():
             action.doAction(0)
         if not wait_for(lambda: "SN 1997ck" in chart.description, 10):
             failures.append(f"description after choosing SN 1997ck: {chart.description!r}")
-        edit = find(app, "text", "Rotverschiebung z")
+        edit = find(app, pyatspi.ROLE_TEXT, "Rotverschiebung z")
         if edit is not None:
             text = edit.queryText()
             if text.getText(0, -1) != "0":

@@ -119,17 +119,17 @@ void DrawAxis(QImage& image) {
 // 12 line.
 void DrawTitles(QImage& image, Language language) {
   // The time title from x = 654 to 731: the two words at the ends, the slash centred between them.
-  // A title that would not fit with plain spaces is set in a narrower face.
+  // A title that would not fit with plain spaces is set a pixel smaller at a time: whole pixel
+  // sizes come out alike with every version of the font renderer, stretched faces do not.
   const bool english = language == Language::English;
   const QString zeit = english ? QStringLiteral("Time") : QStringLiteral("Zeit");
   const QString tage = english ? QStringLiteral("days") : QStringLiteral("Tage");
   constexpr int kTitleWidth = 731 - 654 + 1;
   QFont time_font = PixelFont(QStringLiteral("DejaVu Sans Condensed"), 17);
-  for (int stretch = 99;
-       stretch >= 70 &&
-       InkRect(time_font, zeit + QStringLiteral(" / ") + tage).width() > kTitleWidth;
-       --stretch) {
-    time_font = PixelFont(QStringLiteral("DejaVu Sans Condensed"), 17, false, stretch);
+  for (int size = 16;
+       size >= 12 && InkRect(time_font, zeit + QStringLiteral(" / ") + tage).width() > kTitleWidth;
+       --size) {
+    time_font = PixelFont(QStringLiteral("DejaVu Sans Condensed"), size);
   }
   const int time_top = 645;
   const QString slash_text = QStringLiteral("/");
