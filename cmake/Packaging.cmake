@@ -21,22 +21,31 @@ install(FILES ${packaging}/icons/lichtkurven.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # Manual pages, written in scdoc markup and turned into compressed troff at build time; the
-# changelog is compressed the same way.
+# changelog is compressed the same way. The English pages go where man looks by default, the
+# German ones where it looks for German readers.
 find_program(SCDOC scdoc)
 find_program(GZIP gzip REQUIRED)
 set(generated_docs)
 if(SCDOC)
-  foreach(page lichtkurven lichtkurven-render)
-    set(source ${packaging}/man/${page}.1.scd)
-    set(output ${PROJECT_BINARY_DIR}/man/${page}.1.gz)
-    add_custom_command(
-      OUTPUT ${output}
-      COMMAND ${CMAKE_COMMAND} -DSCDOC=${SCDOC} -DGZIP=${GZIP} -DINPUT=${source} -DOUTPUT=${output}
-              -DDATE_EPOCH=${LICHTKURVEN_RELEASE_EPOCH} -P ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
-      DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
-      COMMENT "Manual page ${page}(1)")
-    list(APPEND generated_docs ${output})
-    install(FILES ${output} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  foreach(language en de)
+    if(language STREQUAL "en")
+      set(man_dir ${CMAKE_INSTALL_MANDIR}/man1)
+    else()
+      set(man_dir ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+    endif()
+    foreach(page lichtkurven lichtkurven-render)
+      set(source ${packaging}/man/${language}/${page}.1.scd)
+      set(output ${PROJECT_BINARY_DIR}/man/${language}/${page}.1.gz)
+      add_custom_command(
+        OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -DSCDOC=${SCDOC} -DGZIP=${GZIP} -DINPUT=${source}
+                -DOUTPUT=${output} -DDATE_EPOCH=${LICHTKURVEN_RELEASE_EPOCH} -P
+                ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
+        DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
+        COMMENT "Manual page ${page}(1), ${language}")
+      list(APPEND generated_docs ${output})
+      install(FILES ${output} DESTINATION ${man_dir})
+    endforeach()
   endforeach()
 else()
   message(WARNING "scdoc is missing (Debian package scdoc): the manual pages are not built.")
