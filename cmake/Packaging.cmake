@@ -63,14 +63,15 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lichtkurven)
 set(CPACK_PACKAGE_VENDOR "Lichtkurven-Team")
 set(CPACK_PACKAGE_CONTACT "Lichtkurven-Team <maintainers@users.noreply.c-seed-8b201845.example>")
+# In English, as Debian's package descriptions are; the program itself speaks German and English.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "Lehrprogramm: Zeitdehnung der Lichtkurven ferner Supernovae")
+    "teaching program: time dilation of distant supernova light curves")
 # Debian wants the lines of the long description under 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Zeigt, dass die Lichtkurven ferner Supernovae vom Typ Ia um den Faktor z+1\n\
-gedehnt sind, und lässt die Dehnung von Hand rückgängig machen, um die\n\
-Rotverschiebung z zu schätzen. Dazu gehört lichtkurven-render, das die\n\
-Zeichnung als PNG-Datei schreibt.")
+    "Shows that the light curves of distant Type Ia supernovae are stretched in\n\
+time by the factor z+1, and lets the user undo the stretching by hand to\n\
+estimate the redshift z. The program speaks German and English. It comes\n\
+with lichtkurven-render, which writes the plot as a PNG file.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
