@@ -144,4 +144,131 @@ Die Daten für die Lichtkurven stammen aus den in der Tabelle genannten wissensc
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>lk::render::Text</name>
+    <message>
+        <source>%1 bis %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 erwartet eine ganze Zahl, nicht %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 liegt außerhalb des Bereichs %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Option %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fehlt der Wert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekanntes Argument %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist mehr als einmal angegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Angabe %1 fehlt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Supernova %1; bekannt sind %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Dateinamen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht als PNG in %1 geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht als PNG kodiert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht auf die Standardausgabe geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe: lichtkurven-render --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--supernova BEZEICHNUNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eine von %1;
+auch klein oder ohne &quot;SN&quot; geschrieben, etwa 1997ck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontale Verschiebung, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertikale Verschiebung, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stauchung, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, also z = S / 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-o, --output DATEI.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Ausgabedatei; sie wird ersetzt, wenn es sie schon gibt;
+&quot;-&quot; schreibt das Bild auf die Standardausgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diese Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Version des Programms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufruf: lichtkurven-render --supernova BEZEICHNUNG [--x X] [--y Y] [--stretch S] -o DATEI.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeichnet das Bild des Zeichenfelds (750 x 670 Pixel) für eine Supernova und die drei
+Schieberegler-Stellungen, wie es das Programm zeigt, und speichert es als PNG-Datei.
+Ohne --x, --y oder --stretch gilt die Startstellung des Reglers im Programm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Wert kann auch mit &quot;=&quot; angehängt werden, etwa --x=306.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beispiel: lichtkurven-render --supernova &quot;SN 1997ck&quot; --stretch 50 -o plot.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

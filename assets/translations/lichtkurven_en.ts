@@ -154,4 +154,135 @@ The data for the light curves are taken from the scientific publications named i
         <translation>Lichtkurven team 2026</translation>
     </message>
 </context>
+<context>
+    <name>lk::render::Text</name>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 erwartet eine ganze Zahl, nicht %2.</source>
+        <translation>%1 expects a whole number, not %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 liegt außerhalb des Bereichs %3.</source>
+        <translation>%1 %2 lies outside the range %3.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option %1.</source>
+        <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+        <source>%1 fehlt der Wert.</source>
+        <translation>%1 needs a value.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Argument %1.</source>
+        <translation>Unknown argument %1.</translation>
+    </message>
+    <message>
+        <source>%1 ist mehr als einmal angegeben.</source>
+        <translation>%1 is given more than once.</translation>
+    </message>
+    <message>
+        <source>Die Angabe %1 fehlt.</source>
+        <translation>The option %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Supernova %1; bekannt sind %2.</source>
+        <translation>Unknown supernova %1; the known ones are %2.</translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Dateinamen.</source>
+        <translation>%1 needs a file name.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2.</source>
+        <translation>The file %1 cannot be written: %2.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht als PNG in %1 geschrieben werden.</source>
+        <translation>The picture cannot be written as PNG to %1.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht als PNG kodiert werden.</source>
+        <translation>The picture cannot be encoded as PNG.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht auf die Standardausgabe geschrieben werden.</source>
+        <translation>The picture cannot be written to standard output.</translation>
+    </message>
+    <message>
+        <source>Hilfe: lichtkurven-render --help</source>
+        <translation>Help: lichtkurven-render --help</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>start: %1</translation>
+    </message>
+    <message>
+        <source>--supernova BEZEICHNUNG</source>
+        <translation>--supernova NAME</translation>
+    </message>
+    <message>
+        <source>eine von %1;
+auch klein oder ohne &quot;SN&quot; geschrieben, etwa 1997ck</source>
+        <translation>one of %1;
+also in small letters or without &quot;SN&quot;, such as 1997ck</translation>
+    </message>
+    <message>
+        <source>horizontale Verschiebung, %1</source>
+        <translation>horizontal shift, %1</translation>
+    </message>
+    <message>
+        <source>vertikale Verschiebung, %1</source>
+        <translation>vertical shift, %1</translation>
+    </message>
+    <message>
+        <source>Stauchung, %1</source>
+        <translation>compression, %1</translation>
+    </message>
+    <message>
+        <source>, also z = S / 100</source>
+        <translation>, so z = S / 100</translation>
+    </message>
+    <message>
+        <source>-o, --output DATEI.png</source>
+        <translation>-o, --output FILE.png</translation>
+    </message>
+    <message>
+        <source>die Ausgabedatei; sie wird ersetzt, wenn es sie schon gibt;
+&quot;-&quot; schreibt das Bild auf die Standardausgabe</source>
+        <translation>the output file; it is replaced if it exists already;
+&quot;-&quot; writes the picture to standard output</translation>
+    </message>
+    <message>
+        <source>diese Hilfe</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>die Version des Programms</source>
+        <translation>the program&apos;s version</translation>
+    </message>
+    <message>
+        <source>Aufruf: lichtkurven-render --supernova BEZEICHNUNG [--x X] [--y Y] [--stretch S] -o DATEI.png</source>
+        <translation>Usage: lichtkurven-render --supernova NAME [--x X] [--y Y] [--stretch S] -o FILE.png</translation>
+    </message>
+    <message>
+        <source>Zeichnet das Bild des Zeichenfelds (750 x 670 Pixel) für eine Supernova und die drei
+Schieberegler-Stellungen, wie es das Programm zeigt, und speichert es als PNG-Datei.
+Ohne --x, --y oder --stretch gilt die Startstellung des Reglers im Programm.</source>
+        <translation>Draws the picture of the plot area (750 x 670 pixels) for a supernova and the three
+slider positions, as the program shows it, and saves it as a PNG file.
+Without --x, --y or --stretch the slider keeps its start position in the program.</translation>
+    </message>
+    <message>
+        <source>Ein Wert kann auch mit &quot;=&quot; angehängt werden, etwa --x=306.</source>
+        <translation>A value can also be attached with &quot;=&quot;, such as --x=306.</translation>
+    </message>
+    <message>
+        <source>Beispiel: lichtkurven-render --supernova &quot;SN 1997ck&quot; --stretch 50 -o plot.png</source>
+        <translation>Example: lichtkurven-render --supernova &quot;SN 1997ck&quot; --stretch 50 -o plot.png</translation>
+    </message>
+</context>
 </TS>
