@@ -48,8 +48,11 @@ report=$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1 |
 problems=$(printf '%s\n' "$report" | grep -E '^[EW]: ' | grep -v 'url-homepage-missing' || true)
 [[ -z "$problems" ]] || fail "appstreamcli: $report"
 
-# Debian's package checker: no error and no warning (informational tags are allowed).
-tags=$(lintian --no-tag-display-limit "$deb" 2>/dev/null | grep -E '^[EW]: ' || true)
+# Debian's package checker: no error and no warning (informational tags are allowed). Newer
+# releases of lintian run the AppStream check themselves and report its one homepage warning as
+# a failed validation; that tag alone is allowed, as the check above found nothing else.
+tags=$(lintian --no-tag-display-limit "$deb" 2>/dev/null | grep -E '^[EW]: ' |
+       grep -v '^W: lichtkurven: appstream-metadata-validation-failed' || true)
 [[ -z "$tags" ]] || fail "lintian reports: $tags"
 
 # The manual pages display without a warning from the formatter: English where man looks by
