@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Lichtkurven with its tests and runs them all: once in the
-# Release build, once more with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Release build (with the browser edition in Chromium and Firefox), once more with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh test
+# The pinned test driver for the browsers (it downloads no browser of its own).
+npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
+# The browser edition, whose page the Release half tests.
+cmake --preset web
+cmake --build --preset web
 for preset in release asan; do
   cmake --preset "$preset"
   cmake --build --preset "$preset"

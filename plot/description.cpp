@@ -1,7 +1,6 @@
 #include "plot/description.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -44,26 +43,11 @@ double ReadBetweenLines(const std::array<GridLine, N>& lines, double pixel) {
 
 // A number with a fixed count of decimals and the given separator; never "-0".
 std::string Number(double value, int decimals, std::string_view separator) {
-  const double scale = std::pow(10.0, decimals);
-  double rounded = std::round(value * scale) / scale;
-  if (rounded == 0.0) {
-    rounded = 0.0;
+  const double scaled = value * std::pow(10.0, decimals);
+  if (!(std::fabs(scaled) < 9.0e18)) {
+    return {};  // not finite or beyond 64 bits; no reading of the plot comes near
   }
-  char digits[64];
-  const auto [end, error] =
-      std::to_chars(digits, digits + sizeof digits, rounded, std::chars_format::fixed, decimals);
-  std::string text;
-  if (error != std::errc{}) {
-    return text;
-  }
-  for (const char* c = digits; c != end; ++c) {
-    if (*c == '.') {
-      text += separator;
-    } else {
-      text += *c;
-    }
-  }
-  return text;
+  return ScaledDecimalText(std::llround(scaled), decimals, false, separator);
 }
 
 bool Visible(PixelPoint p) {

@@ -1,6 +1,6 @@
 #include "plot/geometry.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,23 +12,37 @@ double StretchFactor(std::int32_t stretchPosition) {
   return static_cast<double>(1.0L / z);
 }
 
-std::string ZText(std::int32_t stretchPosition, std::string_view decimalSeparator) {
-  const long double z = static_cast<long double>(stretchPosition) / 100.0L;
-  char digits[64];
-  const auto [end, error] =
-      std::to_chars(digits, digits + sizeof digits, z, std::chars_format::general, 15);
-  std::string text;
-  if (error != std::errc{}) {
-    return text;
+std::string ScaledDecimalText(std::int64_t scaled, int decimals, bool dropTrailingZeros,
+                              std::string_view decimalSeparator) {
+  // Digits from the magnitude (the lowest value has no positive counterpart in 64 bits).
+  const std::uint64_t magnitude =
+      scaled < 0 ? 0U - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+  std::string digits = std::to_string(magnitude);
+  const std::size_t fraction = static_cast<std::size_t>(std::max(decimals, 0));
+  if (digits.size() <= fraction) {
+    digits.insert(0, fraction + 1 - digits.size(), '0');
   }
-  for (const char* c = digits; c != end; ++c) {
-    if (*c == '.') {
-      text += decimalSeparator;
-    } else {
-      text += *c;
+  std::string text = scaled < 0 ? "-" : "";
+  text += std::string_view(digits).substr(0, digits.size() - fraction);
+  std::string_view decimalsText = std::string_view(digits).substr(digits.size() - fraction);
+  if (dropTrailingZeros) {
+    while (!decimalsText.empty() && decimalsText.back() == '0') {
+      decimalsText.remove_suffix(1);
     }
   }
+  if (!decimalsText.empty()) {
+    text += decimalSeparator;
+    text += decimalsText;
+  }
   return text;
+}
+
+std::string ZText(std::int32_t stretchPosition, std::string_view decimalSeparator) {
+  // z = s / 100 has at most ten significant digits over the whole 32-bit range, so the general
+  // format with 15 digits always writes it exactly and in fixed point: the hundredths with
+  // trailing zeros dropped. Written from the integer, so that every platform gives the same text
+  // whatever its floating-point formatting offers.
+  return ScaledDecimalText(stretchPosition, 2, true, decimalSeparator);
 }
 
 std::int32_t RoundHalfEven(long double v) {

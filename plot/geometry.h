@@ -51,6 +51,11 @@ double StretchFactor(std::int32_t stretchPosition);
 // with the given decimal separator: "0", "0,01", "0,25", "1", "1,5" under German settings.
 std::string ZText(std::int32_t stretchPosition, std::string_view decimalSeparator);
 
+// scaled / 10^decimals written out in fixed point with the given decimal separator: all the
+// decimals, or with trailing zeros (and then a bare separator) dropped. A zero has no sign.
+std::string ScaledDecimalText(std::int64_t scaled, int decimals, bool dropTrailingZeros,
+                              std::string_view decimalSeparator);
+
 // The integer nearest to v; a value exactly halfway goes to the even neighbour. Values beyond the
 // 32-bit range saturate at its ends, and NaN gives 0.
 std::int32_t RoundHalfEven(long double v);

@@ -2,7 +2,8 @@
 # Installs the Debian packages that Lichtkurven needs, but only those that are missing. Uses sudo
 # when not run as root.
 #   tools/install-deps.sh run    what building, installing and running the program need
-#   tools/install-deps.sh test   that, and what the tests, the benchmarks and the package checks need
+#   tools/install-deps.sh test   that, and what the tests, the benchmarks and the package checks need,
+#                                the browser edition's build and its browsers included
 set -euo pipefail
 
 run=(
@@ -14,6 +15,7 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth openbox wmctrl x11-utils desktop-file-utils dpkg-dev file
   lintian appstream man-db at-spi2-core python3-pyatspi dbus
+  emscripten node-acorn chromium firefox-esr
 )
 
 case "${1:-}" in
@@ -21,6 +23,13 @@ case "${1:-}" in
   test) packages=("${run[@]}" "${test[@]}") ;;
   *) echo "Aufruf: $0 run|test" >&2; exit 2 ;;
 esac
+
+# Node and npm run the web build and its tests. Debian's own only where none is installed: a Node
+# from elsewhere may stand on PATH, and Debian's npm conflicts with it.
+if [[ "${1:-}" == test ]]; then
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -32,10 +34,21 @@ TEST(ZText, WritesTheShortestFormWithTheGivenSeparator) {
   const struct {
     std::int32_t s;
     std::string_view german, english;
-  } cases[] = {{0, "0", "0"},        {1, "0,01", "0.01"},   {7, "0,07", "0.07"},
-               {10, "0,1", "0.1"},   {25, "0,25", "0.25"},  {50, "0,5", "0.5"},
-               {99, "0,99", "0.99"}, {100, "1", "1"},       {101, "1,01", "1.01"},
-               {150, "1,5", "1.5"},  {-50, "-0,5", "-0.5"}, {123456, "1234,56", "1234.56"}};
+  } cases[] = {{0, "0", "0"},
+               {1, "0,01", "0.01"},
+               {7, "0,07", "0.07"},
+               {10, "0,1", "0.1"},
+               {25, "0,25", "0.25"},
+               {50, "0,5", "0.5"},
+               {99, "0,99", "0.99"},
+               {100, "1", "1"},
+               {101, "1,01", "1.01"},
+               {150, "1,5", "1.5"},
+               {-50, "-0,5", "-0.5"},
+               {123456, "1234,56", "1234.56"},
+               {-5, "-0,05", "-0.05"},
+               {std::numeric_limits<std::int32_t>::max(), "21474836,47", "21474836.47"},
+               {std::numeric_limits<std::int32_t>::min(), "-21474836,48", "-21474836.48"}};
   for (const auto& c : cases) {
     EXPECT_EQ(ZText(c.s, ","), c.german) << "s = " << c.s;
     EXPECT_EQ(ZText(c.s, "."), c.english) << "s = " << c.s;
@@ -56,6 +69,26 @@ TEST(ZText, EqualsTheTwoDecimalValueWithTrailingZerosDroppedOverTheWholeRange) {
       }
     }
     EXPECT_EQ(ZText(s, ","), expected) << "s = " << s;
+  }
+}
+
+TEST(ScaledDecimalText, WritesFixedOrTrimmedDecimalsWithoutANegativeZero) {
+  const struct {
+    std::int64_t scaled;
+    int decimals;
+    bool trim;
+    std::string_view expected;
+  } cases[] = {{146, 1, false, "14,6"},
+               {0, 1, false, "0,0"},
+               {-3, 2, false, "-0,03"},
+               {-3, 2, true, "-0,03"},
+               {500, 2, true, "5"},
+               {500, 2, false, "5,00"},
+               {7, 0, false, "7"},
+               {std::numeric_limits<std::int64_t>::min(), 0, false, "-9223372036854775808"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ScaledDecimalText(c.scaled, c.decimals, c.trim, ","), c.expected)
+        << c.scaled << " / 10^" << c.decimals;
   }
 }
 

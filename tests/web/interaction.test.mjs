@@ -1,0 +1,263 @@
+// The window driven by real input events: mouse clicks on the arrows and the trough, thumb drags,
+// keys, touch; the positions, redraws, z text, modes, pages, tab order and "Ende".
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { launch, open, fileUrl, click, pointIn, state } from "./harness.mjs";
+
+let browser;
+before(async () => { browser = await launch("de-DE"); });
+after(async () => { await browser?.close(); });
+
+// Where on a scroll bar (233 pixels wide, 12-pixel arrows) a click lands.
+const LEFT_ARROW = 6 / 233;
+const RIGHT_ARROW = 227 / 233;
+
+async function withPage(body) {
+  const page = await open(browser);
+  try {
+    await body(page);
+  } finally {
+    await page.close();
+  }
+}
+
+async function thumbCentre(page, bar) {
+  return pointIn(page, `#${bar} .thumb`);
+}
+
+test("start state, and Enter opens the info page", () => withPage(async (page) => {
+  const s = await state(page);
+  assert.deepEqual(s, {
+    positions: [306, 372, 0], enabled: [false, false, false], redraws: 0, z: "",
+    choice: "RadioButton3", label5: true, info: false, data: false, focus: "Button5",
+  });
+  // A click on the chosen reference does nothing, nor does a click on a disabled bar.
+  await click(page, "#RadioButton3");
+  await click(page, "#stretch", RIGHT_ARROW);
+  await page.keyboard.press("Escape");
+  assert.equal((await state(page)).redraws, 0);
+  assert.deepEqual((await state(page)).positions, [306, 372, 0]);
+  await page.focus("#Button5");
+  await page.keyboard.press("Enter");
+  assert.equal((await state(page)).info, true);
+}));
+
+test("choices: one redraw for the first, none for the chosen one, resets redraw the previous", () =>
+  withPage(async (page) => {
+    await click(page, "#RadioButton1");
+    let s = await state(page);
+    assert.equal(s.redraws, 1);
+    assert.deepEqual(s.enabled, [true, true, true]);
+    assert.equal(s.label5, false);
+    assert.equal(s.z, "0");
+    await click(page, "#RadioButton1");
+    assert.equal((await state(page)).redraws, 1);
+
+    // Only stretch moved: another choice redraws twice.
+    await click(page, "#stretch", RIGHT_ARROW);
+    assert.equal((await state(page)).redraws, 2);
+    await click(page, "#RadioButton2");
+    s = await state(page);
+    assert.equal(s.redraws, 4);
+    assert.deepEqual(s.positions, [306, 372, 0]);
+
+    // All three moved: back to the reference redraws three times, then shows the reference.
+    await click(page, "#xscrollbar", RIGHT_ARROW);
+    await click(page, "#yscrollbar", LEFT_ARROW);
+    await click(page, "#stretch", RIGHT_ARROW);
+    assert.deepEqual((await state(page)).positions, [307, 371, 1]);
+    assert.equal((await state(page)).redraws, 7);
+    await click(page, "#RadioButton3");
+    s = await state(page);
+    assert.equal(s.redraws, 10);
+    assert.deepEqual(s.enabled, [false, false, false]);
+    assert.equal(s.label5, true);
+    assert.equal(s.z, "0");
+  }));
+
+test("arrows, trough and keys step by one and stop at the ends without a redraw", () =>
+  withPage(async (page) => {
+    await click(page, "#RadioButton5");
+    await click(page, "#stretch", RIGHT_ARROW);
+    await click(page, "#stretch", 0.6);  // the trough right of the thumb
+    let s = await state(page);
+    assert.deepEqual(s.positions, [306, 372, 2]);
+    assert.equal(s.z, "0,02");
+    assert.equal(s.focus, "stretch");
+    await click(page, "#stretch", LEFT_ARROW);
+    assert.equal((await state(page)).positions[2], 1);
+    const keys = [["ArrowRight", 2], ["PageDown", 3], ["ArrowLeft", 2], ["PageUp", 1],
+                  ["End", 150], ["ArrowRight", 150], ["Home", 0], ["ArrowLeft", 0]];
+    for (const [key, expected] of keys) {
+      const before = await state(page);
+      await page.keyboard.press(key);
+      s = await state(page);
+      assert.equal(s.positions[2], expected, key);
+      assert.equal(s.redraws - before.redraws, expected !== before.positions[2] ? 1 : 0, key);
+    }
+    // At the ends a further arrow click changes nothing and redraws nothing.
+    await page.keyboard.press("End");
+    const atEnd = (await state(page)).redraws;
+    await click(page, "#stretch", RIGHT_ARROW);
+    s = await state(page);
+    assert.equal(s.redraws, atEnd);
+    assert.equal(s.z, "1,5");
+    await page.keyboard.press("Home");
+    await click(page, "#stretch", LEFT_ARROW);
+    assert.equal((await state(page)).redraws, atEnd + 1);
+  }));
+
+test("a thumb drag redraws once at every position it passes through", () =>
+  withPage(async (page) => {
+    await click(page, "#RadioButton6");
+    const start = await thumbCentre(page, "xscrollbar");
+    const bar = await pointIn(page, "#xscrollbar", 1, 0.5);
+    await page.mouse.move(start.x, start.y);
+    await page.mouse.down();
+    let last = await state(page);
+    let changes = 0;
+    const path = [];
+    for (let dx = 0; dx >= -40; dx -= 4) path.push(start.x + dx);
+    for (let x = start.x - 40; x <= bar.x + 20; x += 4) path.push(x);
+    for (const x of path) {
+      await page.mouse.move(x, start.y);
+      const s = await state(page);
+      const changed = s.positions[0] !== last.positions[0];
+      assert.equal(s.redraws - last.redraws, changed ? 1 : 0);
+      changes += changed ? 1 : 0;
+      last = s;
+    }
+    await page.mouse.up();
+    assert.equal(last.positions[0], 500);
+    assert.ok(changes > 10, `${changes} positions passed`);
+    assert.equal((await state(page)).redraws, last.redraws);
+  }));
+
+test("touch: taps on a choice and an arrow, a finger drag of the thumb", () =>
+  withPage(async (page) => {
+    const radio = await pointIn(page, "#RadioButton4");
+    await page.touchscreen.tap(radio.x, radio.y);
+    assert.equal((await state(page)).choice, "RadioButton4");
+    const arrow = await pointIn(page, "#yscrollbar", RIGHT_ARROW);
+    await page.touchscreen.tap(arrow.x, arrow.y);
+    assert.equal((await state(page)).positions[1], 373);
+    const thumb = await thumbCentre(page, "stretch");
+    await page.touchscreen.touchStart(thumb.x, thumb.y);
+    for (let dx = 10; dx <= 60; dx += 10) {
+      await page.touchscreen.touchMove(thumb.x + dx, thumb.y);
+    }
+    await page.touchscreen.touchEnd();
+    const s = await state(page);
+    assert.ok(s.positions[2] > 20 && s.positions[2] < 60, `stretch at ${s.positions[2]}`);
+    assert.equal(s.z, String(s.positions[2] / 100).replace(".", ","));
+  }));
+
+test("radio buttons by keyboard follow the column from top to bottom", () =>
+  withPage(async (page) => {
+    await page.focus('#RadioButton3 input');
+    await page.keyboard.press("ArrowDown");
+    let s = await state(page);
+    assert.equal(s.choice, "RadioButton1");
+    assert.equal(s.redraws, 1);
+    await page.keyboard.press("ArrowDown");
+    s = await state(page);
+    assert.equal(s.choice, "RadioButton5");
+    assert.equal(s.redraws, 2);
+  }));
+
+test("tab order in reference mode and in supernova mode", () => withPage(async (page) => {
+  const visit = async (count) => {
+    const seen = [];
+    for (let i = 0; i < count; ++i) {
+      await page.keyboard.press("Tab");
+      seen.push((await state(page)).focus);
+    }
+    return seen;
+  };
+  assert.deepEqual(await visit(6), ["Button1", "Edit1", "RadioButton3", "Button2", "Button5",
+                                    "Button1"]);
+  await click(page, "#RadioButton2");
+  assert.deepEqual(await visit(8), ["Button2", "Button5", "Button1", "xscrollbar", "yscrollbar",
+                                    "stretch", "Edit1", "RadioButton2"]);
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("Tab");
+  await page.keyboard.up("Shift");
+  assert.equal((await state(page)).focus, "Edit1");
+  // The z box takes the focus and lets its text be selected, not changed.
+  await page.keyboard.type("9");
+  assert.equal((await state(page)).z, "0");
+  // Enter outside a push button clicks "Info".
+  await page.keyboard.press("Enter");
+  assert.equal((await state(page)).info, true);
+}));
+
+test("pages: Info and Daten switch, zurück redraws unless the reference is chosen", () =>
+  withPage(async (page) => {
+    await click(page, "#Button5");
+    await click(page, "#Button3");
+    let s = await state(page);
+    assert.equal(s.info, false);
+    assert.equal(s.redraws, 0);
+    assert.equal(s.label5, true);
+
+    await click(page, "#RadioButton1");
+    await click(page, "#Button1");
+    assert.equal((await state(page)).data, true);
+    await click(page, "#Button5");
+    s = await state(page);
+    assert.equal(s.info, true);
+    assert.equal(s.data, false);
+    // The choices and bars keep working while a page is open.
+    await click(page, "#stretch", RIGHT_ARROW);
+    s = await state(page);
+    assert.equal(s.positions[2], 1);
+    assert.equal(s.redraws, 2);
+    await click(page, "#Button3");
+    s = await state(page);
+    assert.equal(s.info, false);
+    assert.equal(s.redraws, 3);
+    assert.equal(s.z, "0,01");
+
+    await click(page, "#Button1");
+    await click(page, "#RadioButton3");
+    await click(page, "#Button4");
+    s = await state(page);
+    assert.equal(s.data, false);
+    assert.equal(s.label5, true);
+    assert.equal(s.redraws, 4);
+  }));
+
+test("Ende shows the end screen where the browser keeps the window, and starts again", async () => {
+  const page = await open(browser);
+  try {
+    // A second entry in the history: no browser lets a script close this window.
+    await page.goto(fileUrl + "?again", { waitUntil: "load" });
+    await page.waitForFunction(() => window.lichtkurven && window.lichtkurven.ready);
+    await click(page, "#RadioButton1");
+    await click(page, "#Button2");
+    assert.equal(page.isClosed(), false);
+    assert.equal(await page.$eval("#endScreen", (e) => !e.hidden), true);
+    assert.equal(await page.$eval("#viewport", (e) => e.hidden), true);
+    await click(page, "#restart");
+    await page.waitForFunction(() => window.lichtkurven && window.lichtkurven.ready);
+    const s = await state(page);
+    assert.equal(s.choice, "RadioButton3");
+    assert.equal(s.redraws, 0);
+  } finally {
+    await page.close();
+  }
+});
+
+test("Ende closes a window that a script opened", async () => {
+  const page = await open(browser);
+  try {
+    const popupOpened = new Promise((resolve) => page.once("popup", resolve));
+    await page.evaluate(() => { window.popup = window.open(location.href, "lichtkurven"); });
+    const popup = await popupOpened;
+    await popup.waitForFunction(() => window.lichtkurven && window.lichtkurven.ready);
+    await click(popup, "#Button2");
+    await page.waitForFunction(() => window.popup.closed);
+  } finally {
+    await page.close();
+  }
+});

@@ -1,0 +1,97 @@
+// The page as a whole: it scales to the window with whole device pixels per plot pixel, keeps the
+// plot sharp, and says in German what is wrong where WebAssembly is missing.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { launch, open, click, browserName } from "./harness.mjs";
+
+let browser;
+before(async () => { browser = await launch("de-DE"); });
+after(async () => { await browser?.close(); });
+
+const screens = [
+  // A tablet in landscape, a laptop, a 4K screen at 100 % and at 150 %.
+  { width: 1024, height: 768, deviceScaleFactor: 2, hasTouch: true, scale: 1 },
+  { width: 1366, height: 768, deviceScaleFactor: 1, scale: 1 },
+  { width: 3840, height: 2160, deviceScaleFactor: 1, scale: 3 },
+  { width: 2560, height: 1440, deviceScaleFactor: 1.5, scale: 2 },
+];
+
+for (const screen of screens) {
+  test(`the form fits ${screen.width} x ${screen.height} at ${screen.deviceScaleFactor}`, async () => {
+    const page = await open(browser, undefined, screen);
+    const layout = await page.evaluate(() => {
+      const box = document.getElementById("PaintBox1").getBoundingClientRect();
+      const form = document.getElementById("Form1").getBoundingClientRect();
+      return { scale: Number(document.getElementById("Form1").dataset.scale),
+               plot: [box.left, box.top, box.width, box.height], form: [form.right, form.bottom] };
+    });
+    assert.ok(Math.abs(layout.scale - screen.scale) < 1e-9, `scale ${layout.scale}`);
+    assert.ok(layout.form[0] <= screen.width + 0.5 && layout.form[1] <= screen.height + 0.5);
+    // Each plot pixel covers a whole number of device pixels, starting on a device pixel.
+    const devicePerPlot = layout.scale * screen.deviceScaleFactor;
+    assert.equal(devicePerPlot, Math.round(devicePerPlot));
+    for (const v of layout.plot) {
+      const device = v * screen.deviceScaleFactor;
+      assert.ok(Math.abs(device - Math.round(device)) < 1e-6, `plot edge at ${v}`);
+    }
+    await page.close();
+  });
+}
+
+test("at twice the device pixels every plot pixel is a sharp 2 x 2 block", async () => {
+  const page = await open(browser, undefined,
+                          { width: 1100, height: 760, deviceScaleFactor: 2 });
+  await click(page, "#RadioButton2");
+  const box = await page.$eval("#PaintBox1", (e) => {
+    const r = e.getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  });
+  const shot = await page.screenshot({ clip: box, type: "png" });
+  const result = await page.evaluate(async (url) => {
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    const scratch = document.createElement("canvas");
+    scratch.width = image.width;
+    scratch.height = image.height;
+    const context = scratch.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const seen = context.getImageData(0, 0, image.width, image.height).data;
+    const canvas = document.getElementById("PaintBox1");
+    const plot = canvas.getContext("2d").getImageData(0, 0, 750, 670).data;
+    let differing = 0;
+    for (let y = 0; y < image.height; ++y) {
+      for (let x = 0; x < image.width; ++x) {
+        const s = 4 * (y * image.width + x);
+        const p = 4 * (Math.floor(y / 2) * 750 + Math.floor(x / 2));
+        if (seen[s] !== plot[p] || seen[s + 1] !== plot[p + 1] || seen[s + 2] !== plot[p + 2]) {
+          ++differing;
+        }
+      }
+    }
+    return { width: image.width, height: image.height, differing };
+  }, "data:image/png;base64," + Buffer.from(shot).toString("base64"));
+  assert.deepEqual(result, { width: 1500, height: 1340, differing: 0 });
+  await page.close();
+});
+
+test("without WebAssembly the page says so in German", async () => {
+  // Firefox switches WebAssembly off by a preference; Chromium has no such switch for a page, so
+  // there the page runs where the name is gone.
+  const noWasm = browserName === "firefox"
+    ? await launch("de-DE", { "javascript.options.wasm": false })
+    : await launch("de-DE");
+  try {
+    const page = await noWasm.newPage();
+    if (browserName !== "firefox") {
+      await page.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; });
+    }
+    await page.goto((await import("./harness.mjs")).fileUrl, { waitUntil: "load" });
+    await page.waitForSelector("#noWasm:not([hidden])");
+    const message = await page.$eval("#noWasm", (e) => e.textContent);
+    assert.match(message, /WebAssembly fehlt/);
+    assert.equal(await page.$eval("#Form1", (e) => e.hidden), true);
+  } finally {
+    await noWasm.close();
+  }
+});

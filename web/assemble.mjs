@@ -1,0 +1,87 @@
+// Writes the one self-contained page: the template with the style, the fonts, the pictures, the
+// core (script with its WebAssembly inside) and the page script put in place.
+//   node assemble.mjs --source DIR --core lichtkurven_core.js --version 1.0.0 --out lichtkurven.html
+import { readFileSync, writeFileSync, renameSync } from "node:fs";
+import { join } from "node:path";
+
+const args = {};
+for (let i = 2; i < process.argv.length; i += 2) {
+  args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
+}
+for (const required of ["source", "core", "version", "out"]) {
+  if (!args[required]) {
+    console.error(`assemble.mjs: --${required} fehlt`);
+    process.exit(2);
+  }
+}
+
+const source = args.source;
+const read = (path) => readFileSync(join(source, path), "utf8");
+const base64 = (path) => readFileSync(join(source, path)).toString("base64");
+
+function escapeHtml(text) {
+  return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    .replace(/"/g, "&quot;");
+}
+
+// The page pictures' names and texts for screen readers are those of the desktop window, read
+// from its source so that both editions say the same.
+const form = read("ui/TForm1.cpp");
+function cString(name) {
+  const match = form.match(new RegExp(`const char\\* const ${name} =\\s*((?:"(?:[^"\\\\]|\\\\.)*"\\s*)+);`));
+  if (!match) {
+    throw new Error(`${name} not found in ui/TForm1.cpp`);
+  }
+  const parts = match[1].match(/"(?:[^"\\]|\\.)*"/g);
+  return parts.map((p) => JSON.parse(p)).join("");
+}
+const paragraphs = (text) =>
+  text.split("\n").map((line) => `<p>${escapeHtml(line)}</p>`).join("");
+
+function scriptText(text) {
+  if (/<\/script/i.test(text)) {
+    throw new Error("a script contains </script");
+  }
+  return text;
+}
+
+const license = read("web/fonts/LICENSE");
+if (license.includes("--")) {
+  // Inside an HTML comment; a double hyphen would end it early in some parsers.
+  throw new Error("the font licence contains --");
+}
+
+const values = {
+  VERSION: escapeHtml(args.version),
+  FONT_LICENSE: license.trimEnd(),
+  FONT_SANS: base64("web/fonts/DejaVuSans.woff2"),
+  FONT_CONDENSED_BOLD: base64("web/fonts/DejaVuSansCondensed-Bold.woff2"),
+  STYLE: read("web/style.css"),
+  INFO_PNG: base64("assets/info.png"),
+  DATA_PNG: base64("assets/data.png"),
+  REFERENCE_PNG: base64("assets/reference.png"),
+  INFO_NAME: escapeHtml(cString("InfoPageName")),
+  INFO_TEXT: paragraphs(cString("InfoPageText")),
+  DATA_NAME: escapeHtml(cString("DataPageName")),
+  DATA_TEXT: paragraphs(cString("DataPageText")),
+  CORE: scriptText(readFileSync(args.core, "utf8")),
+  APP: scriptText(read("web/app.js")),
+};
+
+const template = read("web/page.html");
+const page = template.replace(/@([A-Z_]+)@/g, (whole, key) => {
+  if (!(key in values)) {
+    throw new Error(`unknown placeholder ${whole}`);
+  }
+  return values[key];
+});
+
+const limit = 500 * 1024;
+const size = Buffer.byteLength(page, "utf8");
+if (size > limit) {
+  console.error(`assemble.mjs: die Seite ist ${size} Bytes groß, erlaubt sind ${limit}`);
+  process.exit(1);
+}
+writeFileSync(args.out + ".part", page);
+renameSync(args.out + ".part", args.out);
+console.log(`${args.out}: ${size} Bytes`);
