@@ -17,14 +17,15 @@ QImage Load(const char* path) {
 
 }  // namespace
 
-QImage ReferenceImage() {
-  return Load(":/pictures/reference.png");
+QImage ReferenceImage(Language language) {
+  return Load(language == Language::English ? ":/pictures/reference-en.png"
+                                            : ":/pictures/reference.png");
 }
-QImage InfoImage() {
-  return Load(":/pictures/info.png");
+QImage InfoImage(Language language) {
+  return Load(language == Language::English ? ":/pictures/info-en.png" : ":/pictures/info.png");
 }
-QImage DataImage() {
-  return Load(":/pictures/data.png");
+QImage DataImage(Language language) {
+  return Load(language == Language::English ? ":/pictures/data-en.png" : ":/pictures/data.png");
 }
 
 QIcon ApplicationIcon() {

@@ -3,14 +3,16 @@
 #include <QIcon>
 #include <QImage>
 
+#include "assets/language.h"
 #include "plot/canvas.h"
 
 namespace lk {
 
-// The three pictures built into the program (no file is read at run time).
-QImage ReferenceImage();  // the reference graph of SN 1990N, 750 x 670
-QImage InfoImage();       // the info page, 669 x 596
-QImage DataImage();       // the data page, 716 x 460
+// The pictures built into the program, in each language (no file is read at run time). The two
+// reference pictures differ only in the time axis's title.
+QImage ReferenceImage(Language language = Language::German);  // SN 1990N, 750 x 670
+QImage InfoImage(Language language = Language::German);       // the info page, 669 x 596
+QImage DataImage(Language language = Language::German);       // the data page, 716 x 460
 
 // The program's icon: a 32 x 32 picture in 16 colours.
 QIcon ApplicationIcon();

@@ -2,6 +2,8 @@
 # (gzip -9, no name or time stamp). The page's date is the release date, so a rebuild gives the
 # same bytes. Called with -DSCDOC= -DGZIP= -DINPUT= -DOUTPUT= -DDATE_EPOCH=.
 set(ENV{SOURCE_DATE_EPOCH} ${DATE_EPOCH})
+get_filename_component(output_dir ${OUTPUT} DIRECTORY)
+file(MAKE_DIRECTORY ${output_dir})
 execute_process(COMMAND ${SCDOC} INPUT_FILE ${INPUT} OUTPUT_FILE ${OUTPUT}.troff
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

@@ -21,22 +21,31 @@ install(FILES ${packaging}/icons/lichtkurven.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # Manual pages, written in scdoc markup and turned into compressed troff at build time; the
-# changelog is compressed the same way.
+# changelog is compressed the same way. The English pages go where man looks by default, the
+# German ones where it looks for German readers.
 find_program(SCDOC scdoc)
 find_program(GZIP gzip REQUIRED)
 set(generated_docs)
 if(SCDOC)
-  foreach(page lichtkurven lichtkurven-render)
-    set(source ${packaging}/man/${page}.1.scd)
-    set(output ${PROJECT_BINARY_DIR}/man/${page}.1.gz)
-    add_custom_command(
-      OUTPUT ${output}
-      COMMAND ${CMAKE_COMMAND} -DSCDOC=${SCDOC} -DGZIP=${GZIP} -DINPUT=${source} -DOUTPUT=${output}
-              -DDATE_EPOCH=${LICHTKURVEN_RELEASE_EPOCH} -P ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
-      DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
-      COMMENT "Manual page ${page}(1)")
-    list(APPEND generated_docs ${output})
-    install(FILES ${output} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  foreach(language en de)
+    if(language STREQUAL "en")
+      set(man_dir ${CMAKE_INSTALL_MANDIR}/man1)
+    else()
+      set(man_dir ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+    endif()
+    foreach(page lichtkurven lichtkurven-render)
+      set(source ${packaging}/man/${language}/${page}.1.scd)
+      set(output ${PROJECT_BINARY_DIR}/man/${language}/${page}.1.gz)
+      add_custom_command(
+        OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -DSCDOC=${SCDOC} -DGZIP=${GZIP} -DINPUT=${source}
+                -DOUTPUT=${output} -DDATE_EPOCH=${LICHTKURVEN_RELEASE_EPOCH} -P
+                ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
+        DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
+        COMMENT "Manual page ${page}(1), ${language}")
+      list(APPEND generated_docs ${output})
+      install(FILES ${output} DESTINATION ${man_dir})
+    endforeach()
   endforeach()
 else()
   message(WARNING "scdoc is missing (Debian package scdoc): the manual pages are not built.")
@@ -54,14 +63,15 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lichtkurven)
 set(CPACK_PACKAGE_VENDOR "Lichtkurven-Team")
 set(CPACK_PACKAGE_CONTACT "Lichtkurven-Team <maintainers@users.noreply.c-seed-8b201845.example>")
+# In English, as Debian's package descriptions are; the program itself speaks German and English.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "Lehrprogramm: Zeitdehnung der Lichtkurven ferner Supernovae")
+    "teaching program: time dilation of distant supernova light curves")
 # Debian wants the lines of the long description under 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Zeigt, dass die Lichtkurven ferner Supernovae vom Typ Ia um den Faktor z+1\n\
-gedehnt sind, und lässt die Dehnung von Hand rückgängig machen, um die\n\
-Rotverschiebung z zu schätzen. Dazu gehört lichtkurven-render, das die\n\
-Zeichnung als PNG-Datei schreibt.")
+    "Shows that the light curves of distant Type Ia supernovae are stretched in\n\
+time by the factor z+1, and lets the user undo the stretching by hand to\n\
+estimate the redshift z. The program speaks German and English. It comes\n\
+with lichtkurven-render, which writes the plot as a PNG file.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

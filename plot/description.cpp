@@ -50,11 +50,6 @@ std::string Number(double value, int decimals, std::string_view separator) {
   return ScaledDecimalText(std::llround(scaled), decimals, false, separator);
 }
 
-// A count of days after "in": "in 14,6 Tagen".
-std::string DaysAfterIn(double days, std::string_view separator) {
-  return Number(days, 1, separator) + " Tagen";
-}
-
 bool Visible(PixelPoint p) {
   return p.X >= 0 && p.X < 750 && p.Y >= 0 && p.Y < 670;
 }
@@ -109,63 +104,159 @@ RedCurveReading ReadRedCurve(const SupernovaRecord& entry, std::int32_t xscrollb
   return reading;
 }
 
+namespace {
+
+// The words of the description in one language; numbers and names are put between them.
+struct Phrases {
+  const char* ReferenceAlone;
+  const char* ReferenceIntro;
+  const char* ReferenceAxes;
+  const char* ReferenceMaximumAt;
+  const char* DaysAnd;
+  const char* ReferenceFadesIn;
+  const char* FadesByOneMagnitude;
+  const char* Days;
+  const char* Supernova;
+  const char* InRedWith;
+  const char* MeasuredPointsSetZ;
+  const char* RedMaximumAt;
+  const char* OutsideThePicture;
+  const char* ExactlyOnTheReferenceMaximum;
+  const char* That;
+  const char* SameTime;
+  const char* DaysLater;
+  const char* DaysEarlier;
+  const char* And;
+  const char* AsBrightAs;
+  const char* MagFainterThan;
+  const char* MagBrighterThan;
+  const char* TheReferenceMaximum;
+  const char* RedFadesIn;
+  const char* ReferenceIn;
+  const char* RedDoesNotFade;
+};
+
+constexpr Phrases German{
+    "Referenz-Lichtkurve allein. ",
+    "Die Referenz ist die Lichtkurve der nahen Supernova SN 1990N (z = ",
+    "): Helligkeit in mag über der Zeit in Tagen, gemessene Punkte blau, angepasste Kurve grün. ",
+    "Ihr Maximum liegt bei ",
+    " Tagen und ",
+    " mag; danach wird sie in ",
+    " um 1 mag schwächer.",
+    " Tagen",
+    "Supernova ",
+    " in Rot über der Referenz-Lichtkurve, mit ",
+    " Messpunkten. Eingestellt ist z = ",
+    "Das rote Maximum liegt bei ",
+    ", außerhalb des Bildes",
+    ", genau auf dem Maximum der Referenz. ",
+    ", also ",
+    "zur gleichen Zeit",
+    " Tage später",
+    " Tage früher",
+    " und ",
+    "gleich hell wie",
+    " mag schwächer als",
+    " mag heller als",
+    " das Maximum der Referenz. ",
+    "Danach wird die rote Kurve in ",
+    " um 1 mag schwächer, die Referenz in ",
+    "Die rote Kurve wird bis zu ihrem Ende nicht um 1 mag schwächer.",
+};
+
+constexpr Phrases English{
+    "Reference light curve alone. ",
+    "The reference is the light curve of the nearby supernova SN 1990N (z = ",
+    "): brightness in mag over time in days, measured points blue, fitted curve green. ",
+    "Its maximum lies at ",
+    " days and ",
+    " mag; after it, it fades by 1 mag in ",
+    ".",
+    " days",
+    "Supernova ",
+    " in red over the reference light curve, with ",
+    " measured points. z is set to ",
+    "The red maximum lies at ",
+    ", outside the picture",
+    ", exactly on the reference's maximum. ",
+    ", that is ",
+    "at the same time",
+    " days later",
+    " days earlier",
+    " and ",
+    "as bright as",
+    " mag fainter than",
+    " mag brighter than",
+    " the reference's maximum. ",
+    "After it, the red curve fades by 1 mag in ",
+    ", the reference in ",
+    "The red curve does not fade by 1 mag before its end.",
+};
+
+}  // namespace
+
+std::string_view PlotAreaName(Language language) {
+  return language == Language::English ? "Light curve chart" : "Lichtkurven-Diagramm";
+}
+
 std::string DescribePlot(const SupernovaRecord* entry, std::int32_t xscrollbarPosition,
                          std::int32_t yscrollbarPosition, std::int32_t stretchPosition,
-                         std::string_view decimalSeparator) {
+                         std::string_view decimalSeparator, Language language) {
+  const Phrases& w = language == Language::English ? English : German;
   const std::string_view sep = decimalSeparator;
   const GridReading reference = ReadOnReferenceGrid(ReferencePeakPixel);
-  const std::string referenceSentence =
-      "Die Referenz ist die Lichtkurve der nahen Supernova SN 1990N (z = 0" + std::string(sep) +
-      "003): Helligkeit in mag über der Zeit in Tagen, gemessene Punkte blau, angepasste Kurve "
-      "grün. Ihr Maximum liegt bei " +
-      Number(reference.Days, 0, sep) + " Tagen und " + Number(reference.Magnitude, 2, sep) +
-      " mag; danach wird sie in " + DaysAfterIn(ReferenceFadeDays, sep) + " um 1 mag schwächer.";
+  const std::string referenceFade = Number(ReferenceFadeDays, 1, sep) + w.Days;
+  std::string referenceSentence = std::string(w.ReferenceIntro) + "0" + std::string(sep) + "003" +
+                                  w.ReferenceAxes + w.ReferenceMaximumAt +
+                                  Number(reference.Days, 0, sep) + w.DaysAnd +
+                                  Number(reference.Magnitude, 2, sep) + w.ReferenceFadesIn;
+  referenceSentence += referenceFade + w.FadesByOneMagnitude;
   if (entry == nullptr) {
-    return "Referenz-Lichtkurve allein. " + referenceSentence;
+    return w.ReferenceAlone + referenceSentence;
   }
 
   const RedCurveReading red =
       ReadRedCurve(*entry, xscrollbarPosition, yscrollbarPosition, stretchPosition);
-  std::string text = "Supernova " + std::string(Designation(*entry)) +
-                     " in Rot über der Referenz-Lichtkurve, mit " +
-                     std::to_string(entry->PointCount) +
-                     " Messpunkten. Eingestellt ist z = " + ZText(stretchPosition, sep) + ". ";
+  std::string text = w.Supernova + std::string(Designation(*entry)) + w.InRedWith +
+                     std::to_string(entry->PointCount) + w.MeasuredPointsSetZ +
+                     ZText(stretchPosition, sep) + ". ";
 
-  text += "Das rote Maximum liegt bei " + Number(red.Peak.Days, 1, sep) + " Tagen und " +
+  text += w.RedMaximumAt + Number(red.Peak.Days, 1, sep) + w.DaysAnd +
           Number(red.Peak.Magnitude, 2, sep) + " mag";
   if (!Visible(red.PeakPixel)) {
-    text += ", außerhalb des Bildes";
+    text += w.OutsideThePicture;
   }
   // Against the reference's maximum, pixel for pixel.
   const bool sameTime = red.PeakPixel.X == ReferencePeakPixel.X;
   const bool sameBrightness = red.PeakPixel.Y == ReferencePeakPixel.Y;
   if (sameTime && sameBrightness) {
-    text += ", genau auf dem Maximum der Referenz. ";
+    text += w.ExactlyOnTheReferenceMaximum;
   } else {
-    text += ", also ";
+    text += w.That;
     if (sameTime) {
-      text += "zur gleichen Zeit";
+      text += w.SameTime;
     } else if (red.PeakPixel.X > ReferencePeakPixel.X) {
-      text += Number(red.Peak.Days - reference.Days, 1, sep) + " Tage später";
+      text += Number(red.Peak.Days - reference.Days, 1, sep) + w.DaysLater;
     } else {
-      text += Number(reference.Days - red.Peak.Days, 1, sep) + " Tage früher";
+      text += Number(reference.Days - red.Peak.Days, 1, sep) + w.DaysEarlier;
     }
-    text += " und ";
+    text += w.And;
     if (sameBrightness) {
-      text += "gleich hell wie";
+      text += w.AsBrightAs;
     } else if (red.PeakPixel.Y > ReferencePeakPixel.Y) {
-      text += Number(red.Peak.Magnitude - reference.Magnitude, 2, sep) + " mag schwächer als";
+      text += Number(red.Peak.Magnitude - reference.Magnitude, 2, sep) + w.MagFainterThan;
     } else {
-      text += Number(reference.Magnitude - red.Peak.Magnitude, 2, sep) + " mag heller als";
+      text += Number(reference.Magnitude - red.Peak.Magnitude, 2, sep) + w.MagBrighterThan;
     }
-    text += " das Maximum der Referenz. ";
+    text += w.TheReferenceMaximum;
   }
 
   if (red.FadeDays >= 0.0) {
-    text += "Danach wird die rote Kurve in " + DaysAfterIn(red.FadeDays, sep) +
-            " um 1 mag schwächer, die Referenz in " + DaysAfterIn(ReferenceFadeDays, sep) + ".";
+    text += w.RedFadesIn + Number(red.FadeDays, 1, sep) + w.Days;
+    text += w.ReferenceIn + referenceFade + ".";
   } else {
-    text += "Die rote Kurve wird bis zu ihrem Ende nicht um 1 mag schwächer.";
+    text += w.RedDoesNotFade;
   }
   return text;
 }

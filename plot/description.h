@@ -4,13 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "assets/language.h"
 #include "model/catalogue.h"
 #include "plot/geometry.h"
 
 namespace lk {
 
 // What the plot area is called for screen readers.
-inline constexpr std::string_view PlotAreaName = "Lichtkurven-Diagramm";
+std::string_view PlotAreaName(Language language = Language::German);
 
 // Days from the maximum and magnitude, as read off the grid of the reference picture.
 struct GridReading {
@@ -38,12 +39,12 @@ struct RedCurveReading {
 RedCurveReading ReadRedCurve(const SupernovaRecord& entry, std::int32_t xscrollbarPosition,
                              std::int32_t yscrollbarPosition, std::int32_t stretchPosition);
 
-// What the plot area shows, in short German sentences (UTF-8), with numbers written with the
-// given decimal separator: the reference curve alone when `entry` is null, otherwise the entry
-// in red over it at the given scroll positions, with the z shown and where its maximum lies
-// against the reference's.
+// What the plot area shows, in short sentences (UTF-8) of the given language, with numbers
+// written with the given decimal separator: the reference curve alone when `entry` is null,
+// otherwise the entry in red over it at the given scroll positions, with the z shown and where its
+// maximum lies against the reference's.
 std::string DescribePlot(const SupernovaRecord* entry, std::int32_t xscrollbarPosition,
                          std::int32_t yscrollbarPosition, std::int32_t stretchPosition,
-                         std::string_view decimalSeparator);
+                         std::string_view decimalSeparator, Language language = Language::German);
 
 }  // namespace lk

@@ -8,13 +8,13 @@ set -euo pipefail
 
 run=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
   fonts-dejavu-core fonts-dejavu-extra scdoc
 )
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth openbox wmctrl x11-utils desktop-file-utils dpkg-dev file
-  lintian appstream man-db
+  lintian appstream man-db at-spi2-core python3-pyatspi dbus
   emscripten node-acorn chromium firefox-esr
 )
 

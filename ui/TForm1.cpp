@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "assets/pictures.h"
+#include "assets/translations.h"
 #include "model/catalogue.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"
@@ -145,14 +146,16 @@ Image* MakePagePicture(QWidget* page, int left, int top, int width, int height,
   auto* image = new Image(page);
   image->setGeometry(left, top, width, height);
   image->SetPicture(picture);
-  image->setAccessibleName(QString::fromUtf8(name));
-  image->setAccessibleDescription(QString::fromUtf8(text));
+  image->setAccessibleName(TForm1::tr(name));
+  image->setAccessibleDescription(TForm1::tr(text));
   return image;
 }
 
 // What the two page pictures show, for screen readers.
-const char* const InfoPageName = "Info: Lichtkurven von High-z-Supernovae";
-const char* const InfoPageText =
+const char* const InfoPageName =
+    QT_TRANSLATE_NOOP("lk::TForm1", "Info: Lichtkurven von High-z-Supernovae");
+const char* const InfoPageText = QT_TRANSLATE_NOOP(
+    "lk::TForm1",
     "Lichtkurven von High-z-Supernovae.\n"
     "Von den Supernovae des Typs Ia nimmt man an, dass sie alle im Wesentlichen auf die gleiche "
     "Weise explodieren. Ihre abgestrahlte Leistung folgt deshalb stets demselben zeitlichen "
@@ -169,10 +172,12 @@ const char* const InfoPageText =
     "übereinanderliegen. Ein Vergleich mit den aus Spektren gewonnenen z-Werten "
     "(Rotverschiebungen) zeigt, dass die Werte gut übereinstimmen – die Zeitdilatation in den "
     "Lichtkurven ferner Supernovae ist somit ein weiterer wichtiger Hinweis auf die Expansion des "
-    "Universums.";
+    "Universums.");
 
-const char* const DataPageName = "Daten: Quellen der Lichtkurven und Rotverschiebungen";
-const char* const DataPageText =
+const char* const DataPageName =
+    QT_TRANSLATE_NOOP("lk::TForm1", "Daten: Quellen der Lichtkurven und Rotverschiebungen");
+const char* const DataPageText = QT_TRANSLATE_NOOP(
+    "lk::TForm1",
     "Tabelle mit den Spalten Supernova, Daten für die Lichtkurven (Quellen) und "
     "Rotverschiebung z aus Spektren, nach steigender Rotverschiebung geordnet.\n"
     "SN 1990N: Lira, P. et al. 1998, AJ 115, 234; z = 0,003.\n"
@@ -183,7 +188,7 @@ const char* const DataPageText =
     "SN 2002fw: Riess, A. G. et al. 2004, ApJ 607, 665; z = 1,30.\n"
     "Die Daten für die Lichtkurven stammen aus den in der Tabelle genannten wissenschaftlichen "
     "Veröffentlichungen. Aus Gründen der Übersichtlichkeit sind die Fehlerbalken in der "
-    "Zeichnung weggelassen.";
+    "Zeichnung weggelassen.");
 
 }  // namespace
 
@@ -216,12 +221,11 @@ void TForm1::CreateControls() {
   Panel1 = MakePanel(ClientArea, 0, 8, 758, 678, Silver, false);
   Image1 = new Image(Panel1);
   Image1->setGeometry(4, 4, PlotWidth, PlotHeight);
-  Image1->SetPicture(ReferenceImage());
+  Image1->SetPicture(ReferenceImage(ProgramLanguage()));
   PaintBox1 = new PaintBox(Panel1);
   PaintBox1->setGeometry(4, 4, PlotWidth, PlotHeight);
-  Label5 =
-      MakeLabel(Panel1, QStringLiteral("Helligkeitsverlauf der Supernova SN 1990N ( z = 0,003 )"),
-                392, 368, 300, 32, true);
+  Label5 = MakeLabel(Panel1, tr("Helligkeitsverlauf der Supernova SN 1990N ( z = 0,003 )"), 392,
+                     368, 300, 32, true);
   Label5->setFont(BoldFont());
   SetColor(*Label5, QPalette::Window, QColor(255, 255, 255));
   SetColor(*Label5, QPalette::WindowText, QColor(0, 0, 0));
@@ -231,13 +235,11 @@ void TForm1::CreateControls() {
   Panel2 = MakePanel(ClientArea, 768, 8, 249, 489, PanelColor, true);
   Panel2->setFont(BoldFont());
   SetColor(*Panel2, QPalette::WindowText, QColor(255, 255, 255));
-  Label1 =
-      MakeLabel(Panel2, QStringLiteral("Verschiebung: links <--> rechts"), 16, 248, 212, 16, false);
-  Label2 =
-      MakeLabel(Panel2, QStringLiteral("Verschiebung: unten <--> oben"), 16, 320, 210, 16, false);
-  Label3 = MakeLabel(Panel2, QStringLiteral("Stauchung der Zeitachse mit dem Faktor 1/(z+1)"), 16,
-                     392, 200, 32, true);
-  Label4 = MakeLabel(Panel2, QStringLiteral("Rotverschiebung z"), 56, 448, 129, 16, false);
+  Label1 = MakeLabel(Panel2, tr("Verschiebung: links <--> rechts"), 16, 248, 212, 16, false);
+  Label2 = MakeLabel(Panel2, tr("Verschiebung: unten <--> oben"), 16, 320, 210, 16, false);
+  Label3 = MakeLabel(Panel2, tr("Stauchung der Zeitachse mit dem Faktor 1/(z+1)"), 16, 392, 200, 32,
+                     true);
+  Label4 = MakeLabel(Panel2, tr("Rotverschiebung z"), 56, 448, 129, 16, false);
   xscrollbar = MakeScrollBar(Panel2, 8, 269, XScrollRange);
   yscrollbar = MakeScrollBar(Panel2, 8, 341, YScrollRange);
   stretch = MakeScrollBar(Panel2, 8, 429, StretchRange);
@@ -249,28 +251,29 @@ void TForm1::CreateControls() {
   Edit1->setStyleSheet(QStringLiteral(
       "QLineEdit { border: 1px solid #000000; background: palette(base); color: palette(text); "
       "padding: 0px 1px; }"));
-  RadioButton3 = MakeRadioButton(Panel2, QStringLiteral("Referenz-Lichtkurve"), 16, 177);
+  RadioButton3 = MakeRadioButton(Panel2, tr("Referenz-Lichtkurve"), 16, 177);
   RadioButton3->setChecked(true);
-  RadioButton2 = MakeRadioButton(Panel2, QStringLiteral("Supernova SN 1997ck"), 144, 193);
-  RadioButton1 = MakeRadioButton(Panel2, QStringLiteral("Supernova SN 1995K"), 48, 169);
-  RadioButton4 = MakeRadioButton(Panel2, QStringLiteral("Supernova SN 2002fw"), 176, 185);
-  RadioButton5 = MakeRadioButton(Panel2, QStringLiteral("Supernova SN 2002kd"), 80, 193);
-  RadioButton6 = MakeRadioButton(Panel2, QStringLiteral("Supernova SN 2003eq"), 112, 185);
+  RadioButton2 = MakeRadioButton(Panel2, tr("Supernova SN 1997ck"), 144, 193);
+  RadioButton1 = MakeRadioButton(Panel2, tr("Supernova SN 1995K"), 48, 169);
+  RadioButton4 = MakeRadioButton(Panel2, tr("Supernova SN 2002fw"), 176, 185);
+  RadioButton5 = MakeRadioButton(Panel2, tr("Supernova SN 2002kd"), 80, 193);
+  RadioButton6 = MakeRadioButton(Panel2, tr("Supernova SN 2003eq"), 112, 185);
 
   // The buttons.
   Panel3 = MakePanel(ClientArea, 768, 504, 249, 185, PanelColor, true);
   Panel3->setFont(BoldFont());
-  Button2 = MakeButton(Panel3, QStringLiteral("Ende"), 72, 120, 105, 25);
-  Button5 = MakeButton(Panel3, QStringLiteral("Info"), 72, 40, 105, 25);
+  Button2 = MakeButton(Panel3, tr("Ende"), 72, 120, 105, 25);
+  Button5 = MakeButton(Panel3, tr("Info"), 72, 40, 105, 25);
   Button5->setDefault(true);
-  Button1 = MakeButton(Panel3, QStringLiteral("Daten"), 72, 80, 105, 25);
+  Button1 = MakeButton(Panel3, tr("Daten"), 72, 80, 105, 25);
 
   // The info page.
   Panel4 = MakePanel(ClientArea, 0, 8, 761, 681, PanelColor, true);
   Panel4->hide();
-  Image2 = MakePagePicture(Panel4, 48, 24, 668, 596, InfoImage(), InfoPageName, InfoPageText);
-  Button3 = MakeButton(Panel4, QStringLiteral("zurück"), 320, 640, 121, 25);
-  Label6 = MakeLabel(Panel4, QStringLiteral("Lichtkurven-Team 2026"), 600, 656, 148, 16, false);
+  Image2 = MakePagePicture(Panel4, 48, 24, 668, 596, InfoImage(ProgramLanguage()), InfoPageName,
+                           InfoPageText);
+  Button3 = MakeButton(Panel4, tr("zurück"), 320, 640, 121, 25);
+  Label6 = MakeLabel(Panel4, tr("Lichtkurven-Team 2026"), 600, 656, 148, 16, false);
   Label6->setFont(TextFont());
   SetColor(*Label6, QPalette::WindowText, QColor(255, 255, 255));
   Label6->adjustSize();
@@ -278,8 +281,9 @@ void TForm1::CreateControls() {
   // The data page.
   Panel5 = MakePanel(ClientArea, 0, 8, 761, 681, PanelColor, true);
   Panel5->hide();
-  Image3 = MakePagePicture(Panel5, 24, 64, 716, 460, DataImage(), DataPageName, DataPageText);
-  Button4 = MakeButton(Panel5, QStringLiteral("zurück"), 336, 592, 121, 33);
+  Image3 = MakePagePicture(Panel5, 24, 64, 716, 460, DataImage(ProgramLanguage()), DataPageName,
+                           DataPageText);
+  Button4 = MakeButton(Panel5, tr("zurück"), 336, 592, 121, 33);
   ClientScroller = PutIntoScrollArea(*this, *ClientArea);
 
   // What the redraw reads besides the controls.

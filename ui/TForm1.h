@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class QEvent;
@@ -22,6 +23,8 @@ class PlotAnnouncer;
 // The constructor sets Form1, creates the controls with their design values, binds the handlers
 // and runs FormCreate.
 class TForm1 : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(lk::TForm1)
+
  public:
   TForm1();
   ~TForm1() override;

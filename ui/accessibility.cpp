@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "assets/translations.h"
 #include "model/catalogue.h"
 #include "plot/description.h"
 #include "ui/TForm1.h"
@@ -34,7 +36,7 @@ class PlotAccessible : public QAccessibleWidget {
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
-      return FromUtf8(PlotAreaName);
+      return FromUtf8(PlotAreaName(ProgramLanguage()));
     }
     if (t == QAccessible::Description) {
       return Description();
@@ -54,7 +56,8 @@ class PlotAccessible : public QAccessibleWidget {
                   std::string(host.DecimalSeparator())};
     if (!(key == key_) || text_.isEmpty()) {
       key_ = key;
-      text_ = FromUtf8(DescribePlot(shown, key.x, key.y, key.stretch, key.separator));
+      text_ = FromUtf8(
+          DescribePlot(shown, key.x, key.y, key.stretch, key.separator, ProgramLanguage()));
     }
     return text_;
   }
@@ -71,6 +74,11 @@ class PlotAccessible : public QAccessibleWidget {
   mutable QString text_;
 };
 
+// A name in the program's language.
+QString Name(const char* german) {
+  return QCoreApplication::translate("Accessibility", german);
+}
+
 // A widget with its own role; the name comes from the widget's accessible name.
 void GiveRole(QWidget* widget, QAccessible::Role role, const QString& name) {
   widget->setAccessibleName(name);
@@ -86,19 +94,26 @@ void MakeAccessible(TForm1& form) {
   form.Label3->setBuddy(form.stretch);
   form.Label4->setBuddy(form.Edit1);
 
-  GiveRole(form.ClientArea, QAccessible::Grouping, QStringLiteral("Lichtkurven"));
-  form.ClientScroller->setAccessibleName(QStringLiteral("Fensterinhalt"));
-  GiveRole(form.Panel1, QAccessible::Grouping, QStringLiteral("Diagramm"));
-  GiveRole(form.Panel2, QAccessible::Grouping, QStringLiteral("Auswahl und Regler"));
-  GiveRole(form.Panel3, QAccessible::Grouping, QStringLiteral("Schaltflächen"));
-  GiveRole(form.Panel4, QAccessible::Grouping, QStringLiteral("Info-Seite"));
-  GiveRole(form.Panel5, QAccessible::Grouping, QStringLiteral("Daten-Seite"));
+  GiveRole(form.ClientArea, QAccessible::Grouping,
+           Name(QT_TRANSLATE_NOOP("Accessibility", "Lichtkurven")));
+  form.ClientScroller->setAccessibleName(Name(QT_TRANSLATE_NOOP("Accessibility", "Fensterinhalt")));
+  GiveRole(form.Panel1, QAccessible::Grouping,
+           Name(QT_TRANSLATE_NOOP("Accessibility", "Diagramm")));
+  GiveRole(form.Panel2, QAccessible::Grouping,
+           Name(QT_TRANSLATE_NOOP("Accessibility", "Auswahl und Regler")));
+  GiveRole(form.Panel3, QAccessible::Grouping,
+           Name(QT_TRANSLATE_NOOP("Accessibility", "Schaltflächen")));
+  GiveRole(form.Panel4, QAccessible::Grouping,
+           Name(QT_TRANSLATE_NOOP("Accessibility", "Info-Seite")));
+  GiveRole(form.Panel5, QAccessible::Grouping,
+           Name(QT_TRANSLATE_NOOP("Accessibility", "Daten-Seite")));
   // The reference picture under the paint box, and the pictures of the two pages.
-  GiveRole(form.Image1, QAccessible::Graphic, QStringLiteral("Referenz-Lichtkurve SN 1990N"));
+  GiveRole(form.Image1, QAccessible::Graphic,
+           Name(QT_TRANSLATE_NOOP("Accessibility", "Referenz-Lichtkurve SN 1990N")));
   for (Image* page : {form.Image2, form.Image3}) {
     QAccessible::registerAccessibleInterface(new QAccessibleWidget(page, QAccessible::Graphic));
   }
-  form.PaintBox1->setAccessibleName(FromUtf8(PlotAreaName));
+  form.PaintBox1->setAccessibleName(FromUtf8(PlotAreaName(ProgramLanguage())));
   QAccessible::registerAccessibleInterface(new PlotAccessible(form.PaintBox1));
 }
 

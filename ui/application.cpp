@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QString>
 #include <QStyle>
 #include <QStyleFactory>
@@ -13,13 +11,25 @@
 #include <cstdlib>
 
 #include "assets/pictures.h"
+#include "assets/translations.h"
 #include "ui/controls.h"
 
 namespace lk {
 
-const char* const NoDisplayMessage =
+const char* const NoDisplayMessage = QT_TRANSLATE_NOOP(
+    "lk",
     "Lichtkurven: Keine grafische Anzeige gefunden. Bitte auf einem Desktop starten (ohne Anzeige: "
-    "QT_QPA_PLATFORM=offscreen).\n";
+    "QT_QPA_PLATFORM=offscreen).\n");
+
+void PrintNoDisplayMessage() {
+  QTranslator translator;
+  LoadProgramTranslation(translator);
+  QString text = translator.translate("lk", NoDisplayMessage);
+  if (text.isEmpty()) {
+    text = QString::fromUtf8(NoDisplayMessage);
+  }
+  std::fputs(text.toLocal8Bit().constData(), stderr);
+}
 
 bool DisplayConfigured() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
@@ -45,7 +55,7 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
   // nothing new; a plugin that is really missing keeps its own messages.
   if (displayRefused && message.contains(QStringLiteral("platform plugin"))) {
     if (type == QtFatalMsg) {
-      std::fputs(NoDisplayMessage, stderr);
+      PrintNoDisplayMessage();
       std::fflush(stderr);
       std::_Exit(1);
     }
@@ -64,14 +74,10 @@ void InstallStartupMessageHandler() {
 
 void SetUpApplication(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("Lichtkurven"));
+  // The program's texts in the user's language, German unless the user reads English; the
+  // toolkit's own texts (the context menus of the scroll bars and of the z box) follow.
+  InstallTranslations(app);
   QApplication::setWindowIcon(ApplicationIcon());
-  // The program speaks German on every desktop, so the toolkit's own texts (the context menus of
-  // the scroll bars and of the z box) do too, where the translation is installed.
-  auto* translator = new QTranslator(&app);
-  if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(translator);
-  }
   // One look on every desktop, the one the layout was measured with.
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
     QApplication::setStyle(style);

@@ -102,7 +102,10 @@ bool WindowKeyFilter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ShowHandlerError(const char* message) {
-  QMessageBox::critical(Form1, QApplication::applicationName(), QString::fromLocal8Bit(message));
+  // The program's title in the user's language (the window title stays as it is). A message of
+  // the program's own may have a translation; any other shows as it is.
+  QMessageBox::critical(Form1, QCoreApplication::translate("lk", "Lichtkurven"),
+                        QCoreApplication::translate("lk", message));
 }
 
 }  // namespace lk

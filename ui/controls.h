@@ -73,7 +73,7 @@ void RunHandler(Body&& body) {
   } catch (const std::exception& error) {
     ShowHandlerError(error.what());
   } catch (...) {
-    ShowHandlerError("Unbekannter Fehler");
+    ShowHandlerError(QT_TRANSLATE_NOOP("lk", "Unbekannter Fehler"));
   }
 }
 

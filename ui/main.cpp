@@ -1,12 +1,11 @@
 #include <QApplication>
-#include <cstdio>
 
 #include "ui/TForm1.h"
 #include "ui/application.h"
 
 int main(int argc, char** argv) {
   if (!lk::DisplayConfigured()) {
-    std::fputs(lk::NoDisplayMessage, stderr);
+    lk::PrintNoDisplayMessage();
     return 1;
   }
   lk::InstallStartupMessageHandler();

@@ -28,7 +28,10 @@ function escapeHtml(text) {
 // from its source so that both editions say the same.
 const form = read("ui/TForm1.cpp");
 function cString(name) {
-  const match = form.match(new RegExp(`const char\\* const ${name} =\\s*((?:"(?:[^"\\\\]|\\\\.)*"\\s*)+);`));
+  // The German text, marked for translation: NAME = QT_TRANSLATE_NOOP("context", "..." "...");
+  const match = form.match(new RegExp(
+    `const char\\* const ${name} =\\s*(?:QT_TRANSLATE_NOOP\\(\\s*"[^"]*",\\s*)?` +
+      `((?:"(?:[^"\\\\]|\\\\.)*"\\s*)+)\\)?;`));
   if (!match) {
     throw new Error(`${name} not found in ui/TForm1.cpp`);
   }

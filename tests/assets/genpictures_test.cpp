@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <memory>
+#include <string>
 
 #include "assets/pictures.h"
 #include "tools/genpictures/drawing.h"
@@ -41,16 +42,33 @@ class Generator : public ::testing::Test {
   static inline std::unique_ptr<QGuiApplication> app_;
 };
 
-TEST_F(Generator, RedrawsTheEmbeddedReferencePicture) {
-  ExpectSamePixels(lk::gen::DrawReference(), lk::ReferenceImage());
+struct Picture {
+  const char* name;
+  QImage (*drawn)(lk::Language);
+  QImage (*embedded)(lk::Language);
+  lk::Language language;
+};
+
+void PrintTo(const Picture& row, std::ostream* out) {
+  *out << row.name;
 }
 
-TEST_F(Generator, RedrawsTheEmbeddedInfoPicture) {
-  ExpectSamePixels(lk::gen::DrawInfo(), lk::InfoImage());
+class Regenerated : public Generator, public ::testing::WithParamInterface<Picture> {};
+
+TEST_P(Regenerated, IsTheEmbeddedPicture) {
+  ExpectSamePixels(GetParam().drawn(GetParam().language), GetParam().embedded(GetParam().language));
 }
 
-TEST_F(Generator, RedrawsTheEmbeddedDataPicture) {
-  ExpectSamePixels(lk::gen::DrawData(), lk::DataImage());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, Regenerated,
+    ::testing::Values(
+        Picture{"Reference", lk::gen::DrawReference, lk::ReferenceImage, lk::Language::German},
+        Picture{"Info", lk::gen::DrawInfo, lk::InfoImage, lk::Language::German},
+        Picture{"Data", lk::gen::DrawData, lk::DataImage, lk::Language::German},
+        Picture{"ReferenceEnglish", lk::gen::DrawReference, lk::ReferenceImage,
+                lk::Language::English},
+        Picture{"InfoEnglish", lk::gen::DrawInfo, lk::InfoImage, lk::Language::English},
+        Picture{"DataEnglish", lk::gen::DrawData, lk::DataImage, lk::Language::English}),
+    [](const ::testing::TestParamInfo<Picture>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -74,13 +74,18 @@ class ReferencePicture : public ::testing::Test {
 };
 
 TEST(Pictures, HaveTheirSizesAndAreOpaque) {
-  const QImage reference = lk::ReferenceImage();
-  const QImage info = lk::InfoImage();
-  const QImage data = lk::DataImage();
-  EXPECT_EQ(reference.size(), QSize(750, 670));
-  EXPECT_EQ(info.size(), QSize(669, 596));
-  EXPECT_EQ(data.size(), QSize(716, 460));
-  EXPECT_FALSE(reference.hasAlphaChannel());
+  for (const lk::Language language : {lk::Language::German, lk::Language::English}) {
+    const QImage reference = lk::ReferenceImage(language);
+    const QImage info = lk::InfoImage(language);
+    const QImage data = lk::DataImage(language);
+    EXPECT_EQ(reference.size(), QSize(750, 670));
+    EXPECT_EQ(info.size(), QSize(669, 596));
+    EXPECT_EQ(data.size(), QSize(716, 460));
+    EXPECT_FALSE(reference.hasAlphaChannel());
+  }
+  // Each language has pictures of its own.
+  EXPECT_NE(lk::InfoImage(lk::Language::English), lk::InfoImage(lk::Language::German));
+  EXPECT_NE(lk::DataImage(lk::Language::English), lk::DataImage(lk::Language::German));
 }
 
 TEST_F(ReferencePicture, BackgroundIsWhite) {
@@ -348,8 +353,24 @@ TEST_F(ReferencePicture, PointsEightAndNineTouch) {
   }
 }
 
-TEST(DataPicture, FrameAndRulesAreBlackLines) {
-  const QImage image = lk::DataImage();
+// The page pictures in each language: the same layout, the text in that language.
+struct PageLanguage {
+  const char* name;
+  lk::Language language;
+  int first_paragraph_lines;
+  int second_paragraph_lines;
+  bool decimal_comma;
+};
+
+void PrintTo(const PageLanguage& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class DataPicture : public ::testing::TestWithParam<PageLanguage> {};
+class InfoPicture : public ::testing::TestWithParam<PageLanguage> {};
+
+TEST_P(DataPicture, FrameAndRulesAreBlackLines) {
+  const QImage image = lk::DataImage(GetParam().language);
   constexpr std::array<int, 8> kRows = {31, 121, 157, 192, 228, 263, 298, 334};
   constexpr std::array<int, 4> kColumns = {21, 162, 552, 696};
   for (const int y : kRows) {
@@ -380,8 +401,35 @@ TEST(DataPicture, FrameAndRulesAreBlackLines) {
   EXPECT_FALSE(AnyIn(image, 0, 431, 715, 459, kBlack));
 }
 
-TEST(InfoPicture, HeadingRuleAndTextBlock) {
-  const QImage image = lk::InfoImage();
+TEST_P(DataPicture, RedshiftsHaveTheLanguagesDecimalSign) {
+  // The bottom ink row of a redshift cell: the feet of all the digits for a decimal point, only
+  // the tail below them for a decimal comma.
+  const QImage image = lk::DataImage(GetParam().language);
+  constexpr std::array<int, 7> kRules = {121, 157, 192, 228, 263, 298, 334};
+  for (std::size_t row = 0; row + 1 < kRules.size(); ++row) {
+    int bottom = -1;
+    int inked = 0;
+    for (int y = kRules[row] + 1; y < kRules[row + 1]; ++y) {
+      int count = 0;
+      for (int x = 553; x < 696; ++x) {
+        count += At(image, x, y).r < 200 ? 1 : 0;
+      }
+      if (count > 0) {
+        bottom = y;
+        inked = count;
+      }
+    }
+    ASSERT_GT(bottom, 0) << "row " << row;
+    if (GetParam().decimal_comma) {
+      EXPECT_LE(inked, 2) << "row " << row;
+    } else {
+      EXPECT_GE(inked, 5) << "row " << row;
+    }
+  }
+}
+
+TEST_P(InfoPicture, HeadingRuleAndTextBlock) {
+  const QImage image = lk::InfoImage(GetParam().language);
   for (const int x : {32, 300, 637}) {
     EXPECT_EQ(At(image, x, 52), (Rgb{160, 160, 160})) << x;
     EXPECT_EQ(At(image, x, 53), (Rgb{227, 227, 227})) << x;
@@ -399,13 +447,19 @@ TEST(InfoPicture, HeadingRuleAndTextBlock) {
   EXPECT_FALSE(AnyIn(image, 0, 34, 668, 82, kBlack));
   EXPECT_FALSE(AnyIn(image, 0, 19, 200, 33, kBlack));
   EXPECT_FALSE(AnyIn(image, 470, 19, 668, 33, kBlack));
-  // Two justified paragraphs between x = 32 and 637: y = 83 to 328 and 355 to 574.
+  // Two justified paragraphs between x = 32 and 637, lines 25 or 26 pixels apart, each 15 pixels
+  // from ascender to descender: in German y = 83 to 328 and 355 to 574.
+  const auto line_top = [](int first, int line) {
+    return first + static_cast<int>(std::lround(line * 77.0 / 3.0));
+  };
+  const int first_bottom = line_top(83, GetParam().first_paragraph_lines - 1) + 14;
+  const int second_bottom = line_top(355, GetParam().second_paragraph_lines - 1) + 14;
   EXPECT_TRUE(AnyIn(image, 32, 83, 637, 83, kBlack));
-  EXPECT_TRUE(AnyIn(image, 32, 328, 637, 328, kBlack));
-  EXPECT_FALSE(AnyIn(image, 0, 329, 668, 354, kBlack));
+  EXPECT_TRUE(AnyIn(image, 32, first_bottom, 637, first_bottom, kBlack));
+  EXPECT_FALSE(AnyIn(image, 0, first_bottom + 1, 668, 354, kBlack));
   EXPECT_TRUE(AnyIn(image, 32, 355, 637, 355, kBlack));
-  EXPECT_TRUE(AnyIn(image, 32, 574, 637, 574, kBlack));
-  EXPECT_FALSE(AnyIn(image, 0, 575, 668, 595, kBlack));
+  EXPECT_TRUE(AnyIn(image, 32, second_bottom, 637, second_bottom, kBlack));
+  EXPECT_FALSE(AnyIn(image, 0, second_bottom + 1, 668, 595, kBlack));
   EXPECT_FALSE(AnyIn(image, 0, 83, 31, 574, kBlack));
   EXPECT_FALSE(AnyIn(image, 638, 83, 668, 574, kBlack));
   // The last column, which the page does not show, is white.
@@ -413,16 +467,47 @@ TEST(InfoPicture, HeadingRuleAndTextBlock) {
     EXPECT_EQ(At(image, 668, y), kWhite) << y;
   }
   // Every line but the last of each paragraph reaches both edges.
-  const auto line_top = [](int first, int line) {
-    return first + static_cast<int>(std::lround(line * 77.0 / 3.0));
-  };
-  for (const auto& [first, lines] : std::array<std::pair<int, int>, 2>{{{83, 10}, {355, 9}}}) {
+  for (const auto& [first, lines] : std::array<std::pair<int, int>, 2>{
+           {{83, GetParam().first_paragraph_lines}, {355, GetParam().second_paragraph_lines}}}) {
     for (int i = 0; i < lines; ++i) {
       const int top = line_top(first, i);
       EXPECT_TRUE(AnyIn(image, 32, top, 32, top + 14, kBlack)) << "line at " << top;
       EXPECT_EQ(AnyIn(image, 637, top, 637, top + 14, kBlack), i + 1 < lines) << "line at " << top;
     }
   }
+}
+
+const auto kPageLanguages =
+    ::testing::Values(PageLanguage{"German", lk::Language::German, 10, 9, true},
+                      PageLanguage{"English", lk::Language::English, 9, 8, false});
+const auto kPageLanguageName = [](const ::testing::TestParamInfo<PageLanguage>& row) {
+  return std::string(row.param.name);
+};
+INSTANTIATE_TEST_SUITE_P(Pages, DataPicture, kPageLanguages, kPageLanguageName);
+INSTANTIATE_TEST_SUITE_P(Pages, InfoPicture, kPageLanguages, kPageLanguageName);
+
+TEST(EnglishReferencePicture, DiffersFromTheGermanOnlyInTheTimeTitle) {
+  // The red plot lies over either picture, so everything but the title must be the same pixels.
+  const QImage german = lk::ReferenceImage(lk::Language::German);
+  const QImage english = lk::ReferenceImage(lk::Language::English);
+  ASSERT_EQ(english.size(), german.size());
+  const QRect title(QPoint(654, 645), QPoint(731, 661));
+  int outside = 0;
+  int inside = 0;
+  for (int y = 0; y < german.height(); ++y) {
+    for (int x = 0; x < german.width(); ++x) {
+      if (german.pixel(x, y) != english.pixel(x, y)) {
+        ++(title.contains(x, y) ? inside : outside);
+      }
+    }
+  }
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(inside, 50);  // another title, not the same one
+  // The English title spans the same box from its top row, in black; set a size smaller so that
+  // it fits, it ends above the box's last row.
+  EXPECT_TRUE(AnyIn(english, 654, 645, 654, 661, kBlack));
+  EXPECT_TRUE(AnyIn(english, 731, 645, 731, 661, kBlack));
+  EXPECT_TRUE(AnyIn(english, 654, 645, 731, 645, kBlack));
 }
 
 }  // namespace

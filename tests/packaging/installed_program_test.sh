@@ -30,6 +30,7 @@ program="$root/usr/bin/lichtkurven"
 [[ -x "$program" ]] || fail "no program in the package"
 id=de.lichtkurven.lichtkurven
 docs=(usr/share/man/man1/lichtkurven.1.gz usr/share/man/man1/lichtkurven-render.1.gz
+      usr/share/man/de/man1/lichtkurven.1.gz usr/share/man/de/man1/lichtkurven-render.1.gz
       usr/share/doc/lichtkurven/copyright usr/share/doc/lichtkurven/changelog.gz
       usr/share/metainfo/$id.metainfo.xml usr/share/applications/$id.desktop)
 for f in "${docs[@]}" \
@@ -47,15 +48,27 @@ report=$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1 |
 problems=$(printf '%s\n' "$report" | grep -E '^[EW]: ' | grep -v 'url-homepage-missing' || true)
 [[ -z "$problems" ]] || fail "appstreamcli: $report"
 
-# Debian's package checker: no error and no warning (informational tags are allowed).
-tags=$(lintian --no-tag-display-limit "$deb" 2>/dev/null | grep -E '^[EW]: ' || true)
+# Debian's package checker: no error and no warning (informational tags are allowed). Newer
+# releases of lintian run the AppStream check themselves and report its one homepage warning as
+# a failed validation; that tag alone is allowed, as the check above found nothing else.
+tags=$(lintian --no-tag-display-limit "$deb" 2>/dev/null | grep -E '^[EW]: ' |
+       grep -v '^W: lichtkurven: appstream-metadata-validation-failed' || true)
 [[ -z "$tags" ]] || fail "lintian reports: $tags"
 
-# The manual pages display, in German, without a warning from the formatter.
+# The manual pages display without a warning from the formatter: English where man looks by
+# default, German where it looks for German readers.
 for page in lichtkurven lichtkurven-render; do
-  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>"$scratch/man.err")
-  [[ ! -s "$scratch/man.err" ]] || fail "man $page: $(cat "$scratch/man.err")"
-  [[ "$text" == *"BESCHREIBUNG"* && "$text" == *"$page"* ]] || fail "man $page shows: $text"
+  for language in en de; do
+    if [[ $language == en ]]; then
+      file=$root/usr/share/man/man1/$page.1.gz heading=DESCRIPTION other=BESCHREIBUNG
+    else
+      file=$root/usr/share/man/de/man1/$page.1.gz heading=BESCHREIBUNG other=DESCRIPTION
+    fi
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>"$scratch/man.err")
+    [[ ! -s "$scratch/man.err" ]] || fail "man $page ($language): $(cat "$scratch/man.err")"
+    [[ "$text" == *"$heading"* && "$text" != *"$other"* && "$text" == *"$page"* ]] ||
+      fail "man $page ($language) shows: $text"
+  done
 done
 
 # cmake --install puts the same documentation and metadata under its prefix.

@@ -132,6 +132,21 @@ TEST(PlotDescription, SupernovaAtTheStartPositionsAndAtAStretch) {
             "rote Kurve in 13.5 Tagen um 1 mag schwächer, die Referenz in 14.6 Tagen.");
 }
 
+TEST(PlotDescription, InEnglish) {
+  EXPECT_EQ(PlotAreaName(Language::English), "Light curve chart");
+  EXPECT_EQ(DescribePlot(nullptr, 306, 372, 0, ".", Language::English),
+            "Reference light curve alone. The reference is the light curve of the nearby "
+            "supernova SN 1990N (z = 0.003): brightness in mag over time in days, measured points "
+            "blue, fitted curve green. Its maximum lies at 0 days and 12.78 mag; after it, it "
+            "fades by 1 mag in 14.6 days.");
+  // An English text with German number format.
+  EXPECT_EQ(DescribePlot(FindSupernova("SN 1997ck"), 306, 372, 0, ",", Language::English),
+            "Supernova SN 1997ck in red over the reference light curve, with 10 measured points. "
+            "z is set to 0. The red maximum lies at 30,3 days and 11,78 mag, that is 30,3 days "
+            "later and 1,00 mag brighter than the reference's maximum. After it, the red curve "
+            "fades by 1 mag in 28,7 days, the reference in 14,6 days.");
+}
+
 // Each entry, at its start and at a few stretches: its name, its points, the z shown and its
 // maximum and fade as read.
 TEST(PlotDescription, EachEntryAtItsStartAndAtAFewStretches) {

@@ -14,8 +14,8 @@ namespace lk {
 
 // One application object for a whole test program, set up as the program sets up its own, on the
 // offscreen platform with a screen large enough for the maximised window and without frame
-// margins (offscreen.json, or the given configuration file). A scale factor other than 1 gives a
-// display of that pixel ratio.
+// margins (offscreen.json, or the given configuration file), in German whatever the language of
+// the desktop that runs the tests. A scale factor other than 1 gives a display of that pixel ratio.
 class OffscreenApplication : public ::testing::Environment {
  public:
   explicit OffscreenApplication(std::string programName, QByteArray scaleFactor = {},
@@ -32,6 +32,7 @@ class OffscreenApplication : public ::testing::Environment {
 
   void SetUp() override {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + configFile_);
+    qputenv("LANGUAGE", "de");
     if (!scaleFactor_.isEmpty()) {
       qputenv("QT_SCALE_FACTOR", scaleFactor_);
     }

@@ -248,9 +248,14 @@ TEST_F(RenderFiles, AnUnwritablePathFailsAndLeavesNoFile) {
 
 // --- The program as a process ---------------------------------------------------------------
 
+// Removes the variables that choose the language, so that the settings after it alone count.
+const char* const kClearedLanguage = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG ";
+
+// Runs the program in a German environment.
 int RunProgram(const std::string& arguments, const std::string& errorFile) {
-  const std::string command = std::string("'") + LICHTKURVEN_RENDER_PROGRAM + "' " + arguments +
-                              " >/dev/null 2>'" + errorFile + "'";
+  const std::string command = std::string(kClearedLanguage) + "LANG=de_DE.UTF-8 '" +
+                              LICHTKURVEN_RENDER_PROGRAM + "' " + arguments + " >/dev/null 2>'" +
+                              errorFile + "'";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -313,6 +318,88 @@ TEST_F(RenderFiles, ProgramWritesToStandardOutputForADash) {
   const int full = std::system(closed.c_str());
   EXPECT_TRUE(WIFEXITED(full) && WEXITSTATUS(full) == 1);
 }
+
+// --- The program's language ------------------------------------------------------------------
+
+// What the program says, in German and in English, for one call in a folder without "no".
+const struct {
+  const char* arguments;
+  int exitCode;
+  const char* german;  // a part of what it writes on either output
+  const char* english;
+} kRenderTexts[] = {
+    {"--supernova 1997ck --x 501 -o plot.png", 2,
+     "lichtkurven-render: --x 501 liegt außerhalb des Bereichs -50 bis 500.\n"
+     "Hilfe: lichtkurven-render --help\n",
+     "lichtkurven-render: --x 501 lies outside the range -50 to 500.\n"
+     "Help: lichtkurven-render --help\n"},
+    {"--supernova 1990N -o plot.png", 2,
+     "Unbekannte Supernova \"1990N\"; bekannt sind \"SN 1995K\"",
+     "Unknown supernova \"1990N\"; the known ones are \"SN 1995K\""},
+    {"--supernova 1997ck -o plot.png --stretch", 2, "--stretch fehlt der Wert.",
+     "--stretch needs a value."},
+    {"--help", 0,
+     "Aufruf: lichtkurven-render --supernova BEZEICHNUNG [--x X] [--y Y] [--stretch S] -o "
+     "DATEI.png\n",
+     "Usage: lichtkurven-render --supernova NAME [--x X] [--y Y] [--stretch S] -o FILE.png\n"},
+    // The descriptions stand in one column, as wide as the longest option needs.
+    {"--help", 0,
+     "\n  --x X                    horizontale Verschiebung, -50 bis 500 (Start: 306)\n",
+     "\n  --x X                  horizontal shift, -50 to 500 (start: 306)\n"},
+    {"--help", 0,
+     "\n  -o, --output DATEI.png   die Ausgabedatei; sie wird ersetzt, wenn es sie schon gibt;\n"
+     "                           \"-\" schreibt",
+     "\n  -o, --output FILE.png  the output file; it is replaced if it exists already;\n"
+     "                         \"-\" writes"},
+    // The system's reason in the same language as the sentence around it.
+    {"--supernova 1997ck -o no/such/dir.png", 1,
+     "Die Datei \"no/such/dir.png\" kann nicht geschrieben werden: Die Datei oder das Verzeichnis "
+     "konnte nicht gefunden werden.\n",
+     "The file \"no/such/dir.png\" cannot be written: No such file or directory.\n"},
+};
+
+struct LanguageCase {
+  const char* name;
+  const char* environment;  // set after the language variables have been removed
+  bool english;
+};
+void PrintTo(const LanguageCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class RenderLanguage : public ::testing::TestWithParam<LanguageCase> {
+ protected:
+  QTemporaryDir folder;
+};
+
+TEST_P(RenderLanguage, MessagesAndHelpAreInTheChosenLanguage) {
+  const LanguageCase& c = GetParam();
+  ASSERT_TRUE(folder.isValid());
+  const std::string log = folder.filePath("log.txt").toStdString();
+  for (const auto& text : kRenderTexts) {
+    const std::string command = "cd '" + folder.path().toStdString() + "' && " + kClearedLanguage +
+                                c.environment + " '" + LICHTKURVEN_RENDER_PROGRAM + "' " +
+                                text.arguments + " >'" + log + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << text.arguments;
+    EXPECT_EQ(WEXITSTATUS(status), text.exitCode) << text.arguments;
+    const std::string said = Contents(log);
+    EXPECT_NE(said.find(c.english ? text.english : text.german), std::string::npos)
+        << text.arguments << "\n"
+        << said;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, RenderLanguage,
+    ::testing::Values(LanguageCase{"German", "LANG=de_DE.UTF-8", false},
+                      LanguageCase{"English", "LANG=en_US.UTF-8", true},
+                      LanguageCase{"ThirdLanguageFallsBackToGerman", "LANG=fr_FR.UTF-8", false},
+                      LanguageCase{"FirstKnownLanguageWins", "LANG=fr_FR.UTF-8 LANGUAGE=fr:en:de",
+                                   true},
+                      LanguageCase{"GermanBeforeEnglish", "LANG=en_US.UTF-8 LANGUAGE=de:en", false},
+                      LanguageCase{"NothingSet", "", false}),
+    [](const ::testing::TestParamInfo<LanguageCase>& row) { return std::string(row.param.name); });
 
 TEST(RenderOutput, StreamWriterGivesThePngAndReportsAFailedStream) {
   const Bitmap picture =

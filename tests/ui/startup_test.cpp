@@ -17,8 +17,9 @@ struct StartCase {
 class StartWithoutDisplay : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(StartWithoutDisplay, PrintsOneGermanLineAndExitsWithStatusOne) {
-  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ") +
-                              GetParam().environment + " '" + LK_PROGRAM + "' 2>&1";
+  const std::string command =
+      std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=de ") +
+      GetParam().environment + " '" + LK_PROGRAM + "' 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string output;

@@ -30,6 +30,7 @@
 #include "assets/pictures.h"
 #include "model/catalogue.h"
 #include "plot/redraw.h"
+#include "tests/support/error_box.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/scrollbar_parts.h"
 #include "ui/TForm1.h"
@@ -1026,18 +1027,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Errors inside a handler
 
 TEST_F(WindowTest, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
-  QString title;
-  QString text;
-  QTimer::singleShot(0, [&title, &text] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      title = box->windowTitle();
-      text = box->text();
-      box->accept();
-    }
-  });
-  RunHandler([] { throw std::runtime_error("Testfehler"); });
-  EXPECT_EQ(title, "Lichtkurven");
-  EXPECT_EQ(text, "Testfehler");
+  const ShownErrorBox box =
+      RunHandlerAndReadErrorBox([] { throw std::runtime_error("Testfehler"); });
+  EXPECT_EQ(box.title, "Lichtkurven");
+  EXPECT_EQ(box.text, "Testfehler");
   // The program goes on: the window is still shown, no box is left open, and it still reacts.
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

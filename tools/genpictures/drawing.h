@@ -2,12 +2,15 @@
 
 #include <QImage>
 
+#include "assets/language.h"
+
 namespace lk::gen {
 
-// The three built-in pictures, drawn from scratch. Needs a QGuiApplication for the fonts; the
-// same fonts give the same pixels on every run.
-QImage DrawReference();  // the reference graph of SN 1990N, 750 x 670
-QImage DrawInfo();       // the info page, 669 x 596
-QImage DrawData();       // the data page, 716 x 460
+// The built-in pictures, drawn from scratch in each language. Needs a QGuiApplication for the
+// fonts; the same fonts give the same pixels on every run. The two reference pictures differ
+// only in the time axis's title.
+QImage DrawReference(Language language);  // the reference graph of SN 1990N, 750 x 670
+QImage DrawInfo(Language language);       // the info page, 669 x 596
+QImage DrawData(Language language);       // the data page, 716 x 460
 
 }  // namespace lk::gen

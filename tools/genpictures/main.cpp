@@ -1,4 +1,5 @@
-// Draws the three built-in pictures and writes them as PNG files into the given folder:
+// Draws the built-in pictures, German and English, and writes them as PNG files into the given
+// folder:
 //   lichtkurven-genpictures <assets folder>
 // Runs without a display: the offscreen platform is used unless another one is chosen.
 
@@ -24,9 +25,12 @@ int main(int argc, char** argv) {
     const char* name;
     QImage image;
   } pictures[] = {
-      {"reference.png", lk::gen::DrawReference()},
-      {"info.png", lk::gen::DrawInfo()},
-      {"data.png", lk::gen::DrawData()},
+      {"reference.png", lk::gen::DrawReference(lk::Language::German)},
+      {"info.png", lk::gen::DrawInfo(lk::Language::German)},
+      {"data.png", lk::gen::DrawData(lk::Language::German)},
+      {"reference-en.png", lk::gen::DrawReference(lk::Language::English)},
+      {"info-en.png", lk::gen::DrawInfo(lk::Language::English)},
+      {"data-en.png", lk::gen::DrawData(lk::Language::English)},
   };
   for (const auto& picture : pictures) {
     const QString path = folder.filePath(QString::fromLatin1(picture.name));

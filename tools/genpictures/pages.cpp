@@ -64,6 +64,34 @@ const char16_t* const kSecondParagraph =
     u"\u00ADrer wich\u00ADti\u00ADger Hin\u00ADweis auf die Ex\u00ADpan\u00ADsion des "
     u"Uni\u00ADver\u00ADsums.";
 
+// The same two paragraphs in English; a bar marks where a word may be divided.
+const char16_t* const kFirstParagraphEnglish =
+    u"Type Ia su|per|novae are thought all to ex|plode in es|sen|tial|ly the same way. "
+    u"The power they ra|di|ate there|fore al|ways fol|lows the same course in time. For this "
+    u"rea|son they are often called \u201Cstan|dard can|dles\u201D; they are very well "
+    u"suit|ed to find|ing the dis|tances of far-away gal|ax|ies. Be|cause space is ex|pand|ing, "
+    u"the light curves of such su|per|novae at high z un|der|go a kind of time di|la|tion: "
+    u"pho|tons that are sent out in a cer|tain or|der in time reach the ob|serv|er de|layed "
+    u"by the ex|pan|sion of the uni|verse. This leads to an ap|par|ent stretch|ing of the time "
+    u"axis by the fac|tor z\u00A0+\u00A01, where z is the cos|mo|log|i|cal red|shift of the "
+    u"su|per|nova.";
+
+const char16_t* const kSecondParagraphEnglish =
+    u"The pro|gram makes it pos|si|ble to undo this stretch|ing by com|press|ing the time axis "
+    u"of the light curves by the fac|tor 1/(z\u00A0+\u00A01). For this pur|pose the light "
+    u"curves of very dis|tant su|per|novae can be shift|ed over the curve of a very near "
+    u"su|per|nova (SN\u00A01990N, z\u00A0=\u00A00.003); with a slid|er, z is raised un|til "
+    u"the curves lie rough|ly on top of each oth|er. A com|par|i|son with the z val|ues "
+    u"ob|tained from spec|tra (red|shifts) shows that the val|ues agree well \u2013 the time "
+    u"di|la|tion in the light curves of dis|tant su|per|novae is thus a fur|ther im|por|tant "
+    u"in|di|ca|tion of the ex|pan|sion of the uni|verse.";
+
+// A paragraph with its division points as soft hyphens (U+00AD); the English texts mark them
+// with a bar.
+QString Paragraph(const char16_t* text) {
+  return QString::fromUtf16(text).replace(QLatin1Char('|'), QChar(0x00AD));
+}
+
 // Line tops 25 or 26 pixels apart (77 pixels over three lines).
 int LineTop(int first_top, int line) {
   return first_top + static_cast<int>(std::lround(line * 77.0 / 3.0));
@@ -71,8 +99,7 @@ int LineTop(int first_top, int line) {
 
 void DrawParagraph(QImage& image, const QFont& font, const char16_t* text, int first_top) {
   const int ascent = -LineInk(font).top();
-  const std::vector<SetLine> lines =
-      SetJustified(font, QString::fromUtf16(text), kTextLeft, kTextRight);
+  const std::vector<SetLine> lines = SetJustified(font, Paragraph(text), kTextLeft, kTextRight);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int baseline = LineTop(first_top, static_cast<int>(i)) + ascent;
     for (std::size_t w = 0; w < lines[i].words.size(); ++w) {
@@ -93,7 +120,7 @@ constexpr std::array<int, 6> kRowRules = {121, 157, 192, 228, 263, 298};
 struct DataRow {
   const char16_t* supernova;
   const char16_t* source;
-  const char16_t* redshift;
+  const char16_t* redshift;  // with a decimal comma
 };
 constexpr std::array<DataRow, 6> kDataRows = {{
     {u"SN 1990N", u"Lira, P. et al. 1998, AJ 115, 234", u"0,003"},
@@ -104,6 +131,38 @@ constexpr std::array<DataRow, 6> kDataRows = {{
     {u"SN 2002fw", u"Riess, A. G. et al. 2004, ApJ 607, 665", u"1,30"},
 }};
 
+// What the data page says in one language: the header cells and the notes below the table.
+struct DataTexts {
+  const char16_t* supernova;
+  std::array<const char16_t*, 2> sources;   // two lines
+  std::array<const char16_t*, 2> redshift;  // two lines
+  std::array<const char16_t*, 3> notes;     // three lines; the first note takes two
+  QChar decimal_separator;
+};
+const DataTexts kGermanData = {
+    u"Supernova",
+    {u"Daten f\u00FCr die Lichtkurven", u"Quellen"},
+    {u"Rotverschiebung z", u"aus Spektren"},
+    {u"Die Daten f\u00FCr die Lichtkurven stammen aus den in der Tabelle genannten "
+     u"wissenschaft-",
+     u"lichen Ver\u00F6ffentlichungen.",
+     u"Aus Gr\u00FCnden der \u00DCbersichtlichkeit sind die Fehlerbalken in der Zeichnung "
+     u"weggelassen."},
+    QLatin1Char(','),
+};
+const DataTexts kEnglishData = {
+    u"Supernova",
+    {u"Data for the light curves", u"Sources"},
+    {u"Redshift z", u"from spectra"},
+    {u"The data for the light curves are taken from the scientific publications named in",
+     u"the table.", u"For the sake of clarity, the error bars have been left out of the drawing."},
+    QLatin1Char('.'),
+};
+
+const DataTexts& DataTextsIn(Language language) {
+  return language == Language::English ? kEnglishData : kGermanData;
+}
+
 // The baseline that centres a line's ascender-to-descender height in the rows top to bottom
 // (frame rules excluded).
 int CentredBaseline(const QFont& font, int top_rule, int bottom_rule) {
@@ -112,7 +171,7 @@ int CentredBaseline(const QFont& font, int top_rule, int bottom_rule) {
   return top_rule + 1 + space / 2 - ink.top();
 }
 
-void DrawTable(QImage& image) {
+void DrawTable(QImage& image, const DataTexts& texts) {
   FillPixels(image, kFrameLeft, kFrameTop, kFrameRight, kFrameTop, Qt::black);
   FillPixels(image, kFrameLeft, kFrameBottom, kFrameRight, kFrameBottom, Qt::black);
   FillPixels(image, kFrameLeft, kFrameTop, kFrameLeft, kFrameBottom, Qt::black);
@@ -137,12 +196,11 @@ void DrawTable(QImage& image) {
   const int single = CentredBaseline(font, kFrameTop, kRowRules[0]);
   const int upper = single - kHeaderLineStep / 2;
   const int lower = upper + kHeaderLineStep;
-  DrawCentred(image, font, QStringLiteral("Supernova"), first_centre, single);
-  DrawCentred(image, font, QString::fromUtf16(u"Daten f\u00FCr die Lichtkurven"), second_centre,
-              upper);
-  DrawCentred(image, font, QStringLiteral("Quellen"), second_centre, lower);
-  DrawCentred(image, font, QStringLiteral("Rotverschiebung z"), third_centre, upper);
-  DrawCentred(image, font, QStringLiteral("aus Spektren"), third_centre, lower);
+  DrawCentred(image, font, QString::fromUtf16(texts.supernova), first_centre, single);
+  DrawCentred(image, font, QString::fromUtf16(texts.sources[0]), second_centre, upper);
+  DrawCentred(image, font, QString::fromUtf16(texts.sources[1]), second_centre, lower);
+  DrawCentred(image, font, QString::fromUtf16(texts.redshift[0]), third_centre, upper);
+  DrawCentred(image, font, QString::fromUtf16(texts.redshift[1]), third_centre, lower);
 
   for (std::size_t i = 0; i < kDataRows.size(); ++i) {
     const int top = kRowRules[i];
@@ -155,25 +213,19 @@ void DrawTable(QImage& image) {
                       baseline + InkRect(font, QString::fromUtf16(row.source)).top()),
                Qt::black);
     // The figures share the baseline of the row's other text.
-    DrawCentred(image, figures, QString::fromUtf16(row.redshift), third_centre, baseline,
-                figure_ink);
+    const QString redshift =
+        QString::fromUtf16(row.redshift).replace(QLatin1Char(','), texts.decimal_separator);
+    DrawCentred(image, figures, redshift, third_centre, baseline, figure_ink);
   }
 }
 
 // Two notes below the table, left-aligned; the first sentence is divided over two lines.
-void DrawNotes(QImage& image) {
+void DrawNotes(QImage& image, const DataTexts& texts) {
   const QFont font = PixelFont(kSans, 15);
-  const std::array<const char16_t*, 3> lines = {
-      u"Die Daten f\u00FCr die Lichtkurven stammen aus den in der Tabelle genannten "
-      u"wissenschaft-",
-      u"lichen Ver\u00F6ffentlichungen.",
-      u"Aus Gr\u00FCnden der \u00DCbersichtlichkeit sind die Fehlerbalken in der Zeichnung "
-      u"weggelassen.",
-  };
   const int ascent = -LineInk(font).top();
   constexpr std::array<int, 3> kTops = {363, 390, 417};
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const QString text = QString::fromUtf16(lines[i]);
+  for (std::size_t i = 0; i < texts.notes.size(); ++i) {
+    const QString text = QString::fromUtf16(texts.notes[i]);
     DrawTextFrom(image, font, text, QPoint(23 - InkRect(font, text).left(), kTops[i] + ascent),
                  Qt::black);
   }
@@ -181,28 +233,32 @@ void DrawNotes(QImage& image) {
 
 }  // namespace
 
-QImage DrawInfo() {
+QImage DrawInfo(Language language) {
+  const bool english = language == Language::English;
   QImage image(669, 596, QImage::Format_RGB32);
   image.fill(Qt::white);
-  // Heading, bold, its ink filling the box x = 201 to 469, y = 19 to 33.
-  const QString heading = QStringLiteral("Lichtkurven von High-z-Supernovae");
+  // Heading, bold, its ink filling the box x = 201 to 469, y = 19 to 33 (centred in it where the
+  // face cannot be fitted to the width exactly).
+  const QString heading = english ? QStringLiteral("Light Curves of High-z Supernovae")
+                                  : QStringLiteral("Lichtkurven von High-z-Supernovae");
   const QFont heading_font = FontForWidth(kSansCondensed, 16, true, heading, 269, 70, 100);
-  DrawTextAt(image, heading_font, heading, QPoint(201, 19), Qt::black);
+  const int heading_width = InkRect(heading_font, heading).width();
+  DrawTextAt(image, heading_font, heading, QPoint(201 + (269 - heading_width) / 2, 19), Qt::black);
   // The two-row grey rule under it.
   FillPixels(image, kTextLeft, 52, kTextRight, 52, QColor(160, 160, 160));
   FillPixels(image, kTextLeft, 53, kTextRight, 53, QColor(227, 227, 227));
   // Body text with 15 pixels from ascender to descender.
   const QFont body = PixelFont(kSans, 16);
-  DrawParagraph(image, body, kFirstParagraph, 83);
-  DrawParagraph(image, body, kSecondParagraph, 355);
+  DrawParagraph(image, body, english ? kFirstParagraphEnglish : kFirstParagraph, 83);
+  DrawParagraph(image, body, english ? kSecondParagraphEnglish : kSecondParagraph, 355);
   return image;
 }
 
-QImage DrawData() {
+QImage DrawData(Language language) {
   QImage image(716, 460, QImage::Format_RGB32);
   image.fill(Qt::white);
-  DrawTable(image);
-  DrawNotes(image);
+  DrawTable(image, DataTextsIn(language));
+  DrawNotes(image, DataTextsIn(language));
   return image;
 }
 

@@ -114,14 +114,24 @@ void DrawAxis(QImage& image) {
   FillPixels(image, kAxisX, 0, kAxisX, kAxisBottom, Qt::black);
 }
 
-// Axis titles in black: "Zeit / Tage" in the lower right corner, and m with subscript B followed
-// by " / mag", turned to read from bottom to top, right of the axis above the 12 line.
-void DrawTitles(QImage& image) {
-  // "Zeit / Tage" from x = 654 to 731: the two words at the ends, the slash centred between them.
-  const QFont time_font = PixelFont(QStringLiteral("DejaVu Sans Condensed"), 17);
+// Axis titles in black: "Zeit / Tage" ("Time / days") in the lower right corner, and m with
+// subscript B followed by " / mag", turned to read from bottom to top, right of the axis above the
+// 12 line.
+void DrawTitles(QImage& image, Language language) {
+  // The time title from x = 654 to 731: the two words at the ends, the slash centred between them.
+  // A title that would not fit with plain spaces is set a pixel smaller at a time: whole pixel
+  // sizes come out alike with every version of the font renderer, stretched faces do not.
+  const bool english = language == Language::English;
+  const QString zeit = english ? QStringLiteral("Time") : QStringLiteral("Zeit");
+  const QString tage = english ? QStringLiteral("days") : QStringLiteral("Tage");
+  constexpr int kTitleWidth = 731 - 654 + 1;
+  QFont time_font = PixelFont(QStringLiteral("DejaVu Sans Condensed"), 17);
+  for (int size = 16;
+       size >= 12 && InkRect(time_font, zeit + QStringLiteral(" / ") + tage).width() > kTitleWidth;
+       --size) {
+    time_font = PixelFont(QStringLiteral("DejaVu Sans Condensed"), size);
+  }
   const int time_top = 645;
-  const QString zeit = QStringLiteral("Zeit");
-  const QString tage = QStringLiteral("Tage");
   const QString slash_text = QStringLiteral("/");
   const QRect zeit_ink = InkRect(time_font, zeit);
   const QRect tage_ink = InkRect(time_font, tage);
@@ -291,13 +301,13 @@ void DrawPoints(QImage& image) {
 
 }  // namespace
 
-QImage DrawReference() {
+QImage DrawReference(Language language) {
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
   DrawGrid(image);
   DrawLabels(image);
   DrawAxis(image);
-  DrawTitles(image);
+  DrawTitles(image, language);
   DrawCurve(image);
   DrawPoints(image);
   return image;

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QImage>
 #include <QSaveFile>
 #include <QString>
@@ -20,6 +21,20 @@
 namespace lk::render {
 
 namespace {
+
+// The renderer's texts, German in the sources, translated through the application's translators
+// (without an application object they stay German).
+class Text {
+  Q_DECLARE_TR_FUNCTIONS(lk::render::Text)
+};
+
+std::string Utf8(const QString& text) {
+  return text.toStdString();
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // An option that sets a scroll position, and the range of its scroll bar.
 struct PositionOption {
@@ -51,13 +66,8 @@ std::string KnownSupernovae() {
 }
 
 // "-50 bis 500": the positions a scroll bar can take.
-std::string RangeText(const ScrollRange& range) {
-  return std::to_string(range.Minimum) + " bis " + std::to_string(range.Maximum);
-}
-
-// The end of an option's help line: its range and its start position.
-std::string RangeAndStart(const ScrollRange& range, std::string_view note = {}) {
-  return RangeText(range) + std::string(note) + " (Start: " + std::to_string(range.Start) + ")\n";
+QString RangeText(const ScrollRange& range) {
+  return Text::tr("%1 bis %2").arg(range.Minimum).arg(range.Maximum);
 }
 
 // A whole decimal number in the range, or a message saying what is wrong.
@@ -68,45 +78,78 @@ std::optional<std::int32_t> ParsePosition(const PositionOption& option, std::str
   const char* end = text.data() + text.size();
   const auto [stop, status] = std::from_chars(text.data(), end, value);
   if (text.empty() || status == std::errc::invalid_argument || stop != end) {
-    error = std::string(option.Option) + " erwartet eine ganze Zahl, nicht " + Quoted(text) + ".";
+    error = Utf8(Text::tr("%1 erwartet eine ganze Zahl, nicht %2.")
+                     .arg(FromUtf8(option.Option), FromUtf8(Quoted(text))));
     return std::nullopt;
   }
   if (status == std::errc::result_out_of_range || value < range.Minimum || value > range.Maximum) {
-    error = std::string(option.Option) + " " + std::string(text) +
-            " liegt außerhalb des Bereichs " + RangeText(range) + ".";
+    error = Utf8(Text::tr("%1 %2 liegt außerhalb des Bereichs %3.")
+                     .arg(FromUtf8(option.Option), FromUtf8(text), RangeText(range)));
     return std::nullopt;
   }
   return static_cast<std::int32_t>(value);
 }
 
+QString UsageText() {
+  // The options and what they do; a description's further lines stand under its first.
+  const QString start = Text::tr("Start: %1");
+  const auto position = [&start](const QString& what, const ScrollRange& range,
+                                 const QString& note = {}) {
+    return what.arg(RangeText(range) + note) + QStringLiteral(" (") + start.arg(range.Start) +
+           QLatin1Char(')');
+  };
+  const struct {
+    QString Syntax;
+    QString Description;
+  } options[] = {
+      {Text::tr("--supernova BEZEICHNUNG"),
+       Text::tr("eine von %1;\nauch klein oder ohne \"SN\" geschrieben, etwa 1997ck")
+           .arg(FromUtf8(KnownSupernovae()))},
+      {QStringLiteral("--x X"), position(Text::tr("horizontale Verschiebung, %1"), XScrollRange)},
+      {QStringLiteral("--y Y"), position(Text::tr("vertikale Verschiebung, %1"), YScrollRange)},
+      {QStringLiteral("--stretch S"),
+       position(Text::tr("Stauchung, %1"), StretchRange, Text::tr(", also z = S / 100"))},
+      {Text::tr("-o, --output DATEI.png"),
+       Text::tr("die Ausgabedatei; sie wird ersetzt, wenn es sie schon gibt;\n\"-\" schreibt das "
+                "Bild auf die Standardausgabe")},
+      {QStringLiteral("-h, --help"), Text::tr("diese Hilfe")},
+      {QStringLiteral("-v, --version"), Text::tr("die Version des Programms")},
+  };
+  qsizetype column = 0;
+  for (const auto& option : options) {
+    column = std::max(column, option.Syntax.size());
+  }
+  column += 4;  // two spaces before the option and at least two after it
+
+  QString text = Text::tr(
+                     "Aufruf: lichtkurven-render --supernova BEZEICHNUNG [--x X] [--y Y] "
+                     "[--stretch S] -o DATEI.png") +
+                 QStringLiteral("\n\n") +
+                 Text::tr(
+                     "Zeichnet das Bild des Zeichenfelds (750 x 670 Pixel) für eine Supernova "
+                     "und die drei\nSchieberegler-Stellungen, wie es das Programm zeigt, und "
+                     "speichert es als PNG-Datei.\nOhne --x, --y oder --stretch gilt die "
+                     "Startstellung des Reglers im Programm.") +
+                 QStringLiteral("\n\n");
+  for (const auto& option : options) {
+    QString line = (QStringLiteral("  ") + option.Syntax).leftJustified(column);
+    for (const QString& part : option.Description.split(QLatin1Char('\n'))) {
+      text += line + part + QLatin1Char('\n');
+      line = QString(column, QLatin1Char(' '));
+    }
+  }
+  text +=
+      QLatin1Char('\n') + Text::tr("Ein Wert kann auch mit \"=\" angehängt werden, etwa --x=306.") +
+      QStringLiteral("\n\n") +
+      Text::tr("Beispiel: lichtkurven-render --supernova \"SN 1997ck\" --stretch 50 -o plot.png") +
+      QLatin1Char('\n');
+  return text;
+}
+
 }  // namespace
 
 std::string Usage() {
-  std::string text =
-      "Aufruf: lichtkurven-render --supernova BEZEICHNUNG [--x X] [--y Y] [--stretch S] "
-      "-o DATEI.png\n"
-      "\n"
-      "Zeichnet das Bild des Zeichenfelds (750 x 670 Pixel) für eine Supernova und die drei\n"
-      "Schieberegler-Stellungen, wie es das Programm zeigt, und speichert es als PNG-Datei.\n"
-      "Ohne --x, --y oder --stretch gilt die Startstellung des Reglers im Programm.\n"
-      "\n"
-      "  --supernova BEZEICHNUNG  eine von " +
-      KnownSupernovae() + ";\n" +
-      "                           auch klein oder ohne \"SN\" geschrieben, etwa 1997ck\n";
-  text += "  --x X                    horizontale Verschiebung, " + RangeAndStart(XScrollRange);
-  text += "  --y Y                    vertikale Verschiebung, " + RangeAndStart(YScrollRange);
-  text +=
-      "  --stretch S              Stauchung, " + RangeAndStart(StretchRange, ", also z = S / 100");
-  text +=
-      "  -o, --output DATEI.png   die Ausgabedatei; sie wird ersetzt, wenn es sie schon gibt;\n"
-      "                           \"-\" schreibt das Bild auf die Standardausgabe\n"
-      "  -h, --help               diese Hilfe\n"
-      "  -v, --version            die Version des Programms\n"
-      "\n"
-      "Ein Wert kann auch mit \"=\" angehängt werden, etwa --x=306.\n"
-      "\n"
-      "Beispiel: lichtkurven-render --supernova \"SN 1997ck\" --stretch 50 -o plot.png\n";
-  return text;
+  return Utf8(UsageText());
 }
 
 const SupernovaRecord* FindSupernovaAsTyped(std::string_view typed) {
@@ -183,15 +226,17 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
       const QString& name = unknown.front();
-      return fail("Unbekannte Option " +
-                  Quoted((name.size() == 1 ? "-" : "--") + name.toStdString()) + ".");
+      return fail(
+          Utf8(Text::tr("Unbekannte Option %1.")
+                   .arg(FromUtf8(Quoted((name.size() == 1 ? "-" : "--") + name.toStdString())))));
     }
     // The only other failure: an option that takes a value stands last, without one.
-    return fail(std::string(arguments.back()) + " fehlt der Wert.");
+    return fail(Utf8(Text::tr("%1 fehlt der Wert.").arg(FromUtf8(arguments.back()))));
   }
   if (!parser.positionalArguments().isEmpty()) {
-    return fail("Unbekanntes Argument " +
-                Quoted(parser.positionalArguments().front().toStdString()) + ".");
+    return fail(
+        Utf8(Text::tr("Unbekanntes Argument %1.")
+                 .arg(FromUtf8(Quoted(parser.positionalArguments().front().toStdString())))));
   }
   // One value of an option, or a message when it is given more than once.
   std::string error;
@@ -199,7 +244,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
                                         std::string_view shown) -> std::optional<std::string> {
     const QStringList values = parser.values(option);
     if (values.size() > 1) {
-      error = std::string(shown) + " ist mehr als einmal angegeben.";
+      error = Utf8(Text::tr("%1 ist mehr als einmal angegeben.").arg(FromUtf8(shown)));
       return std::nullopt;
     }
     return values.isEmpty() ? std::string() : values.front().toStdString();
@@ -229,22 +274,22 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
     return fail(error);
   }
   if (!parser.isSet(supernova)) {
-    return fail("Die Angabe --supernova fehlt.");
+    return fail(Utf8(Text::tr("Die Angabe %1 fehlt.").arg(QStringLiteral("--supernova"))));
   }
   result.Request.Supernova = FindSupernovaAsTyped(*name);
   if (result.Request.Supernova == nullptr) {
-    return fail("Unbekannte Supernova " + Quoted(*name) + "; bekannt sind " + KnownSupernovae() +
-                ".");
+    return fail(Utf8(Text::tr("Unbekannte Supernova %1; bekannt sind %2.")
+                         .arg(FromUtf8(Quoted(*name)), FromUtf8(KnownSupernovae()))));
   }
   const std::optional<std::string> path = single(output, "-o");
   if (!path) {
     return fail(error);
   }
   if (!parser.isSet(output)) {
-    return fail("Die Angabe -o fehlt.");
+    return fail(Utf8(Text::tr("Die Angabe %1 fehlt.").arg(QStringLiteral("-o"))));
   }
   if (path->empty()) {
-    return fail("-o braucht einen Dateinamen.");
+    return fail(Utf8(Text::tr("%1 braucht einen Dateinamen.").arg(QStringLiteral("-o"))));
   }
   result.Request.Output = *path;
   result.What = ParsedArguments::Action::Render;
@@ -266,8 +311,8 @@ bool WritePng(const Bitmap& picture, const std::string& path, std::string& error
   const QImage image = ImageView(picture);
   QSaveFile file(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())));
   const auto fileError = [&] {
-    error = "Die Datei " + Quoted(path) +
-            " kann nicht geschrieben werden: " + file.errorString().toStdString() + ".";
+    error = Utf8(Text::tr("Die Datei %1 kann nicht geschrieben werden: %2.")
+                     .arg(FromUtf8(Quoted(path)), file.errorString()));
     return false;
   };
   if (!file.open(QIODevice::WriteOnly)) {
@@ -275,7 +320,8 @@ bool WritePng(const Bitmap& picture, const std::string& path, std::string& error
   }
   if (!image.save(&file, "PNG")) {
     file.cancelWriting();
-    error = "Das Bild kann nicht als PNG in " + Quoted(path) + " geschrieben werden.";
+    error = Utf8(Text::tr("Das Bild kann nicht als PNG in %1 geschrieben werden.")
+                     .arg(FromUtf8(Quoted(path))));
     return false;
   }
   if (!file.commit()) {
@@ -289,13 +335,13 @@ bool WritePng(const Bitmap& picture, std::ostream& out, std::string& error) {
   QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);
   if (!ImageView(picture).save(&buffer, "PNG")) {
-    error = "Das Bild kann nicht als PNG kodiert werden.";
+    error = Utf8(Text::tr("Das Bild kann nicht als PNG kodiert werden."));
     return false;
   }
   out.write(data.constData(), static_cast<std::streamsize>(data.size()));
   out.flush();
   if (!out) {
-    error = "Das Bild kann nicht auf die Standardausgabe geschrieben werden.";
+    error = Utf8(Text::tr("Das Bild kann nicht auf die Standardausgabe geschrieben werden."));
     return false;
   }
   return true;
@@ -313,7 +359,7 @@ int Run(std::span<const std::string_view> arguments, std::ostream& out, std::ost
   }
   if (parsed.What == ParsedArguments::Action::Fail) {
     err << "lichtkurven-render: " << parsed.Error << "\n"
-        << "Hilfe: lichtkurven-render --help\n";
+        << Utf8(Text::tr("Hilfe: lichtkurven-render --help")) << "\n";
     return 2;
   }
   const Request& request = parsed.Request;

@@ -1,0 +1,274 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="de">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Lichtkurven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fensterinhalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl und Regler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schaltflächen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info-Seite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten-Seite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenz-Lichtkurve SN 1990N</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lk</name>
+    <message>
+        <source>Lichtkurven: Keine grafische Anzeige gefunden. Bitte auf einem Desktop starten (ohne Anzeige: QT_QPA_PLATFORM=offscreen).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtkurven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lk::TForm1</name>
+    <message>
+        <source>Info: Lichtkurven von High-z-Supernovae</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtkurven von High-z-Supernovae.
+Von den Supernovae des Typs Ia nimmt man an, dass sie alle im Wesentlichen auf die gleiche Weise explodieren. Ihre abgestrahlte Leistung folgt deshalb stets demselben zeitlichen Verlauf. Man nennt sie darum oft „Standardkerzen“; sie eignen sich sehr gut dazu, die Entfernungen ferner Galaxien zu bestimmen. Weil sich der Raum ausdehnt, erfahren die Lichtkurven solcher Supernovae bei hohem z eine Art Zeitdilatation: Photonen, die in einer bestimmten zeitlichen Reihenfolge ausgesandt werden, erreichen den Beobachter durch die Expansion des Universums verzögert. Das führt zu einer scheinbaren Dehnung der Zeitachse um den Faktor z + 1, wobei z die kosmologische Rotverschiebung der Supernova bezeichnet.
+Das Programm ermöglicht es, diese Dehnung rückgängig zu machen, indem die Zeitachse der Lichtkurven um den Faktor 1/(z + 1) gestaucht wird. Dazu lassen sich die Lichtkurven sehr weit entfernter Supernovae über die Kurve einer sehr nahen Supernova (SN 1990N, z = 0,003) schieben; mit einem Schieberegler wird z so weit erhöht, bis die Kurven ungefähr übereinanderliegen. Ein Vergleich mit den aus Spektren gewonnenen z-Werten (Rotverschiebungen) zeigt, dass die Werte gut übereinstimmen – die Zeitdilatation in den Lichtkurven ferner Supernovae ist somit ein weiterer wichtiger Hinweis auf die Expansion des Universums.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten: Quellen der Lichtkurven und Rotverschiebungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabelle mit den Spalten Supernova, Daten für die Lichtkurven (Quellen) und Rotverschiebung z aus Spektren, nach steigender Rotverschiebung geordnet.
+SN 1990N: Lira, P. et al. 1998, AJ 115, 234; z = 0,003.
+SN 1995K: Leibundgut, B. et al. 1996, ApJ 466, L21; z = 0,478.
+SN 2002kd: Riess, A. G. et al. 2004, ApJ 607, 665; z = 0,735.
+SN 2003eq: Riess, A. G. et al. 2004, ApJ 607, 665; z = 0,84.
+SN 1997ck: Garnavich, P. M. et al. 1998, ApJ 493, L53; z = 0,97.
+SN 2002fw: Riess, A. G. et al. 2004, ApJ 607, 665; z = 1,30.
+Die Daten für die Lichtkurven stammen aus den in der Tabelle genannten wissenschaftlichen Veröffentlichungen. Aus Gründen der Übersichtlichkeit sind die Fehlerbalken in der Zeichnung weggelassen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf der Supernova SN 1990N ( z = 0,003 )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschiebung: links &lt;--&gt; rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschiebung: unten &lt;--&gt; oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stauchung der Zeitachse mit dem Faktor 1/(z+1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotverschiebung z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenz-Lichtkurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supernova SN 1997ck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supernova SN 1995K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supernova SN 2002fw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supernova SN 2002kd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supernova SN 2003eq</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zurück</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtkurven-Team 2026</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lk::render::Text</name>
+    <message>
+        <source>%1 bis %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 erwartet eine ganze Zahl, nicht %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 liegt außerhalb des Bereichs %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Option %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fehlt der Wert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekanntes Argument %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist mehr als einmal angegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Angabe %1 fehlt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Supernova %1; bekannt sind %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Dateinamen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht als PNG in %1 geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht als PNG kodiert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht auf die Standardausgabe geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe: lichtkurven-render --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--supernova BEZEICHNUNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eine von %1;
+auch klein oder ohne &quot;SN&quot; geschrieben, etwa 1997ck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontale Verschiebung, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertikale Verschiebung, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stauchung, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, also z = S / 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-o, --output DATEI.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Ausgabedatei; sie wird ersetzt, wenn es sie schon gibt;
+&quot;-&quot; schreibt das Bild auf die Standardausgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diese Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Version des Programms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufruf: lichtkurven-render --supernova BEZEICHNUNG [--x X] [--y Y] [--stretch S] -o DATEI.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeichnet das Bild des Zeichenfelds (750 x 670 Pixel) für eine Supernova und die drei
+Schieberegler-Stellungen, wie es das Programm zeigt, und speichert es als PNG-Datei.
+Ohne --x, --y oder --stretch gilt die Startstellung des Reglers im Programm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Wert kann auch mit &quot;=&quot; angehängt werden, etwa --x=306.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beispiel: lichtkurven-render --supernova &quot;SN 1997ck&quot; --stretch 50 -o plot.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

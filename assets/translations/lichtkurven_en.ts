@@ -1,0 +1,288 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Lichtkurven</source>
+        <translation>Light Curves</translation>
+    </message>
+    <message>
+        <source>Fensterinhalt</source>
+        <translation>Window content</translation>
+    </message>
+    <message>
+        <source>Diagramm</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Auswahl und Regler</source>
+        <translation>Choice and controls</translation>
+    </message>
+    <message>
+        <source>Schaltflächen</source>
+        <translation>Buttons</translation>
+    </message>
+    <message>
+        <source>Info-Seite</source>
+        <translation>Info page</translation>
+    </message>
+    <message>
+        <source>Daten-Seite</source>
+        <translation>Data page</translation>
+    </message>
+    <message>
+        <source>Referenz-Lichtkurve SN 1990N</source>
+        <translation>Reference light curve SN 1990N</translation>
+    </message>
+</context>
+<context>
+    <name>lk</name>
+    <message>
+        <source>Lichtkurven: Keine grafische Anzeige gefunden. Bitte auf einem Desktop starten (ohne Anzeige: QT_QPA_PLATFORM=offscreen).
+</source>
+        <translation>Lichtkurven: No graphical display found. Please start the program on a desktop (without a display: QT_QPA_PLATFORM=offscreen).
+</translation>
+    </message>
+    <message>
+        <source>Lichtkurven</source>
+        <translation>Light Curves</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>lk::TForm1</name>
+    <message>
+        <source>Info: Lichtkurven von High-z-Supernovae</source>
+        <translation>Info: Light Curves of High-z Supernovae</translation>
+    </message>
+    <message>
+        <source>Lichtkurven von High-z-Supernovae.
+Von den Supernovae des Typs Ia nimmt man an, dass sie alle im Wesentlichen auf die gleiche Weise explodieren. Ihre abgestrahlte Leistung folgt deshalb stets demselben zeitlichen Verlauf. Man nennt sie darum oft „Standardkerzen“; sie eignen sich sehr gut dazu, die Entfernungen ferner Galaxien zu bestimmen. Weil sich der Raum ausdehnt, erfahren die Lichtkurven solcher Supernovae bei hohem z eine Art Zeitdilatation: Photonen, die in einer bestimmten zeitlichen Reihenfolge ausgesandt werden, erreichen den Beobachter durch die Expansion des Universums verzögert. Das führt zu einer scheinbaren Dehnung der Zeitachse um den Faktor z + 1, wobei z die kosmologische Rotverschiebung der Supernova bezeichnet.
+Das Programm ermöglicht es, diese Dehnung rückgängig zu machen, indem die Zeitachse der Lichtkurven um den Faktor 1/(z + 1) gestaucht wird. Dazu lassen sich die Lichtkurven sehr weit entfernter Supernovae über die Kurve einer sehr nahen Supernova (SN 1990N, z = 0,003) schieben; mit einem Schieberegler wird z so weit erhöht, bis die Kurven ungefähr übereinanderliegen. Ein Vergleich mit den aus Spektren gewonnenen z-Werten (Rotverschiebungen) zeigt, dass die Werte gut übereinstimmen – die Zeitdilatation in den Lichtkurven ferner Supernovae ist somit ein weiterer wichtiger Hinweis auf die Expansion des Universums.</source>
+        <translation>Light Curves of High-z Supernovae.
+Type Ia supernovae are thought all to explode in essentially the same way. The power they radiate therefore always follows the same course in time. For this reason they are often called “standard candles”; they are very well suited to finding the distances of far-away galaxies. Because space is expanding, the light curves of such supernovae at high z undergo a kind of time dilation: photons that are sent out in a certain order in time reach the observer delayed by the expansion of the universe. This leads to an apparent stretching of the time axis by the factor z + 1, where z is the cosmological redshift of the supernova.
+The program makes it possible to undo this stretching by compressing the time axis of the light curves by the factor 1/(z + 1). For this purpose the light curves of very distant supernovae can be shifted over the curve of a very near supernova (SN 1990N, z = 0.003); with a slider, z is raised until the curves lie roughly on top of each other. A comparison with the z values obtained from spectra (redshifts) shows that the values agree well – the time dilation in the light curves of distant supernovae is thus a further important indication of the expansion of the universe.</translation>
+    </message>
+    <message>
+        <source>Daten: Quellen der Lichtkurven und Rotverschiebungen</source>
+        <translation>Data: sources of the light curves and redshifts</translation>
+    </message>
+    <message>
+        <source>Tabelle mit den Spalten Supernova, Daten für die Lichtkurven (Quellen) und Rotverschiebung z aus Spektren, nach steigender Rotverschiebung geordnet.
+SN 1990N: Lira, P. et al. 1998, AJ 115, 234; z = 0,003.
+SN 1995K: Leibundgut, B. et al. 1996, ApJ 466, L21; z = 0,478.
+SN 2002kd: Riess, A. G. et al. 2004, ApJ 607, 665; z = 0,735.
+SN 2003eq: Riess, A. G. et al. 2004, ApJ 607, 665; z = 0,84.
+SN 1997ck: Garnavich, P. M. et al. 1998, ApJ 493, L53; z = 0,97.
+SN 2002fw: Riess, A. G. et al. 2004, ApJ 607, 665; z = 1,30.
+Die Daten für die Lichtkurven stammen aus den in der Tabelle genannten wissenschaftlichen Veröffentlichungen. Aus Gründen der Übersichtlichkeit sind die Fehlerbalken in der Zeichnung weggelassen.</source>
+        <translation>Table with the columns Supernova, Data for the light curves (Sources) and Redshift z from spectra, ordered by rising redshift.
+SN 1990N: Lira, P. et al. 1998, AJ 115, 234; z = 0.003.
+SN 1995K: Leibundgut, B. et al. 1996, ApJ 466, L21; z = 0.478.
+SN 2002kd: Riess, A. G. et al. 2004, ApJ 607, 665; z = 0.735.
+SN 2003eq: Riess, A. G. et al. 2004, ApJ 607, 665; z = 0.84.
+SN 1997ck: Garnavich, P. M. et al. 1998, ApJ 493, L53; z = 0.97.
+SN 2002fw: Riess, A. G. et al. 2004, ApJ 607, 665; z = 1.30.
+The data for the light curves are taken from the scientific publications named in the table. For the sake of clarity, the error bars have been left out of the drawing.</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf der Supernova SN 1990N ( z = 0,003 )</source>
+        <translation>Light curve of the supernova SN&#xa0;1990N&#xa0;(&#xa0;z&#xa0;=&#xa0;0.003&#xa0;)</translation>
+    </message>
+    <message>
+        <source>Verschiebung: links &lt;--&gt; rechts</source>
+        <translation>Shift: left &lt;--&gt; right</translation>
+    </message>
+    <message>
+        <source>Verschiebung: unten &lt;--&gt; oben</source>
+        <translation>Shift: down &lt;--&gt; up</translation>
+    </message>
+    <message>
+        <source>Stauchung der Zeitachse mit dem Faktor 1/(z+1)</source>
+        <translation>Compression of the time axis by the factor 1/(z+1)</translation>
+    </message>
+    <message>
+        <source>Rotverschiebung z</source>
+        <translation>Redshift z</translation>
+    </message>
+    <message>
+        <source>Referenz-Lichtkurve</source>
+        <translation>Reference light curve</translation>
+    </message>
+    <message>
+        <source>Supernova SN 1997ck</source>
+        <translation>Supernova SN 1997ck</translation>
+    </message>
+    <message>
+        <source>Supernova SN 1995K</source>
+        <translation>Supernova SN 1995K</translation>
+    </message>
+    <message>
+        <source>Supernova SN 2002fw</source>
+        <translation>Supernova SN 2002fw</translation>
+    </message>
+    <message>
+        <source>Supernova SN 2002kd</source>
+        <translation>Supernova SN 2002kd</translation>
+    </message>
+    <message>
+        <source>Supernova SN 2003eq</source>
+        <translation>Supernova SN 2003eq</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Lichtkurven-Team 2026</source>
+        <translation>Lichtkurven team 2026</translation>
+    </message>
+</context>
+<context>
+    <name>lk::render::Text</name>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 erwartet eine ganze Zahl, nicht %2.</source>
+        <translation>%1 expects a whole number, not %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 liegt außerhalb des Bereichs %3.</source>
+        <translation>%1 %2 lies outside the range %3.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option %1.</source>
+        <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+        <source>%1 fehlt der Wert.</source>
+        <translation>%1 needs a value.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Argument %1.</source>
+        <translation>Unknown argument %1.</translation>
+    </message>
+    <message>
+        <source>%1 ist mehr als einmal angegeben.</source>
+        <translation>%1 is given more than once.</translation>
+    </message>
+    <message>
+        <source>Die Angabe %1 fehlt.</source>
+        <translation>The option %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Supernova %1; bekannt sind %2.</source>
+        <translation>Unknown supernova %1; the known ones are %2.</translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Dateinamen.</source>
+        <translation>%1 needs a file name.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2.</source>
+        <translation>The file %1 cannot be written: %2.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht als PNG in %1 geschrieben werden.</source>
+        <translation>The picture cannot be written as PNG to %1.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht als PNG kodiert werden.</source>
+        <translation>The picture cannot be encoded as PNG.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht auf die Standardausgabe geschrieben werden.</source>
+        <translation>The picture cannot be written to standard output.</translation>
+    </message>
+    <message>
+        <source>Hilfe: lichtkurven-render --help</source>
+        <translation>Help: lichtkurven-render --help</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>start: %1</translation>
+    </message>
+    <message>
+        <source>--supernova BEZEICHNUNG</source>
+        <translation>--supernova NAME</translation>
+    </message>
+    <message>
+        <source>eine von %1;
+auch klein oder ohne &quot;SN&quot; geschrieben, etwa 1997ck</source>
+        <translation>one of %1;
+also in small letters or without &quot;SN&quot;, such as 1997ck</translation>
+    </message>
+    <message>
+        <source>horizontale Verschiebung, %1</source>
+        <translation>horizontal shift, %1</translation>
+    </message>
+    <message>
+        <source>vertikale Verschiebung, %1</source>
+        <translation>vertical shift, %1</translation>
+    </message>
+    <message>
+        <source>Stauchung, %1</source>
+        <translation>compression, %1</translation>
+    </message>
+    <message>
+        <source>, also z = S / 100</source>
+        <translation>, so z = S / 100</translation>
+    </message>
+    <message>
+        <source>-o, --output DATEI.png</source>
+        <translation>-o, --output FILE.png</translation>
+    </message>
+    <message>
+        <source>die Ausgabedatei; sie wird ersetzt, wenn es sie schon gibt;
+&quot;-&quot; schreibt das Bild auf die Standardausgabe</source>
+        <translation>the output file; it is replaced if it exists already;
+&quot;-&quot; writes the picture to standard output</translation>
+    </message>
+    <message>
+        <source>diese Hilfe</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>die Version des Programms</source>
+        <translation>the program&apos;s version</translation>
+    </message>
+    <message>
+        <source>Aufruf: lichtkurven-render --supernova BEZEICHNUNG [--x X] [--y Y] [--stretch S] -o DATEI.png</source>
+        <translation>Usage: lichtkurven-render --supernova NAME [--x X] [--y Y] [--stretch S] -o FILE.png</translation>
+    </message>
+    <message>
+        <source>Zeichnet das Bild des Zeichenfelds (750 x 670 Pixel) für eine Supernova und die drei
+Schieberegler-Stellungen, wie es das Programm zeigt, und speichert es als PNG-Datei.
+Ohne --x, --y oder --stretch gilt die Startstellung des Reglers im Programm.</source>
+        <translation>Draws the picture of the plot area (750 x 670 pixels) for a supernova and the three
+slider positions, as the program shows it, and saves it as a PNG file.
+Without --x, --y or --stretch the slider keeps its start position in the program.</translation>
+    </message>
+    <message>
+        <source>Ein Wert kann auch mit &quot;=&quot; angehängt werden, etwa --x=306.</source>
+        <translation>A value can also be attached with &quot;=&quot;, such as --x=306.</translation>
+    </message>
+    <message>
+        <source>Beispiel: lichtkurven-render --supernova &quot;SN 1997ck&quot; --stretch 50 -o plot.png</source>
+        <translation>Example: lichtkurven-render --supernova &quot;SN 1997ck&quot; --stretch 50 -o plot.png</translation>
+    </message>
+</context>
+</TS>

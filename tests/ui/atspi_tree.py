@@ -1,0 +1,108 @@
+"""Checks the window's accessibility tree as a screen reader reads it over AT-SPI.
+
+Exits 0 when every control carries its role and name and the plot's description follows a choice
+made through the accessibility interface itself, 1 with the differences otherwise.
+"""
+
+import sys
+import time
+
+import pyatspi
+
+EXPECTED = [
+    (pyatspi.ROLE_PANEL, "Diagramm"),
+    (pyatspi.ROLE_PANEL, "Auswahl und Regler"),
+    (pyatspi.ROLE_PANEL, "Schaltflächen"),
+    (pyatspi.ROLE_CHART, "Lichtkurven-Diagramm"),
+    (pyatspi.ROLE_SCROLL_BAR, "Verschiebung: links <--> rechts"),
+    (pyatspi.ROLE_SCROLL_BAR, "Verschiebung: unten <--> oben"),
+    (pyatspi.ROLE_SCROLL_BAR, "Stauchung der Zeitachse mit dem Faktor 1/(z+1)"),
+    (pyatspi.ROLE_TEXT, "Rotverschiebung z"),
+    (pyatspi.ROLE_RADIO_BUTTON, "Referenz-Lichtkurve"),
+    (pyatspi.ROLE_RADIO_BUTTON, "Supernova SN 1997ck"),
+    (pyatspi.ROLE_RADIO_BUTTON, "Supernova SN 2003eq"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Ende"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Info"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Daten"),
+]
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find_application(name, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.1)
+    return None
+
+
+def find(app, role, name):
+    for node in walk(app):
+        if node.getRole() == role and node.name == name:
+            return node
+    return None
+
+
+def wait_for(condition, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def main():
+    app = find_application("Lichtkurven", 20)
+    if app is None:
+        print("FAIL: the program did not appear on the accessibility bus")
+        return 1
+    # Roles are compared by number: some of their names differ between releases of AT-SPI
+    # ("push button" became "button").
+    failures = [f"missing {role} {name!r}"
+                for role, name in EXPECTED if find(app, role, name) is None]
+    named_roles = {pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_TEXT, pyatspi.ROLE_CHART,
+                   pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_IMAGE}
+    unnamed = sorted({n.getRoleName() for n in walk(app)
+                      if n.getRole() in named_roles and not n.name})
+    failures += [f"unnamed {role}" for role in unnamed]
+
+    chart = find(app, pyatspi.ROLE_CHART, "Lichtkurven-Diagramm")
+    choice = find(app, pyatspi.ROLE_RADIO_BUTTON, "Supernova SN 1997ck")
+    if chart is not None and choice is not None:
+        if "SN 1990N" not in chart.description:
+            failures.append(f"reference description: {chart.description!r}")
+        action = choice.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if "press" in names:
+            action.doAction(names.index("press"))
+        elif names:
+            action.doAction(0)
+        if not wait_for(lambda: "SN 1997ck" in chart.description, 10):
+            failures.append(f"description after choosing SN 1997ck: {chart.description!r}")
+        edit = find(app, pyatspi.ROLE_TEXT, "Rotverschiebung z")
+        if edit is not None:
+            text = edit.queryText()
+            if text.getText(0, -1) != "0":
+                failures.append(f"z box after the choice: {text.getText(0, -1)!r}")
+
+    for failure in failures:
+        print("FAIL:", failure)
+    if not failures:
+        print("accessibility tree: every control named, the plot described and updated")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

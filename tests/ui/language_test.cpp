@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QTranslator>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/offscreen_application.h"
+#include "ui/TForm1.h"
+
+namespace lk {
+namespace {
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new OffscreenApplication("test_window_language"));
+
+// Runs a command and returns what it printed on both outputs.
+std::string RunCommand(const std::string& command, int* status = nullptr) {
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) {
+    return {};
+  }
+  std::string output;
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+    output += buffer;
+  }
+  const int result = pclose(pipe);
+  if (status != nullptr) {
+    *status = result;
+  }
+  return output;
+}
+
+// The probe's "name<TAB>text" lines.
+std::map<std::string, std::string> ProbeLines(const std::string& output) {
+  std::map<std::string, std::string> lines;
+  std::size_t start = 0;
+  while (start < output.size()) {
+    const std::size_t end = output.find('\n', start);
+    const std::string line = output.substr(start, end - start);
+    const std::size_t tab = line.find('\t');
+    if (tab != std::string::npos) {
+      lines[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    if (end == std::string::npos) {
+      break;
+    }
+    start = end + 1;
+  }
+  return lines;
+}
+
+// What the user reads, in German and in English.
+struct Text {
+  const char* name;
+  const char* german;
+  const char* english;
+};
+const std::vector<Text> kTexts = {
+    {"Title", "Form1", "Form1"},
+    {"Label1", "Verschiebung: links <--> rechts", "Shift: left <--> right"},
+    {"Label2", "Verschiebung: unten <--> oben", "Shift: down <--> up"},
+    {"Label3", "Stauchung der Zeitachse mit dem Faktor 1/(z+1)",
+     "Compression of the time axis by the factor 1/(z+1)"},
+    {"Label4", "Rotverschiebung z", "Redshift z"},
+    {"Label5", "Helligkeitsverlauf der Supernova SN 1990N ( z = 0,003 )",
+     // The designation and z held together on the second line.
+     "Light curve of the supernova SN\u00A01990N\u00A0(\u00A0z\u00A0=\u00A00.003\u00A0)"},
+    {"Label6", "Lichtkurven-Team 2026", "Lichtkurven team 2026"},
+    {"RadioButton3", "Referenz-Lichtkurve", "Reference light curve"},
+    {"RadioButton1", "Supernova SN 1995K", "Supernova SN 1995K"},
+    {"RadioButton2", "Supernova SN 1997ck", "Supernova SN 1997ck"},
+    {"RadioButton4", "Supernova SN 2002fw", "Supernova SN 2002fw"},
+    {"RadioButton5", "Supernova SN 2002kd", "Supernova SN 2002kd"},
+    {"RadioButton6", "Supernova SN 2003eq", "Supernova SN 2003eq"},
+    {"Button2", "Ende", "Exit"},
+    {"Button5", "Info", "Info"},
+    {"Button1", "Daten", "Data"},
+    {"Button3", "zurück", "Back"},
+    {"Button4", "zurück", "Back"},
+    {"InfoName", "Info: Lichtkurven von High-z-Supernovae",
+     "Info: Light Curves of High-z Supernovae"},
+    {"DataName", "Daten: Quellen der Lichtkurven und Rotverschiebungen",
+     "Data: sources of the light curves and redshifts"},
+    {"ReferencePicture", "German", "English"},
+    {"InfoPicture", "German", "English"},
+    {"DataPicture", "German", "English"},
+    {"ScrollHere", "Hierher scrollen", "Scroll here"},
+    {"Panel1Name", "Diagramm", "Chart"},
+    {"xscrollbarName", "Verschiebung: links <--> rechts", "Shift: left <--> right"},
+    {"PlotName", "Lichtkurven-Diagramm", "Light curve chart"},
+    {"PlotDescription", "Supernova SN 1995K in Rot über der Referenz-Lichtkurve",
+     "Supernova SN 1995K in red over the reference light curve"},
+    {"ErrorTitle", "Lichtkurven", "Light Curves"},
+    {"ErrorText", "Testfehler", "Testfehler"},
+    {"UnknownTitle", "Lichtkurven", "Light Curves"},
+    {"UnknownText", "Unbekannter Fehler", "Unknown error"},
+};
+
+// Phrases of the screen-reader texts of the pages, and what is not in them.
+struct Phrases {
+  std::vector<const char*> info;
+  std::vector<const char*> data;
+  const char* absent;  // a phrase of the other language
+};
+const Phrases kGermanPhrases = {{"Standardkerzen", "Faktor z + 1", "z = 0,003", "Expansion"},
+                                {"SN 1990N: Lira", "z = 0,478.", "Fehlerbalken"},
+                                "standard candles"};
+const Phrases kEnglishPhrases = {{"standard candles", "factor z + 1", "z = 0.003", "expansion"},
+                                 {"SN 1990N: Lira", "z = 0.478.", "error bars"},
+                                 "Standardkerzen"};
+
+const char* const kGermanNoDisplay =
+    "Lichtkurven: Keine grafische Anzeige gefunden. Bitte auf einem Desktop starten (ohne "
+    "Anzeige: QT_QPA_PLATFORM=offscreen).\n";
+const char* const kEnglishNoDisplay =
+    "Lichtkurven: No graphical display found. Please start the program on a desktop (without a "
+    "display: QT_QPA_PLATFORM=offscreen).\n";
+
+struct LanguageCase {
+  const char* name;
+  const char* environment;  // set after every language and regional variable has been removed
+  bool english;
+  const char* zText;
+};
+void PrintTo(const LanguageCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const char* const kClearedEnvironment =
+    "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC -u LANG -u DISPLAY -u "
+    "WAYLAND_DISPLAY -u QT_QPA_PLATFORM ";
+
+class LanguageTest : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(LanguageTest, WindowReadsInTheChosenLanguage) {
+  const LanguageCase& c = GetParam();
+  const std::string output =
+      RunCommand(std::string(kClearedEnvironment) + c.environment + " '" + LK_PROBE + "'");
+  const std::map<std::string, std::string> shown = ProbeLines(output);
+  ASSERT_FALSE(shown.empty()) << output;
+  for (const Text& text : kTexts) {
+    const auto it = shown.find(text.name);
+    ASSERT_NE(it, shown.end()) << text.name << "\n" << output;
+    EXPECT_EQ(it->second, c.english ? text.english : text.german) << text.name;
+  }
+  EXPECT_EQ(shown.at("ZText"), c.zText);
+  const Phrases& phrases = c.english ? kEnglishPhrases : kGermanPhrases;
+  for (const char* phrase : phrases.info) {
+    EXPECT_NE(shown.at("InfoText").find(phrase), std::string::npos) << phrase;
+  }
+  for (const char* phrase : phrases.data) {
+    EXPECT_NE(shown.at("DataText").find(phrase), std::string::npos) << phrase;
+  }
+  EXPECT_EQ(shown.at("InfoText").find(phrases.absent), std::string::npos);
+}
+
+TEST_P(LanguageTest, NoDisplayMessageIsInTheChosenLanguage) {
+  const LanguageCase& c = GetParam();
+  int status = 0;
+  const std::string output = RunCommand(
+      std::string(kClearedEnvironment) + c.environment + " '" + LK_PROGRAM + "'", &status);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string line = c.english ? kEnglishNoDisplay : kGermanNoDisplay;
+  ASSERT_GE(output.size(), line.size()) << output;
+  EXPECT_EQ(output.substr(output.size() - line.size()), line) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, LanguageTest,
+    ::testing::Values(
+        LanguageCase{"German", "LANG=de_DE.UTF-8", false, "0,25"},
+        LanguageCase{"English", "LANG=en_US.UTF-8", true, "0.25"},
+        LanguageCase{"ThirdLanguageFallsBackToGerman", "LANG=fr_FR.UTF-8", false, "0,25"},
+        LanguageCase{"EnglishWithGermanNumbers", "LANG=en_GB.UTF-8 LC_NUMERIC=de_DE.UTF-8", true,
+                     "0,25"},
+        LanguageCase{"GermanWithEnglishNumbers", "LANG=de_AT.UTF-8 LC_NUMERIC=en_US.UTF-8", false,
+                     "0.25"},
+        LanguageCase{"FirstKnownLanguageWins", "LANG=fr_FR.UTF-8 LANGUAGE=fr:en:de", true, "0,25"},
+        LanguageCase{"GermanBeforeEnglish", "LANG=en_US.UTF-8 LANGUAGE=de:en", false, "0.25"},
+        LanguageCase{"NothingSet", "", false, "0.25"}),
+    [](const ::testing::TestParamInfo<LanguageCase>& row) { return std::string(row.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Every caption fits its control at the layout's sizes, in both languages.
+
+struct FitLanguage {
+  const char* name;
+  const char* translation;  // the program's translation file, empty for German
+};
+void PrintTo(const FitLanguage& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class CaptionFitTest : public ::testing::TestWithParam<FitLanguage> {
+ protected:
+  void SetUp() override {
+    if (*GetParam().translation != '\0') {
+      ASSERT_TRUE(translator_.load(QString::fromLatin1(GetParam().translation)));
+      QCoreApplication::installTranslator(&translator_);
+    }
+    form_ = std::make_unique<TForm1>();
+    form_->showMaximized();
+  }
+  void TearDown() override {
+    form_.reset();
+    QCoreApplication::removeTranslator(&translator_);
+  }
+
+  std::unique_ptr<TForm1> form_;
+
+ private:
+  QTranslator translator_;
+};
+
+TEST_P(CaptionFitTest, EveryCaptionFitsItsControl) {
+  TForm1& f = *form_;
+  ASSERT_EQ(f.Button2->text() == "Ende", *GetParam().translation == '\0');
+  // One-line labels: the text within the width, one line of the font within the height.
+  for (QLabel* label : {f.Label1, f.Label2, f.Label4, f.Label6}) {
+    const QFontMetrics metrics(label->font());
+    EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width())
+        << label->text().toStdString();
+    EXPECT_LE(metrics.height(), label->height()) << label->text().toStdString();
+  }
+  // Wrapped labels: every word within the width, and the wrapped lines within the height.
+  for (QLabel* label : {f.Label3, f.Label5}) {
+    const QFontMetrics metrics(label->font());
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, label->width(), 1000),
+                                               Qt::AlignLeft | Qt::TextWordWrap, label->text());
+    EXPECT_LE(wrapped.width(), label->width()) << label->text().toStdString();
+    EXPECT_LE(wrapped.height(), label->height()) << label->text().toStdString();
+  }
+  // Radio buttons and push buttons: indicator, spacing and text, or text and margins.
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           f.RadioButton1, f.RadioButton2, f.RadioButton3, f.RadioButton4, f.RadioButton5,
+           f.RadioButton6, f.Button1, f.Button2, f.Button3, f.Button4, f.Button5}) {
+    EXPECT_LE(control->sizeHint().width(), control->width())
+        << control->objectName().toStdString()
+        << control->property("text").toString().toStdString();
+    EXPECT_LE(control->fontMetrics().height(), control->height());
+  }
+  // The credit line stays on its page.
+  EXPECT_LE(f.Label6->geometry().right(), f.Panel4->width() - 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest,
+                         ::testing::Values(FitLanguage{"German", ""},
+                                           FitLanguage{"English", ":/i18n/lichtkurven_en.qm"}),
+                         [](const ::testing::TestParamInfo<FitLanguage>& row) {
+                           return std::string(row.param.name);
+                         });
+
+}  // namespace
+}  // namespace lk
