@@ -539,7 +539,16 @@
       // The description of the start picture follows once the window stands.
       announcer.changed();
       window.lichtkurven.ready = true;
-      requestAnimationFrame(function () { window.lichtkurven.firstFrame = performance.now(); });
+      requestAnimationFrame(function () {
+        window.lichtkurven.firstFrame = performance.now();
+        // The pages' pictures decoded ahead, so that a page shows whole at once.
+        setTimeout(function () {
+          var pictures = document.querySelectorAll(".picture img");
+          for (var i = 0; i < pictures.length; ++i) {
+            if (pictures[i].decode) pictures[i].decode().catch(function () {});
+          }
+        }, 0);
+      });
     }, function (error) {
       showNoWebAssembly();
       window.lichtkurven.error = String(error);
