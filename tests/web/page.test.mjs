@@ -143,3 +143,23 @@ test("Info and Daten show their pictures whole at once, unscaled", async () => {
   assert.deepEqual(await shownAgainst(page, "#Image3", data), { size: [716, 460], differing: 0 });
   await page.close();
 });
+
+test("one file with its fonts and their licence inside, and nothing fetched", async () => {
+  const { pagePath } = await import("./harness.mjs");
+  const html = readFileSync(pagePath, "utf8");
+  assert.ok(Buffer.byteLength(html) <= 500 * 1024, `${Buffer.byteLength(html)} bytes`);
+  assert.match(html, /Bitstream Vera is a trademark of Bitstream, Inc\./);
+  // Every resource is inside: no element or style refers to anything but data.
+  assert.doesNotMatch(html, /\b(?:src|href)="(?!data:|\?lang=)[^"]*"/);
+  assert.doesNotMatch(html, /url\((?!data:)/);
+  const page = await open(browser);
+  const fonts = await page.evaluate(async () => {
+    await document.fonts.ready;
+    return ['13px "LK Sans Condensed"', '13px "LK Sans"'].map((f) => {
+      return [...document.fonts].some((face) => face.status === "loaded" &&
+                                               f.includes(face.family.replace(/"/g, "")));
+    });
+  });
+  assert.deepEqual(fonts, [true, true]);
+  await page.close();
+});
