@@ -212,6 +212,8 @@
   ScrollBar.prototype.bind = function () {
     var self = this;
     var element = this.element;
+    // A finger held on a bar scrolls it; no menu comes up.
+    element.addEventListener("contextmenu", function (event) { event.preventDefault(); });
     var lastX = 0;
     var grabOffset = 0;
 
@@ -438,8 +440,9 @@
     document.addEventListener("keydown", function (event) {
       if (event.key !== "Enter" || event.shiftKey || event.ctrlKey || event.altKey ||
           event.metaKey || $("viewport").hidden) return;
+      // Push buttons and the language links take their own Enter.
       var focused = document.activeElement;
-      if (focused && focused.tagName === "BUTTON") return;
+      if (focused && (focused.tagName === "BUTTON" || focused.tagName === "A")) return;
       event.preventDefault();
       $("Button5").click();
     });

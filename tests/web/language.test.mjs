@@ -72,6 +72,15 @@ test("the switch beside the form changes the language", async () => {
     await page.waitForFunction(() => window.lichtkurven && window.lichtkurven.ready);
     assert.equal(await page.$eval("#Button5", (e) => e.textContent), "Info");
     assert.equal(await page.$eval("#Button1", (e) => e.textContent), "Data");
+    // By keyboard too: Enter on a link follows it rather than clicking "Info".
+    await page.focus("#languageDe");
+    await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.keyboard.press("Enter")]);
+    await page.waitForFunction(() => window.lichtkurven && window.lichtkurven.ready);
+    assert.equal(await page.$eval("#Button1", (e) => e.textContent), "Daten");
+    await page.focus("#languageEn");
+    await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.keyboard.press("Enter")]);
+    await page.waitForFunction(() => window.lichtkurven && window.lichtkurven.ready);
+    assert.equal(await page.$eval("#Button1", (e) => e.textContent), "Data");
     await click(page, "#Button5");
     const info = await page.$eval("#Image2 img", (e) => e.alt);
     assert.ok(info.length > 0 && !info.startsWith("Info: Lichtkurven von"), info);
