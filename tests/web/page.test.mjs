@@ -153,12 +153,11 @@ test("one file with its fonts and their licence inside, and nothing fetched", as
   assert.doesNotMatch(html, /\b(?:src|href)="(?!data:|\?lang=)[^"]*"/);
   assert.doesNotMatch(html, /url\((?!data:)/);
   const page = await open(browser);
+  // Both embedded faces decode (a face loads when text first needs it; here it is asked for).
   const fonts = await page.evaluate(async () => {
-    await document.fonts.ready;
-    return ['13px "LK Sans Condensed"', '13px "LK Sans"'].map((f) => {
-      return [...document.fonts].some((face) => face.status === "loaded" &&
-                                               f.includes(face.family.replace(/"/g, "")));
-    });
+    const faces = await Promise.all([document.fonts.load('700 13px "LK Sans Condensed"'),
+                                     document.fonts.load('400 13px "LK Sans"')]);
+    return faces.map((list) => list.length === 1 && list[0].status === "loaded");
   });
   assert.deepEqual(fonts, [true, true]);
   await page.close();
