@@ -531,7 +531,17 @@
     bindControls();
   }
 
-  var started = Promise.all([LichtkurvenCore({ page: page }), decodeReference()])
+  // The pages' pictures are decoded while the core starts, so that a page shows whole at once.
+  function decodePages() {
+    var pictures = document.querySelectorAll(".picture img");
+    var decoded = [];
+    for (var i = 0; i < pictures.length; ++i) {
+      if (pictures[i].decode) decoded.push(pictures[i].decode().catch(function () {}));
+    }
+    return Promise.all(decoded);
+  }
+
+  var started = Promise.all([LichtkurvenCore({ page: page }), decodeReference(), decodePages()])
     .then(function (results) {
       core = results[0];
       $("Form1").hidden = false;
@@ -542,16 +552,7 @@
       // The description of the start picture follows once the window stands.
       announcer.changed();
       window.lichtkurven.ready = true;
-      requestAnimationFrame(function () {
-        window.lichtkurven.firstFrame = performance.now();
-        // The pages' pictures decoded ahead, so that a page shows whole at once.
-        setTimeout(function () {
-          var pictures = document.querySelectorAll(".picture img");
-          for (var i = 0; i < pictures.length; ++i) {
-            if (pictures[i].decode) pictures[i].decode().catch(function () {});
-          }
-        }, 0);
-      });
+      requestAnimationFrame(function () { window.lichtkurven.firstFrame = performance.now(); });
     }, function (error) {
       showNoWebAssembly();
       window.lichtkurven.error = String(error);
