@@ -395,9 +395,9 @@
     announcer.changed();
   }
 
-  function ShowPage(shown, hidden) {
-    $(shown).hidden = false;
-    $(hidden).hidden = true;
+  function ShowPage(opened, closed) {
+    $(opened).hidden = false;
+    $(closed).hidden = true;
   }
 
   function LeavePage() {
