@@ -11,6 +11,81 @@
 
   function $(id) { return document.getElementById(id); }
 
+  // ---- Language -----------------------------------------------------------------------------------
+
+  // German, the program's own, or English: as ?lang=de|en asks, else the first of the browser's
+  // languages that the program speaks, else German.
+  function chooseLanguage() {
+    var asked = /[?&]lang=(de|en)(?:&|$)/.exec(location.search);
+    if (asked) return asked[1];
+    var languages = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                      : [navigator.language];
+    for (var i = 0; i < languages.length; ++i) {
+      var l = String(languages[i] || "").toLowerCase();
+      if (l === "de" || l.indexOf("de-") === 0) return "de";
+      if (l === "en" || l.indexOf("en-") === 0) return "en";
+    }
+    return "de";
+  }
+  var LANGUAGE = chooseLanguage();
+  var ENGLISH = typeof LICHTKURVEN_ENGLISH === "object" ? LICHTKURVEN_ENGLISH : { texts: {} };
+
+  // The page's own texts, which the desktop program does not have.
+  var PAGE_TEXTS_EN = {
+    "Dieser Browser kann Lichtkurven nicht ausführen, weil ihm WebAssembly fehlt oder es abgeschaltet ist. Bitte öffnen Sie die Datei in einem aktuellen Browser (zum Beispiel Firefox, Chrome, Edge oder Safari).":
+      "This browser cannot run Lichtkurven because it lacks WebAssembly or has it switched off. Please open the file in a current browser (for example Firefox, Chrome, Edge or Safari).",
+    "Lichtkurven ist beendet. Sie können dieses Fenster jetzt schließen.":
+      "Lichtkurven has ended. You can close this window now.",
+    "Neu starten": "Start again",
+    "Sprache": "Language"
+  };
+
+  function tr(german) {
+    if (LANGUAGE !== "en") return german;
+    return ENGLISH.texts[german] || PAGE_TEXTS_EN[german] || german;
+  }
+
+  // Puts the page into the chosen language: texts, names, the pages' pictures and their texts.
+  function translatePage() {
+    document.documentElement.lang = LANGUAGE;
+    var links = document.querySelectorAll("#languages a");
+    for (var k = 0; k < links.length; ++k) {
+      links[k].setAttribute("aria-current", links[k].lang === LANGUAGE ? "true" : "false");
+    }
+    $("languages").hidden = false;
+    if (LANGUAGE !== "en") return;
+    var texts = document.querySelectorAll(
+      "#Form1 .label, #Form1 .radio span, #Form1 button, #endScreen p, #restart, #noWasm");
+    for (var i = 0; i < texts.length; ++i) texts[i].textContent = tr(texts[i].textContent);
+    var named = document.querySelectorAll("[aria-label], img[alt]");
+    for (var j = 0; j < named.length; ++j) {
+      if (named[j].hasAttribute("aria-label")) {
+        named[j].setAttribute("aria-label", tr(named[j].getAttribute("aria-label")));
+      }
+      if (named[j].hasAttribute("alt")) named[j].alt = tr(named[j].alt);
+    }
+    pageText("Image2Text");
+    pageText("Image3Text");
+    $("Image2").querySelector("img").src = ENGLISH.info;
+    $("Image3").querySelector("img").src = ENGLISH.data;
+  }
+
+  // A page picture's text for screen readers, one paragraph a line.
+  function pageText(id) {
+    var german = [];
+    var paragraphs = $(id).querySelectorAll("p");
+    for (var i = 0; i < paragraphs.length; ++i) german.push(paragraphs[i].textContent);
+    var english = tr(german.join("\n")).split("\n");
+    $(id).textContent = "";
+    for (var j = 0; j < english.length; ++j) {
+      var p = document.createElement("p");
+      p.textContent = english[j];
+      $(id).appendChild(p);
+    }
+  }
+
+  translatePage();
+
   function showNoWebAssembly() {
     $("Form1").hidden = true;
     $("noWasm").hidden = false;
@@ -137,6 +212,8 @@
   ScrollBar.prototype.bind = function () {
     var self = this;
     var element = this.element;
+    // A finger held on a bar scrolls it; no menu comes up.
+    element.addEventListener("contextmenu", function (event) { event.preventDefault(); });
     var lastX = 0;
     var grabOffset = 0;
 
@@ -363,8 +440,9 @@
     document.addEventListener("keydown", function (event) {
       if (event.key !== "Enter" || event.shiftKey || event.ctrlKey || event.altKey ||
           event.metaKey || $("viewport").hidden) return;
+      // Push buttons and the language links take their own Enter.
       var focused = document.activeElement;
-      if (focused && focused.tagName === "BUTTON") return;
+      if (focused && (focused.tagName === "BUTTON" || focused.tagName === "A")) return;
       event.preventDefault();
       $("Button5").click();
     });
@@ -403,6 +481,9 @@
           element.getAttribute("aria-disabled") === "true") continue;
       stops.push(element);
     }
+    // Then the language switch beside the form.
+    var links = document.querySelectorAll("#languages a");
+    for (var k = 0; k < links.length; ++k) stops.push(links[k]);
     return stops;
   }
 
@@ -429,7 +510,7 @@
       var image = new Image();
       image.onload = function () { resolve(image); };
       image.onerror = function () { reject(new Error("Referenzbild nicht lesbar")); };
-      image.src = LICHTKURVEN_REFERENCE;
+      image.src = LANGUAGE === "en" ? ENGLISH.reference : LICHTKURVEN_REFERENCE;
     });
   }
 
@@ -441,6 +522,8 @@
     var pixels = context.getImageData(0, 0, image.width, image.height).data;
     core.HEAPU8.set(pixels, core._lk_incoming(pixels.length));
     core._lk_start(image.width, image.height);
+    core._lk_set_language(LANGUAGE === "en" ? 1 : 0);
+    canvas.setAttribute("aria-label", core.UTF8ToString(core._lk_plot_area_name()));
     bars = [new ScrollBar($("xscrollbar"), -50, 500, 306),
             new ScrollBar($("yscrollbar"), 0, 460, 372),
             new ScrollBar($("stretch"), 0, 150, 0)];
@@ -448,7 +531,17 @@
     bindControls();
   }
 
-  var started = Promise.all([LichtkurvenCore({ page: page }), decodeReference()])
+  // The pages' pictures are decoded while the core starts, so that a page shows whole at once.
+  function decodePages() {
+    var pictures = document.querySelectorAll(".picture img");
+    var decoded = [];
+    for (var i = 0; i < pictures.length; ++i) {
+      if (pictures[i].decode) decoded.push(pictures[i].decode().catch(function () {}));
+    }
+    return Promise.all(decoded);
+  }
+
+  var started = Promise.all([LichtkurvenCore({ page: page }), decodeReference(), decodePages()])
     .then(function (results) {
       core = results[0];
       $("Form1").hidden = false;
@@ -474,6 +567,7 @@
     positions: function () { return bars.map(function (b) { return b.position; }); },
     enabled: function () { return bars.map(function (b) { return b.enabled; }); },
     separator: function () { return separator || decimalSeparator(); },
+    language: LANGUAGE,
     describe: function () { return describe(); },
     // Puts a scroll bar at a position as a drag of its thumb would (0 x, 1 y, 2 stretch).
     scrollTo: function (bar, position) { if (bars[bar].enabled) bars[bar].setPosition(position); },

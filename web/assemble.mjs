@@ -54,6 +54,28 @@ if (license.includes("--")) {
   throw new Error("the font licence contains --");
 }
 
+// The English texts: every translation of the program's German texts, German source to English,
+// from the translation file that the desktop program uses too.
+function translations(path) {
+  const xml = read(path);
+  const unescape = (t) => t.replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"')
+    .replace(/&apos;/g, "'").replace(/&#x([0-9a-f]+);/gi, (_, h) => String.fromCodePoint(parseInt(h, 16)))
+    .replace(/&amp;/g, "&");
+  const table = {};
+  for (const m of xml.matchAll(/<source>([\s\S]*?)<\/source>\s*(?:<comment>[\s\S]*?<\/comment>\s*)?<translation(?: type="[^"]*")?>([\s\S]*?)<\/translation>/g)) {
+    if (m[2].trim() !== "") table[unescape(m[1])] = unescape(m[2]);
+  }
+  return table;
+}
+const english = translations("assets/translations/lichtkurven_en.ts");
+for (const name of ["InfoPageText", "DataPageText", "InfoPageName", "DataPageName"]) {
+  if (!english[cString(name)]) {
+    throw new Error(`no English text for ${name}`);
+  }
+}
+// Inside a script: no "</" may end it early.
+const scriptJson = (value) => JSON.stringify(value).replace(/</g, "\\u003c");
+
 const values = {
   VERSION: escapeHtml(args.version),
   FONT_LICENSE: license.trimEnd(),
@@ -63,6 +85,10 @@ const values = {
   INFO_PNG: base64("assets/info.png"),
   DATA_PNG: base64("assets/data.png"),
   REFERENCE_PNG: base64("assets/reference.png"),
+  REFERENCE_EN_PNG: base64("assets/reference-en.png"),
+  INFO_EN_PNG: base64("assets/info-en.png"),
+  DATA_EN_PNG: base64("assets/data-en.png"),
+  ENGLISH: scriptJson(english),
   INFO_NAME: escapeHtml(cString("InfoPageName")),
   INFO_TEXT: paragraphs(cString("InfoPageText")),
   DATA_NAME: escapeHtml(cString("DataPageName")),

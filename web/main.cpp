@@ -72,6 +72,8 @@ class PagePlotHost final : public lk::PlotHost {
       pixels[i] = lk::MakeColor(rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2]);
     }
   }
+  void SetLanguage(lk::Language language) { language_ = language; }
+  lk::Language GetLanguage() const { return language_; }
   // Whether the page sees what the redraw does; off only to time the redraw alone.
   void SetShowing(bool showing) { showing_ = showing; }
 
@@ -80,6 +82,7 @@ class PagePlotHost final : public lk::PlotHost {
   Bitmap reference_;
   std::vector<std::uint32_t> rgba_;
   bool showing_ = true;
+  lk::Language language_ = lk::Language::German;
 };
 
 PagePlotHost Host;
@@ -141,7 +144,20 @@ EMSCRIPTEN_KEEPALIVE const char* lk_describe(std::int32_t reference) {
   const lk::SupernovaRecord* entry = reference != 0 ? nullptr : lk::SelectedSupernova;
   Text = lk::DescribePlot(entry, entry != nullptr ? Host.XScrollPosition() : 0,
                           entry != nullptr ? Host.YScrollPosition() : 0,
-                          entry != nullptr ? Host.StretchPosition() : 0, Host.DecimalSeparator());
+                          entry != nullptr ? Host.StretchPosition() : 0, Host.DecimalSeparator(),
+                          Host.GetLanguage());
+  return Text.c_str();
+}
+
+// The language of the screen-reader texts: 0 German, 1 English.
+EMSCRIPTEN_KEEPALIVE void lk_set_language(std::int32_t english) {
+  Host.SetLanguage(english != 0 ? lk::Language::English : lk::Language::German);
+}
+
+// What the plot area is called for screen readers (UTF-8, NUL-terminated, valid until the next
+// call).
+EMSCRIPTEN_KEEPALIVE const char* lk_plot_area_name() {
+  Text = std::string(lk::PlotAreaName(Host.GetLanguage()));
   return Text.c_str();
 }
 

@@ -174,11 +174,13 @@ test("tab order in reference mode and in supernova mode", () => withPage(async (
     }
     return seen;
   };
-  assert.deepEqual(await visit(6), ["Button1", "Edit1", "RadioButton3", "Button2", "Button5",
-                                    "Button1"]);
+  // The form's controls, then the language switch beside it, and round again.
+  assert.deepEqual(await visit(8), ["Button1", "languageDe", "languageEn", "Edit1", "RadioButton3",
+                                    "Button2", "Button5", "Button1"]);
   await click(page, "#RadioButton2");
-  assert.deepEqual(await visit(8), ["Button2", "Button5", "Button1", "xscrollbar", "yscrollbar",
-                                    "stretch", "Edit1", "RadioButton2"]);
+  assert.deepEqual(await visit(10), ["Button2", "Button5", "Button1", "languageDe", "languageEn",
+                                     "xscrollbar", "yscrollbar", "stretch", "Edit1",
+                                     "RadioButton2"]);
   await page.keyboard.down("Shift");
   await page.keyboard.press("Tab");
   await page.keyboard.up("Shift");

@@ -2,6 +2,7 @@
 // plot sharp, and says in German what is wrong where WebAssembly is missing.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { launch, open, click, browserName } from "./harness.mjs";
 
 let browser;
@@ -94,4 +95,70 @@ test("without WebAssembly the page says so in German", async () => {
   } finally {
     await noWasm.close();
   }
+});
+
+// The screenshot of an element against the top-left part of a picture, at one device pixel per
+// CSS pixel: the number of differing pixels.
+async function shownAgainst(page, selector, picture) {
+  const box = await page.$eval(selector, (e) => {
+    const r = e.getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  });
+  const shot = await page.screenshot({ clip: box, type: "png" });
+  return page.evaluate(async (shotUrl, pictureUrl) => {
+    const pixels = async (url) => {
+      const image = new Image();
+      image.src = url;
+      await image.decode();
+      const c = document.createElement("canvas");
+      c.width = image.width;
+      c.height = image.height;
+      const context = c.getContext("2d");
+      context.drawImage(image, 0, 0);
+      return { width: image.width, height: image.height,
+               data: context.getImageData(0, 0, image.width, image.height).data };
+    };
+    const seen = await pixels(shotUrl);
+    const expected = await pixels(pictureUrl);
+    let differing = 0;
+    for (let y = 0; y < seen.height; ++y) {
+      for (let x = 0; x < seen.width; ++x) {
+        const s = 4 * (y * seen.width + x);
+        const e = 4 * (y * expected.width + x);
+        for (let k = 0; k < 3; ++k) if (seen.data[s + k] !== expected.data[e + k]) { ++differing; break; }
+      }
+    }
+    return { size: [seen.width, seen.height], differing };
+  }, "data:image/png;base64," + Buffer.from(shot).toString("base64"),
+  "data:image/png;base64," + picture.toString("base64"));
+}
+
+test("Info and Daten show their pictures whole at once, unscaled", async () => {
+  const page = await open(browser, undefined, { width: 1017, height: 689 });
+  await click(page, "#Button5");
+  const info = readFileSync(new URL("../../assets/info.png", import.meta.url));
+  assert.deepEqual(await shownAgainst(page, "#Image2", info), { size: [668, 596], differing: 0 });
+  await click(page, "#Button1");
+  const data = readFileSync(new URL("../../assets/data.png", import.meta.url));
+  assert.deepEqual(await shownAgainst(page, "#Image3", data), { size: [716, 460], differing: 0 });
+  await page.close();
+});
+
+test("one file with its fonts and their licence inside, and nothing fetched", async () => {
+  const { pagePath } = await import("./harness.mjs");
+  const html = readFileSync(pagePath, "utf8");
+  assert.ok(Buffer.byteLength(html) <= 500 * 1024, `${Buffer.byteLength(html)} bytes`);
+  assert.match(html, /Bitstream Vera is a trademark of Bitstream, Inc\./);
+  // Every resource is inside: no element or style refers to anything but data.
+  assert.doesNotMatch(html, /\b(?:src|href)="(?!data:|\?lang=)[^"]*"/);
+  assert.doesNotMatch(html, /url\((?!data:)/);
+  const page = await open(browser);
+  // Both embedded faces decode (a face loads when text first needs it; here it is asked for).
+  const fonts = await page.evaluate(async () => {
+    const faces = await Promise.all([document.fonts.load('700 13px "LK Sans Condensed"'),
+                                     document.fonts.load('400 13px "LK Sans"')]);
+    return faces.map((list) => list.length === 1 && list[0].status === "loaded");
+  });
+  assert.deepEqual(fonts, [true, true]);
+  await page.close();
 });

@@ -98,6 +98,7 @@ function tabStops(m) {
   stops.push("Edit1", m.choice, "Button2", "Button5", "Button1");
   if (m.info) stops.push("Button3");
   if (m.data) stops.push("Button4");
+  stops.push("languageDe", "languageEn");
   return stops;
 }
 
@@ -204,6 +205,7 @@ test(`a random session of ${actions} actions (seed ${seed})`, async () => {
       const key = pick(["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "PageUp", "PageDown",
                         "Home", "End", "Enter", "Tab", "Escape"]);
       if (key === "Enter" && m.focus === "Button2") return kinds.end(() => page.keyboard.press(key));
+      if (key === "Enter" && m.focus.startsWith("language")) return "Enter on the language switch (skipped)";
       await page.keyboard.press(key);
       const bar = BARS.indexOf(m.focus);
       if (key === "Tab") {
