@@ -87,9 +87,13 @@ set -e
 [[ $(printf '%s\n' "$message" | grep -c .) -eq 1 ]] || fail "expected one line, got: $message"
 
 # On an X server with a window manager: the window shows, and closing it ends the program.
-display=":$((40 + RANDOM % 500))"
-Xvfb "$display" -screen 0 1600x1100x24 -nolisten tcp >/dev/null 2>&1 &
+# Only the socket file in /tmp: the abstract socket names are shared by every chroot and container
+# on the machine, so another test's server could otherwise answer in this one's place.
+Xvfb -displayfd 3 -screen 0 1600x1100x24 -nolisten tcp -nolisten local 3>"$scratch/display" \
+  >/dev/null 2>&1 &
 pids+=($!)
+for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
+display=":$(head -n 1 "$scratch/display")"
 for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 DISPLAY=$display openbox >/dev/null 2>&1 &
 pids+=($!)

@@ -21,7 +21,9 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+# Only the socket file in /tmp: the abstract socket names are shared by every chroot and container
+# on the machine, so another test's server could otherwise answer in this one's place.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -nolisten local 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
 [[ -s "$scratch/display" ]] || skip "Xvfb did not start"
