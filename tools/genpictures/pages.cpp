@@ -82,7 +82,7 @@ const char16_t* const kSecondParagraphEnglish =
     u"curves of very dis|tant su|per|novae can be shift|ed over the curve of a very near "
     u"su|per|nova (SN\u00A01990N, z\u00A0=\u00A00.003); with a slid|er, z is raised un|til "
     u"the curves lie rough|ly on top of each oth|er. A com|par|i|son with the z val|ues "
-    u"ob|tained from spec|tra (red|shifts) shows that the val|ues agree well \u2013 the time "
+    u"ob|tained from spectra (red|shifts) shows that the val|ues agree well \u2013 the time "
     u"di|la|tion in the light curves of dis|tant su|per|novae is thus a fur|ther im|por|tant "
     u"in|di|ca|tion of the ex|pan|sion of the uni|verse.";
 
