@@ -88,8 +88,9 @@ set -e
 
 # On an X server with a window manager: the window shows, and closing it ends the program.
 # Only the socket file in /tmp: the abstract socket names are shared by every chroot and container
-# on the machine, so another test's server could otherwise answer in this one's place.
-Xvfb -displayfd 3 -screen 0 1600x1100x24 -nolisten tcp -nolisten local 3>"$scratch/display" \
+# on the machine, so another test's server could otherwise answer in this one's place. No reset
+# when the last client leaves: during a reset the server refuses the next client.
+Xvfb -displayfd 3 -screen 0 1600x1100x24 -nolisten tcp -nolisten local -noreset 3>"$scratch/display" \
   >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done

@@ -22,8 +22,9 @@ cleanup() {
 }
 trap cleanup EXIT
 # Only the socket file in /tmp: the abstract socket names are shared by every chroot and container
-# on the machine, so another test's server could otherwise answer in this one's place.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -nolisten local 3>"$scratch/display" >/dev/null 2>&1 &
+# on the machine, so another test's server could otherwise answer in this one's place. No reset
+# when the last client leaves: during a reset the server refuses the next client.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -nolisten local -noreset 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
 [[ -s "$scratch/display" ]] || skip "Xvfb did not start"

@@ -20,9 +20,10 @@ done
 width=1366
 height=768
 # Only the socket file in /tmp: the abstract socket names are shared by every chroot and container
-# on the machine, so another test's server could otherwise answer in this one's place.
+# on the machine, so another test's server could otherwise answer in this one's place. No reset
+# when the last client leaves: during a reset the server refuses the next client.
 # Xvfb picks a free display number itself and writes it into the file.
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -nolisten local 3>"$scratch/display" \
+Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -nolisten local -noreset 3>"$scratch/display" \
   >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
