@@ -1,0 +1,271 @@
+#include "form/form.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "model/catalogue.h"
+
+namespace lk {
+
+const ScrollRange& RangeOf(ScrollBarId bar) {
+  switch (bar) {
+    case ScrollBarId::X:
+      return XScrollRange;
+    case ScrollBarId::Y:
+      return YScrollRange;
+    case ScrollBarId::Stretch:
+      break;
+  }
+  return StretchRange;
+}
+
+std::int32_t ScrollKeyTarget(ScrollKey key, std::int32_t position, const ScrollRange& range) {
+  switch (key) {
+    case ScrollKey::Right:
+    case ScrollKey::Up:
+    case ScrollKey::PageUp:
+      return position + 1;
+    case ScrollKey::Left:
+    case ScrollKey::Down:
+    case ScrollKey::PageDown:
+      return position - 1;
+    case ScrollKey::Home:
+      return range.Minimum;
+    case ScrollKey::End:
+      break;
+  }
+  return range.Maximum;
+}
+
+std::int32_t WheelSteps::Add(std::int32_t eighths, bool byPage) {
+  if (byPage) {
+    remainder_ = 0;
+    return std::clamp(eighths / EighthsPerNotch, -1, 1);
+  }
+  // In 120ths of a line, held in 64 bits so that no movement can overflow the sum.
+  const std::int64_t lines = std::int64_t{eighths} * LinesPerNotch;
+  if ((remainder_ < 0 && lines > 0) || (remainder_ > 0 && lines < 0)) {
+    remainder_ = 0;
+  }
+  remainder_ += lines;
+  const std::int64_t whole = remainder_ / EighthsPerNotch;  // towards zero
+  remainder_ -= whole * EighthsPerNotch;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(whole, -1, 1));
+}
+
+bool SettlePolicy::Settle() {
+  if (!pending_ || held_) {
+    return false;
+  }
+  pending_ = false;
+  ++announcements_;
+  return true;
+}
+
+FormCore::FormCore(FormView& view, Bitmap reference, std::string decimalSeparator)
+    : view_(view),
+      reference_(std::move(reference)),
+      decimalSeparator_(std::move(decimalSeparator)),
+      bars_{Bar{XScrollRange.Start, true}, Bar{YScrollRange.Start, true},
+            Bar{StretchRange.Start, true}} {}
+
+void FormCore::FormCreate() {
+  // The positions already stand at the reset positions, so nothing is redrawn before BackBuffer
+  // exists.
+  EnableShiftControls(false);
+  CreateBackBuffer(PlotWidth, PlotHeight);
+}
+
+void FormCore::EnableShiftControls(bool enabled) {
+  for (const ScrollBarId bar : AllScrollBars) {
+    bars_[Index(bar)].Enabled = enabled;
+    view_.EnableScrollBar(bar, enabled);
+  }
+  captionShown_ = !enabled;
+  view_.ShowReferenceCaption(!enabled);
+  // Each reset that changes a position redraws at once, with the selection still in force.
+  for (const ScrollBarId bar : AllScrollBars) {
+    SetPosition(bar, RangeOf(bar).Start);
+  }
+}
+
+bool FormCore::Choose(std::int32_t choice) {
+  if (choice != ReferenceChoice && (choice < 0 || choice >= ChoiceCount)) {
+    return false;
+  }
+  if (choice == choice_) {
+    return true;
+  }
+  choice_ = choice;
+  if (choice == ReferenceChoice) {
+    ShowReference();
+  } else {
+    ShowSupernova(choice);
+  }
+  return true;
+}
+
+void FormCore::ShowSupernova(std::int32_t index) {
+  EnableShiftControls(true);
+  SelectSupernova(SupernovaCatalogue[static_cast<std::size_t>(index)]);
+  RedrawPlot();
+}
+
+void FormCore::ShowReference() {
+  EnableShiftControls(false);
+  CopyReference(host_);
+  PresentBackBuffer(host_);
+}
+
+void FormCore::SetPosition(ScrollBarId bar, std::int32_t position) {
+  const ScrollRange& range = RangeOf(bar);
+  const std::int32_t clamped = std::clamp(position, range.Minimum, range.Maximum);
+  Bar& state = bars_[Index(bar)];
+  if (clamped == state.Position) {
+    return;
+  }
+  state.Position = clamped;
+  view_.ShowScrollPosition(bar, clamped);
+  // The change handler of every bar: the plot anew.
+  RedrawPlot();
+}
+
+void FormCore::PressScrollKey(ScrollBarId bar, ScrollKey key) {
+  if (!Enabled(bar)) {
+    return;
+  }
+  SetPosition(bar, ScrollKeyTarget(key, Position(bar), RangeOf(bar)));
+}
+
+void FormCore::TurnWheel(ScrollBarId bar, std::int32_t eighths, bool byPage) {
+  if (!Enabled(bar)) {
+    return;
+  }
+  WheelSteps& wheel = wheels_[Index(bar)];
+  const std::int32_t steps = wheel.Add(eighths, byPage);
+  const std::int32_t before = Position(bar);
+  const ScrollRange& range = RangeOf(bar);
+  if (steps == 0) {
+    // Movement towards an end the bar stands at is not kept for later.
+    if ((wheel.Remainder() > 0 && before >= range.Maximum) ||
+        (wheel.Remainder() < 0 && before <= range.Minimum)) {
+      wheel.Reset();
+    }
+    return;
+  }
+  SetPosition(bar, before + steps);
+  if (Position(bar) == before) {
+    wheel.Reset();
+  }
+}
+
+void FormCore::HoldThumb(bool held) {
+  announcer_.SetHeld(held);
+  if (!held && announcer_.Settle()) {
+    view_.AnnouncePlot();
+  }
+}
+
+void FormCore::OpenPage(FormPage page) {
+  page_ = page;
+  view_.ShowPage(page);
+}
+
+void FormCore::LeavePage() {
+  page_ = FormPage::None;
+  view_.ShowPage(FormPage::None);
+  view_.ProcessPendingMessages();
+  if (Mode() != FormMode::Reference) {
+    RedrawPlot();
+  }
+}
+
+void FormCore::Escape() {
+  if (page_ != FormPage::None) {
+    LeavePage();
+  }
+}
+
+void FormCore::End() {
+  announcer_.Drop();
+  view_.Close();
+}
+
+void FormCore::SettleTimerExpired() {
+  if (announcer_.Settle()) {
+    view_.AnnouncePlot();
+  }
+}
+
+void FormCore::RedrawPlot() {
+  ++redraws_;
+  lk::RedrawPlot(host_);
+}
+
+void FormCore::Host::Present(const Bitmap& picture) {
+  core_.view_.Present(picture);
+  core_.PlotPresented();
+}
+
+void FormCore::PlotPresented() {
+  announcer_.PlotChanged();
+  view_.StartSettleTimer(SettlePolicy::SettleMilliseconds);
+}
+
+bool FormCore::IsTabStop(FormControl control) const {
+  switch (control) {
+    case FormControl::XScrollBar:
+      return Enabled(ScrollBarId::X);
+    case FormControl::YScrollBar:
+      return Enabled(ScrollBarId::Y);
+    case FormControl::Stretch:
+      return Enabled(ScrollBarId::Stretch);
+    case FormControl::Button3:
+      return page_ == FormPage::Info;
+    case FormControl::Button4:
+      return page_ == FormPage::Data;
+    case FormControl::Edit1:
+    case FormControl::Choice:
+    case FormControl::Button2:
+    case FormControl::Button5:
+    case FormControl::Button1:
+      break;
+  }
+  return true;
+}
+
+std::optional<FormControl> FormCore::NextTabStop(std::optional<FormControl> from,
+                                                 bool forward) const {
+  const auto count = static_cast<std::ptrdiff_t>(TabOrder.size());
+  std::ptrdiff_t at = forward ? -1 : count;
+  if (from) {
+    at = std::find(TabOrder.begin(), TabOrder.end(), *from) - TabOrder.begin();
+  }
+  for (std::ptrdiff_t step = 1; step <= count; ++step) {
+    const std::ptrdiff_t next = ((at + (forward ? step : -step)) % count + count) % count;
+    const FormControl control = TabOrder[static_cast<std::size_t>(next)];
+    if (IsTabStop(control)) {
+      return control;
+    }
+  }
+  return std::nullopt;
+}
+
+FormControl FormCore::EnterTarget(std::optional<FormControl> focused) {
+  if (focused) {
+    switch (*focused) {
+      case FormControl::Button2:
+      case FormControl::Button5:
+      case FormControl::Button1:
+      case FormControl::Button3:
+      case FormControl::Button4:
+        return *focused;
+      default:
+        break;
+    }
+  }
+  return FormControl::Button5;
+}
+
+}  // namespace lk

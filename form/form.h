@@ -1,0 +1,240 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "plot/canvas.h"
+#include "plot/geometry.h"
+#include "plot/redraw.h"
+
+namespace lk {
+
+// The three scroll bars of the control panel.
+enum class ScrollBarId { X, Y, Stretch };  // xscrollbar, yscrollbar, stretch
+inline constexpr std::array<ScrollBarId, 3> AllScrollBars{ScrollBarId::X, ScrollBarId::Y,
+                                                          ScrollBarId::Stretch};
+
+// The range and reset position of a scroll bar.
+const ScrollRange& RangeOf(ScrollBarId bar);
+
+// What the plot area shows: the reference picture alone, or a supernova in red over it.
+enum class FormMode { Reference, Supernova };
+
+// The page laid over the plot area, if any.
+enum class FormPage { None, Info, Data };
+
+// The choices of the control panel: the reference, or an entry of SupernovaCatalogue by index.
+inline constexpr std::int32_t ReferenceChoice = -1;
+inline constexpr std::int32_t ChoiceCount = 5;
+
+// The controls that can take the keyboard focus, in the window's tab order. Of the radio buttons
+// only the chosen one is a tab stop; the bars only while enabled; a page's back button only while
+// its page is shown.
+enum class FormControl {
+  XScrollBar,
+  YScrollBar,
+  Stretch,
+  Edit1,
+  Choice,   // the chosen radio button
+  Button2,  // "Ende"
+  Button5,  // "Info", the default button
+  Button1,  // "Daten"
+  Button3,  // "zurück" on the info page
+  Button4,  // "zurück" on the data page
+};
+inline constexpr std::array<FormControl, 10> TabOrder{
+    FormControl::XScrollBar, FormControl::YScrollBar, FormControl::Stretch, FormControl::Edit1,
+    FormControl::Choice,     FormControl::Button2,    FormControl::Button5, FormControl::Button1,
+    FormControl::Button3,    FormControl::Button4};
+
+// The keys a focused scroll bar answers, and the position each one leads to: Right, Up and Page Up
+// raise the position by one, Left, Down and Page Down lower it by one, Home and End go to the ends
+// of the range. The result is not yet clamped.
+enum class ScrollKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
+std::int32_t ScrollKeyTarget(ScrollKey key, std::int32_t position, const ScrollRange& range);
+
+// Turns wheel movement into steps of a scroll bar whose small and large change are both one.
+// 120 eighths of a degree are one notch of a wheel, which scrolls LinesPerNotch lines; finer
+// movement (a touchpad) adds up until it makes a line; a line is a step, but one event moves by at
+// most one step and drops the rest of the lines it made. A change of direction starts the count
+// afresh. Away from the user is positive and raises the position. With Shift or Ctrl a notch is a
+// page, also one step, and finer movement does nothing.
+class WheelSteps {
+ public:
+  static constexpr std::int32_t EighthsPerNotch = 120;
+  static constexpr std::int32_t LinesPerNotch = 3;
+  // The steps (-1, 0 or 1) for one wheel event of the given movement.
+  std::int32_t Add(std::int32_t eighths, bool byPage);
+  // Forgets movement that made no step (the bar stands at the end it was turned towards).
+  void Reset() { remainder_ = 0; }
+  // The movement kept towards the next line, in 120ths of a line.
+  std::int64_t Remainder() const { return remainder_; }
+
+ private:
+  std::int64_t remainder_ = 0;
+};
+
+// When screen readers hear that the plot changed: once the plot has stayed unchanged for
+// SettleMilliseconds and no thumb is held; a thumb being dragged announces once, at its release.
+// The edition runs the timer the policy asks for.
+class SettlePolicy {
+ public:
+  static constexpr int SettleMilliseconds = 250;
+
+  // After every presentation of the plot. The edition (re)starts its timer.
+  void PlotChanged() { pending_ = true; }
+  // The timer ran out, or a thumb was released: whether to announce now.
+  bool Settle();
+  void SetHeld(bool held) { held_ = held; }
+  bool Held() const { return held_; }
+  bool Pending() const { return pending_; }
+  // Forgets a change not yet announced (the program ends).
+  void Drop() { pending_ = false; }
+  int Announcements() const { return announcements_; }
+
+ private:
+  bool pending_ = false;
+  bool held_ = false;
+  int announcements_ = 0;
+};
+
+// What the form core asks of its edition: show what the state became. None of these calls may
+// call back into the core with a change (a toolkit that reports a position it was given may do so:
+// the core sees that nothing changed).
+class FormView {
+ public:
+  virtual ~FormView() = default;
+  virtual void EnableScrollBar(ScrollBarId bar, bool enabled) = 0;
+  virtual void ShowScrollPosition(ScrollBarId bar, std::int32_t position) = 0;
+  // Label5, the caption over the reference picture.
+  virtual void ShowReferenceCaption(bool visible) = 0;
+  // Shows the page (and hides the other), or hides both.
+  virtual void ShowPage(FormPage page) = 0;
+  // Lets the toolkit handle what is waiting (the repaint of an uncovered plot area).
+  virtual void ProcessPendingMessages() = 0;
+  virtual void ShowZText(const std::string& text) = 0;
+  // Shows the finished picture of the plot area, 1:1.
+  virtual void Present(const Bitmap& picture) = 0;
+  // (Re)starts the settle timer of the plot's description; when it runs out the edition calls
+  // FormCore::SettleTimerExpired.
+  virtual void StartSettleTimer(int milliseconds) = 0;
+  // Tells screen readers that the plot's description changed.
+  virtual void AnnouncePlot() = 0;
+  // Closes the window, which ends the program.
+  virtual void Close() = 0;
+};
+
+// The window's state and its transitions, for every edition alike: the mode and the choice, the
+// three positions with their enabled states, the page shown, and the redraws they cause. The
+// edition forwards each action of the user here; the core changes its state and tells the view.
+//
+// A position set here behaves like a toolkit's scroll bar: it is clamped into the range; when it
+// changes, it is stored, shown, and the bar's change handler (a redraw) runs before the setter
+// returns, also for a disabled bar. So the reset on a new choice redraws the previously shown
+// supernova once for each bar that was away from its reset position.
+class FormCore {
+ public:
+  FormCore(FormView& view, Bitmap reference, std::string decimalSeparator);
+  FormCore(const FormCore&) = delete;
+  FormCore& operator=(const FormCore&) = delete;
+
+  // The creation of the window: reference mode, then BackBuffer.
+  void FormCreate();
+
+  // A radio button was chosen: ReferenceChoice or a catalogue index. The chosen one again does
+  // nothing. A bad index changes nothing and returns false.
+  bool Choose(std::int32_t choice);
+  // A position of a bar: from the user through the toolkit, or from code alike.
+  void SetPosition(ScrollBarId bar, std::int32_t position);
+  // A key on a focused bar; a disabled bar ignores it.
+  void PressScrollKey(ScrollBarId bar, ScrollKey key);
+  // Wheel movement over a bar (eighths of a degree, away from the user positive; byPage with
+  // Shift or Ctrl); a disabled bar ignores it.
+  void TurnWheel(ScrollBarId bar, std::int32_t eighths, bool byPage = false);
+  // A thumb is pressed or released by the pointer.
+  void HoldThumb(bool held);
+  // "Info" and "Daten".
+  void OpenPage(FormPage page);
+  // "zurück": hides the pages, lets the uncovered plot area repaint, and redraws unless the
+  // reference is chosen.
+  void LeavePage();
+  // Esc: closes an open page as its "zurück" does; elsewhere nothing.
+  void Escape();
+  // "Ende".
+  void End();
+  // The settle timer ran out.
+  void SettleTimerExpired();
+
+  void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
+  void SetReferencePicture(Bitmap picture) { reference_ = std::move(picture); }
+
+  FormMode Mode() const {
+    return choice_ == ReferenceChoice ? FormMode::Reference : FormMode::Supernova;
+  }
+  std::int32_t Choice() const { return choice_; }
+  std::int32_t Position(ScrollBarId bar) const { return bars_[Index(bar)].Position; }
+  bool Enabled(ScrollBarId bar) const { return bars_[Index(bar)].Enabled; }
+  bool ReferenceCaptionShown() const { return captionShown_; }
+  FormPage Page() const { return page_; }
+  std::string_view DecimalSeparator() const { return decimalSeparator_; }
+  const Bitmap& ReferencePicture() const { return reference_; }
+  // How many redraws have run since the window was created.
+  std::int64_t RedrawCount() const { return redraws_; }
+  const SettlePolicy& Announcer() const { return announcer_; }
+
+  // Whether a control is a tab stop now, and the next one from `from` (none: from the start or
+  // the end of the order); none when no control is a tab stop.
+  bool IsTabStop(FormControl control) const;
+  std::optional<FormControl> NextTabStop(std::optional<FormControl> from, bool forward) const;
+  // The button that Enter (without Shift, Ctrl or Alt) clicks: the focused push button, or else
+  // the default button "Info".
+  static FormControl EnterTarget(std::optional<FormControl> focused);
+
+  // The redraw of the plot at the current positions, as a change of a bar runs it.
+  void RedrawPlot();
+
+ private:
+  struct Bar {
+    std::int32_t Position;
+    bool Enabled;
+  };
+  static std::size_t Index(ScrollBarId bar) { return static_cast<std::size_t>(bar); }
+  void EnableShiftControls(bool enabled);
+  void ShowSupernova(std::int32_t index);
+  void ShowReference();
+  void PlotPresented();
+
+  // The redraw's view of the window.
+  class Host final : public PlotHost {
+   public:
+    explicit Host(FormCore& core) : core_(core) {}
+    std::int32_t XScrollPosition() const override { return core_.Position(ScrollBarId::X); }
+    std::int32_t YScrollPosition() const override { return core_.Position(ScrollBarId::Y); }
+    std::int32_t StretchPosition() const override { return core_.Position(ScrollBarId::Stretch); }
+    std::string_view DecimalSeparator() const override { return core_.decimalSeparator_; }
+    const Bitmap& ReferencePicture() const override { return core_.reference_; }
+    void ShowZText(const std::string& text) override { core_.view_.ShowZText(text); }
+    void Present(const Bitmap& picture) override;
+
+   private:
+    FormCore& core_;
+  };
+
+  FormView& view_;
+  Host host_{*this};
+  Bitmap reference_;
+  std::string decimalSeparator_;
+  std::array<Bar, 3> bars_;
+  std::array<WheelSteps, 3> wheels_;
+  std::int32_t choice_ = ReferenceChoice;
+  bool captionShown_ = true;
+  FormPage page_ = FormPage::None;
+  std::int64_t redraws_ = 0;
+  SettlePolicy announcer_;
+};
+
+}  // namespace lk
