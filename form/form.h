@@ -196,6 +196,9 @@ class FormCore {
 
   // The redraw of the plot at the current positions, as a change of a bar runs it.
   void RedrawPlot();
+  // Enables or disables the three bars, shows Label5 in reference mode and puts the bars back to
+  // their reset positions (each change redraws at once).
+  void EnableShiftControls(bool enabled);
 
  private:
   struct Bar {
@@ -203,7 +206,6 @@ class FormCore {
     bool Enabled;
   };
   static std::size_t Index(ScrollBarId bar) { return static_cast<std::size_t>(bar); }
-  void EnableShiftControls(bool enabled);
   void ShowSupernova(std::int32_t index);
   void ShowReference();
   void PlotPresented();

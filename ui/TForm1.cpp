@@ -14,12 +14,14 @@
 #include <QScrollBar>
 #include <QString>
 #include <QWindow>
+#include <array>
+#include <optional>
+#include <string_view>
 
 #include "assets/pictures.h"
 #include "assets/translations.h"
 #include "model/catalogue.h"
 #include "plot/geometry.h"
-#include "plot/redraw.h"
 #include "ui/accessibility.h"
 #include "ui/client_area.h"
 #include "ui/controls.h"
@@ -286,11 +288,19 @@ void TForm1::CreateControls() {
   Button4 = MakeButton(Panel5, tr("zurück"), 336, 592, 121, 33);
   ClientScroller = PutIntoScrollArea(*this, *ClientArea);
 
-  // What the redraw reads besides the controls.
-  WindowPlotHost& host = PlotArea();
-  host.SetReferencePicture(ToBitmap(Image1->Picture()));
-  host.ReadDecimalSeparator();
-  host.ResetRedrawCount();
+  // The state behind the controls, with what the redraw reads besides them.
+  view_ = std::make_unique<WindowFormView>(*this);
+  core_ =
+      std::make_unique<FormCore>(*view_, ToBitmap(Image1->Picture()), CurrentDecimalSeparator());
+}
+
+QRadioButton* TForm1::ChoiceButton(std::int32_t choice) const {
+  const std::array<QRadioButton*, ChoiceCount> supernovae{RadioButton1, RadioButton2, RadioButton4,
+                                                          RadioButton5, RadioButton6};
+  if (choice < 0 || choice >= ChoiceCount) {
+    return RadioButton3;
+  }
+  return supernovae[static_cast<std::size_t>(choice)];
 }
 
 // Binds the handlers once every design value is in place, so that creating the window raises
@@ -328,18 +338,15 @@ void TForm1::BindHandlers() {
 }
 
 void EnableShiftControls(bool E) {
-  Form1->xscrollbar->setEnabled(E);
-  Form1->yscrollbar->setEnabled(E);
-  Form1->stretch->setEnabled(E);
-  Form1->Label5->setVisible(!E);
-  Form1->xscrollbar->setValue(XScrollRange.Start);
-  Form1->yscrollbar->setValue(YScrollRange.Start);
-  Form1->stretch->setValue(StretchRange.Start);
+  Form1->Core().EnableShiftControls(E);
+}
+
+void RedrawPlot() {
+  Form1->Core().RedrawPlot();
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
-  EnableShiftControls(false);
-  CreateBackBuffer(PaintBox1->width(), PaintBox1->height());
+  Core().FormCreate();
 }
 
 void TForm1::FormActivate(QObject* /*Sender*/) {
@@ -348,87 +355,68 @@ void TForm1::FormActivate(QObject* /*Sender*/) {
 
 namespace {
 
-void ShowSupernova(std::string_view designation) {
-  EnableShiftControls(true);
-  SelectSupernova(*FindSupernova(designation));
-  RedrawPlot();
+// The catalogue index of the entry with the given designation.
+std::int32_t CatalogueIndex(std::string_view designation) {
+  const SupernovaRecord* entry = FindSupernova(designation);
+  return static_cast<std::int32_t>(entry - SupernovaCatalogue.data());
 }
 
 }  // namespace
 
 void TForm1::RadioButton1Click(QObject* /*Sender*/) {
-  ShowSupernova("SN 1995K");
+  Core().Choose(CatalogueIndex("SN 1995K"));
 }
 
 void TForm1::RadioButton2Click(QObject* /*Sender*/) {
-  ShowSupernova("SN 1997ck");
+  Core().Choose(CatalogueIndex("SN 1997ck"));
 }
 
 void TForm1::RadioButton4Click(QObject* /*Sender*/) {
-  ShowSupernova("SN 2002fw");
+  Core().Choose(CatalogueIndex("SN 2002fw"));
 }
 
 void TForm1::RadioButton5Click(QObject* /*Sender*/) {
-  ShowSupernova("SN 2002kd");
+  Core().Choose(CatalogueIndex("SN 2002kd"));
 }
 
 void TForm1::RadioButton6Click(QObject* /*Sender*/) {
-  ShowSupernova("SN 2003eq");
+  Core().Choose(CatalogueIndex("SN 2003eq"));
 }
 
 void TForm1::RadioButton3Click(QObject* /*Sender*/) {
-  EnableShiftControls(false);
-  CopyReference(PlotArea());
-  PresentBackBuffer(PlotArea());
+  Core().Choose(ReferenceChoice);
 }
 
 void TForm1::xscrollbarChange(QObject* /*Sender*/) {
-  RedrawPlot();
+  Core().SetPosition(ScrollBarId::X, xscrollbar->value());
 }
 
 void TForm1::yscrollbarChange(QObject* /*Sender*/) {
-  RedrawPlot();
+  Core().SetPosition(ScrollBarId::Y, yscrollbar->value());
 }
 
 void TForm1::stretchChange(QObject* /*Sender*/) {
-  RedrawPlot();
+  Core().SetPosition(ScrollBarId::Stretch, stretch->value());
 }
 
 void TForm1::Button2Click(QObject* /*Sender*/) {
-  close();
+  Core().End();
 }
 
 void TForm1::Button5Click(QObject* /*Sender*/) {
-  Panel4->show();
-  Panel5->hide();
+  Core().OpenPage(FormPage::Info);
 }
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
-  Panel5->show();
-  Panel4->hide();
+  Core().OpenPage(FormPage::Data);
 }
-
-namespace {
-
-// Closes the page and brings the plot back: the uncovered area is repainted first, then the plot
-// is composed anew unless the reference is chosen.
-void LeavePage() {
-  Form1->Panel4->hide();
-  Form1->Panel5->hide();
-  QCoreApplication::processEvents();
-  if (!Form1->RadioButton3->isChecked()) {
-    RedrawPlot();
-  }
-}
-
-}  // namespace
 
 void TForm1::Button3Click(QObject* /*Sender*/) {
-  LeavePage();
+  Core().LeavePage();
 }
 
 void TForm1::Button4Click(QObject* /*Sender*/) {
-  LeavePage();
+  Core().LeavePage();
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -440,41 +428,17 @@ void TForm1::changeEvent(QEvent* event) {
   }
 }
 
-namespace {
-
-bool IsTabStop(const QWidget& widget, const QWidget& window) {
-  if (&widget == &window || widget.window() != &window || !widget.isEnabled() ||
-      !widget.isVisibleTo(&window)) {
+bool TForm1::focusNextPrevChild(bool next) {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused != nullptr && focused->window() != this) {
+    focused = nullptr;
+  }
+  const std::optional<FormControl> control = Core().NextTabStop(ControlOf(*this, focused), next);
+  if (!control) {
     return false;
   }
-  // Qt moves the tab-focus flag within a radio group to the button that last had the focus;
-  // here the selected button is the group's tab stop instead.
-  if (const auto* radio = qobject_cast<const QRadioButton*>(&widget)) {
-    return radio->isChecked() && radio->focusPolicy() != Qt::NoFocus;
-  }
-  return (widget.focusPolicy() & Qt::TabFocus) != 0;
-}
-
-}  // namespace
-
-bool TForm1::focusNextPrevChild(bool next) {
-  QWidget* start = QApplication::focusWidget();
-  if (start == nullptr || start->window() != this) {
-    start = this;
-  }
-  QWidget* candidate = start;
-  // The focus chain is a ring through every widget of the window.
-  for (int guard = 0; guard < 10000; ++guard) {
-    candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-    if (candidate == nullptr || candidate == start) {
-      break;
-    }
-    if (IsTabStop(*candidate, *this)) {
-      candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      return true;
-    }
-  }
-  return false;
+  ControlWidget(*this, *control)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 }  // namespace lk

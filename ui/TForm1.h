@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <cstdint>
+#include <memory>
+
+#include "form/form.h"
 
 class QEvent;
 class QFrame;
@@ -17,6 +21,7 @@ namespace lk {
 class Image;
 class PaintBox;
 class PlotAnnouncer;
+class WindowFormView;
 
 // The program's one window: the plot area, the control panel with the six choices, the three
 // scroll bars and the z box, the button panel and the two pages laid over the plot area.
@@ -91,6 +96,12 @@ class TForm1 : public QWidget {
   // The window's default button: Enter clicks it unless the focus is on another push button.
   QPushButton* DefaultButton() const { return Button5; }
 
+  // The window's state and transitions, which the handlers forward to.
+  FormCore& Core() { return *core_; }
+  const FormCore& Core() const { return *core_; }
+  // The radio button of a choice (ReferenceChoice or a catalogue index).
+  QRadioButton* ChoiceButton(std::int32_t choice) const;
+
  protected:
   void changeEvent(QEvent* event) override;
   // Tab and Shift+Tab: the next control in the tab order that is visible, enabled and a tab
@@ -102,6 +113,8 @@ class TForm1 : public QWidget {
   void BindHandlers();
 
   bool activated_ = false;
+  std::unique_ptr<WindowFormView> view_;
+  std::unique_ptr<FormCore> core_;
 };
 
 // The one main window; set by TForm1's constructor before any control exists.
@@ -110,6 +123,8 @@ extern TForm1* Form1;
 // Enables or disables the three scroll bars, shows Label5 in reference mode and puts the bars
 // back to their reset positions (each change redraws at once).
 void EnableShiftControls(bool E);
+// Composes the plot at the window's positions and presents it, as a change of a bar does.
+void RedrawPlot();
 
 // The restored frame of the window: outer position and size.
 inline constexpr int RestoredLeft = 131;

@@ -14,11 +14,11 @@
 #include <string>
 
 #include "assets/translations.h"
+#include "form/form.h"
 #include "model/catalogue.h"
 #include "plot/description.h"
 #include "ui/TForm1.h"
 #include "ui/controls.h"
-#include "ui/window_host.h"
 
 namespace lk {
 
@@ -47,13 +47,15 @@ class PlotAccessible : public QAccessibleWidget {
  private:
   // In reference mode, and before any supernova has been shown, the reference picture.
   QString Description() const {
-    const SupernovaRecord* shown =
-        Form1 == nullptr || Form1->RadioButton3->isChecked() ? nullptr : SelectedSupernova;
-    const WindowPlotHost& host = PlotArea();
-    const Key key{shown, shown != nullptr ? host.XScrollPosition() : 0,
-                  shown != nullptr ? host.YScrollPosition() : 0,
-                  shown != nullptr ? host.StretchPosition() : 0,
-                  std::string(host.DecimalSeparator())};
+    if (Form1 == nullptr) {
+      return {};
+    }
+    const FormCore& core = Form1->Core();
+    const SupernovaRecord* shown = core.Mode() == FormMode::Reference ? nullptr : SelectedSupernova;
+    const Key key{shown, shown != nullptr ? core.Position(ScrollBarId::X) : 0,
+                  shown != nullptr ? core.Position(ScrollBarId::Y) : 0,
+                  shown != nullptr ? core.Position(ScrollBarId::Stretch) : 0,
+                  std::string(core.DecimalSeparator())};
     if (!(key == key_) || text_.isEmpty()) {
       key_ = key;
       text_ = FromUtf8(
@@ -118,33 +120,16 @@ void MakeAccessible(TForm1& form) {
 }
 
 PlotAnnouncer::PlotAnnouncer(TForm1& form) : QObject(&form), form_(form) {
-  settle_.setSingleShot(true);
-  settle_.setInterval(SettleMilliseconds);
-  connect(&settle_, &QTimer::timeout, this, [this] { Settle(); });
   for (QScrollBar* bar : {form.xscrollbar, form.yscrollbar, form.stretch}) {
-    connect(bar, &QScrollBar::sliderReleased, this, [this] { Settle(); });
+    connect(bar, &QScrollBar::sliderPressed, this,
+            [this] { RunHandler([this] { form_.Core().HoldThumb(true); }); });
+    connect(bar, &QScrollBar::sliderReleased, this,
+            [this] { RunHandler([this] { form_.Core().HoldThumb(false); }); });
   }
 }
 
-void PlotAnnouncer::PlotChanged() {
-  pending_ = true;
-  settle_.start();
-}
-
-bool PlotAnnouncer::ThumbHeld() const {
-  return form_.xscrollbar->isSliderDown() || form_.yscrollbar->isSliderDown() ||
-         form_.stretch->isSliderDown();
-}
-
-void PlotAnnouncer::Settle() {
-  if (!pending_ || ThumbHeld()) {
-    return;
-  }
-  settle_.stop();
-  pending_ = false;
-  ++announcements_;
-  QAccessibleEvent event(form_.PaintBox1, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&event);
+int PlotAnnouncer::Announcements() const {
+  return form_.Core().Announcer().Announcements();
 }
 
 }  // namespace lk

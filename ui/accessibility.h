@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
+
+#include "form/form.h"
 
 namespace lk {
 
@@ -13,28 +14,21 @@ class TForm1;
 // tells what it shows, made by DescribePlot from the state of the last presentation.
 void MakeAccessible(TForm1& form);
 
-// Tells screen readers that the plot's description changed, without flooding them: one
-// description-change event once the plot has stayed unchanged for SettleMilliseconds and no
-// thumb of a scroll bar is held; a thumb being dragged announces once, at its release.
+// Tells screen readers that the plot's description changed, without flooding them: the form
+// core's settle policy decides when (once the plot has stayed unchanged for SettleMilliseconds and
+// no thumb is held; a thumb being dragged announces once, at its release). This tells the core
+// when a thumb of the window's scroll bars is pressed and released.
 class PlotAnnouncer : public QObject {
  public:
-  static constexpr int SettleMilliseconds = 250;
+  static constexpr int SettleMilliseconds = SettlePolicy::SettleMilliseconds;
 
   explicit PlotAnnouncer(TForm1& form);
 
-  // After every presentation of the plot; costs the redraw a timer restart.
-  void PlotChanged();
   // How many description changes have been announced.
-  int Announcements() const { return announcements_; }
+  int Announcements() const;
 
  private:
-  void Settle();
-  bool ThumbHeld() const;
-
   TForm1& form_;
-  QTimer settle_;
-  bool pending_ = false;
-  int announcements_ = 0;
 };
 
 }  // namespace lk

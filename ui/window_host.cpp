@@ -1,9 +1,17 @@
 #include "ui/window_host.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QString>
+#include <array>
+#include <optional>
 
 #include "ui/TForm1.h"
 #include "ui/accessibility.h"
@@ -11,42 +19,132 @@
 
 namespace lk {
 
-std::int32_t WindowPlotHost::XScrollPosition() const {
-  return Form1->xscrollbar->value();
+WindowFormView::WindowFormView(TForm1& form) : form_(form) {
+  settle_.setSingleShot(true);
+  QObject::connect(&settle_, &QTimer::timeout, &form,
+                   [&form] { RunHandler([&form] { form.Core().SettleTimerExpired(); }); });
 }
 
-std::int32_t WindowPlotHost::YScrollPosition() const {
-  return Form1->yscrollbar->value();
+void WindowFormView::EnableScrollBar(ScrollBarId bar, bool enabled) {
+  ScrollBarWidget(form_, bar)->setEnabled(enabled);
 }
 
-std::int32_t WindowPlotHost::StretchPosition() const {
-  return Form1->stretch->value();
+void WindowFormView::ShowScrollPosition(ScrollBarId bar, std::int32_t position) {
+  // The bar reports the change to its handler, which finds the core already there.
+  ScrollBarWidget(form_, bar)->setValue(position);
 }
 
-void WindowPlotHost::ShowZText(const std::string& text) {
-  Form1->Edit1->setText(QString::fromStdString(text));
+void WindowFormView::ShowReferenceCaption(bool visible) {
+  form_.Label5->setVisible(visible);
 }
 
-void WindowPlotHost::Present(const Bitmap& picture) {
-  Form1->PaintBox1->Present(picture);
-  if (Form1->Announcer != nullptr) {
-    Form1->Announcer->PlotChanged();
+void WindowFormView::ShowPage(FormPage page) {
+  switch (page) {
+    case FormPage::Info:
+      form_.Panel4->show();
+      form_.Panel5->hide();
+      break;
+    case FormPage::Data:
+      form_.Panel5->show();
+      form_.Panel4->hide();
+      break;
+    case FormPage::None:
+      form_.Panel4->hide();
+      form_.Panel5->hide();
+      break;
   }
 }
 
-void WindowPlotHost::ReadDecimalSeparator() {
-  decimalSeparator_ = QLocale().decimalPoint().toStdString();
+void WindowFormView::ProcessPendingMessages() {
+  QCoreApplication::processEvents();
 }
 
-WindowPlotHost& PlotArea() {
-  static WindowPlotHost host;
-  return host;
+void WindowFormView::ShowZText(const std::string& text) {
+  form_.Edit1->setText(QString::fromStdString(text));
 }
 
-void RedrawPlot() {
-  WindowPlotHost& host = PlotArea();
-  host.CountRedraw();
-  RedrawPlot(host);
+void WindowFormView::Present(const Bitmap& picture) {
+  form_.PaintBox1->Present(picture);
+}
+
+void WindowFormView::StartSettleTimer(int milliseconds) {
+  settle_.start(milliseconds);
+}
+
+void WindowFormView::AnnouncePlot() {
+  QAccessibleEvent event(form_.PaintBox1, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+void WindowFormView::Close() {
+  form_.close();
+}
+
+QScrollBar* ScrollBarWidget(const TForm1& form, ScrollBarId bar) {
+  switch (bar) {
+    case ScrollBarId::X:
+      return form.xscrollbar;
+    case ScrollBarId::Y:
+      return form.yscrollbar;
+    case ScrollBarId::Stretch:
+      break;
+  }
+  return form.stretch;
+}
+
+const ScrollBarId* ScrollBarOf(const TForm1& form, const QWidget* widget) {
+  for (const ScrollBarId& bar : AllScrollBars) {
+    if (ScrollBarWidget(form, bar) == widget) {
+      return &bar;
+    }
+  }
+  return nullptr;
+}
+
+QWidget* ControlWidget(const TForm1& form, FormControl control) {
+  switch (control) {
+    case FormControl::XScrollBar:
+      return form.xscrollbar;
+    case FormControl::YScrollBar:
+      return form.yscrollbar;
+    case FormControl::Stretch:
+      return form.stretch;
+    case FormControl::Edit1:
+      return form.Edit1;
+    case FormControl::Choice:
+      return form.ChoiceButton(form.Core().Choice());
+    case FormControl::Button2:
+      return form.Button2;
+    case FormControl::Button5:
+      return form.Button5;
+    case FormControl::Button1:
+      return form.Button1;
+    case FormControl::Button3:
+      return form.Button3;
+    case FormControl::Button4:
+      break;
+  }
+  return form.Button4;
+}
+
+std::optional<FormControl> ControlOf(const TForm1& form, const QWidget* widget) {
+  if (widget == nullptr) {
+    return std::nullopt;
+  }
+  if (qobject_cast<const QRadioButton*>(widget) != nullptr &&
+      widget->parentWidget() == form.Panel2) {
+    return FormControl::Choice;
+  }
+  for (const FormControl control : TabOrder) {
+    if (control != FormControl::Choice && ControlWidget(form, control) == widget) {
+      return control;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string CurrentDecimalSeparator() {
+  return QLocale().decimalPoint().toStdString();
 }
 
 }  // namespace lk

@@ -1,46 +1,51 @@
 #pragma once
 
+#include <QTimer>
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "plot/redraw.h"
+#include "form/form.h"
+
+class QScrollBar;
+class QWidget;
 
 namespace lk {
 
-// The window as the redraw sees it: the live positions of the three scroll bars, the picture of
-// Image1, the z box Edit1, the user's decimal separator and the paint box PaintBox1, all reached
-// through Form1.
-class WindowPlotHost final : public PlotHost {
+class TForm1;
+
+// The window as the form core sees it: the core's changes of state shown on the Qt controls,
+// reached through Form1.
+class WindowFormView final : public FormView {
  public:
-  std::int32_t XScrollPosition() const override;
-  std::int32_t YScrollPosition() const override;
-  std::int32_t StretchPosition() const override;
-  std::string_view DecimalSeparator() const override { return decimalSeparator_; }
-  const Bitmap& ReferencePicture() const override { return reference_; }
+  explicit WindowFormView(TForm1& form);
+
+  void EnableScrollBar(ScrollBarId bar, bool enabled) override;
+  void ShowScrollPosition(ScrollBarId bar, std::int32_t position) override;
+  void ShowReferenceCaption(bool visible) override;
+  void ShowPage(FormPage page) override;
+  void ProcessPendingMessages() override;
   void ShowZText(const std::string& text) override;
   void Present(const Bitmap& picture) override;
-
-  // Reads the decimal separator of the current regional settings.
-  void ReadDecimalSeparator();
-  void SetReferencePicture(Bitmap picture) { reference_ = std::move(picture); }
-
-  // How many redraws have run since the window was created.
-  std::int64_t RedrawCount() const { return redrawCount_; }
-  void CountRedraw() { ++redrawCount_; }
-  void ResetRedrawCount() { redrawCount_ = 0; }
+  void StartSettleTimer(int milliseconds) override;
+  void AnnouncePlot() override;
+  void Close() override;
 
  private:
-  std::string decimalSeparator_ = ",";
-  Bitmap reference_;
-  std::int64_t redrawCount_ = 0;
+  TForm1& form_;
+  QTimer settle_;
 };
 
-// The host of the one window.
-WindowPlotHost& PlotArea();
+// The scroll bar of the window that stands for a bar of the core, and back (nullptr where the
+// widget is none of them).
+QScrollBar* ScrollBarWidget(const TForm1& form, ScrollBarId bar);
+const ScrollBarId* ScrollBarOf(const TForm1& form, const QWidget* widget);
 
-// Redraws the plot of the window from its current state.
-void RedrawPlot();
+// The control of the window that stands for a control of the core's tab order, and back.
+QWidget* ControlWidget(const TForm1& form, FormControl control);
+std::optional<FormControl> ControlOf(const TForm1& form, const QWidget* widget);
+
+// The user's decimal separator, as the regional settings give it now.
+std::string CurrentDecimalSeparator();
 
 }  // namespace lk

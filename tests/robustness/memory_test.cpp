@@ -40,7 +40,7 @@ TEST(LongSession, ResidentMemoryStaysWithinOneMebibyteFromTheHundredthToTheTenTh
   // Steps the bars through their ranges with the arrow keys, one redraw per key, letting the
   // window repaint after each like the event loop does.
   const auto redrawUntil = [&](std::int64_t count) {
-    while (PlotArea().RedrawCount() < count) {
+    while (Form1->Core().RedrawCount() < count) {
       QScrollBar* bar = bars[(next / 300) % 3];
       if (QApplication::focusWidget() != bar) {
         driver.Click(bar, WindowDriver::Part(bar, QStyle::SC_ScrollBarSlider).center());

@@ -444,6 +444,13 @@ class Session {
       if (modifiers == Qt::NoModifier && enterClicks) {
         ExpectButton(enterButton);
       }
+    } else if (key == Qt::Key_Escape) {
+      // Esc closes an open page as its "zurück" does, wherever the focus is.
+      if (expected_.Shown == Page::Info) {
+        ExpectButton(form_->Button3);
+      } else if (expected_.Shown == Page::Data) {
+        ExpectButton(form_->Button4);
+      }
     } else if (key == Qt::Key_Tab) {
       if (std::string failure = CheckTabStop(QApplication::focusWidget()); !failure.empty()) {
         return failure;
@@ -627,7 +634,7 @@ class Session {
       problems << "pages shown: Info " << form_->Panel4->isVisible() << ", Daten "
                << form_->Panel5->isVisible() << "; ";
     }
-    const std::int64_t redraws = PlotArea().RedrawCount();
+    const std::int64_t redraws = Form1->Core().RedrawCount();
     if (redraws != e.Redraws) {
       problems << redraws << " redraws instead of " << e.Redraws << "; ";
     }

@@ -49,7 +49,7 @@ class AccessibilityTest : public ::testing::Test {
   static QAccessibleInterface* Of(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
   }
-  static std::string Separator() { return std::string(PlotArea().DecimalSeparator()); }
+  static std::string Separator() { return std::string(Form1->Core().DecimalSeparator()); }
   std::string Description() const {
     return Of(form->PaintBox1)->text(QAccessible::Description).toStdString();
   }

@@ -62,7 +62,7 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
 
-  std::int64_t Redraws() const { return PlotArea().RedrawCount(); }
+  std::int64_t Redraws() const { return Form1->Core().RedrawCount(); }
 
   static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
   // A click on the radio button's indicator.
@@ -638,7 +638,7 @@ TEST_P(PlotPictureTest, ShowsTheHeadlessPipelinesPicture) {
   // A second host with the window's state: the headless pipeline's picture and z text.
   const Bitmap reference = ToBitmap(ReferenceImage());
   FixedPlotHost headless(reference, form->xscrollbar->value(), form->yscrollbar->value(),
-                         form->stretch->value(), std::string(PlotArea().DecimalSeparator()));
+                         form->stretch->value(), std::string(Form1->Core().DecimalSeparator()));
   RedrawPlot(headless);
   EXPECT_EQ(DifferingPixels(shown, headless.Presented()), 0);
   EXPECT_EQ(zShown.toStdString(), headless.ShownZText());
@@ -731,7 +731,7 @@ TEST_P(PageTest, BackShowsThePlotWithTheSettingsOfThatMoment) {
   } else {
     const Bitmap reference = ToBitmap(ReferenceImage());
     FixedPlotHost headless(reference, form->xscrollbar->value(), form->yscrollbar->value(),
-                           form->stretch->value(), std::string(PlotArea().DecimalSeparator()));
+                           form->stretch->value(), std::string(Form1->Core().DecimalSeparator()));
     RedrawPlot(headless);
     EXPECT_EQ(DifferingPixels(shown, headless.Presented()), 0);
   }
@@ -929,6 +929,45 @@ TEST_F(WindowTest, EnterOnZurueckClosesThePage) {
   EXPECT_FALSE(form->Panel5->isVisible());
   EXPECT_FALSE(form->Panel4->isVisible());
 }
+
+// Esc on an open page closes it with the back steps of its "zurück", wherever the focus is.
+struct EscapeCase {
+  const char* name;
+  bool supernova;   // a supernova chosen before the page opens
+  bool dataPage;    // "Daten" rather than "Info"
+  bool focusOnBar;  // the focus on a scroll bar rather than on the page's button
+};
+void PrintTo(const EscapeCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class EscapeTest : public WindowTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(EscapeTest, ClosesThePageAsZurueckDoes) {
+  const EscapeCase& c = GetParam();
+  if (c.supernova) {
+    Choose(form->RadioButton2);
+    RightArrow(form->stretch);
+  }
+  Click(c.dataPage ? form->Button1 : form->Button5);
+  QWidget* focus = c.focusOnBar && c.supernova ? static_cast<QWidget*>(form->stretch)
+                                               : (c.dataPage ? form->Button4 : form->Button3);
+  focus->setFocus();
+  const std::int64_t before = Redraws();
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(form->Panel4->isVisible());
+  EXPECT_FALSE(form->Panel5->isVisible());
+  EXPECT_EQ(Redraws(), before + (c.supernova ? 1 : 0));
+  EXPECT_EQ(form->stretch->value(), c.supernova ? 1 : 0);
+  EXPECT_TRUE(form->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, EscapeTest,
+                         ::testing::Values(EscapeCase{"InfoInReferenceMode", false, false, false},
+                                           EscapeCase{"DatenInReferenceMode", false, true, false},
+                                           EscapeCase{"InfoOverASupernova", true, false, false},
+                                           EscapeCase{"DatenWithTheFocusOnABar", true, true, true}),
+                         CaseName<EscapeCase>);
 
 // ---------------------------------------------------------------------------------------------
 // Decimal separator

@@ -1,0 +1,504 @@
+// The form core without any toolkit: its transitions as tables of actions and what they leave
+// behind (mode, positions, enabled states, page, redraws), the keyboard and wheel rules, the
+// settle policy of the plot's description and the tab order.
+#include "form/form.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/catalogue.h"
+#include "plot/redraw.h"
+
+namespace lk {
+namespace {
+
+// A view that writes down what the core asks of it, in order.
+class RecordingView final : public FormView {
+ public:
+  void EnableScrollBar(ScrollBarId bar, bool enabled) override {
+    Log("enable " + Name(bar) + (enabled ? " on" : " off"));
+  }
+  void ShowScrollPosition(ScrollBarId bar, std::int32_t position) override {
+    Log("position " + Name(bar) + " " + std::to_string(position));
+  }
+  void ShowReferenceCaption(bool visible) override { Log(visible ? "caption on" : "caption off"); }
+  void ShowPage(FormPage page) override {
+    Log(page == FormPage::Info ? "page info" : page == FormPage::Data ? "page data" : "page none");
+  }
+  void ProcessPendingMessages() override { Log("process"); }
+  void ShowZText(const std::string& text) override {
+    zText = text;
+    Log("z " + text);
+  }
+  void Present(const Bitmap& picture) override {
+    ++presents;
+    presented = picture;
+    Log("present");
+  }
+  void StartSettleTimer(int milliseconds) override { Log("timer " + std::to_string(milliseconds)); }
+  void AnnouncePlot() override {
+    ++announced;
+    Log("announce");
+  }
+  void Close() override { Log("close"); }
+
+  static std::string Name(ScrollBarId bar) {
+    return bar == ScrollBarId::X ? "x" : bar == ScrollBarId::Y ? "y" : "stretch";
+  }
+  void Log(std::string entry) { log.push_back(std::move(entry)); }
+  std::size_t Count(const std::string& entry) const {
+    return static_cast<std::size_t>(std::count(log.begin(), log.end(), entry));
+  }
+
+  std::vector<std::string> log;
+  std::string zText;
+  int presents = 0;
+  int announced = 0;
+  Bitmap presented;
+};
+
+// A blank reference picture, so that whatever the redraw draws shows.
+Bitmap BlankReference() {
+  return Bitmap(PlotWidth, PlotHeight);
+}
+
+std::int32_t IndexOf(std::string_view designation) {
+  return static_cast<std::int32_t>(FindSupernova(designation) - SupernovaCatalogue.data());
+}
+
+class FormCoreTest : public ::testing::Test {
+ protected:
+  FormCoreTest() : core(view, BlankReference(), ",") { core.FormCreate(); }
+
+  RecordingView view;
+  FormCore core;
+};
+
+TEST_F(FormCoreTest, StartsInReferenceModeWithoutRedrawing) {
+  EXPECT_EQ(core.Mode(), FormMode::Reference);
+  EXPECT_EQ(core.Choice(), ReferenceChoice);
+  for (const ScrollBarId bar : AllScrollBars) {
+    EXPECT_FALSE(core.Enabled(bar));
+    EXPECT_EQ(core.Position(bar), RangeOf(bar).Start);
+  }
+  EXPECT_TRUE(core.ReferenceCaptionShown());
+  EXPECT_EQ(core.Page(), FormPage::None);
+  EXPECT_EQ(core.RedrawCount(), 0);
+  EXPECT_EQ(view.presents, 0);
+  EXPECT_EQ(view.log, (std::vector<std::string>{"enable x off", "enable y off",
+                                                "enable stretch off", "caption on"}));
+  EXPECT_EQ(BackBuffer.Width(), PlotWidth);
+  EXPECT_EQ(BackBuffer.Height(), PlotHeight);
+}
+
+// One scripted step of a session.
+struct Step {
+  std::string what;
+  std::function<void(FormCore&)> run;
+};
+
+Step Choose(std::string_view designation) {
+  return {"choose " + std::string(designation),
+          [i = IndexOf(designation)](FormCore& core) { core.Choose(i); }};
+}
+Step Reference() {
+  return {"reference", [](FormCore& core) { core.Choose(ReferenceChoice); }};
+}
+Step Move(ScrollBarId bar, std::int32_t position) {
+  return {"move " + RecordingView::Name(bar) + " " + std::to_string(position),
+          [=](FormCore& core) { core.SetPosition(bar, position); }};
+}
+Step Key(ScrollBarId bar, ScrollKey key) {
+  return {"key", [=](FormCore& core) { core.PressScrollKey(bar, key); }};
+}
+Step Open(FormPage page) {
+  return {"open", [=](FormCore& core) { core.OpenPage(page); }};
+}
+Step Back() {
+  return {"back", [](FormCore& core) { core.LeavePage(); }};
+}
+Step Esc() {
+  return {"escape", [](FormCore& core) { core.Escape(); }};
+}
+
+// A session, then the redraws its last step ran and the state it leaves.
+struct TransitionCase {
+  std::string name;
+  std::vector<Step> before;
+  Step last;
+  std::int64_t redraws;  // run by the last step
+  FormMode mode;
+  std::array<std::int32_t, 3> positions;
+  bool enabled;
+  FormPage page;
+};
+
+class TransitionTest : public FormCoreTest, public ::testing::WithParamInterface<TransitionCase> {};
+
+TEST_P(TransitionTest, LeavesTheExpectedState) {
+  const TransitionCase& c = GetParam();
+  for (const Step& step : c.before) {
+    step.run(core);
+  }
+  const std::int64_t before = core.RedrawCount();
+  c.last.run(core);
+  EXPECT_EQ(core.RedrawCount() - before, c.redraws) << c.last.what;
+  EXPECT_EQ(core.Mode(), c.mode);
+  EXPECT_EQ(core.Position(ScrollBarId::X), c.positions[0]);
+  EXPECT_EQ(core.Position(ScrollBarId::Y), c.positions[1]);
+  EXPECT_EQ(core.Position(ScrollBarId::Stretch), c.positions[2]);
+  for (const ScrollBarId bar : AllScrollBars) {
+    EXPECT_EQ(core.Enabled(bar), c.enabled);
+  }
+  EXPECT_EQ(core.ReferenceCaptionShown(), !c.enabled);
+  EXPECT_EQ(core.Page(), c.page);
+}
+
+constexpr auto X = ScrollBarId::X;
+constexpr auto Y = ScrollBarId::Y;
+constexpr auto S = ScrollBarId::Stretch;
+constexpr auto Ref = FormMode::Reference;
+constexpr auto Sn = FormMode::Supernova;
+constexpr auto NoPage = FormPage::None;
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, TransitionTest,
+    ::testing::Values(
+        TransitionCase{
+            "ReferenceRightAfterStart", {}, Reference(), 0, Ref, {306, 372, 0}, false, NoPage},
+        TransitionCase{"FirstChoice", {}, Choose("SN 1995K"), 1, Sn, {306, 372, 0}, true, NoPage},
+        TransitionCase{"ChosenAgain",
+                       {Choose("SN 1997ck"), Move(X, 10)},
+                       Choose("SN 1997ck"),
+                       0,
+                       Sn,
+                       {10, 372, 0},
+                       true,
+                       NoPage},
+        TransitionCase{"AnotherAfterStretch",
+                       {Choose("SN 1995K"), Move(S, 40)},
+                       Choose("SN 2002fw"),
+                       2,
+                       Sn,
+                       {306, 372, 0},
+                       true,
+                       NoPage},
+        TransitionCase{"AnotherAfterAllThree",
+                       {Choose("SN 1995K"), Move(X, 0), Move(Y, 0), Move(S, 150)},
+                       Choose("SN 2003eq"),
+                       4,
+                       Sn,
+                       {306, 372, 0},
+                       true,
+                       NoPage},
+        TransitionCase{"ReferenceAfterAllThree",
+                       {Choose("SN 2002kd"), Move(X, 1), Move(Y, 2), Move(S, 3)},
+                       Reference(),
+                       3,
+                       Ref,
+                       {306, 372, 0},
+                       false,
+                       NoPage},
+        TransitionCase{"MoveRedrawsOnce",
+                       {Choose("SN 1995K")},
+                       Move(Y, 100),
+                       1,
+                       Sn,
+                       {306, 100, 0},
+                       true,
+                       NoPage},
+        TransitionCase{"MoveClampsIntoRange",
+                       {Choose("SN 1995K")},
+                       Move(X, 9999),
+                       1,
+                       Sn,
+                       {500, 372, 0},
+                       true,
+                       NoPage},
+        TransitionCase{"MoveToThePositionItHas",
+                       {Choose("SN 1995K")},
+                       Move(X, 306),
+                       0,
+                       Sn,
+                       {306, 372, 0},
+                       true,
+                       NoPage},
+        TransitionCase{"ArrowAtTheEnd",
+                       {Choose("SN 1995K"), Move(S, 150)},
+                       Key(S, ScrollKey::Right),
+                       0,
+                       Sn,
+                       {306, 372, 150},
+                       true,
+                       NoPage},
+        TransitionCase{
+            "KeyOnADisabledBar", {}, Key(X, ScrollKey::Left), 0, Ref, {306, 372, 0}, false, NoPage},
+        TransitionCase{"OpeningAPageDrawsNothing",
+                       {Choose("SN 1995K")},
+                       Open(FormPage::Info),
+                       0,
+                       Sn,
+                       {306, 372, 0},
+                       true,
+                       FormPage::Info},
+        TransitionCase{"PagesSwitchDirectly",
+                       {Open(FormPage::Info)},
+                       Open(FormPage::Data),
+                       0,
+                       Ref,
+                       {306, 372, 0},
+                       false,
+                       FormPage::Data},
+        TransitionCase{"BackBeforeAnyChoice",
+                       {Open(FormPage::Data)},
+                       Back(),
+                       0,
+                       Ref,
+                       {306, 372, 0},
+                       false,
+                       NoPage},
+        TransitionCase{"BackAfterAChoice",
+                       {Choose("SN 1997ck"), Move(S, 20), Open(FormPage::Info)},
+                       Back(),
+                       1,
+                       Sn,
+                       {306, 372, 20},
+                       true,
+                       NoPage},
+        TransitionCase{"BackAfterReferenceUnderThePage",
+                       {Choose("SN 1997ck"), Open(FormPage::Info), Reference()},
+                       Back(),
+                       0,
+                       Ref,
+                       {306, 372, 0},
+                       false,
+                       NoPage},
+        TransitionCase{"ChoiceUnderAPage",
+                       {Open(FormPage::Data)},
+                       Choose("SN 2002fw"),
+                       1,
+                       Sn,
+                       {306, 372, 0},
+                       true,
+                       FormPage::Data},
+        TransitionCase{"EscapeClosesAPage",
+                       {Choose("SN 1997ck"), Open(FormPage::Data)},
+                       Esc(),
+                       1,
+                       Sn,
+                       {306, 372, 0},
+                       true,
+                       NoPage},
+        TransitionCase{"EscapeElsewhereDoesNothing",
+                       {Choose("SN 1997ck")},
+                       Esc(),
+                       0,
+                       Sn,
+                       {306, 372, 0},
+                       true,
+                       NoPage}),
+    [](const auto& row) { return row.param.name; });
+
+// The reset on a new choice redraws the supernova shown before, with the positions reset so far,
+// before the new one is selected and drawn.
+TEST_F(FormCoreTest, TheResetRedrawsThePreviousSupernovaFirst) {
+  core.Choose(IndexOf("SN 1995K"));
+  core.SetPosition(ScrollBarId::X, 0);
+  core.SetPosition(ScrollBarId::Stretch, 50);
+  view.log.clear();
+  core.Choose(IndexOf("SN 2002fw"));
+  EXPECT_EQ(view.log, (std::vector<std::string>{"enable x on", "enable y on", "enable stretch on",
+                                                "caption off", "position x 306", "z 0,5", "present",
+                                                "timer 250", "position stretch 0", "z 0", "present",
+                                                "timer 250", "z 0", "present", "timer 250"}));
+  EXPECT_EQ(SelectedSupernova, &SupernovaCatalogue[static_cast<std::size_t>(IndexOf("SN 2002fw"))]);
+}
+
+TEST_F(FormCoreTest, TheReferenceChoiceEndsWithTheReferenceAlone) {
+  core.Choose(IndexOf("SN 2002kd"));
+  core.SetPosition(ScrollBarId::Y, 0);
+  core.Choose(ReferenceChoice);
+  EXPECT_EQ(view.presented, BlankReference());
+  EXPECT_EQ(view.zText, "0");
+  // The last chosen supernova stays selected for redraws made in reference mode.
+  EXPECT_EQ(SelectedSupernova, &SupernovaCatalogue[static_cast<std::size_t>(IndexOf("SN 2002kd"))]);
+}
+
+TEST_F(FormCoreTest, BackLetsTheUncoveredAreaRepaintBeforeRedrawing) {
+  core.Choose(IndexOf("SN 1995K"));
+  core.OpenPage(FormPage::Info);
+  view.log.clear();
+  core.LeavePage();
+  ASSERT_GE(view.log.size(), 3U);
+  EXPECT_EQ(view.log[0], "page none");
+  EXPECT_EQ(view.log[1], "process");
+  EXPECT_EQ(view.log[2], "z 0");
+}
+
+TEST_F(FormCoreTest, EndClosesTheWindow) {
+  core.End();
+  EXPECT_EQ(view.log.back(), "close");
+}
+
+TEST_F(FormCoreTest, ABadChoiceChangesNothing) {
+  for (const std::int32_t bad : {-2, ChoiceCount, 1000}) {
+    EXPECT_FALSE(core.Choose(bad));
+  }
+  EXPECT_EQ(core.Mode(), FormMode::Reference);
+  EXPECT_EQ(core.RedrawCount(), 0);
+}
+
+// The keys of a focused bar, as sequences from a position: the window's and the page's rule.
+struct KeyCase {
+  std::string name;
+  ScrollBarId bar;
+  std::int32_t from;
+  std::vector<ScrollKey> keys;
+  std::int32_t to;
+};
+
+class ScrollKeyTest : public FormCoreTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(ScrollKeyTest, EndsAtThePosition) {
+  const KeyCase& c = GetParam();
+  core.Choose(0);
+  core.SetPosition(c.bar, c.from);
+  for (const ScrollKey key : c.keys) {
+    core.PressScrollKey(c.bar, key);
+  }
+  EXPECT_EQ(core.Position(c.bar), c.to);
+}
+
+using K = ScrollKey;
+INSTANTIATE_TEST_SUITE_P(
+    Form, ScrollKeyTest,
+    ::testing::Values(
+        KeyCase{"UpAndPageUpRaise", S, 1, {K::Right, K::Right, K::Up, K::Up, K::PageUp}, 6},
+        KeyCase{"HomeThenDownStaysAtTheStart", S, 1, {K::Home, K::Down}, 0},
+        KeyCase{"LeftDownPageDownLower", X, 10, {K::Left, K::Down, K::PageDown}, 7},
+        KeyCase{"EndGoesToTheMaximum", Y, 0, {K::End}, 460},
+        KeyCase{"HomeGoesToTheMinimum", X, 306, {K::Home}, -50},
+        KeyCase{"RightAtTheEndStays", X, 500, {K::Right, K::PageUp}, 500}),
+    [](const auto& row) { return row.param.name; });
+
+// Wheel events on a bar: sequences of movements and where they leave the bar.
+struct WheelCase {
+  std::string name;
+  std::int32_t from;
+  std::vector<std::int32_t> eighths;
+  bool byPage;
+  std::int32_t to;
+};
+
+class WheelTest : public FormCoreTest, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(WheelTest, EndsAtThePosition) {
+  const WheelCase& c = GetParam();
+  core.Choose(0);
+  core.SetPosition(ScrollBarId::Stretch, c.from);
+  for (const std::int32_t e : c.eighths) {
+    core.TurnWheel(ScrollBarId::Stretch, e, c.byPage);
+  }
+  EXPECT_EQ(core.Position(ScrollBarId::Stretch), c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, WheelTest,
+    ::testing::Values(WheelCase{"NotchesAwayRaise", 10, {120, 120, 120}, false, 13},
+                      WheelCase{"NotchesTowardsLower", 10, {-120, -120}, false, 8},
+                      WheelCase{"ADoubleNotchIsOneStep", 10, {240}, false, 11},
+                      // A wheel notch scrolls three lines, so a third of one makes a line.
+                      WheelCase{"FineMovementAddsUp", 10, {15, 15, 10}, false, 11},
+                      WheelCase{"TooLittleDoesNothing", 10, {39}, false, 10},
+                      WheelCase{"ADirectionChangeStartsAfresh", 10, {30, -30, 30}, false, 10},
+                      WheelCase{"ByPageANotchIsOneStep", 10, {120, -120, -120}, true, 9},
+                      WheelCase{"ByPageFineMovementDoesNothing", 10, {60, 60}, true, 10},
+                      WheelCase{"AtTheEndNothingIsKept", 150, {30, -30, 30, -40}, false, 149},
+                      WheelCase{"AFarTurnStaysInRange", 149, {2000000000, 2000000000}, false, 150}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_F(FormCoreTest, TheWheelOnADisabledBarDoesNothing) {
+  core.TurnWheel(ScrollBarId::X, 120);
+  EXPECT_EQ(core.Position(ScrollBarId::X), 306);
+  EXPECT_EQ(core.RedrawCount(), 0);
+}
+
+// The plot's description is announced once things settle, and not while a thumb is held.
+TEST_F(FormCoreTest, AnnouncesOnceSettledAndNotWhileAThumbIsHeld) {
+  core.Choose(0);
+  EXPECT_EQ(view.announced, 0);
+  core.SettleTimerExpired();
+  EXPECT_EQ(view.announced, 1);
+  core.SettleTimerExpired();  // nothing new
+  EXPECT_EQ(view.announced, 1);
+
+  core.HoldThumb(true);
+  core.SetPosition(ScrollBarId::X, 10);
+  core.SetPosition(ScrollBarId::X, 20);
+  core.SettleTimerExpired();
+  EXPECT_EQ(view.announced, 1);
+  core.HoldThumb(false);
+  EXPECT_EQ(view.announced, 2);
+  core.SettleTimerExpired();
+  EXPECT_EQ(view.announced, 2);
+  EXPECT_EQ(core.Announcer().Announcements(), 2);
+
+  // A thumb pressed and released without a change says nothing.
+  core.HoldThumb(true);
+  core.HoldThumb(false);
+  EXPECT_EQ(view.announced, 2);
+}
+
+TEST_F(FormCoreTest, EndDropsAnAnnouncementNotYetMade) {
+  core.Choose(0);
+  core.End();
+  core.SettleTimerExpired();
+  EXPECT_EQ(view.announced, 0);
+}
+
+// The tab order in each state: what Tab visits from the start, all the way round.
+TEST_F(FormCoreTest, TabVisitsTheStopsOfTheState) {
+  const auto round = [this](bool forward) {
+    std::vector<FormControl> visited;
+    std::optional<FormControl> at;
+    for (int i = 0; i < 12; ++i) {
+      at = core.NextTabStop(at, forward);
+      visited.push_back(*at);
+    }
+    return visited;
+  };
+  using C = FormControl;
+  EXPECT_EQ(round(true),
+            (std::vector<C>{C::Edit1, C::Choice, C::Button2, C::Button5, C::Button1, C::Edit1,
+                            C::Choice, C::Button2, C::Button5, C::Button1, C::Edit1, C::Choice}));
+  core.Choose(0);
+  core.OpenPage(FormPage::Data);
+  EXPECT_EQ(round(true), (std::vector<C>{C::XScrollBar, C::YScrollBar, C::Stretch, C::Edit1,
+                                         C::Choice, C::Button2, C::Button5, C::Button1, C::Button4,
+                                         C::XScrollBar, C::YScrollBar, C::Stretch}));
+  core.OpenPage(FormPage::Info);
+  EXPECT_EQ(core.NextTabStop(C::Button1, true), C::Button3);
+  EXPECT_EQ(core.NextTabStop(C::XScrollBar, false), C::Button3);
+  EXPECT_EQ(core.NextTabStop(std::nullopt, false), C::Button3);
+}
+
+TEST(EnterTarget, ClicksTheFocusedButtonOrElseInfo) {
+  using C = FormControl;
+  for (const C button : {C::Button2, C::Button5, C::Button1, C::Button3, C::Button4}) {
+    EXPECT_EQ(FormCore::EnterTarget(button), button);
+  }
+  for (const C other : {C::XScrollBar, C::YScrollBar, C::Stretch, C::Edit1, C::Choice}) {
+    EXPECT_EQ(FormCore::EnterTarget(other), C::Button5);
+  }
+  EXPECT_EQ(FormCore::EnterTarget(std::nullopt), C::Button5);
+}
+
+}  // namespace
+}  // namespace lk
