@@ -173,6 +173,11 @@ void FormCore::OpenPage(FormPage page) {
 }
 
 void FormCore::LeavePage() {
+  if (page_ == FormPage::Info) {
+    view_.ReturnFocus(FormControl::Button3, FormControl::Button5);
+  } else if (page_ == FormPage::Data) {
+    view_.ReturnFocus(FormControl::Button4, FormControl::Button1);
+  }
   page_ = FormPage::None;
   view_.ShowPage(FormPage::None);
   view_.ProcessPendingMessages();

@@ -114,6 +114,9 @@ class FormView {
   virtual void ShowReferenceCaption(bool visible) = 0;
   // Shows the page (and hides the other), or hides both.
   virtual void ShowPage(FormPage page) = 0;
+  // Gives the focus to `to` if `from` has it (the back button of a page that closes hands the
+  // focus to the button that opened the page).
+  virtual void ReturnFocus(FormControl from, FormControl to) = 0;
   // Lets the toolkit handle what is waiting (the repaint of an uncovered plot area).
   virtual void ProcessPendingMessages() = 0;
   virtual void ShowZText(const std::string& text) = 0;
@@ -160,7 +163,7 @@ class FormCore {
   // "Info" and "Daten".
   void OpenPage(FormPage page);
   // "zurück": hides the pages, lets the uncovered plot area repaint, and redraws unless the
-  // reference is chosen.
+  // reference is chosen. A focused back button hands the focus to the button of its page.
   void LeavePage();
   // Esc: closes an open page as its "zurück" does; elsewhere nothing.
   void Escape();

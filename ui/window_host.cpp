@@ -1,6 +1,7 @@
 #include "ui/window_host.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -52,6 +53,12 @@ void WindowFormView::ShowPage(FormPage page) {
       form_.Panel4->hide();
       form_.Panel5->hide();
       break;
+  }
+}
+
+void WindowFormView::ReturnFocus(FormControl from, FormControl to) {
+  if (QApplication::focusWidget() == ControlWidget(form_, from)) {
+    ControlWidget(form_, to)->setFocus(Qt::OtherFocusReason);
   }
 }
 

@@ -24,6 +24,7 @@ class WindowFormView final : public FormView {
   void ShowScrollPosition(ScrollBarId bar, std::int32_t position) override;
   void ShowReferenceCaption(bool visible) override;
   void ShowPage(FormPage page) override;
+  void ReturnFocus(FormControl from, FormControl to) override;
   void ProcessPendingMessages() override;
   void ShowZText(const std::string& text) override;
   void Present(const Bitmap& picture) override;

@@ -1,28 +1,48 @@
-// The browser edition's core: the page hands in the scroll positions and the decoded reference
-// picture; the core writes the z text into the page and hands it every finished picture.
+// The browser edition's bridge to the form core: the page forwards every action of the user here
+// and shows what the core asks of it through Module.page. Catalogue entries, bars, pages and
+// controls are passed as small integers; a value the core does not know is refused with a message
+// to the page, never passed on.
 #include <emscripten/emscripten.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "assets/language.h"
+#include "form/form.h"
 #include "model/catalogue.h"
 #include "plot/canvas.h"
 #include "plot/description.h"
 #include "plot/geometry.h"
-#include "plot/redraw.h"
 
 // What the page does for the core; the page sets these up as Module.page before it starts.
 // clang-format off
-EM_JS(int, PageScrollPosition, (int bar), { return Module.page.scrollPosition(bar); });
+EM_JS(void, PageEnableScrollBar, (int bar, int enabled), {
+  Module.page.enableScrollBar(bar, enabled !== 0);
+});
+EM_JS(void, PageShowScrollPosition, (int bar, int position), {
+  Module.page.showScrollPosition(bar, position);
+});
+EM_JS(void, PageShowReferenceCaption, (int visible), {
+  Module.page.showReferenceCaption(visible !== 0);
+});
+EM_JS(void, PageShowPage, (int page), { Module.page.showPage(page); });
+EM_JS(void, PageReturnFocus, (int from, int to), { Module.page.returnFocus(from, to); });
+EM_JS(void, PageProcessPendingMessages, (), { Module.page.processPendingMessages(); });
 EM_JS(void, PageShowZText, (const char* text), { Module.page.showZText(UTF8ToString(text)); });
 EM_JS(void, PagePresent, (const std::uint8_t* rgba, int width, int height), {
   Module.page.present(rgba, width, height);
 });
+EM_JS(void, PageStartSettleTimer, (int milliseconds), {
+  Module.page.startSettleTimer(milliseconds);
+});
+EM_JS(void, PageAnnouncePlot, (), { Module.page.announcePlot(); });
+EM_JS(void, PageClose, (), { Module.page.close(); });
+EM_JS(void, PageRefuse, (const char* what), { Module.page.refuse(UTF8ToString(what)); });
 // clang-format on
 
 namespace {
@@ -30,23 +50,23 @@ namespace {
 using lk::Bitmap;
 using lk::Color;
 
-// The page as the redraw sees it.
-class PagePlotHost final : public lk::PlotHost {
+// The page as the form core sees it.
+class PageView final : public lk::FormView {
  public:
-  std::int32_t XScrollPosition() const override { return PageScrollPosition(0); }
-  std::int32_t YScrollPosition() const override { return PageScrollPosition(1); }
-  std::int32_t StretchPosition() const override { return PageScrollPosition(2); }
-  std::string_view DecimalSeparator() const override { return decimalSeparator_; }
-  const Bitmap& ReferencePicture() const override { return reference_; }
-  void ShowZText(const std::string& text) override {
-    if (showing_) {
-      PageShowZText(text.c_str());
-    }
+  void EnableScrollBar(lk::ScrollBarId bar, bool enabled) override {
+    PageEnableScrollBar(static_cast<int>(bar), enabled ? 1 : 0);
   }
+  void ShowScrollPosition(lk::ScrollBarId bar, std::int32_t position) override {
+    PageShowScrollPosition(static_cast<int>(bar), position);
+  }
+  void ShowReferenceCaption(bool visible) override { PageShowReferenceCaption(visible ? 1 : 0); }
+  void ShowPage(lk::FormPage page) override { PageShowPage(static_cast<int>(page)); }
+  void ReturnFocus(lk::FormControl from, lk::FormControl to) override {
+    PageReturnFocus(static_cast<int>(from), static_cast<int>(to));
+  }
+  void ProcessPendingMessages() override { PageProcessPendingMessages(); }
+  void ShowZText(const std::string& text) override { PageShowZText(text.c_str()); }
   void Present(const Bitmap& picture) override {
-    if (!showing_) {
-      return;
-    }
     // The canvas wants bytes in the order red, green, blue, alpha: in a little-endian word, red
     // low and alpha high, the reverse of the bitmap's red and blue. One pass of word operations.
     const std::size_t count =
@@ -61,33 +81,51 @@ class PagePlotHost final : public lk::PlotHost {
     PagePresent(reinterpret_cast<const std::uint8_t*>(rgba_.data()), picture.Width(),
                 picture.Height());
   }
-
-  void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
-  // Takes the reference picture from bytes in the order red, green, blue, alpha.
-  void SetReferencePicture(const std::uint8_t* rgba, std::int32_t width, std::int32_t height) {
-    reference_ = Bitmap(width, height);
-    Color* pixels = reference_.Pixels();
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    for (std::size_t i = 0; i < count; ++i) {
-      pixels[i] = lk::MakeColor(rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2]);
-    }
-  }
-  void SetLanguage(lk::Language language) { language_ = language; }
-  lk::Language GetLanguage() const { return language_; }
-  // Whether the page sees what the redraw does; off only to time the redraw alone.
-  void SetShowing(bool showing) { showing_ = showing; }
+  void StartSettleTimer(int milliseconds) override { PageStartSettleTimer(milliseconds); }
+  void AnnouncePlot() override { PageAnnouncePlot(); }
+  void Close() override { PageClose(); }
 
  private:
-  std::string decimalSeparator_ = ",";
-  Bitmap reference_;
   std::vector<std::uint32_t> rgba_;
-  bool showing_ = true;
-  lk::Language language_ = lk::Language::German;
 };
 
-PagePlotHost Host;
+PageView View;
+std::unique_ptr<lk::FormCore> Core;
+lk::Language PageLanguage = lk::Language::German;
 std::vector<std::uint8_t> Incoming;
 std::string Text;
+
+// The core, once lk_start has made it; otherwise the page hears why nothing happens.
+lk::FormCore* Started() {
+  if (!Core) {
+    PageRefuse("the core has not been started");
+  }
+  return Core.get();
+}
+
+std::optional<lk::ScrollBarId> BarOf(std::int32_t bar) {
+  if (bar < 0 || bar > 2) {
+    PageRefuse("no such scroll bar");
+    return std::nullopt;
+  }
+  return static_cast<lk::ScrollBarId>(bar);
+}
+
+std::optional<lk::FormControl> ControlOf(std::int32_t control) {
+  if (control < 0 || control >= static_cast<std::int32_t>(lk::TabOrder.size())) {
+    return std::nullopt;
+  }
+  return static_cast<lk::FormControl>(control);
+}
+
+std::string IncomingText(std::int32_t bytes) {
+  if (bytes < 0 || static_cast<std::size_t>(bytes) > Incoming.size()) {
+    PageRefuse("text longer than what was passed in");
+    return {};
+  }
+  return std::string(reinterpret_cast<const char*>(Incoming.data()),
+                     static_cast<std::size_t>(bytes));
+}
 
 }  // namespace
 
@@ -95,78 +133,186 @@ extern "C" {
 
 // Room for a text or a picture that the page passes in, of the given number of bytes.
 EMSCRIPTEN_KEEPALIVE std::uint8_t* lk_incoming(std::int32_t bytes) {
-  Incoming.assign(static_cast<std::size_t>(bytes), 0);
+  Incoming.assign(bytes > 0 ? static_cast<std::size_t>(bytes) : 0, 0);
   return Incoming.data();
 }
 
-// The window's creation: the reference picture (RGBA bytes passed in before) and the decimal
-// separator of the page's language (UTF-8, also passed in); then BackBuffer.
-EMSCRIPTEN_KEEPALIVE void lk_start(std::int32_t width, std::int32_t height) {
-  Host.SetReferencePicture(Incoming.data(), width, height);
-  lk::CreateBackBuffer(lk::PlotWidth, lk::PlotHeight);
-}
-
-EMSCRIPTEN_KEEPALIVE void lk_set_decimal_separator(std::int32_t bytes) {
-  Host.SetDecimalSeparator(
-      std::string(reinterpret_cast<const char*>(Incoming.data()), static_cast<std::size_t>(bytes)));
-}
-
-// Records the choice of the catalogue entry with the given index.
-EMSCRIPTEN_KEEPALIVE void lk_select(std::int32_t index) {
-  lk::SelectSupernova(lk::SupernovaCatalogue.at(static_cast<std::size_t>(index)));
-}
-
-// The index of the entry whose radio button has the given caption (UTF-8, passed in), or -1.
-EMSCRIPTEN_KEEPALIVE std::int32_t lk_find(std::int32_t bytes) {
-  const std::string_view caption(reinterpret_cast<const char*>(Incoming.data()),
-                                 static_cast<std::size_t>(bytes));
-  for (std::size_t i = 0; i < lk::SupernovaCatalogue.size(); ++i) {
-    if (lk::SupernovaCatalogue[i].Caption == caption) {
-      return static_cast<std::int32_t>(i);
-    }
+// The window's creation: the reference picture, RGBA bytes of the given size passed in before,
+// the language (0 German, 1 English); then FormCreate. Returns 0, or -1 when the picture does not
+// fit what was passed in.
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_start(std::int32_t width, std::int32_t height,
+                                           std::int32_t english) {
+  if (width <= 0 || height <= 0 ||
+      static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 > Incoming.size()) {
+    PageRefuse("the reference picture does not fit what was passed in");
+    return -1;
   }
-  return -1;
+  Bitmap reference(width, height);
+  Color* pixels = reference.Pixels();
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  for (std::size_t i = 0; i < count; ++i) {
+    pixels[i] = lk::MakeColor(Incoming[4 * i], Incoming[4 * i + 1], Incoming[4 * i + 2]);
+  }
+  PageLanguage = english != 0 ? lk::Language::English : lk::Language::German;
+  Core = std::make_unique<lk::FormCore>(View, std::move(reference), ",");
+  Core->FormCreate();
+  return 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void lk_redraw() {
-  lk::RedrawPlot(Host);
+// The decimal separator of the page's language (UTF-8, passed in before).
+EMSCRIPTEN_KEEPALIVE void lk_set_decimal_separator(std::int32_t bytes) {
+  if (lk::FormCore* core = Started()) {
+    core->SetDecimalSeparator(IncomingText(bytes));
+  }
 }
 
-// The reference picture alone, as the reference choice shows it.
-EMSCRIPTEN_KEEPALIVE void lk_show_reference() {
-  lk::CopyReference(Host);
-  lk::PresentBackBuffer(Host);
+// A radio button chosen: -1 the reference, 0 to 4 the catalogue's entries. Returns 0, or -1 for
+// an index the catalogue does not have.
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_choose(std::int32_t choice) {
+  lk::FormCore* core = Started();
+  if (core == nullptr) {
+    return -1;
+  }
+  if (!core->Choose(choice)) {
+    PageRefuse("no such choice");
+    return -1;
+  }
+  return 0;
 }
 
-// What the plot shows, for screen readers (UTF-8, NUL-terminated, valid until the next call): the
-// reference alone, or the selected entry at the page's scroll positions.
-EMSCRIPTEN_KEEPALIVE const char* lk_describe(std::int32_t reference) {
-  const lk::SupernovaRecord* entry = reference != 0 ? nullptr : lk::SelectedSupernova;
-  Text = lk::DescribePlot(entry, entry != nullptr ? Host.XScrollPosition() : 0,
-                          entry != nullptr ? Host.YScrollPosition() : 0,
-                          entry != nullptr ? Host.StretchPosition() : 0, Host.DecimalSeparator(),
-                          Host.GetLanguage());
+// A position of a bar (0 xscrollbar, 1 yscrollbar, 2 stretch) from the page's drawn bar.
+EMSCRIPTEN_KEEPALIVE void lk_set_position(std::int32_t bar, std::int32_t position) {
+  lk::FormCore* core = Started();
+  if (const auto id = BarOf(bar); core != nullptr && id) {
+    core->SetPosition(*id, position);
+  }
+}
+
+// A key on a focused bar: 0 Left, 1 Right, 2 Up, 3 Down, 4 Page Up, 5 Page Down, 6 Home, 7 End.
+EMSCRIPTEN_KEEPALIVE void lk_key(std::int32_t bar, std::int32_t key) {
+  lk::FormCore* core = Started();
+  const auto id = BarOf(bar);
+  if (core == nullptr || !id) {
+    return;
+  }
+  if (key < 0 || key > 7) {
+    PageRefuse("no such key");
+    return;
+  }
+  core->PressScrollKey(*id, static_cast<lk::ScrollKey>(key));
+}
+
+// Wheel movement over a bar in eighths of a degree, away from the user positive; by page with
+// Shift or Ctrl.
+EMSCRIPTEN_KEEPALIVE void lk_wheel(std::int32_t bar, std::int32_t eighths, std::int32_t byPage) {
+  lk::FormCore* core = Started();
+  if (const auto id = BarOf(bar); core != nullptr && id) {
+    core->TurnWheel(*id, eighths, byPage != 0);
+  }
+}
+
+// A thumb pressed (1) or released (0).
+EMSCRIPTEN_KEEPALIVE void lk_hold(std::int32_t held) {
+  if (lk::FormCore* core = Started()) {
+    core->HoldThumb(held != 0);
+  }
+}
+
+// "Info" (1) and "Daten" (2).
+EMSCRIPTEN_KEEPALIVE void lk_open_page(std::int32_t page) {
+  lk::FormCore* core = Started();
+  if (core == nullptr) {
+    return;
+  }
+  if (page != 1 && page != 2) {
+    PageRefuse("no such page");
+    return;
+  }
+  core->OpenPage(static_cast<lk::FormPage>(page));
+}
+
+EMSCRIPTEN_KEEPALIVE void lk_leave_page() {
+  if (lk::FormCore* core = Started()) {
+    core->LeavePage();
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void lk_escape() {
+  if (lk::FormCore* core = Started()) {
+    core->Escape();
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void lk_end() {
+  if (lk::FormCore* core = Started()) {
+    core->End();
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void lk_settle_expired() {
+  if (lk::FormCore* core = Started()) {
+    core->SettleTimerExpired();
+  }
+}
+
+// The tab stop after (forward 1) or before the given control (its place in the tab order, or -1
+// for none), or -1 when there is none.
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_next_tab_stop(std::int32_t from, std::int32_t forward) {
+  lk::FormCore* core = Started();
+  if (core == nullptr) {
+    return -1;
+  }
+  const std::optional<lk::FormControl> next = core->NextTabStop(ControlOf(from), forward != 0);
+  return next ? static_cast<std::int32_t>(*next) : -1;
+}
+
+// The button Enter clicks with the given control focused (-1 for none of the form's).
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_enter_target(std::int32_t focused) {
+  return static_cast<std::int32_t>(lk::FormCore::EnterTarget(ControlOf(focused)));
+}
+
+// The state, for the page's own drawing and reading.
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_position(std::int32_t bar) {
+  lk::FormCore* core = Started();
+  const auto id = BarOf(bar);
+  return core != nullptr && id ? core->Position(*id) : 0;
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_choice() {
+  lk::FormCore* core = Started();
+  return core != nullptr ? core->Choice() : lk::ReferenceChoice;
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_page() {
+  lk::FormCore* core = Started();
+  return core != nullptr ? static_cast<std::int32_t>(core->Page()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE double lk_redraws() {
+  lk::FormCore* core = Started();
+  return core != nullptr ? static_cast<double>(core->RedrawCount()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_announcements() {
+  lk::FormCore* core = Started();
+  return core != nullptr ? core->Announcer().Announcements() : 0;
+}
+
+// What the plot shows, for screen readers (UTF-8, NUL-terminated, valid until the next call).
+EMSCRIPTEN_KEEPALIVE const char* lk_describe() {
+  lk::FormCore* core = Started();
+  if (core == nullptr) {
+    return "";
+  }
+  const lk::SupernovaRecord* entry =
+      core->Mode() == lk::FormMode::Reference ? nullptr : lk::SelectedSupernova;
+  Text = lk::DescribePlot(entry, entry != nullptr ? core->Position(lk::ScrollBarId::X) : 0,
+                          entry != nullptr ? core->Position(lk::ScrollBarId::Y) : 0,
+                          entry != nullptr ? core->Position(lk::ScrollBarId::Stretch) : 0,
+                          core->DecimalSeparator(), PageLanguage);
   return Text.c_str();
-}
-
-// The language of the screen-reader texts: 0 German, 1 English.
-EMSCRIPTEN_KEEPALIVE void lk_set_language(std::int32_t english) {
-  Host.SetLanguage(english != 0 ? lk::Language::English : lk::Language::German);
 }
 
 // What the plot area is called for screen readers (UTF-8, NUL-terminated, valid until the next
 // call).
 EMSCRIPTEN_KEEPALIVE const char* lk_plot_area_name() {
-  Text = std::string(lk::PlotAreaName(Host.GetLanguage()));
+  Text = std::string(lk::PlotAreaName(PageLanguage));
   return Text.c_str();
-}
-
-// Runs the redraw the given number of times without showing anything: the core's share of a step.
-EMSCRIPTEN_KEEPALIVE void lk_redraw_unshown(std::int32_t times) {
-  Host.SetShowing(false);
-  for (std::int32_t i = 0; i < times; ++i) {
-    lk::RedrawPlot(Host);
-  }
-  Host.SetShowing(true);
 }
 }

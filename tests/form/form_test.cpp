@@ -32,6 +32,10 @@ class RecordingView final : public FormView {
   void ShowPage(FormPage page) override {
     Log(page == FormPage::Info ? "page info" : page == FormPage::Data ? "page data" : "page none");
   }
+  void ReturnFocus(FormControl from, FormControl to) override {
+    Log("focus " + std::to_string(static_cast<int>(from)) + " to " +
+        std::to_string(static_cast<int>(to)));
+  }
   void ProcessPendingMessages() override { Log("process"); }
   void ShowZText(const std::string& text) override {
     zText = text;
@@ -336,10 +340,12 @@ TEST_F(FormCoreTest, BackLetsTheUncoveredAreaRepaintBeforeRedrawing) {
   core.OpenPage(FormPage::Info);
   view.log.clear();
   core.LeavePage();
-  ASSERT_GE(view.log.size(), 3U);
-  EXPECT_EQ(view.log[0], "page none");
-  EXPECT_EQ(view.log[1], "process");
-  EXPECT_EQ(view.log[2], "z 0");
+  ASSERT_GE(view.log.size(), 4U);
+  EXPECT_EQ(view.log[0], "focus " + std::to_string(static_cast<int>(FormControl::Button3)) +
+                             " to " + std::to_string(static_cast<int>(FormControl::Button5)));
+  EXPECT_EQ(view.log[1], "page none");
+  EXPECT_EQ(view.log[2], "process");
+  EXPECT_EQ(view.log[3], "z 0");
 }
 
 TEST_F(FormCoreTest, EndClosesTheWindow) {

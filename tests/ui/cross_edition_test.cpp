@@ -1,0 +1,215 @@
+// The shared session of real input (tests/cross_edition/session.txt) played on the window. After
+// every step one line of state is written: the positions, the enabled states, the z text, the
+// redraws, the page, the choice, the focus and a hash of the plot area's picture. The browser
+// tests play the same session on the page and compare their lines with these.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "form/form.h"
+#include "model/catalogue.h"
+#include "tests/support/offscreen_application.h"
+#include "tests/support/scrollbar_parts.h"
+#include "ui/TForm1.h"
+#include "ui/controls.h"
+#include "ui/window_host.h"
+
+namespace lk {
+namespace {
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new OffscreenApplication("test_cross_edition"));
+
+// FNV-1a over the RGBA bytes of a picture, as the page hashes its canvas.
+std::uint32_t PictureHash(const Bitmap& picture) {
+  std::uint32_t hash = 2166136261U;
+  const auto add = [&hash](std::uint8_t byte) {
+    hash ^= byte;
+    hash *= 16777619U;
+  };
+  const std::size_t count =
+      static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
+  for (std::size_t i = 0; i < count; ++i) {
+    const Color c = picture.Pixels()[i];
+    add(Red(c));
+    add(Green(c));
+    add(Blue(c));
+    add(255);
+  }
+  return hash;
+}
+
+class CrossEditionSession {
+ public:
+  CrossEditionSession() {
+    // German numbers, as the page shows them in a German browser.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    SelectedSupernova = nullptr;
+    form_ = std::make_unique<TForm1>();
+    form_->showMaximized();
+    form_->activateWindow();
+    active_ = QTest::qWaitForWindowActive(form_.get());
+    TForm1& f = *form_;
+    bars_ = {{"xscrollbar", f.xscrollbar}, {"yscrollbar", f.yscrollbar}, {"stretch", f.stretch}};
+    radios_ = {{"RadioButton1", f.RadioButton1}, {"RadioButton2", f.RadioButton2},
+               {"RadioButton3", f.RadioButton3}, {"RadioButton4", f.RadioButton4},
+               {"RadioButton5", f.RadioButton5}, {"RadioButton6", f.RadioButton6}};
+    buttons_ = {{"Button1", f.Button1},
+                {"Button2", f.Button2},
+                {"Button3", f.Button3},
+                {"Button4", f.Button4},
+                {"Button5", f.Button5}};
+  }
+
+  bool Active() const { return active_; }
+
+  // Plays one step; an empty result, or what was wrong with the step.
+  std::string Play(const std::string& line) {
+    std::istringstream in(line);
+    std::string action;
+    std::string target;
+    std::string argument;
+    in >> action >> target >> argument;
+    if (action == "choose" && radios_.count(target) != 0) {
+      QRadioButton* radio = radios_[target];
+      QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, radio->height() / 2));
+    } else if ((action == "arrow" || action == "trough") && bars_.count(target) != 0) {
+      const bool right = argument == "right";
+      const QStyle::SubControl part =
+          action == "arrow" ? (right ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine)
+                            : (right ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
+      QScrollBar* bar = bars_[target];
+      QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollBarPart(bar, part).center());
+    } else if (action == "drag" && bars_.count(target) != 0) {
+      QScrollBar* bar = bars_[target];
+      const QPoint from = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+      const int dx = std::stoi(argument);
+      QTest::mousePress(bar, Qt::LeftButton, {}, from);
+      // In steps of at most 10 pixels, as a hand moves.
+      const int steps = std::max(1, std::abs(dx) / 10);
+      for (int i = 1; i <= steps; ++i) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(dx * i / steps, 0)),
+                         bar->mapToGlobal(QPointF(from + QPoint(dx * i / steps, 0))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+      }
+      QTest::mouseRelease(bar, Qt::LeftButton, {}, from + QPoint(dx, 0));
+    } else if (action == "key") {
+      const std::map<std::string, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
+          {"Right", {Qt::Key_Right, {}}},   {"Left", {Qt::Key_Left, {}}},
+          {"Up", {Qt::Key_Up, {}}},         {"Down", {Qt::Key_Down, {}}},
+          {"PageUp", {Qt::Key_PageUp, {}}}, {"PageDown", {Qt::Key_PageDown, {}}},
+          {"Home", {Qt::Key_Home, {}}},     {"End", {Qt::Key_End, {}}},
+          {"Tab", {Qt::Key_Tab, {}}},       {"Backtab", {Qt::Key_Tab, Qt::ShiftModifier}},
+          {"Enter", {Qt::Key_Return, {}}},  {"Escape", {Qt::Key_Escape, {}}}};
+      const auto key = keys.find(target);
+      QWidget* focus = QApplication::focusWidget();
+      if (key == keys.end() || focus == nullptr) {
+        return "no such key, or no focus";
+      }
+      QTest::keyClick(focus, key->second.first, key->second.second);
+    } else if (action == "click" && buttons_.count(target) != 0) {
+      QTest::mouseClick(buttons_[target], Qt::LeftButton);
+    } else {
+      return "cannot play: " + line;
+    }
+    QCoreApplication::processEvents();
+    return {};
+  }
+
+  // The state after a step, as one line.
+  std::string State() const {
+    const FormCore& core = form_->Core();
+    std::ostringstream out;
+    out << "positions " << core.Position(ScrollBarId::X) << "," << core.Position(ScrollBarId::Y)
+        << "," << core.Position(ScrollBarId::Stretch) << " enabled "
+        << (form_->xscrollbar->isEnabled() ? 1 : 0) << (form_->yscrollbar->isEnabled() ? 1 : 0)
+        << (form_->stretch->isEnabled() ? 1 : 0) << " z '" << form_->Edit1->text().toStdString()
+        << "' redraws " << core.RedrawCount() << " page "
+        << (form_->Panel4->isVisible()   ? "info"
+            : form_->Panel5->isVisible() ? "data"
+                                         : "none")
+        << " choice " << ChosenName() << " focus " << FocusName() << " plot " << std::hex
+        << PictureHash(form_->PaintBox1->Presented() != nullptr ? *form_->PaintBox1->Presented()
+                                                                : core.ReferencePicture());
+    return out.str();
+  }
+
+ private:
+  std::string ChosenName() const {
+    for (const auto& [name, radio] : radios_) {
+      if (radio->isChecked()) {
+        return name;
+      }
+    }
+    return "none";
+  }
+  std::string FocusName() const {
+    const QWidget* focus = QApplication::focusWidget();
+    for (const auto& [name, bar] : bars_) {
+      if (bar == focus) {
+        return name;
+      }
+    }
+    for (const auto& [name, radio] : radios_) {
+      if (radio == focus) {
+        return name;
+      }
+    }
+    for (const auto& [name, button] : buttons_) {
+      if (button == focus) {
+        return name;
+      }
+    }
+    return focus == form_->Edit1 ? "Edit1" : "other";
+  }
+
+  std::unique_ptr<TForm1> form_;
+  bool active_ = false;
+  std::map<std::string, QScrollBar*> bars_;
+  std::map<std::string, QRadioButton*> radios_;
+  std::map<std::string, QPushButton*> buttons_;
+};
+
+TEST(CrossEdition, TheWindowPlaysTheSharedSession) {
+  std::ifstream script(LK_CROSS_SESSION);
+  ASSERT_TRUE(script) << LK_CROSS_SESSION;
+  CrossEditionSession session;
+  ASSERT_TRUE(session.Active());
+  std::vector<std::string> lines{"start " + session.State()};
+  std::string line;
+  while (std::getline(script, line)) {
+    if (line.empty() || line[0] == '#') {
+      continue;
+    }
+    const std::string failure = session.Play(line);
+    ASSERT_TRUE(failure.empty()) << failure;
+    lines.push_back(line + " -> " + session.State());
+  }
+  // The keys of a focused bar from the same table in both editions: from 1, Right, Right, Up, Up
+  // and Page Up give 6.
+  ASSERT_GT(lines.size(), 11U);
+  EXPECT_NE(lines[10].find("z '0,06'"), std::string::npos) << lines[10];
+
+  std::ofstream log(LK_CROSS_LOG);
+  for (const std::string& entry : lines) {
+    log << entry << "\n";
+  }
+  ASSERT_TRUE(log.good());
+}
+
+}  // namespace
+}  // namespace lk
