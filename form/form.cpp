@@ -1,6 +1,7 @@
 #include "form/form.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -54,6 +55,35 @@ std::int32_t WheelSteps::Add(std::int32_t eighths, bool byPage) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(whole, -1, 1));
 }
 
+PlotPositions DraggedPositions(const PlotPositions& start, double dx, double dy) {
+  const auto shifted = [](std::int32_t from, double by, const ScrollRange& range) {
+    const double to =
+        std::clamp(static_cast<double>(from) + std::round(by), static_cast<double>(range.Minimum),
+                   static_cast<double>(range.Maximum));
+    return static_cast<std::int32_t>(to);
+  };
+  if (!std::isfinite(dx) || !std::isfinite(dy)) {
+    return start;
+  }
+  return {shifted(start.X, dx, XScrollRange), shifted(start.Y, -dy, YScrollRange), start.Stretch};
+}
+
+std::int32_t PinchedStretch(std::int32_t startStretch, double startDistance, double distance) {
+  if (!(startDistance > 0) || !(distance > 0) || !std::isfinite(startDistance) ||
+      !std::isfinite(distance)) {
+    return startStretch;
+  }
+  // f = 1 / (z + 1) follows the fingers: f = f0 * distance / startDistance, so
+  // z + 1 = (z0 + 1) * startDistance / distance, and the position is 100 z.
+  const long double z1 = (static_cast<long double>(startStretch) / 100.0L + 1.0L) *
+                         static_cast<long double>(startDistance) /
+                         static_cast<long double>(distance);
+  const long double position =
+      std::clamp((z1 - 1.0L) * 100.0L, static_cast<long double>(StretchRange.Minimum),
+                 static_cast<long double>(StretchRange.Maximum));
+  return static_cast<std::int32_t>(std::lround(static_cast<double>(position)));
+}
+
 bool SettlePolicy::Settle() {
   if (!pending_ || held_) {
     return false;
@@ -99,6 +129,7 @@ bool FormCore::Choose(std::int32_t choice) {
   }
   choice_ = choice;
   if (choice == ReferenceChoice) {
+    ReleasePlot();
     ShowReference();
   } else {
     ShowSupernova(choice);
@@ -167,7 +198,82 @@ void FormCore::HoldThumb(bool held) {
   }
 }
 
+PlotPositions FormCore::Positions() const {
+  return {Position(ScrollBarId::X), Position(ScrollBarId::Y), Position(ScrollBarId::Stretch)};
+}
+
+void FormCore::SetPositions(const PlotPositions& positions) {
+  const std::array<std::int32_t, 3> wanted{positions.X, positions.Y, positions.Stretch};
+  bool changed = false;
+  for (const ScrollBarId bar : AllScrollBars) {
+    const ScrollRange& range = RangeOf(bar);
+    const std::int32_t clamped = std::clamp(wanted[Index(bar)], range.Minimum, range.Maximum);
+    if (clamped != bars_[Index(bar)].Position) {
+      bars_[Index(bar)].Position = clamped;
+      view_.ShowScrollPosition(bar, clamped);
+      changed = true;
+    }
+  }
+  if (changed) {
+    RedrawPlot();
+  }
+}
+
+bool FormCore::GrabPlot(double x, double y, double fingerDistance) {
+  if (Mode() != FormMode::Supernova || page_ != FormPage::None) {
+    return false;
+  }
+  grab_ = Grab{x, y, fingerDistance, Positions()};
+  announcer_.SetHeld(true);
+  return true;
+}
+
+void FormCore::RegrabPlot(double x, double y, double fingerDistance) {
+  if (grab_) {
+    grab_ = Grab{x, y, fingerDistance, Positions()};
+  }
+}
+
+void FormCore::MoveGrab(double x, double y, double fingerDistance) {
+  if (!grab_) {
+    return;
+  }
+  PlotPositions target = DraggedPositions(grab_->Start, x - grab_->X, y - grab_->Y);
+  if (grab_->Distance > 0 && fingerDistance > 0) {
+    target.Stretch = PinchedStretch(grab_->Start.Stretch, grab_->Distance, fingerDistance);
+  }
+  SetPositions(target);
+}
+
+void FormCore::ReleasePlot() {
+  if (!grab_) {
+    return;
+  }
+  grab_.reset();
+  HoldThumb(false);
+}
+
+void FormCore::TurnWheelOverPlot(std::int32_t eighths) {
+  if (Mode() != FormMode::Supernova || page_ != FormPage::None) {
+    plotWheel_ = 0;
+    return;
+  }
+  if ((plotWheel_ < 0 && eighths > 0) || (plotWheel_ > 0 && eighths < 0)) {
+    plotWheel_ = 0;
+  }
+  const std::int64_t sum = std::int64_t{plotWheel_} + eighths;
+  const std::int64_t notches = sum / WheelSteps::EighthsPerNotch;
+  plotWheel_ = static_cast<std::int32_t>(sum - notches * WheelSteps::EighthsPerNotch);
+  if (notches != 0) {
+    const std::int64_t target =
+        std::clamp<std::int64_t>(std::int64_t{Position(ScrollBarId::Stretch)} + notches,
+                                 StretchRange.Minimum, StretchRange.Maximum);
+    SetPosition(ScrollBarId::Stretch, static_cast<std::int32_t>(target));
+  }
+}
+
 void FormCore::OpenPage(FormPage page) {
+  ReleasePlot();
   page_ = page;
   view_.ShowPage(page);
 }

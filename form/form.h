@@ -78,6 +78,23 @@ class WheelSteps {
   std::int64_t remainder_ = 0;
 };
 
+// Grabbing the red drawing on the plot: a drag moves it with the pointer, one position per plot
+// pixel (right raises xscrollbar, up raises yscrollbar); two fingers squeeze or widen its time axis
+// with them, the factor 1/(z+1) following the ratio of their distance to the distance at the start
+// of the gesture; the wheel over the plot moves stretch by one a notch, away from the user raising
+// z. Positions are clamped into their ranges.
+struct PlotPositions {
+  std::int32_t X;
+  std::int32_t Y;
+  std::int32_t Stretch;
+  friend bool operator==(const PlotPositions&, const PlotPositions&) = default;
+};
+// The positions after the pointer moved by (dx, dy) plot pixels from where a drag started.
+PlotPositions DraggedPositions(const PlotPositions& start, double dx, double dy);
+// The stretch position for fingers at `distance` apart that began the gesture `startDistance`
+// apart at stretch position `startStretch`; the nearest position, clamped to the range.
+std::int32_t PinchedStretch(std::int32_t startStretch, double startDistance, double distance);
+
 // When screen readers hear that the plot changed: once the plot has stayed unchanged for
 // SettleMilliseconds and no thumb is held; a thumb being dragged announces once, at its release.
 // The edition runs the timer the policy asks for.
@@ -160,6 +177,23 @@ class FormCore {
   void TurnWheel(ScrollBarId bar, std::int32_t eighths, bool byPage = false);
   // A thumb is pressed or released by the pointer.
   void HoldThumb(bool held);
+
+  // The plot grabbed: in supernova mode without a page, a press starts a drag (true); otherwise
+  // the plot does nothing (false). Every move then sets the positions the gesture gives, with at
+  // most one redraw; the release ends it and lets the description be announced. Two fingers
+  // (a distance above zero) pinch the stretch while their centre drags.
+  bool GrabPlot(double x, double y, double fingerDistance = 0);
+  void MoveGrab(double x, double y, double fingerDistance = 0);
+  // A finger added or lifted mid-gesture: the gesture goes on from where things stand, without a
+  // jump.
+  void RegrabPlot(double x, double y, double fingerDistance = 0);
+  void ReleasePlot();
+  bool PlotGrabbed() const { return grab_.has_value(); }
+  // Wheel movement over the plot (eighths of a degree); in supernova mode without a page.
+  void TurnWheelOverPlot(std::int32_t eighths);
+  // Sets several positions with one redraw at most.
+  void SetPositions(const PlotPositions& positions);
+  PlotPositions Positions() const;
   // "Info" and "Daten".
   void OpenPage(FormPage page);
   // "zurück": hides the pages, lets the uncovered plot area repaint, and redraws unless the
@@ -235,6 +269,14 @@ class FormCore {
   std::string decimalSeparator_;
   std::array<Bar, 3> bars_;
   std::array<WheelSteps, 3> wheels_;
+  struct Grab {
+    double X;
+    double Y;
+    double Distance;
+    PlotPositions Start;
+  };
+  std::optional<Grab> grab_;
+  std::int32_t plotWheel_ = 0;
   std::int32_t choice_ = ReferenceChoice;
   bool captionShown_ = true;
   FormPage page_ = FormPage::None;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -504,6 +505,118 @@ TEST(EnterTarget, ClicksTheFocusedButtonOrElseInfo) {
     EXPECT_EQ(FormCore::EnterTarget(other), C::Button5);
   }
   EXPECT_EQ(FormCore::EnterTarget(std::nullopt), C::Button5);
+}
+
+// Grabbing the plot: movements and where they leave the three positions.
+struct DragCase {
+  std::string name;
+  PlotPositions start;
+  double dx, dy;
+  PlotPositions end;
+};
+
+class DragTest : public ::testing::TestWithParam<DragCase> {};
+
+TEST_P(DragTest, MovesWithThePointerWithinTheRanges) {
+  const DragCase& c = GetParam();
+  EXPECT_EQ(DraggedPositions(c.start, c.dx, c.dy), c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, DragTest,
+    ::testing::Values(DragCase{"RightAndUp", {306, 372, 7}, 10, -20, {316, 392, 7}},
+                      DragCase{"LeftAndDown", {306, 372, 7}, -6, 30, {300, 342, 7}},
+                      DragCase{"FractionsRoundToTheNearest", {0, 0, 0}, 2.4, -2.6, {2, 3, 0}},
+                      DragCase{"ClampedAtTheLowEnds", {-40, 10, 0}, -1000, 1000, {-50, 0, 0}},
+                      DragCase{"ClampedAtTheHighEnds", {490, 450, 0}, 1000, -1000, {500, 460, 0}},
+                      DragCase{"NoMovementNoChange", {1, 2, 3}, 0, 0, {1, 2, 3}},
+                      DragCase{"NotANumberMovesNothing", {1, 2, 3}, std::nan(""), 1, {1, 2, 3}}),
+    [](const auto& row) { return row.param.name; });
+
+struct PinchCase {
+  std::string name;
+  std::int32_t startStretch;
+  double startDistance, distance;
+  std::int32_t stretch;
+};
+
+class PinchTest : public ::testing::TestWithParam<PinchCase> {};
+
+TEST_P(PinchTest, FollowsTheRatioOfTheFingers) {
+  const PinchCase& c = GetParam();
+  EXPECT_EQ(PinchedStretch(c.startStretch, c.startDistance, c.distance), c.stretch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, PinchTest,
+    ::testing::Values(
+        // (z + 1) grows as the fingers close: from z = 0 to half the distance is z = 1.
+        PinchCase{"TogetherRaisesZ", 0, 200, 100, 100}, PinchCase{"ApartLowersZ", 100, 100, 200, 0},
+        PinchCase{"RoundsToTheNearestPosition", 0, 100, 90, 11},  // z + 1 = 1.111...
+        PinchCase{"RoundsDownBelowHalf", 0, 100, 96, 4},          // z + 1 = 1.0416...
+        PinchCase{"ClampedAtTheTop", 50, 300, 10, 150},
+        PinchCase{"ClampedAtTheBottom", 50, 10, 300, 0},
+        PinchCase{"UnchangedDistanceKeepsIt", 37, 120, 120, 37},
+        PinchCase{"NoStartDistanceKeepsIt", 37, 0, 120, 37}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_F(FormCoreTest, APlotDragRedrawsAtMostOncePerMove) {
+  EXPECT_FALSE(core.GrabPlot(100, 100)) << "reference mode";
+  core.Choose(0);
+  core.OpenPage(FormPage::Info);
+  EXPECT_FALSE(core.GrabPlot(100, 100)) << "under a page";
+  core.LeavePage();
+  const std::int64_t before = core.RedrawCount();
+  ASSERT_TRUE(core.GrabPlot(100, 100));
+  core.MoveGrab(110, 90);  // both bars move: one redraw
+  EXPECT_EQ(core.Positions(), (PlotPositions{316, 382, 0}));
+  EXPECT_EQ(core.RedrawCount(), before + 1);
+  core.MoveGrab(110.2, 90.2);  // the same pixel: no redraw
+  EXPECT_EQ(core.RedrawCount(), before + 1);
+  core.MoveGrab(5000, 5000);  // far beyond the plot: clamped, still dragging
+  EXPECT_EQ(core.Positions(), (PlotPositions{500, 0, 0}));
+  EXPECT_EQ(core.RedrawCount(), before + 2);
+  // Announced once, at the release.
+  core.SettleTimerExpired();
+  const int announced = view.announced;
+  core.ReleasePlot();
+  EXPECT_EQ(view.announced, announced + 1);
+  core.MoveGrab(0, 0);
+  EXPECT_EQ(core.Positions(), (PlotPositions{500, 0, 0})) << "a move after the release";
+}
+
+TEST_F(FormCoreTest, ASecondFingerTurnsTheDragIntoAPinchWithoutAJump) {
+  core.Choose(0);
+  ASSERT_TRUE(core.GrabPlot(100, 100));
+  core.MoveGrab(120, 100);
+  // The second finger: the gesture goes on from here, nothing moves yet.
+  core.RegrabPlot(150, 100, 60);
+  EXPECT_EQ(core.Positions(), (PlotPositions{326, 372, 0}));
+  core.MoveGrab(150, 100, 60);
+  EXPECT_EQ(core.Positions(), (PlotPositions{326, 372, 0}));
+  // The fingers close to half their distance while their centre moves up by 10.
+  core.MoveGrab(150, 90, 30);
+  EXPECT_EQ(core.Positions(), (PlotPositions{326, 382, 100}));
+  core.ReleasePlot();
+}
+
+TEST_F(FormCoreTest, TheWheelOverThePlotStepsTheStretch) {
+  core.TurnWheelOverPlot(120);
+  EXPECT_EQ(core.Position(ScrollBarId::Stretch), 0) << "reference mode";
+  core.Choose(0);
+  core.TurnWheelOverPlot(120);
+  core.TurnWheelOverPlot(240);  // two notches in one event
+  EXPECT_EQ(core.Position(ScrollBarId::Stretch), 3);
+  core.TurnWheelOverPlot(60);
+  core.TurnWheelOverPlot(60);  // a touchpad's half notches add up
+  EXPECT_EQ(core.Position(ScrollBarId::Stretch), 4);
+  core.TurnWheelOverPlot(-120);
+  EXPECT_EQ(core.Position(ScrollBarId::Stretch), 3);
+  core.TurnWheelOverPlot(-120 * 10);
+  EXPECT_EQ(core.Position(ScrollBarId::Stretch), 0);
+  core.OpenPage(FormPage::Data);
+  core.TurnWheelOverPlot(120);
+  EXPECT_EQ(core.Position(ScrollBarId::Stretch), 0) << "under a page";
 }
 
 }  // namespace
