@@ -200,6 +200,7 @@ TForm1::TForm1() {
   BindHandlers();
   MakeAccessible(*this);
   Announcer = new PlotAnnouncer(*this);
+  Grabber = new PlotGrabber(*Panel1);
   RunHandler([this] { FormCreate(this); });
 }
 

@@ -21,6 +21,7 @@ namespace lk {
 class Image;
 class PaintBox;
 class PlotAnnouncer;
+class PlotGrabber;
 class WindowFormView;
 
 // The program's one window: the plot area, the control panel with the six choices, the three
@@ -74,6 +75,8 @@ class TForm1 : public QWidget {
   QScrollArea* ClientScroller = nullptr;
   // Tells screen readers when the plot's description has changed.
   PlotAnnouncer* Announcer = nullptr;
+  // Lets the red drawing be grabbed on the plot.
+  PlotGrabber* Grabber = nullptr;
 
   // Handlers. Each takes the control that raised the event and ignores it.
   void FormCreate(QObject* Sender);

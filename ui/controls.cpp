@@ -3,13 +3,17 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineF>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QString>
+#include <QTouchEvent>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -166,6 +170,97 @@ bool WindowKeyFilter::eventFilter(QObject* watched, QEvent* event) {
       button->click();
     }
   }
+  return true;
+}
+
+PlotGrabber::PlotGrabber(QWidget& plot) : QObject(&plot), plot_(plot) {
+  plot.setAttribute(Qt::WA_AcceptTouchEvents);
+  plot.installEventFilter(this);
+}
+
+void PlotGrabber::UpdateCursor() {
+  const FormCore& core = Form1->Core();
+  if (core.PlotGrabbed()) {
+    plot_.setCursor(Qt::ClosedHandCursor);
+  } else if (core.Mode() == FormMode::Supernova && core.Page() == FormPage::None) {
+    plot_.setCursor(Qt::OpenHandCursor);
+  } else {
+    plot_.unsetCursor();
+  }
+}
+
+bool PlotGrabber::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (Form1 == nullptr) {
+    return false;
+  }
+  FormCore& core = Form1->Core();
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() != Qt::LeftButton) {
+        return false;
+      }
+      RunHandler([&] { core.GrabPlot(mouse->position().x(), mouse->position().y()); });
+      UpdateCursor();
+      return true;
+    }
+    case QEvent::MouseMove: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (core.PlotGrabbed()) {
+        RunHandler([&] { core.MoveGrab(mouse->position().x(), mouse->position().y()); });
+      }
+      return true;
+    }
+    case QEvent::MouseButtonRelease:
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        RunHandler([&] { core.ReleasePlot(); });
+        UpdateCursor();
+      }
+      return true;
+    case QEvent::Wheel: {
+      const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
+      RunHandler([&] { core.TurnWheelOverPlot(delta.y() != 0 ? delta.y() : delta.x()); });
+      return true;
+    }
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+      return Touch(*static_cast<QTouchEvent*>(event));
+    default:
+      return false;
+  }
+}
+
+bool PlotGrabber::Touch(QTouchEvent& touch) {
+  FormCore& core = Form1->Core();
+  QList<QPointF> down;
+  for (const QEventPoint& point : touch.points()) {
+    if (point.state() != QEventPoint::Released) {
+      down.push_back(point.position());
+    }
+  }
+  const bool ending = touch.type() == QEvent::TouchEnd || touch.type() == QEvent::TouchCancel;
+  RunHandler([&] {
+    if (ending || down.isEmpty()) {
+      core.ReleasePlot();
+      fingers_ = 0;
+      return;
+    }
+    // One finger drags; with two, their centre drags and their distance pinches.
+    const QPointF centre = down.size() >= 2 ? (down[0] + down[1]) / 2 : down[0];
+    const double distance = down.size() >= 2 ? QLineF(down[0], down[1]).length() : 0;
+    if (!core.PlotGrabbed()) {
+      core.GrabPlot(centre.x(), centre.y(), distance);
+    } else if (std::min<qsizetype>(down.size(), 2) != fingers_) {
+      core.RegrabPlot(centre.x(), centre.y(), distance);
+    } else {
+      core.MoveGrab(centre.x(), centre.y(), distance);
+    }
+    fingers_ = std::min<qsizetype>(down.size(), 2);
+  });
+  UpdateCursor();
+  touch.accept();
   return true;
 }
 

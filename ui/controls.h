@@ -8,6 +8,7 @@
 #include "plot/canvas.h"
 
 class QScrollBar;
+class QTouchEvent;
 
 namespace lk {
 
@@ -59,6 +60,24 @@ class WindowKeyFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The plot area as a handle on the red drawing: mouse, wheel and fingers on the plot go to the
+// form core's grab, and the cursor shows a hand that can grab where the drawing can be grabbed.
+class PlotGrabber : public QObject {
+ public:
+  explicit PlotGrabber(QWidget& plot);
+  // The cursor for the state the window is in now.
+  void UpdateCursor();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool Touch(QTouchEvent& touch);
+
+  QWidget& plot_;
+  qsizetype fingers_ = 0;
 };
 
 // Shows a handler's error in an error message box with the program's title.

@@ -37,6 +37,9 @@ void WindowFormView::ShowScrollPosition(ScrollBarId bar, std::int32_t position) 
 
 void WindowFormView::ShowReferenceCaption(bool visible) {
   form_.Label5->setVisible(visible);
+  if (form_.Grabber != nullptr) {
+    form_.Grabber->UpdateCursor();
+  }
 }
 
 void WindowFormView::ShowPage(FormPage page) {
@@ -53,6 +56,9 @@ void WindowFormView::ShowPage(FormPage page) {
       form_.Panel4->hide();
       form_.Panel5->hide();
       break;
+  }
+  if (form_.Grabber != nullptr) {
+    form_.Grabber->UpdateCursor();
   }
 }
 

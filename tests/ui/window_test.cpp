@@ -17,8 +17,10 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -1076,6 +1078,108 @@ TEST_F(WindowTest, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
   Choose(form->RadioButton1);
   EXPECT_EQ(Redraws(), 1);
   EXPECT_EQ(form->Edit1->text(), "0");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The red drawing grabbed on the plot: mouse, wheel and fingers
+
+class GrabTest : public WindowTest {
+ protected:
+  // A point of the plot area in Panel1's coordinates.
+  static QPointF PlotPoint(double x, double y) { return {4 + x, 4 + y}; }
+
+  void MouseDrag(QPointF from, QPointF to, int steps) {
+    QWidget* plot = form->Panel1;
+    Send(plot, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= steps; ++i) {
+      Send(plot, QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::LeftButton);
+    }
+    Send(plot, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  }
+  static void Send(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButton button,
+                   Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  }
+  void Wheel(int eighths) {
+    const QPointF at = PlotPoint(300, 300);
+    QWheelEvent event(at, form->Panel1->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form->Panel1, &event);
+  }
+  std::array<int, 3> Positions() const {
+    return {form->xscrollbar->value(), form->yscrollbar->value(), form->stretch->value()};
+  }
+  // The plot on the screen is the renderer's picture at the bars' positions, and so is the z.
+  void ExpectThePlotOfThePositions() {
+    const Bitmap reference = ToBitmap(ReferenceImage());
+    FixedPlotHost headless(reference, form->xscrollbar->value(), form->yscrollbar->value(),
+                           form->stretch->value(), std::string(Form1->Core().DecimalSeparator()));
+    RedrawPlot(headless);
+    EXPECT_EQ(DifferingPixels(PlotAreaOnScreen(), headless.Presented()), 0);
+    EXPECT_EQ(form->Edit1->text().toStdString(), headless.ShownZText());
+  }
+};
+
+TEST_F(GrabTest, AMouseDragMovesTheDrawingWithThePointer) {
+  Choose(form->RadioButton2);
+  EXPECT_EQ(form->Panel1->cursor().shape(), Qt::OpenHandCursor);
+  const std::int64_t before = Redraws();
+  MouseDrag(PlotPoint(300, 300), PlotPoint(340, 280), 4);
+  EXPECT_EQ(Positions(), (std::array<int, 3>{346, 392, 0}));
+  // Both bars change at every move, with one redraw each.
+  EXPECT_EQ(Redraws(), before + 4);
+  ExpectThePlotOfThePositions();
+  // Far beyond the plot the drag goes on, clamped to the ranges.
+  MouseDrag(PlotPoint(10, 10), PlotPoint(-2000, 3000), 2);
+  EXPECT_EQ(Positions(), (std::array<int, 3>{-50, 0, 0}));
+  ExpectThePlotOfThePositions();
+}
+
+TEST_F(GrabTest, TheWheelOverThePlotStepsTheStretch) {
+  Choose(form->RadioButton1);
+  Wheel(120);
+  Wheel(120);
+  Wheel(-120);
+  Wheel(60);
+  Wheel(60);
+  EXPECT_EQ(form->stretch->value(), 2);
+  ExpectThePlotOfThePositions();
+}
+
+TEST_F(GrabTest, FingersDragAndPinch) {
+  Choose(form->RadioButton4);
+  QPointingDevice* screen = QTest::createTouchDevice();
+  QWidget* plot = form->Panel1;
+  const auto point = [](double x, double y) { return PlotPoint(x, y).toPoint(); };
+  // One finger drags.
+  QTest::touchEvent(plot, screen).press(0, point(300, 300));
+  QTest::touchEvent(plot, screen).move(0, point(320, 300));
+  EXPECT_EQ(Positions(), (std::array<int, 3>{326, 372, 0}));
+  // A second finger joins without a jump, then the two close to half their distance.
+  QTest::touchEvent(plot, screen).move(0, point(320, 300)).press(1, point(400, 300));
+  EXPECT_EQ(Positions(), (std::array<int, 3>{326, 372, 0}));
+  QTest::touchEvent(plot, screen).move(0, point(340, 300)).move(1, point(380, 300));
+  EXPECT_EQ(form->stretch->value(), 100);
+  EXPECT_EQ(form->xscrollbar->value(), 326);
+  QTest::touchEvent(plot, screen).release(0, point(340, 300)).release(1, point(380, 300));
+  EXPECT_FALSE(Form1->Core().PlotGrabbed());
+  ExpectThePlotOfThePositions();
+}
+
+TEST_F(GrabTest, InReferenceModeAndUnderAPageThePlotDoesNothing) {
+  EXPECT_NE(form->Panel1->cursor().shape(), Qt::OpenHandCursor);
+  MouseDrag(PlotPoint(300, 300), PlotPoint(340, 280), 2);
+  Wheel(120);
+  EXPECT_EQ(Positions(), (std::array<int, 3>{306, 372, 0}));
+  EXPECT_EQ(Redraws(), 0);
+  Choose(form->RadioButton1);
+  Click(form->Button5);
+  const std::int64_t before = Redraws();
+  // The page covers the plot: what lands there is the page's.
+  MouseDrag(PlotPoint(300, 300), PlotPoint(340, 280), 2);
+  EXPECT_EQ(Positions(), (std::array<int, 3>{306, 372, 0}));
+  EXPECT_EQ(Redraws(), before);
 }
 
 }  // namespace
