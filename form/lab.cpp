@@ -246,4 +246,149 @@ DiagramScene LabDiagramScene(const Lab& lab, const DiagramTexts& texts,
   return scene;
 }
 
+namespace {
+
+struct DiagramPhrases {
+  std::string_view Intro;
+  std::string_view NothingYet;
+  std::string_view OwnValues;
+  std::string_view At;
+  std::string_view FromSpectraAnd;
+  std::string_view FromTheLightCurve;
+  std::string_view From;  // "Aus" in "Aus 2 Dateien"
+  std::string_view File;
+  std::string_view Files;
+  std::string_view Point;
+  std::string_view Points;
+  std::string_view RangeFrom;
+  std::string_view RangeTo;
+  std::string_view FitWith;
+  std::string_view Over;
+};
+
+constexpr DiagramPhrases GermanDiagram{
+    "Auswertung: der Streckfaktor 1 + z aus der Lichtkurve über 1 + z aus Spektren, mit der "
+    "Geraden der Zeitdilatation (b = 1) und der Linie ohne Zeitdilatation (b = 0). ",
+    "Noch keine Werte übernommen.",
+    "Eigene Werte: ",
+    " bei ",
+    " aus Spektren und ",
+    " aus der Lichtkurve",
+    "Aus ",
+    " Datei",
+    " Dateien",
+    " Punkt",
+    " Punkte",
+    " von ",
+    " bis ",
+    "Ausgleichskurve (1 + z)^b mit ",
+    " über ",
+};
+
+constexpr DiagramPhrases EnglishDiagram{
+    "Evaluation: the stretch factor 1 + z from the light curve against 1 + z from spectra, with "
+    "the line of time dilation (b = 1) and the line of no time dilation (b = 0). ",
+    "No values recorded yet.",
+    "Own values: ",
+    " at ",
+    " from spectra and ",
+    " from the light curve",
+    "From ",
+    " file",
+    " files",
+    " point",
+    " points",
+    " from ",
+    " to ",
+    "Fitted curve (1 + z)^b with ",
+    " over ",
+};
+
+std::string Count(std::size_t n, std::string_view one, std::string_view many) {
+  return std::to_string(n) + std::string(n == 1 ? one : many);
+}
+
+// 1 + z from the spectra as the data page writes z, and 1 + z from the light curve in hundredths.
+std::string OnePlusSpectra(const LabEstimate& e, std::string_view separator) {
+  const SpectraRedshift* spectra = SpectraRedshiftOf(e.Index);
+  std::int64_t one = 1;
+  for (std::int32_t d = 0; d < spectra->Decimals; ++d) {
+    one *= 10;
+  }
+  return ScaledDecimalText(one + spectra->Scaled, spectra->Decimals, false, separator);
+}
+std::string OnePlusLight(std::int32_t stretch, std::string_view separator) {
+  return ScaledDecimalText(100 + std::int64_t{stretch}, 2, false, separator);
+}
+
+}  // namespace
+
+std::string DescribeLabDiagram(const Lab& lab, std::string_view decimalSeparator,
+                               Language language) {
+  const DiagramPhrases& w = language == Language::English ? EnglishDiagram : GermanDiagram;
+  const std::string_view sep = decimalSeparator;
+  std::string text(w.Intro);
+  if (lab.PointCount() == 0) {
+    return text + std::string(w.NothingYet);
+  }
+  const std::vector<LabEstimate> own = lab.Records().Rows();
+  if (!own.empty()) {
+    text += w.OwnValues;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+      text += i == 0 ? "" : "; ";
+      text += std::string(DesignationOf(own[i])) + std::string(w.At) + OnePlusSpectra(own[i], sep) +
+              std::string(w.FromSpectraAnd) + OnePlusLight(own[i].Stretch, sep) +
+              std::string(w.FromTheLightCurve);
+    }
+    text += ". ";
+  }
+  if (lab.FileCount() > 0) {
+    struct Group {
+      std::size_t Points = 0;
+      std::int32_t Lowest = 0;
+      std::int32_t Highest = 0;
+    };
+    std::array<Group, LabEntryCount> groups{};
+    std::size_t points = 0;
+    for (const LabFile& file : lab.Files()) {
+      for (const LabEstimate& e : file.Rows) {
+        Group& g = groups[static_cast<std::size_t>(e.Index)];
+        g.Lowest = g.Points == 0 ? e.Stretch : std::min(g.Lowest, e.Stretch);
+        g.Highest = g.Points == 0 ? e.Stretch : std::max(g.Highest, e.Stretch);
+        ++g.Points;
+        ++points;
+      }
+    }
+    text += std::string(w.From) + Count(lab.FileCount(), w.File, w.Files) + ", " +
+            Count(points, w.Point, w.Points);
+    bool first = true;
+    for (const std::int32_t index : DataPageOrder()) {
+      const Group& g = groups[static_cast<std::size_t>(index)];
+      if (g.Points == 0) {
+        continue;
+      }
+      text += first ? ": " : "; ";
+      first = false;
+      text += std::string(DesignationOf(LabEstimate{index, 0, 0, 0})) + " " +
+              Count(g.Points, w.Point, w.Points);
+      if (g.Lowest == g.Highest) {
+        text += std::string(w.At) + OnePlusLight(g.Lowest, sep);
+      } else {
+        text += std::string(w.RangeFrom) + OnePlusLight(g.Lowest, sep) + std::string(w.RangeTo) +
+                OnePlusLight(g.Highest, sep);
+      }
+    }
+    text += ". ";
+  }
+  const std::optional<FitResult> fit = lab.Fit();
+  if (const std::optional<std::string> fitText = FitText(fit, sep)) {
+    text += std::string(w.FitWith) + *fitText + std::string(w.Over) +
+            Count(fit->Points, w.Point, w.Points) + ".";
+  }
+  while (!text.empty() && text.back() == ' ') {
+    text.pop_back();
+  }
+  return text;
+}
+
 }  // namespace lk

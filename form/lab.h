@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/language.h"
 #include "plot/evaluation_diagram.h"
 
 namespace lk {
@@ -177,5 +178,11 @@ class Lab {
 // points stand in one column: at its own record, or else at its first point from a file.
 DiagramScene LabDiagramScene(const Lab& lab, const DiagramTexts& texts,
                              std::string_view decimalSeparator);
+
+// The diagram in words (UTF-8) for screen readers, numbers with the given decimal separator: what
+// it shows, each own record with its two values of 1 + z, the points from files summed up per
+// supernova (their number and the range of 1 + z from the light curve), and the fit.
+std::string DescribeLabDiagram(const Lab& lab, std::string_view decimalSeparator,
+                               Language language = Language::German);
 
 }  // namespace lk

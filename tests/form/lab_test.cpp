@@ -290,5 +290,43 @@ TEST(Lab, DiagramSceneLabelsEachSupernovaOnce) {
   EXPECT_FALSE(LabDiagramScene(Lab{}, texts, ",").FitExponent.has_value());
 }
 
+TEST(Lab, DiagramInWords) {
+  const std::int32_t k95 = IndexOf("SN 1995K");
+  const std::int32_t k02 = IndexOf("SN 2002fw");
+  const std::int32_t k03 = IndexOf("SN 2003eq");
+  Lab lab;
+  struct Case {
+    Language Speech;
+    std::string_view Separator;
+    std::string_view Text;
+  };
+  const auto check = [&](const Case& c) {
+    EXPECT_EQ(DescribeLabDiagram(lab, c.Separator, c.Speech), c.Text);
+  };
+  check({Language::German, ",",
+         "Auswertung: der Streckfaktor 1 + z aus der Lichtkurve über 1 + z aus Spektren, mit der "
+         "Geraden der Zeitdilatation (b = 1) und der Linie ohne Zeitdilatation (b = 0). "
+         "Noch keine Werte übernommen."});
+
+  lab.Records().Record(k02, 306, 372, 130);
+  lab.Records().Record(k95, 306, 372, 48);
+  check({Language::German, ",",
+         "Auswertung: der Streckfaktor 1 + z aus der Lichtkurve über 1 + z aus Spektren, mit der "
+         "Geraden der Zeitdilatation (b = 1) und der Linie ohne Zeitdilatation (b = 0). "
+         "Eigene Werte: SN 1995K bei 1,478 aus Spektren und 1,48 aus der Lichtkurve; SN 2002fw bei "
+         "2,30 aus Spektren und 2,30 aus der Lichtkurve. Ausgleichskurve (1 + z)^b mit "
+         "b = 1,00 \u00B1 0,00 über 2 Punkte."});
+
+  lab.AddFiles({{"a.csv", {{k02, 0, 0, 120}, {k95, 0, 0, 50}, {k02, 0, 0, 140}}},
+                {"b.csv", {{k03, 0, 0, 84}}}});
+  check({Language::English, ".",
+         "Evaluation: the stretch factor 1 + z from the light curve against 1 + z from spectra, "
+         "with the line of time dilation (b = 1) and the line of no time dilation (b = 0). "
+         "Own values: SN 1995K at 1.478 from spectra and 1.48 from the light curve; SN 2002fw at "
+         "2.30 from spectra and 2.30 from the light curve. From 2 files, 4 points: SN 1995K "
+         "1 point at 1.50; SN 2003eq 1 point at 1.84; SN 2002fw 2 points from 2.20 to 2.40. "
+         "Fitted curve (1 + z)^b with b = 1.00 \u00B1 0.02 over 6 points."});
+}
+
 }  // namespace
 }  // namespace lk
