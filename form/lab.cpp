@@ -1,0 +1,394 @@
+#include "form/lab.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/catalogue.h"
+#include "plot/geometry.h"
+
+namespace lk {
+
+namespace {
+
+// For each catalogue index, its row of DataPageRedshifts; built from the designations, so that the
+// catalogue's order and the data page's order stay independent.
+struct Order {
+  std::array<const SpectraRedshift*, LabEntryCount> SpectraByIndex{};
+  std::array<std::int32_t, LabEntryCount> IndicesInPageOrder{};
+};
+
+const Order& TheOrder() {
+  static const Order order = [] {
+    Order o;
+    std::size_t next = 0;
+    for (const SpectraRedshift& row : DataPageRedshifts) {
+      for (std::size_t i = 0; i < SupernovaCatalogue.size() && i < o.SpectraByIndex.size(); ++i) {
+        if (Designation(SupernovaCatalogue[i]) == row.Designation) {
+          o.SpectraByIndex[i] = &row;
+          if (next < o.IndicesInPageOrder.size()) {
+            o.IndicesInPageOrder[next++] = static_cast<std::int32_t>(i);
+          }
+        }
+      }
+    }
+    return o;
+  }();
+  return order;
+}
+
+bool InRange(std::int32_t v, const ScrollRange& range) {
+  return v >= range.Minimum && v <= range.Maximum;
+}
+
+}  // namespace
+
+const SpectraRedshift* SpectraRedshiftOf(std::int32_t index) {
+  if (index < 0 || index >= LabEntryCount) {
+    return nullptr;
+  }
+  return TheOrder().SpectraByIndex[static_cast<std::size_t>(index)];
+}
+
+const std::array<std::int32_t, LabEntryCount>& DataPageOrder() {
+  return TheOrder().IndicesInPageOrder;
+}
+
+bool IsValidEstimate(const LabEstimate& estimate) {
+  return SpectraRedshiftOf(estimate.Index) != nullptr && InRange(estimate.X, XScrollRange) &&
+         InRange(estimate.Y, YScrollRange) && InRange(estimate.Stretch, StretchRange);
+}
+
+std::string_view DesignationOf(const LabEstimate& estimate) {
+  const SpectraRedshift* spectra = SpectraRedshiftOf(estimate.Index);
+  return spectra != nullptr ? spectra->Designation : std::string_view{};
+}
+
+double ZLight(const LabEstimate& estimate) {
+  return static_cast<double>(LightHundredths(estimate)) / 100.0;
+}
+
+double ZSpectra(const LabEstimate& estimate) {
+  const SpectraRedshift* spectra = SpectraRedshiftOf(estimate.Index);
+  return spectra != nullptr ? spectra->Z() : 0.0;
+}
+
+std::int32_t DeviationThousandths(const LabEstimate& estimate) {
+  const SpectraRedshift* spectra = SpectraRedshiftOf(estimate.Index);
+  return LightHundredths(estimate) * 10 - (spectra != nullptr ? spectra->Thousandths() : 0);
+}
+
+std::string ZLightText(const LabEstimate& estimate, std::string_view decimalSeparator) {
+  return ZText(estimate.Stretch, decimalSeparator);
+}
+
+std::string ZSpectraText(const LabEstimate& estimate, std::string_view decimalSeparator) {
+  const SpectraRedshift* spectra = SpectraRedshiftOf(estimate.Index);
+  if (spectra == nullptr) {
+    return {};
+  }
+  return ScaledDecimalText(spectra->Scaled, spectra->Decimals, false, decimalSeparator);
+}
+
+std::string DeviationText(const LabEstimate& estimate, std::string_view decimalSeparator) {
+  const std::int32_t deviation = DeviationThousandths(estimate);
+  std::string text = deviation > 0 ? "+" : "";
+  text += ScaledDecimalText(deviation, 3, true, decimalSeparator);
+  return text;
+}
+
+bool LabRecords::Record(const LabEstimate& estimate) {
+  if (!IsValidEstimate(estimate)) {
+    return false;
+  }
+  byIndex_[static_cast<std::size_t>(estimate.Index)] = estimate;
+  unsaved_ = true;
+  return true;
+}
+
+std::vector<LabEstimate> LabRecords::Rows() const {
+  std::vector<LabEstimate> rows;
+  for (const std::int32_t index : DataPageOrder()) {
+    if (const auto& estimate = byIndex_[static_cast<std::size_t>(index)]) {
+      rows.push_back(*estimate);
+    }
+  }
+  return rows;
+}
+
+std::optional<LabEstimate> LabRecords::Find(std::int32_t index) const {
+  if (index < 0 || index >= LabEntryCount) {
+    return std::nullopt;
+  }
+  return byIndex_[static_cast<std::size_t>(index)];
+}
+
+std::size_t LabRecords::Count() const {
+  return static_cast<std::size_t>(
+      std::count_if(byIndex_.begin(), byIndex_.end(), [](const auto& e) { return e.has_value(); }));
+}
+
+std::optional<FitResult> FitTimeDilation(std::span<const FitPoint> points) {
+  const auto usable = [](double z) { return std::isfinite(z) && z > -1.0; };
+  // The logarithms and sums in extended precision; log1p keeps small redshifts exact.
+  std::vector<std::pair<long double, long double>> xy;
+  xy.reserve(points.size());
+  long double sxx = 0.0L;
+  long double sxy = 0.0L;
+  for (const FitPoint& p : points) {
+    if (!usable(p.ZSpectra) || !usable(p.ZLight)) {
+      continue;
+    }
+    const long double x = std::log1p(static_cast<long double>(p.ZSpectra));
+    const long double y = std::log1p(static_cast<long double>(p.ZLight));
+    xy.emplace_back(x, y);
+    sxx += x * x;
+    sxy += x * y;
+  }
+  if (xy.empty() || !(sxx > 0.0L)) {
+    return std::nullopt;
+  }
+  FitResult fit{sxy / sxx, std::nullopt, xy.size()};
+  if (xy.size() >= 2) {
+    long double squares = 0.0L;
+    for (const auto& [x, y] : xy) {
+      const long double residual = y - fit.B * x;
+      squares += residual * residual;
+    }
+    fit.StandardError = std::sqrt(squares / static_cast<long double>(xy.size() - 1) / sxx);
+  }
+  return fit;
+}
+
+std::optional<std::string> FitText(const std::optional<FitResult>& fit,
+                                   std::string_view decimalSeparator) {
+  if (!fit) {
+    return std::nullopt;
+  }
+  const auto hundredths = [&](long double v) {
+    return ScaledDecimalText(RoundHalfEven(v * 100.0L), 2, false, decimalSeparator);
+  };
+  std::string text = "b = " + hundredths(fit->B);
+  if (fit->StandardError) {
+    text += " \u00B1 " + hundredths(*fit->StandardError);
+  }
+  return text;
+}
+
+std::vector<FitPoint> FitPointsOf(std::span<const LabEstimate> estimates) {
+  std::vector<FitPoint> points;
+  points.reserve(estimates.size());
+  for (const LabEstimate& e : estimates) {
+    points.push_back({ZSpectra(e), ZLight(e)});
+  }
+  return points;
+}
+
+void Lab::AddFiles(std::vector<LabFile> files) {
+  for (LabFile& file : files) {
+    std::erase_if(file.Rows, [](const LabEstimate& e) { return !IsValidEstimate(e); });
+    const auto same = std::find_if(files_.begin(), files_.end(),
+                                   [&](const LabFile& open) { return open.Name == file.Name; });
+    if (same != files_.end()) {
+      *same = std::move(file);
+    } else {
+      files_.push_back(std::move(file));
+    }
+  }
+}
+
+std::vector<FitPoint> Lab::PooledPoints() const {
+  std::vector<FitPoint> points = FitPointsOf(records_.Rows());
+  for (const LabFile& file : files_) {
+    const std::vector<FitPoint> more = FitPointsOf(file.Rows);
+    points.insert(points.end(), more.begin(), more.end());
+  }
+  return points;
+}
+
+std::size_t Lab::PointCount() const {
+  std::size_t count = records_.Count();
+  for (const LabFile& file : files_) {
+    count += file.Rows.size();
+  }
+  return count;
+}
+
+std::optional<FitResult> Lab::Fit() const {
+  return FitTimeDilation(PooledPoints());
+}
+
+DiagramScene LabDiagramScene(const Lab& lab, const DiagramTexts& texts,
+                             std::string_view decimalSeparator) {
+  DiagramScene scene;
+  scene.Texts = texts;
+  scene.DecimalSeparator = std::string(decimalSeparator);
+  std::array<bool, LabEntryCount> labelled{};
+  const auto add = [&](const LabEstimate& e, bool recorded) {
+    bool& done = labelled[static_cast<std::size_t>(e.Index)];
+    // 1 + z from exact thousandths and hundredths: one division and one addition each.
+    scene.Points.push_back({1.0 + ZSpectra(e), 1.0 + ZLight(e),
+                            done ? std::string_view{} : DesignationOf(e), recorded});
+    done = true;
+  };
+  for (const LabEstimate& e : lab.Records().Rows()) {
+    add(e, true);
+  }
+  for (const LabFile& file : lab.Files()) {
+    for (const LabEstimate& e : file.Rows) {
+      if (SpectraRedshiftOf(e.Index) != nullptr) {
+        add(e, false);
+      }
+    }
+  }
+  if (const std::optional<FitResult> fit = lab.Fit()) {
+    scene.FitExponent = static_cast<double>(fit->B);
+  }
+  return scene;
+}
+
+namespace {
+
+struct DiagramPhrases {
+  std::string_view Intro;
+  std::string_view NothingYet;
+  std::string_view OwnValues;
+  std::string_view At;
+  std::string_view FromSpectraAnd;
+  std::string_view FromTheLightCurve;
+  std::string_view From;  // "Aus" in "Aus 2 Dateien"
+  std::string_view File;
+  std::string_view Files;
+  std::string_view Point;
+  std::string_view Points;
+  std::string_view RangeFrom;
+  std::string_view RangeTo;
+  std::string_view FitWith;
+  std::string_view Over;
+};
+
+constexpr DiagramPhrases GermanDiagram{
+    "Auswertung: der Streckfaktor 1 + z aus der Lichtkurve über 1 + z aus Spektren, mit der "
+    "Geraden der Zeitdilatation (b = 1) und der Linie ohne Zeitdilatation (b = 0). ",
+    "Noch keine Werte übernommen.",
+    "Eigene Werte: ",
+    " bei ",
+    " aus Spektren und ",
+    " aus der Lichtkurve",
+    "Aus ",
+    " Datei",
+    " Dateien",
+    " Punkt",
+    " Punkte",
+    " von ",
+    " bis ",
+    "Ausgleichskurve (1 + z)^b mit ",
+    " über ",
+};
+
+constexpr DiagramPhrases EnglishDiagram{
+    "Evaluation: the stretch factor 1 + z from the light curve against 1 + z from spectra, with "
+    "the line of time dilation (b = 1) and the line of no time dilation (b = 0). ",
+    "No values recorded yet.",
+    "Own values: ",
+    " at ",
+    " from spectra and ",
+    " from the light curve",
+    "From ",
+    " file",
+    " files",
+    " point",
+    " points",
+    " from ",
+    " to ",
+    "Fitted curve (1 + z)^b with ",
+    " over ",
+};
+
+std::string Count(std::size_t n, std::string_view one, std::string_view many) {
+  return std::to_string(n) + std::string(n == 1 ? one : many);
+}
+
+// 1 + z from the spectra as the data page writes z, and 1 + z from the light curve in hundredths.
+std::string OnePlusSpectra(const LabEstimate& e, std::string_view separator) {
+  const SpectraRedshift* spectra = SpectraRedshiftOf(e.Index);
+  std::int64_t one = 1;
+  for (std::int32_t d = 0; d < spectra->Decimals; ++d) {
+    one *= 10;
+  }
+  return ScaledDecimalText(one + spectra->Scaled, spectra->Decimals, false, separator);
+}
+std::string OnePlusLight(std::int32_t stretch, std::string_view separator) {
+  return ScaledDecimalText(100 + std::int64_t{stretch}, 2, false, separator);
+}
+
+}  // namespace
+
+std::string DescribeLabDiagram(const Lab& lab, std::string_view decimalSeparator,
+                               Language language) {
+  const DiagramPhrases& w = language == Language::English ? EnglishDiagram : GermanDiagram;
+  const std::string_view sep = decimalSeparator;
+  std::string text(w.Intro);
+  if (lab.PointCount() == 0) {
+    return text + std::string(w.NothingYet);
+  }
+  const std::vector<LabEstimate> own = lab.Records().Rows();
+  if (!own.empty()) {
+    text += w.OwnValues;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+      text += i == 0 ? "" : "; ";
+      text += std::string(DesignationOf(own[i])) + std::string(w.At) + OnePlusSpectra(own[i], sep) +
+              std::string(w.FromSpectraAnd) + OnePlusLight(own[i].Stretch, sep) +
+              std::string(w.FromTheLightCurve);
+    }
+    text += ". ";
+  }
+  if (lab.FileCount() > 0) {
+    struct Group {
+      std::size_t Points = 0;
+      std::int32_t Lowest = 0;
+      std::int32_t Highest = 0;
+    };
+    std::array<Group, LabEntryCount> groups{};
+    std::size_t points = 0;
+    for (const LabFile& file : lab.Files()) {
+      for (const LabEstimate& e : file.Rows) {
+        Group& g = groups[static_cast<std::size_t>(e.Index)];
+        g.Lowest = g.Points == 0 ? e.Stretch : std::min(g.Lowest, e.Stretch);
+        g.Highest = g.Points == 0 ? e.Stretch : std::max(g.Highest, e.Stretch);
+        ++g.Points;
+        ++points;
+      }
+    }
+    text += std::string(w.From) + Count(lab.FileCount(), w.File, w.Files) + ", " +
+            Count(points, w.Point, w.Points);
+    bool first = true;
+    for (const std::int32_t index : DataPageOrder()) {
+      const Group& g = groups[static_cast<std::size_t>(index)];
+      if (g.Points == 0) {
+        continue;
+      }
+      text += first ? ": " : "; ";
+      first = false;
+      text += std::string(DesignationOf(LabEstimate{index, 0, 0, 0})) + " " +
+              Count(g.Points, w.Point, w.Points);
+      if (g.Lowest == g.Highest) {
+        text += std::string(w.At) + OnePlusLight(g.Lowest, sep);
+      } else {
+        text += std::string(w.RangeFrom) + OnePlusLight(g.Lowest, sep) + std::string(w.RangeTo) +
+                OnePlusLight(g.Highest, sep);
+      }
+    }
+    text += ". ";
+  }
+  const std::optional<FitResult> fit = lab.Fit();
+  if (const std::optional<std::string> fitText = FitText(fit, sep)) {
+    text += std::string(w.FitWith) + *fitText + std::string(w.Over) +
+            Count(fit->Points, w.Point, w.Points) + ".";
+  }
+  while (!text.empty() && text.back() == ' ') {
+    text.pop_back();
+  }
+  return text;
+}
+
+}  // namespace lk

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/language.h"
+#include "plot/evaluation_diagram.h"
+
+namespace lk {
+
+// The redshift of a supernova measured from its spectra, as the data page writes it: Scaled /
+// 10^Decimals ("0,84" is 84 with two decimals, "1,30" is 130 with two).
+struct SpectraRedshift {
+  std::string_view Designation;
+  std::int32_t Scaled;
+  std::int32_t Decimals;
+  // z in thousandths (exact).
+  constexpr std::int32_t Thousandths() const {
+    std::int32_t value = Scaled;
+    for (std::int32_t d = Decimals; d < 3; ++d) {
+      value *= 10;
+    }
+    return value;
+  }
+  double Z() const { return static_cast<double>(Thousandths()) / 1000.0; }
+};
+
+// The table of the data page, by rising redshift: the reference SN 1990N first, then the five
+// supernovae whose estimates the lab records, in the order its table lists them.
+inline constexpr std::array<SpectraRedshift, 6> DataPageRedshifts{{
+    {"SN 1990N", 3, 3},
+    {"SN 1995K", 478, 3},
+    {"SN 2002kd", 735, 3},
+    {"SN 2003eq", 84, 2},
+    {"SN 1997ck", 97, 2},
+    {"SN 2002fw", 130, 2},
+}};
+inline constexpr std::string_view ReferenceDesignation = "SN 1990N";
+
+// The number of catalogue entries whose estimates can be recorded.
+inline constexpr std::int32_t LabEntryCount = 5;
+
+// The spectra redshift of a catalogue entry (an index of SupernovaCatalogue), or nullptr for a bad
+// index.
+const SpectraRedshift* SpectraRedshiftOf(std::int32_t index);
+
+// The catalogue indices in the data page's order.
+const std::array<std::int32_t, LabEntryCount>& DataPageOrder();
+
+// One estimate of a student: the catalogue entry and the three scroll positions (horizontal
+// shift, vertical shift, stretch) at which the red curve lay over the reference.
+struct LabEstimate {
+  std::int32_t Index;
+  std::int32_t X;
+  std::int32_t Y;
+  std::int32_t Stretch;
+  friend bool operator==(const LabEstimate&, const LabEstimate&) = default;
+};
+
+// Whether an estimate has a catalogue index and three positions inside their ranges.
+bool IsValidEstimate(const LabEstimate& estimate);
+
+// The designation of the estimate's entry ("SN 1995K").
+std::string_view DesignationOf(const LabEstimate& estimate);
+// z read from the light curve, the stretch position / 100, in hundredths (exact) and as double.
+inline std::int32_t LightHundredths(const LabEstimate& estimate) {
+  return estimate.Stretch;
+}
+double ZLight(const LabEstimate& estimate);
+// z from the spectra of the estimate's entry.
+double ZSpectra(const LabEstimate& estimate);
+// z from the light curve minus z from the spectra, in thousandths (exact).
+std::int32_t DeviationThousandths(const LabEstimate& estimate);
+
+// The texts of the evaluation table, numbers with the given decimal separator:
+// z from the light curve as the window's z field writes it ("0,48", "0,5", "0"),
+std::string ZLightText(const LabEstimate& estimate, std::string_view decimalSeparator);
+// z from the spectra as the data page writes it ("0,478", "0,84", "1,30"),
+std::string ZSpectraText(const LabEstimate& estimate, std::string_view decimalSeparator);
+// the deviation with its sign and trailing zeros dropped ("+0,002", "-0,04", "0").
+std::string DeviationText(const LabEstimate& estimate, std::string_view decimalSeparator);
+
+// The student's own records: at most one estimate per catalogue entry.
+class LabRecords {
+ public:
+  // Records the estimate, replacing an earlier one of the same entry, and marks the records
+  // unsaved. An invalid estimate changes nothing and returns false.
+  bool Record(const LabEstimate& estimate);
+  bool Record(std::int32_t index, std::int32_t x, std::int32_t y, std::int32_t stretch) {
+    return Record(LabEstimate{index, x, y, stretch});
+  }
+  // The recorded estimates in the data page's order.
+  std::vector<LabEstimate> Rows() const;
+  std::optional<LabEstimate> Find(std::int32_t index) const;
+  std::size_t Count() const;
+  bool Empty() const { return Count() == 0; }
+
+  // Whether something was recorded since the last successful save (nothing recorded: false).
+  bool Unsaved() const { return unsaved_; }
+  // The edition saved the rows successfully.
+  void MarkSaved() { unsaved_ = false; }
+
+ private:
+  std::array<std::optional<LabEstimate>, LabEntryCount> byIndex_{};
+  bool unsaved_ = false;
+};
+
+// --- The fit of the time dilation --------------------------------------------------------------
+
+// One point of the fit: z from the spectra and z read from the light curve.
+struct FitPoint {
+  double ZSpectra;
+  double ZLight;
+};
+
+// Light curves stretched by (1 + z)^b: b by least squares of ln(1 + z_light) = b ln(1 + z_spectra)
+// through the origin, with its standard error for two points or more.
+struct FitResult {
+  long double B;
+  std::optional<long double> StandardError;  // none for a single point
+  std::size_t Points;                        // the points the fit used
+};
+
+// The fit over the points. A point is used when both values are finite and above -1 (1 + z
+// positive); the others are left out. None when no point is used, or when all used points have
+// z_spectra = 0 (the line through the origin is then undetermined).
+std::optional<FitResult> FitTimeDilation(std::span<const FitPoint> points);
+
+// "b = 0,98 ± 0,03" (UTF-8), both values rounded to two decimals, half to even, with the given
+// decimal separator; a single point without "±". None without a fit: the edition shows its own
+// hint then.
+std::optional<std::string> FitText(const std::optional<FitResult>& fit,
+                                   std::string_view decimalSeparator);
+
+// The points of estimates, in their order.
+std::vector<FitPoint> FitPointsOf(std::span<const LabEstimate> estimates);
+
+// --- Files of a class --------------------------------------------------------------------------
+
+// The estimates read from one file, under the name the edition gives it.
+struct LabFile {
+  std::string Name;
+  std::vector<LabEstimate> Rows;
+};
+
+// The own records and the files opened beside them, pooled for the diagram and the fit.
+class Lab {
+ public:
+  LabRecords& Records() { return records_; }
+  const LabRecords& Records() const { return records_; }
+
+  // Adds the files; a file whose name is already open replaces the earlier one (the edition
+  // names a file by its path), so opening the same file again does not count its points twice.
+  // Invalid estimates in a file are dropped.
+  void AddFiles(std::vector<LabFile> files);
+  void CloseFiles() { files_.clear(); }
+  const std::vector<LabFile>& Files() const { return files_; }
+
+  // All points: the own records in the data page's order, then the files' rows in their order.
+  std::vector<FitPoint> PooledPoints() const;
+  std::size_t FileCount() const { return files_.size(); }
+  std::size_t PointCount() const;
+  std::optional<FitResult> Fit() const;
+
+ private:
+  LabRecords records_;
+  std::vector<LabFile> files_;
+};
+
+// The diagram of the lab: every pooled point, the own records as discs and the files' rows as
+// rings, and the fitted curve when there is a fit. Each supernova is labelled once, as all its
+// points stand in one column: at its own record, or else at its first point from a file.
+DiagramScene LabDiagramScene(const Lab& lab, const DiagramTexts& texts,
+                             std::string_view decimalSeparator);
+
+// The diagram in words (UTF-8) for screen readers, numbers with the given decimal separator: what
+// it shows, each own record with its two values of 1 + z, the points from files summed up per
+// supernova (their number and the range of 1 + z from the light curve), and the fit.
+std::string DescribeLabDiagram(const Lab& lab, std::string_view decimalSeparator,
+                               Language language = Language::German);
+
+}  // namespace lk

@@ -1,0 +1,444 @@
+#include "form/lab_csv.h"
+
+#include <algorithm>
+
+#include "plot/geometry.h"
+
+namespace lk {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view LineEnd = "\r\n";
+
+constexpr std::array<std::string_view, CsvColumnCount> GermanHeader{"Supernova",
+                                                                    "z aus der Lichtkurve",
+                                                                    "z aus Spektren",
+                                                                    "horizontale Verschiebung",
+                                                                    "vertikale Verschiebung",
+                                                                    "Stauchung"};
+constexpr std::array<std::string_view, CsvColumnCount> EnglishHeader{
+    "Supernova",        "z from the light curve", "z from spectra",
+    "horizontal shift", "vertical shift",         "compression"};
+
+char FieldSeparatorOf(CsvConvention convention) {
+  return convention == CsvConvention::DecimalComma ? ';' : ',';
+}
+std::string_view DecimalSeparatorOf(CsvConvention convention) {
+  return convention == CsvConvention::DecimalComma ? "," : ".";
+}
+
+char AsciiUpper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return AsciiUpper(x) == AsciiUpper(y);
+         });
+}
+
+// --- Lines ---------------------------------------------------------------------------------------
+
+// Whether a line is UTF-8 text: no NUL or other control character but the tab, and every
+// multi-byte sequence well formed (no overlong form, no surrogate, nothing beyond U+10FFFF).
+bool IsText(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(line[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) {
+      if ((lead < 0x20 && lead != '\t') || lead == 0x7F) {
+        return false;
+      }
+      ++i;
+      continue;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;  // the allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      low = lead == 0xE0 ? 0xA0 : 0x80;
+      high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      low = lead == 0xF0 ? 0x90 : 0x80;
+      high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+      return false;
+    }
+    if (line.size() - i < length) {
+      return false;
+    }
+    if (byte(i + 1) < low || byte(i + 1) > high) {
+      return false;
+    }
+    for (std::size_t k = 2; k < length; ++k) {
+      if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) {
+        return false;
+      }
+    }
+    i += length;
+  }
+  return true;
+}
+
+struct Line {
+  std::string_view Text;
+  std::int32_t Number;
+};
+
+// The next line from `rest` (ending in CR LF, LF or CR, or at the end), or none at the end.
+std::optional<std::string_view> NextLine(std::string_view& rest) {
+  if (rest.empty()) {
+    return std::nullopt;
+  }
+  const std::size_t end = rest.find_first_of("\r\n");
+  if (end == std::string_view::npos) {
+    const std::string_view line = rest;
+    rest = {};
+    return line;
+  }
+  const std::string_view line = rest.substr(0, end);
+  const std::size_t terminator =
+      (rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n') ? 2 : 1;
+  rest.remove_prefix(end + terminator);
+  return line;
+}
+
+bool IsBlank(std::string_view line, std::string_view alsoBlank) {
+  return std::all_of(line.begin(), line.end(), [&](char c) {
+    return c == ' ' || c == '\t' || alsoBlank.find(c) != std::string_view::npos;
+  });
+}
+
+// --- Fields --------------------------------------------------------------------------------------
+
+bool IsSpace(char c, char separator) {
+  return c == ' ' || (c == '\t' && separator != '\t');
+}
+
+std::string_view Trim(std::string_view s, char separator) {
+  while (!s.empty() && IsSpace(s.front(), separator)) {
+    s.remove_prefix(1);
+  }
+  while (!s.empty() && IsSpace(s.back(), separator)) {
+    s.remove_suffix(1);
+  }
+  return s;
+}
+
+// The fields of a line, spaces around them dropped and quotes removed; none when a quote is left
+// open or a closing quote is followed by more than spaces.
+std::optional<std::vector<std::string>> SplitFields(std::string_view line, char separator) {
+  std::vector<std::string> fields;
+  std::size_t i = 0;
+  while (true) {
+    while (i < line.size() && IsSpace(line[i], separator)) {
+      ++i;
+    }
+    std::string field;
+    if (i < line.size() && line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        if (line[i] == '"') {
+          if (i + 1 < line.size() && line[i + 1] == '"') {
+            field += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          closed = true;
+          break;
+        }
+        field += line[i++];
+      }
+      if (!closed) {
+        return std::nullopt;
+      }
+      while (i < line.size() && IsSpace(line[i], separator)) {
+        ++i;
+      }
+      if (i < line.size() && line[i] != separator) {
+        return std::nullopt;
+      }
+    } else {
+      const std::size_t end = std::min(line.find(separator, i), line.size());
+      field = Trim(line.substr(i, end - i), separator);
+      i = end;
+    }
+    fields.push_back(std::move(field));
+    if (i >= line.size()) {
+      return fields;
+    }
+    ++i;  // the separator
+  }
+}
+
+// A number of a field, to thousandths: an optional sign, digits, and optionally '.' or ',' and
+// more digits.
+struct Number {
+  bool Huge = false;             // more integer digits than any field can mean
+  bool FineFraction = true;      // at most three decimals after trailing zeros are dropped
+  std::int64_t Thousandths = 0;  // when neither huge nor too fine
+};
+
+std::optional<Number> ParseNumber(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  const std::size_t point = text.find_first_of(".,");
+  std::string_view whole = text.substr(0, point);
+  std::string_view fraction =
+      point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+  const auto digits = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(whole) || !digits(fraction) || (whole.empty() && fraction.empty())) {
+    return std::nullopt;
+  }
+  Number number;
+  while (!whole.empty() && whole.front() == '0') {
+    whole.remove_prefix(1);
+  }
+  while (!fraction.empty() && fraction.back() == '0') {
+    fraction.remove_suffix(1);
+  }
+  if (whole.size() > 9) {
+    number.Huge = true;
+    return number;
+  }
+  if (fraction.size() > 3) {
+    number.FineFraction = false;
+    return number;
+  }
+  std::int64_t value = 0;
+  for (const char c : whole) {
+    value = value * 10 + (c - '0');
+  }
+  for (std::size_t k = 0; k < 3; ++k) {
+    value = value * 10 + (k < fraction.size() ? fraction[k] - '0' : 0);
+  }
+  number.Thousandths = negative ? -value : value;
+  return number;
+}
+
+// The catalogue index of a designation, in any letter case and spacing, "SN" optional.
+std::optional<std::int32_t> FindEntry(std::string_view designation) {
+  const auto normal = [](std::string_view s) {
+    std::string n;
+    for (const char c : s) {
+      if (c != ' ' && c != '\t') {
+        n += AsciiUpper(c);
+      }
+    }
+    if (!n.starts_with("SN")) {
+      n.insert(0, "SN");
+    }
+    return n;
+  };
+  const std::string wanted = normal(designation);
+  for (std::int32_t index = 0; index < LabEntryCount; ++index) {
+    if (normal(DesignationOf(LabEstimate{index, 0, 0, 0})) == wanted) {
+      return index;
+    }
+  }
+  return std::nullopt;
+}
+
+bool IsHeader(const std::vector<std::string>& fields,
+              const std::array<std::string_view, CsvColumnCount>& header) {
+  return fields.size() == header.size() && std::equal(fields.begin(), fields.end(), header.begin(),
+                                                      [](const std::string& f, std::string_view h) {
+                                                        return EqualIgnoringCase(f, h);
+                                                      });
+}
+
+CsvReadResult Failure(std::int32_t line, std::int32_t column, CsvProblem problem) {
+  CsvReadResult result;
+  result.Error = CsvError{line, column, problem};
+  return result;
+}
+
+// One row of fields: the estimate, or the problem and its column.
+struct RowResult {
+  std::optional<LabEstimate> Estimate;
+  std::int32_t Column = 0;
+  CsvProblem Problem = CsvProblem::NotANumber;
+};
+
+RowResult ReadRow(const std::vector<std::string>& fields) {
+  RowResult result;
+  const auto fail = [&](std::int32_t column, CsvProblem problem) {
+    result.Column = column;
+    result.Problem = problem;
+    return result;
+  };
+  const std::optional<std::int32_t> index = FindEntry(fields[0]);
+  if (!index) {
+    return fail(1, CsvProblem::UnknownSupernova);
+  }
+  std::array<Number, CsvColumnCount> numbers{};
+  for (std::size_t c = 1; c < CsvColumnCount; ++c) {
+    const std::optional<Number> number = ParseNumber(fields[c]);
+    const auto column = static_cast<std::int32_t>(c + 1);
+    if (!number) {
+      return fail(column, CsvProblem::NotANumber);
+    }
+    if (c >= 3 && (!number->FineFraction || (!number->Huge && number->Thousandths % 1000 != 0))) {
+      return fail(column, CsvProblem::NotAWholeNumber);
+    }
+    numbers[c] = *number;
+  }
+  const std::array<const ScrollRange*, 3> ranges{&XScrollRange, &YScrollRange, &StretchRange};
+  std::array<std::int32_t, 3> positions{};
+  for (std::size_t p = 0; p < 3; ++p) {
+    const Number& n = numbers[p + 3];
+    const std::int64_t value = n.Thousandths / 1000;
+    if (n.Huge || value < ranges[p]->Minimum || value > ranges[p]->Maximum) {
+      return fail(static_cast<std::int32_t>(p + 4), CsvProblem::OutOfRange);
+    }
+    positions[p] = static_cast<std::int32_t>(value);
+  }
+  const LabEstimate estimate{*index, positions[0], positions[1], positions[2]};
+  const auto agrees = [](const Number& n, std::int64_t thousandths) {
+    return !n.Huge && n.FineFraction && n.Thousandths == thousandths;
+  };
+  if (!agrees(numbers[1], std::int64_t{LightHundredths(estimate)} * 10)) {
+    return fail(2, CsvProblem::Inconsistent);
+  }
+  if (!agrees(numbers[2], SpectraRedshiftOf(*index)->Thousandths())) {
+    return fail(3, CsvProblem::Inconsistent);
+  }
+  result.Estimate = estimate;
+  return result;
+}
+
+}  // namespace
+
+CsvConvention CsvConventionFor(std::string_view decimalSeparator) {
+  return decimalSeparator == "," ? CsvConvention::DecimalComma : CsvConvention::DecimalPoint;
+}
+
+const std::array<std::string_view, CsvColumnCount>& CsvHeader(Language language) {
+  return language == Language::English ? EnglishHeader : GermanHeader;
+}
+
+std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
+                        CsvConvention convention) {
+  const char separator = FieldSeparatorOf(convention);
+  const std::string_view decimal = DecimalSeparatorOf(convention);
+  std::string text(ByteOrderMark);
+  const auto& header = CsvHeader(language);
+  for (std::size_t c = 0; c < header.size(); ++c) {
+    if (c > 0) {
+      text += separator;
+    }
+    text += header[c];
+  }
+  text += LineEnd;
+  for (const LabEstimate& row : rows) {
+    const SpectraRedshift* spectra = SpectraRedshiftOf(row.Index);
+    if (spectra == nullptr) {
+      continue;
+    }
+    text += DesignationOf(row);
+    text += separator;
+    text += ScaledDecimalText(LightHundredths(row), 2, false, decimal);
+    text += separator;
+    text += ScaledDecimalText(spectra->Scaled, spectra->Decimals, false, decimal);
+    for (const std::int32_t position : {row.X, row.Y, row.Stretch}) {
+      text += separator;
+      text += std::to_string(position);
+    }
+    text += LineEnd;
+  }
+  return text;
+}
+
+CsvReadResult ReadLabCsv(std::string_view bytes) {
+  if (bytes.size() > MaxCsvBytes) {
+    return Failure(0, 0, CsvProblem::TooLarge);
+  }
+  if (bytes.starts_with(ByteOrderMark)) {
+    bytes.remove_prefix(ByteOrderMark.size());
+  }
+  CsvReadResult result;
+  std::optional<char> separator;
+  std::int32_t headerLine = 0;
+  std::int32_t number = 0;
+  std::string_view rest = bytes;
+  while (const std::optional<std::string_view> line = NextLine(rest)) {
+    ++number;
+    if (line->size() > MaxCsvLineBytes) {
+      return Failure(number, 0, CsvProblem::LineTooLong);
+    }
+    if (!IsText(*line)) {
+      return Failure(number, 0, CsvProblem::Binary);
+    }
+    if (!separator) {
+      if (IsBlank(*line, {})) {
+        continue;
+      }
+      for (const char candidate : {';', ',', '\t'}) {
+        const auto fields = SplitFields(*line, candidate);
+        if (!fields) {
+          continue;
+        }
+        for (const Language language : {Language::German, Language::English}) {
+          if (!separator && IsHeader(*fields, CsvHeader(language))) {
+            separator = candidate;
+            result.HeaderLanguage = language;
+          }
+        }
+      }
+      if (!separator) {
+        return Failure(number, 0, CsvProblem::WrongHeader);
+      }
+      result.FieldSeparator = *separator;
+      headerLine = number;
+      continue;
+    }
+    if (IsBlank(*line, std::string_view(&*separator, 1))) {
+      continue;
+    }
+    const auto fields = SplitFields(*line, *separator);
+    if (!fields || fields->size() != CsvColumnCount) {
+      return Failure(number, 0, CsvProblem::WrongColumnCount);
+    }
+    const RowResult row = ReadRow(*fields);
+    if (!row.Estimate) {
+      return Failure(number, row.Column, row.Problem);
+    }
+    result.Rows.push_back(*row.Estimate);
+  }
+  if (!separator) {
+    return Failure(1, 0, CsvProblem::Empty);
+  }
+  if (result.Rows.empty()) {
+    return Failure(headerLine + 1, 0, CsvProblem::NoRows);
+  }
+  return result;
+}
+
+std::optional<CsvFileError> OpenLabFiles(Lab& lab, std::span<const CsvFileInput> files) {
+  std::vector<LabFile> read;
+  read.reserve(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    CsvReadResult result = ReadLabCsv(files[i].Bytes);
+    if (!result.Ok()) {
+      return CsvFileError{i, *result.Error};
+    }
+    read.push_back(LabFile{files[i].Name, std::move(result.Rows)});
+  }
+  lab.AddFiles(std::move(read));
+  return std::nullopt;
+}
+
+}  // namespace lk

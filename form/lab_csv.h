@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/language.h"
+#include "form/lab.h"
+
+namespace lk {
+
+// The lab's table as a CSV file that spreadsheets open in columns under the user's settings.
+//
+// The file is UTF-8 with a byte-order mark (so that spreadsheets take it for UTF-8), a header row
+// and one row per estimate: the designation, z from the light curve (two decimals), z from the
+// spectra (as the data page writes it), and the positions of the horizontal shift, the vertical
+// shift and the stretch. Under a decimal comma the fields are separated by ';' and the numbers
+// written with ','; otherwise the fields are separated by ',' and the numbers written with '.'.
+// Lines end in CR LF, as spreadsheets on every system write and read them.
+enum class CsvConvention { DecimalComma, DecimalPoint };
+
+// DecimalComma when the user's decimal separator is ",", otherwise DecimalPoint.
+CsvConvention CsvConventionFor(std::string_view decimalSeparator);
+
+inline constexpr std::size_t CsvColumnCount = 6;
+// The header row's texts in a language.
+const std::array<std::string_view, CsvColumnCount>& CsvHeader(Language language);
+
+// The whole file.
+std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
+                        CsvConvention convention);
+
+// What the reader accepts. A file of a whole class stays far below the size; a row is some
+// forty bytes.
+inline constexpr std::size_t MaxCsvBytes = 64 * 1024;
+inline constexpr std::size_t MaxCsvLineBytes = 1000;
+
+// Why a file is not such a table.
+enum class CsvProblem {
+  TooLarge,          // more than MaxCsvBytes (line 0: the file as a whole)
+  Empty,             // no bytes, or only a byte-order mark and blank lines
+  LineTooLong,       // a line of more than MaxCsvLineBytes bytes
+  Binary,            // a NUL or another control character, or bytes that are not UTF-8
+  WrongHeader,       // the first line is not the header row in German or English
+  NoRows,            // a header and no row after it (the line where a row was expected)
+  WrongColumnCount,  // a row with another number of fields than the header (or an open quote)
+  NotANumber,        // a field that must hold a number holds something else
+  NotAWholeNumber,   // a position with a fraction
+  UnknownSupernova,  // a designation that is none of the five recordable supernovae
+  OutOfRange,        // a position outside the range of its scroll bar
+  Inconsistent,      // z from the light curve is not stretch / 100, or z from the spectra is not
+                     // the data page's value for that supernova
+};
+
+struct CsvError {
+  std::int32_t Line;    // 1-based; 0 for the file as a whole
+  std::int32_t Column;  // 1-based field of the row; 0 when the whole line is meant
+  CsvProblem Problem;
+  friend bool operator==(const CsvError&, const CsvError&) = default;
+};
+
+// The rows of a file, in the file's order, or the first problem in it: all or nothing.
+//
+// Read are files in either language and either convention; the field separator is the one of
+// ';', ',' and tab with which the first line is the header. A byte-order mark may stand or not.
+// Lines may end in CR LF, LF or CR. Blank lines (only spaces, tabs and separators, as
+// spreadsheets write empty rows) are skipped. A field may be enclosed in double quotes ("" inside
+// for a quote); spaces around a field are dropped. Numbers may use '.' or ',' as the decimal
+// separator (',' only where it does not separate fields), with a sign and without digit grouping;
+// positions are whole numbers ("306" or "306,0"). A designation matches in any letter case and
+// with any spacing ("sn 1995k", "SN1995K"). Both z columns must agree with what the program
+// derives (z from the light curve = stretch / 100, z from the spectra from the data page), so a
+// file whose numbers were edited by hand is refused rather than half believed. The same
+// supernova may appear in several rows (the rows of a class pasted together).
+struct CsvReadResult {
+  std::vector<LabEstimate> Rows;  // empty on an error
+  std::optional<CsvError> Error;
+  Language HeaderLanguage = Language::German;
+  char FieldSeparator = ';';
+  bool Ok() const { return !Error.has_value(); }
+};
+CsvReadResult ReadLabCsv(std::string_view bytes);
+
+// A file offered for opening: the name the edition shows (and tells files apart by) and its bytes.
+struct CsvFileInput {
+  std::string Name;
+  std::string_view Bytes;
+};
+// The first file that is not such a table, by its position in the list, and why.
+struct CsvFileError {
+  std::size_t File;
+  CsvError Error;
+};
+// Reads all the files and adds them to the lab only if every one of them is such a table; on a
+// bad file nothing changes.
+std::optional<CsvFileError> OpenLabFiles(Lab& lab, std::span<const CsvFileInput> files);
+
+}  // namespace lk
