@@ -161,7 +161,9 @@ EMSCRIPTEN_KEEPALIVE const char* lk_plot_area_name() {
   return Text.c_str();
 }
 
+#ifdef LICHTKURVEN_WEB_TEST_BUILD
 // Runs the redraw the given number of times without showing anything: the core's share of a step.
+// Only in the core of the test build of the page, for the benchmark.
 EMSCRIPTEN_KEEPALIVE void lk_redraw_unshown(std::int32_t times) {
   Host.SetShowing(false);
   for (std::int32_t i = 0; i < times; ++i) {
@@ -169,4 +171,5 @@ EMSCRIPTEN_KEEPALIVE void lk_redraw_unshown(std::int32_t times) {
   }
   Host.SetShowing(true);
 }
+#endif
 }

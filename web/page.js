@@ -1,0 +1,273 @@
+// The window of Lichtkurven as a web page: its elements, their layout and scaling, and the wiring
+// of the user's input to the form. The plot comes from the core (compiled from the same sources
+// as the desktop program) through the bridge; the form's behaviour lives in form.js.
+import { english, reference } from "lichtkurven:assets";
+import { startCore } from "./bridge.js";
+import { BARS, CHOICES, chooseLanguage, createForm } from "./form.js";
+import { ScrollBar } from "./scrollbar.js";
+import { translator } from "./texts.js";
+
+const DESIGN_WIDTH = 1017;
+const DESIGN_HEIGHT = 689;
+
+const $ = (id) => document.getElementById(id);
+
+// ---- Language -----------------------------------------------------------------------------------
+
+// The page's language, from its address and the browser's languages.
+function pageLanguage() {
+  const languages = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                      : [navigator.language];
+  return chooseLanguage(location.search, languages);
+}
+
+// A page picture's text for screen readers, one paragraph a line.
+function translatePageText(id, tr) {
+  const german = Array.from($(id).querySelectorAll("p"), (p) => p.textContent);
+  $(id).textContent = "";
+  for (const line of tr(german.join("\n")).split("\n")) {
+    const p = document.createElement("p");
+    p.textContent = line;
+    $(id).appendChild(p);
+  }
+}
+
+// Puts the page into its language: texts, names, the pages' pictures and their texts.
+function translatePage(language, tr) {
+  document.documentElement.lang = language;
+  for (const link of document.querySelectorAll("#languages a")) {
+    link.setAttribute("aria-current", link.lang === language ? "true" : "false");
+  }
+  $("languages").hidden = false;
+  if (language !== "en") return;
+  const texts = document.querySelectorAll(
+    "#Form1 .label, #Form1 .radio span, #Form1 button, #endScreen p, #restart, #noWasm, " +
+    "#failure p:first-child, #failureRestart");
+  for (const element of texts) element.textContent = tr(element.textContent);
+  for (const named of document.querySelectorAll("[aria-label], img[alt]")) {
+    if (named.hasAttribute("aria-label")) {
+      named.setAttribute("aria-label", tr(named.getAttribute("aria-label")));
+    }
+    if (named.hasAttribute("alt")) named.alt = tr(named.alt);
+  }
+  translatePageText("Image2Text", tr);
+  translatePageText("Image3Text", tr);
+  $("Image2").querySelector("img").src = english.info;
+  $("Image3").querySelector("img").src = english.data;
+}
+
+// ---- Messages instead of the window -------------------------------------------------------------
+
+function showNoWebAssembly() {
+  $("Form1").hidden = true;
+  $("noWasm").hidden = false;
+}
+
+const FAULTS = {
+  abort: "Abbruch des Kerns",
+  exception: "Ausnahme im Kern",
+  argument: "ungültiges Argument",
+  error: "Fehler der Seite",
+};
+
+// The core has failed: the window goes, a message says so and offers a new start.
+function showFailure(fault, tr) {
+  $("viewport").hidden = true;
+  $("endScreen").hidden = true;
+  $("failureDetail").textContent = `${fault.call}: ${tr(FAULTS[fault.kind] || FAULTS.error)}` +
+                                   (fault.detail ? ` (${fault.detail})` : "");
+  $("failure").hidden = false;
+  $("failureRestart").focus();
+}
+
+// ---- Scaling ------------------------------------------------------------------------------------
+
+// The form fills the window as far as it fits. Where a whole number of device pixels per plot
+// pixel loses little, the scale is rounded down to it, so the plot stays sharp.
+function fit() {
+  const form = $("Form1");
+  const ratio = window.devicePixelRatio || 1;
+  let scale = Math.min(window.innerWidth / DESIGN_WIDTH, window.innerHeight / DESIGN_HEIGHT);
+  const devicePixels = scale * ratio;
+  if (devicePixels >= 1 && Math.floor(devicePixels) >= 0.85 * devicePixels) {
+    scale = Math.floor(devicePixels) / ratio;
+  }
+  form.style.transform = `scale(${scale})`;
+  form.dataset.scale = String(scale);
+}
+
+// ---- The window ---------------------------------------------------------------------------------
+
+// The name of a control as the form knows it: its id, or for a radio button its label's.
+function controlName(element) {
+  if (!element) return "";
+  if (element.type === "radio") return element.closest("label").id;
+  return element.id || "";
+}
+
+function controlElement(name) {
+  const element = $(name);
+  return element.classList.contains("radio") ? element.querySelector("input") : element;
+}
+
+// The form with its edition (what it shows, on the page's elements) and the scroll bars that
+// report to it.
+function createWindow(bridge) {
+  let form = null;
+  const bars = BARS.map((range, bar) => new ScrollBar($(range.name), range, {
+    step: (delta) => form.step(bar, delta),
+    drag: (position) => form.scroll(bar, position),
+    dragStart: () => form.beginDrag(bar),
+    dragEnd: () => form.endDrag(bar),
+    key: (key) => form.key(bar, key),
+  }));
+  const edition = {
+    setPosition: (bar, position) => bars[bar].show(position),
+    enableBar: (bar, enabled) => bars[bar].setEnabled(enabled),
+    showControl: (name, shown) => { $(name).hidden = !shown; },
+    focus: (name) => controlElement(name).focus(),
+    announce: (text) => { $("plotDescription").textContent = text; },
+    // A browser lets a script close only some windows; where it does not, the end screen stays
+    // with a way to start again.
+    close: () => {
+      $("viewport").hidden = true;
+      $("endScreen").hidden = false;
+      $("restart").focus();
+      window.close();
+    },
+  };
+  form = createForm(bridge, edition, { locale: navigator.language });
+  form.create();
+  return { form, bars };
+}
+
+function bindControls(form, bridge) {
+  const running = () => !bridge.failed && !$("viewport").hidden;
+  for (const radio of document.querySelectorAll('input[name="choice"]')) {
+    radio.addEventListener("change", (event) => {
+      if (!event.target.checked) return;
+      const name = controlName(event.target);
+      form.choose(CHOICES.find((choice) => choice.radio === name).entry);
+    });
+  }
+  $("Button2").addEventListener("click", () => form.end());
+  $("Button5").addEventListener("click", () => form.showPage("Panel4"));
+  $("Button1").addEventListener("click", () => form.showPage("Panel5"));
+  const back = () => form.leavePage(controlName(document.activeElement));
+  $("Button3").addEventListener("click", back);
+  $("Button4").addEventListener("click", back);
+  $("restart").addEventListener("click", () => location.reload());
+
+  // Enter clicks the focused push button, elsewhere the default button "Info".
+  document.addEventListener("keydown", (event) => {
+    if (event.key !== "Enter" || event.shiftKey || event.ctrlKey || event.altKey ||
+        event.metaKey || !running()) return;
+    // The language links take their own Enter.
+    const focused = document.activeElement;
+    if (focused && focused.tagName === "A") return;
+    if (form.enter(controlName(focused))) event.preventDefault();
+  });
+  // Tab and Shift+Tab go round the window's tab stops, as in a window of its own, then the
+  // language switch beside the form.
+  document.addEventListener("keydown", (event) => {
+    if (event.key !== "Tab" || event.ctrlKey || event.altKey || event.metaKey || !running()) {
+      return;
+    }
+    const names = form.tabStops();
+    if (names.length === 0) return;
+    const stops = names.map(controlElement);
+    stops.push(...document.querySelectorAll("#languages a"));
+    event.preventDefault();
+    const at = stops.indexOf(document.activeElement);
+    const next = at < 0 ? (event.shiftKey ? stops.length - 1 : 0)
+                        : (at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length;
+    stops[next].focus();
+  });
+  // A push button keeps the focus it takes from the pointer, in every browser.
+  for (const button of document.querySelectorAll("#Form1 button, .radio input")) {
+    button.addEventListener("pointerdown", (event) => {
+      event.currentTarget.focus({ preventScroll: true });
+    });
+  }
+}
+
+// ---- Start --------------------------------------------------------------------------------------
+
+function decodeImage(source) {
+  return new Promise((resolve, reject) => {
+    const image = new Image();
+    image.onload = () => resolve(image);
+    image.onerror = () => reject(new Error("Referenzbild nicht lesbar"));
+    image.src = source;
+  });
+}
+
+// The pages' pictures are decoded while the core starts, so that a page shows whole at once.
+function decodePages() {
+  return Promise.all(Array.from(document.querySelectorAll(".picture img"),
+                                (picture) => picture.decode().catch(() => {})));
+}
+
+// Starts the window on the given core ({ factory, wasm }, see bridge.js). Resolves to
+// { form, bridge, bars } once the window stands, or to { error } where it cannot start (the
+// page then says why).
+export async function start(core) {
+  const language = pageLanguage();
+  const tr = translator(language, english.texts);
+  translatePage(language, tr);
+  $("failureRestart").addEventListener("click", () => location.reload());
+
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+    showNoWebAssembly();
+    return { error: "no WebAssembly" };
+  }
+
+  const canvas = $("PaintBox1");
+  // Read back once and written at every step: a canvas kept in main memory serves both best.
+  const context = canvas.getContext("2d", { willReadFrequently: true });
+  let form = null;
+  let failed = null;
+  const host = {
+    scrollPosition: (bar) => form.position(bar),
+    showZText: (text) => { $("Edit1").value = text; },
+    present: (image) => context.putImageData(image, 0, 0),
+    failed: (fault) => {
+      failed = fault;
+      console.error(`Lichtkurven: ${fault.call}: ${fault.kind} ${fault.detail}`);
+      showFailure(fault, tr);
+    },
+  };
+
+  let bridge;
+  let image;
+  try {
+    [bridge, image] = await Promise.all([
+      startCore(core, host),
+      decodeImage(language === "en" ? english.reference : reference),
+      decodePages(),
+    ]);
+  } catch (error) {
+    const fault = { call: "start", kind: "error", detail: String(error) };
+    host.failed(fault);
+    return { error: `${fault.call}: ${fault.detail}` };
+  }
+
+  $("Form1").hidden = false;
+  fit();
+  // The design state, whatever a browser restores of the form on a reload.
+  $("RadioButton3").querySelector("input").checked = true;
+  $("Edit1").value = "";
+  context.drawImage(image, 0, 0);
+  bridge.start(context.getImageData(0, 0, image.width, image.height).data, image.width,
+               image.height);
+  bridge.setLanguage(language === "en");
+  const name = bridge.plotAreaName();
+  if (failed !== null) return { error: `${failed.call}: ${failed.kind} ${failed.detail}` };
+  canvas.setAttribute("aria-label", name);
+  const shown = createWindow(bridge);
+  form = shown.form;
+  bindControls(form, bridge);
+  window.addEventListener("resize", fit);
+  $("Button5").focus();
+  return { form, bridge, bars: shown.bars };
+}
