@@ -16,6 +16,8 @@ class Bridge {
     this.host = host;
     this.module = null;
     this.failed = false;
+    // The call into the core under way, for an abort from inside it.
+    this.current = "start";
     this.encoder = new TextEncoder();
     // A view of the core's last picture as the canvas takes it.
     this.shown = null;
@@ -33,6 +35,7 @@ class Bridge {
   // Runs a call into the core unless the bridge has ended; a fault ends it.
   call(name, body) {
     if (this.failed) return undefined;
+    this.current = name;
     try {
       return body(this.module);
     } catch (error) {
@@ -124,10 +127,8 @@ export async function startCore(core, host) {
       showZText: (text) => host.showZText(text),
       present: (pointer, width, height) => bridge.present(pointer, width, height),
     },
-    // Before the core throws: the page learns of the abort even where nobody catches it.
-    onAbort: (what) => {
-      if (bridge.module !== null) bridge.fail("abort", "abort", String(what));
-    },
+    // Before the core throws: the page learns of the abort with the core's own words.
+    onAbort: (what) => bridge.fail(bridge.current, "abort", String(what)),
   });
   bridge.module = module;
   return bridge;

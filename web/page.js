@@ -127,13 +127,14 @@ function createWindow(bridge) {
     showControl: (name, shown) => { $(name).hidden = !shown; },
     focus: (name) => controlElement(name).focus(),
     announce: (text) => { $("plotDescription").textContent = text; },
-    // A browser lets a script close only some windows; where it does not, the end screen stays
-    // with a way to start again.
+    // A browser lets a script close only a window that a script opened or one that has shown
+    // nothing else; elsewhere the end screen stays with a way to start again (and the browser
+    // is not asked, which it would refuse with a warning).
     close: () => {
       $("viewport").hidden = true;
       $("endScreen").hidden = false;
       $("restart").focus();
-      window.close();
+      if (window.opener !== null || history.length === 1) window.close();
     },
   };
   form = createForm(bridge, edition, { locale: navigator.language });
@@ -247,9 +248,9 @@ export async function start(core) {
       decodePages(),
     ]);
   } catch (error) {
-    const fault = { call: "start", kind: "error", detail: String(error) };
-    host.failed(fault);
-    return { error: `${fault.call}: ${fault.detail}` };
+    // An abort of the core has spoken already.
+    if (failed === null) host.failed({ call: "start", kind: "error", detail: String(error) });
+    return { error: `${failed.call}: ${failed.kind} ${failed.detail}` };
   }
 
   $("Form1").hidden = false;

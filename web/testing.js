@@ -9,6 +9,8 @@
 //   positions(), enabled()  of the three scroll bars, as they show them
 //   language, describe(), separator()
 //   scrollTo(bar, position)  puts a bar at a position as a drag of its thumb would
+//   choose(entry)        the form's choice of any entry, a bad one too
+//   overfill()           hands the core more bytes than its memory holds, which aborts it
 //   timeRedraw(positions, times)  milliseconds of the core's redraw alone (showing nothing) at
 //                        each of the given positions [x, y, stretch], each redrawn `times` times
 //   onPresent            called after every picture the page shows, if set
@@ -37,6 +39,8 @@ const lichtkurven = {
   describe: () => app.form.description(),
   separator: () => decimalSeparator(navigator.language),
   scrollTo: (bar, position) => app.form.scroll(bar, position),
+  choose: (entry) => app.form.choose(entry),
+  overfill: () => app.bridge.start(new Uint8Array(32 << 20), 4096, 2048),
   timeRedraw: (positions, times) => {
     const result = [];
     try {
