@@ -7,8 +7,8 @@
 //           dragStart(), dragEnd()
 //           key(key)         a key without Alt, Ctrl or Meta; true if the bar takes it
 
-export const ARROW = 12;
-export const THUMB = 26;
+const ARROW = 12;
+const THUMB = 26;
 const REPEAT_DELAY = 500;
 const REPEAT_INTERVAL = 50;
 
