@@ -1,8 +1,9 @@
 // Speed of the browser edition in Chromium: thumb drags of "stretch" 0 -> 150 -> 0 and of the
 // horizontal bar over its range, each step from the input event to the painted canvas, against
 // the core's RedrawPlot alone at the same positions and against the native RedrawPlot; and the time
-// from navigation to the first painted frame from file://.
-//   LK_PAGE=build/web/web/lichtkurven.html LK_TIMER=build/release/bench/lichtkurven-redraw-timer \
+// from navigation to the first painted frame from file://. It runs the test build of the page,
+// whose window.lichtkurven times the core alone and reports every picture shown.
+//   LK_PAGE=build/web/web/lichtkurven-test.html LK_TIMER=build/release/bench/lichtkurven-redraw-timer \
 //     node bench/web_bench.mjs
 import { execFileSync } from "node:child_process";
 import { pathToFileURL } from "node:url";

@@ -17,5 +17,5 @@ build/release/bench/lichtkurven-window-bench
 echo
 build/release/bench/lichtkurven-startup-bench
 echo
-LK_PAGE=build/web/web/lichtkurven.html LK_TIMER=build/release/bench/lichtkurven-redraw-timer \
+LK_PAGE=build/web/web/lichtkurven-test.html LK_TIMER=build/release/bench/lichtkurven-redraw-timer \
   node bench/web_bench.mjs

@@ -1,14 +1,21 @@
-// Writes the one self-contained page: the template with the style, the fonts, the pictures, the
-// core (script with its WebAssembly inside) and the page script put in place.
-//   node assemble.mjs --source DIR --core lichtkurven_core.js --version 1.0.0 --out lichtkurven.html
+// Writes the one self-contained page: the template with the style, the fonts, the pictures, and
+// one module script that holds the page's modules, the core's script and its WebAssembly.
+//   node assemble.mjs --source DIR --core lichtkurven_core.js --wasm lichtkurven_core.wasm \
+//        --version 1.0.0 --out lichtkurven.html [--test]
+// With --test it writes the test build: the same page started by web/testing.js, which gives the
+// tests and benchmarks their window.lichtkurven (with the core built for it).
+import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync, renameSync } from "node:fs";
 import { join } from "node:path";
+import { bundle } from "./bundle.mjs";
 
-const args = {};
-for (let i = 2; i < process.argv.length; i += 2) {
-  args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
+const args = { test: false };
+for (let i = 2; i < process.argv.length; ++i) {
+  const key = process.argv[i].replace(/^--/, "");
+  if (key === "test") args.test = true;
+  else args[key] = process.argv[++i];
 }
-for (const required of ["source", "core", "version", "out"]) {
+for (const required of ["source", "core", "wasm", "version", "out"]) {
   if (!args[required]) {
     console.error(`assemble.mjs: --${required} fehlt`);
     process.exit(2);
@@ -41,9 +48,10 @@ function cString(name) {
 const paragraphs = (text) =>
   text.split("\n").map((line) => `<p>${escapeHtml(line)}</p>`).join("");
 
+// The text of an inline script: nothing in it may end the element or change how HTML reads it.
 function scriptText(text) {
-  if (/<\/script/i.test(text)) {
-    throw new Error("a script contains </script");
+  if (/<\/script|<!--/i.test(text)) {
+    throw new Error("a script contains </script or <!--");
   }
   return text;
 }
@@ -76,6 +84,27 @@ for (const name of ["InfoPageText", "DataPageText", "InfoPageName", "DataPageNam
 // Inside a script: no "</" may end it early.
 const scriptJson = (value) => JSON.stringify(value).replace(/</g, "\\u003c");
 
+// The page's modules, the core and the embedded data as modules of one script.
+const pageModules = ["page.js", "bridge.js", "form.js", "scrollbar.js", "texts.js",
+                     args.test ? "testing.js" : "main.js"];
+const modules = new Map(pageModules.map((name) => [`./${name}`, read(`web/${name}`)]));
+modules.set("lichtkurven:assets", [
+  `export const reference = "data:image/png;base64,${base64("assets/reference.png")}";`,
+  "// The English edition: the translations of the program's texts and its pictures.",
+  "export const english = Object.freeze({",
+  `  texts: Object.freeze(${scriptJson(english)}),`,
+  `  reference: "data:image/png;base64,${base64("assets/reference-en.png")}",`,
+  `  info: "data:image/png;base64,${base64("assets/info-en.png")}",`,
+  `  data: "data:image/png;base64,${base64("assets/data-en.png")}",`,
+  "});",
+].join("\n"));
+// The core's script as emscripten writes it, and its WebAssembly as base64, for the module
+// factory to instantiate from memory (a fetch of it would be refused from file://).
+modules.set("lichtkurven:core", readFileSync(args.core, "utf8") + "\n" +
+  `export default Object.freeze({ factory: LichtkurvenCore, ` +
+  `wasm: "${readFileSync(args.wasm).toString("base64")}" });\n`);
+const app = bundle(modules, args.test ? "./testing.js" : "./main.js");
+
 const values = {
   VERSION: escapeHtml(args.version),
   FONT_LICENSE: license.trimEnd(),
@@ -84,26 +113,30 @@ const values = {
   STYLE: read("web/style.css"),
   INFO_PNG: base64("assets/info.png"),
   DATA_PNG: base64("assets/data.png"),
-  REFERENCE_PNG: base64("assets/reference.png"),
-  REFERENCE_EN_PNG: base64("assets/reference-en.png"),
-  INFO_EN_PNG: base64("assets/info-en.png"),
-  DATA_EN_PNG: base64("assets/data-en.png"),
-  ENGLISH: scriptJson(english),
   INFO_NAME: escapeHtml(cString("InfoPageName")),
   INFO_TEXT: paragraphs(cString("InfoPageText")),
   DATA_NAME: escapeHtml(cString("DataPageName")),
   DATA_TEXT: paragraphs(cString("DataPageText")),
-  CORE: scriptText(readFileSync(args.core, "utf8")),
-  APP: scriptText(read("web/app.js")),
+  APP: scriptText(app),
 };
 
-const template = read("web/page.html");
-const page = template.replace(/@([A-Z_]+)@/g, (whole, key) => {
-  if (!(key in values)) {
+const fill = (text, table) => text.replace(/@([A-Z_]+)@/g, (whole, key) => {
+  if (!(key in table)) {
     throw new Error(`unknown placeholder ${whole}`);
   }
-  return values[key];
+  return table[key];
 });
+const filled = fill(read("web/page.html"), { ...values, CSP_SCRIPTS: "@CSP_SCRIPTS@",
+                                            CSP_STYLES: "@CSP_STYLES@" });
+// The policy allows exactly the page's own scripts and styles, by the hashes of their texts.
+// The elements are the template's own and the texts hold no end tag (checked above), so each
+// runs from its start tag to the first end tag.
+const hashes = (pattern) => [...filled.matchAll(pattern)].map((m) =>
+  `'sha256-${createHash("sha256").update(m[1], "utf8").digest("base64")}'`).join(" ");
+if (/<\/style/i.test(values.STYLE)) throw new Error("the style contains </style");
+const page = filled
+  .replace("@CSP_SCRIPTS@", () => hashes(/<script\b[^>]*>([\s\S]*?)<\/script>/g))
+  .replace("@CSP_STYLES@", () => hashes(/<style\b[^>]*>([\s\S]*?)<\/style>/g));
 
 const limit = 500 * 1024;
 const size = Buffer.byteLength(page, "utf8");

@@ -18,6 +18,7 @@
 #include "plot/canvas.h"
 #include "plot/description.h"
 #include "plot/geometry.h"
+#include "plot/redraw.h"
 
 // What the page does for the core; the page sets these up as Module.page before it starts.
 // clang-format off
@@ -277,6 +278,15 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_position(std::int32_t bar) {
   const auto id = BarOf(bar);
   return core != nullptr && id ? core->Position(*id) : 0;
 }
+// The range of a bar: part 0 its minimum, 1 its maximum, 2 its reset position.
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_range(std::int32_t bar, std::int32_t part) {
+  const auto id = BarOf(bar);
+  if (!id) {
+    return 0;
+  }
+  const lk::ScrollRange& range = lk::RangeOf(*id);
+  return part == 0 ? range.Minimum : part == 1 ? range.Maximum : range.Start;
+}
 EMSCRIPTEN_KEEPALIVE std::int32_t lk_choice() {
   lk::FormCore* core = Started();
   return core != nullptr ? core->Choice() : lk::ReferenceChoice;
@@ -288,10 +298,6 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_page() {
 EMSCRIPTEN_KEEPALIVE double lk_redraws() {
   lk::FormCore* core = Started();
   return core != nullptr ? static_cast<double>(core->RedrawCount()) : 0;
-}
-EMSCRIPTEN_KEEPALIVE std::int32_t lk_announcements() {
-  lk::FormCore* core = Started();
-  return core != nullptr ? core->Announcer().Announcements() : 0;
 }
 
 // What the plot shows, for screen readers (UTF-8, NUL-terminated, valid until the next call).
@@ -308,6 +314,72 @@ EMSCRIPTEN_KEEPALIVE const char* lk_describe() {
                           core->DecimalSeparator(), PageLanguage);
   return Text.c_str();
 }
+
+// The red drawing grabbed on the plot at (x, y) in plot pixels, with two fingers `distance` apart
+// (0 for one pointer): 1 when the plot takes the grab, 0 in reference mode or under a page.
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_grab(double x, double y, double distance) {
+  lk::FormCore* core = Started();
+  return core != nullptr && core->GrabPlot(x, y, distance) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void lk_move_grab(double x, double y, double distance) {
+  if (lk::FormCore* core = Started()) {
+    core->MoveGrab(x, y, distance);
+  }
+}
+// A finger added or lifted: the gesture goes on from here.
+EMSCRIPTEN_KEEPALIVE void lk_regrab(double x, double y, double distance) {
+  if (lk::FormCore* core = Started()) {
+    core->RegrabPlot(x, y, distance);
+  }
+}
+EMSCRIPTEN_KEEPALIVE void lk_release() {
+  if (lk::FormCore* core = Started()) {
+    core->ReleasePlot();
+  }
+}
+EMSCRIPTEN_KEEPALIVE void lk_wheel_over_plot(std::int32_t eighths) {
+  if (lk::FormCore* core = Started()) {
+    core->TurnWheelOverPlot(eighths);
+  }
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_grabbed() {
+  lk::FormCore* core = Started();
+  return core != nullptr && core->PlotGrabbed() ? 1 : 0;
+}
+
+#ifdef LICHTKURVEN_WEB_TEST_BUILD
+// Milliseconds are the page's to measure: this runs the redraw alone `times` times at the given
+// positions, showing nothing, for the benchmark of the test build.
+EMSCRIPTEN_KEEPALIVE void lk_time_redraw(std::int32_t x, std::int32_t y, std::int32_t stretch,
+                                         std::int32_t times) {
+  lk::FormCore* core = Started();
+  if (core == nullptr || lk::SelectedSupernova == nullptr) {
+    return;
+  }
+  // The window's reference and separator at the given positions; the picture goes nowhere.
+  class UnshownHost final : public lk::PlotHost {
+   public:
+    UnshownHost(const lk::FormCore& core, std::int32_t x, std::int32_t y, std::int32_t stretch)
+        : core_(core), x_(x), y_(y), stretch_(stretch) {}
+    std::int32_t XScrollPosition() const override { return x_; }
+    std::int32_t YScrollPosition() const override { return y_; }
+    std::int32_t StretchPosition() const override { return stretch_; }
+    std::string_view DecimalSeparator() const override { return core_.DecimalSeparator(); }
+    const Bitmap& ReferencePicture() const override { return core_.ReferencePicture(); }
+    void ShowZText(const std::string& /*text*/) override {}
+    void Present(const Bitmap& /*picture*/) override {}
+
+   private:
+    const lk::FormCore& core_;
+    std::int32_t x_;
+    std::int32_t y_;
+    std::int32_t stretch_;
+  } host(*core, x, y, stretch);
+  for (std::int32_t i = 0; i < times; ++i) {
+    lk::RedrawPlot(host);
+  }
+}
+#endif
 
 // What the plot area is called for screen readers (UTF-8, NUL-terminated, valid until the next
 // call).

@@ -56,6 +56,42 @@ export async function serve() {
 
 export const fileUrl = pathToFileURL(pagePath).href;
 
+// Waits until a condition of the test's own holds, polling, at most the given milliseconds.
+export async function until(condition, milliseconds = 10000) {
+  const deadline = Date.now() + milliseconds;
+  while (!condition()) {
+    if (Date.now() > deadline) throw new Error(`not within ${milliseconds} ms: ${condition}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
+// The product page: the same page without the tests' window.lichtkurven.
+export const productPath = process.env.LK_PRODUCT_PAGE;
+export const productUrl = productPath ? pathToFileURL(productPath).href : null;
+
+// Records, from before the page's first script, what should never happen: console errors and
+// warnings, uncaught exceptions, failed requests and breaches of the page's content security
+// policy (as the page itself hears of them: a browser need not log them to the console). Returns
+// a function that reads what was recorded, across navigations of the tab.
+export async function watchProblems(page) {
+  const problems = [];
+  // The start of each, enough to tell what it was (a data: address can be long).
+  const note = (text) => problems.push(text.length > 300 ? `${text.slice(0, 300)}…` : text);
+  page.on("console", (message) => {
+    if (message.type() === "error" || message.type() === "warn") {
+      note(`console ${message.type()}: ${message.text()}`);
+    }
+  });
+  page.on("pageerror", (error) => note(`uncaught: ${error.message || error}`));
+  page.on("requestfailed", (request) => note(`request failed: ${request.url()}`));
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener("securitypolicyviolation", (event) => {
+      console.error(`policy violation: ${event.violatedDirective} ${event.blockedURI.slice(0, 60)}`);
+    });
+  });
+  return () => problems.slice();
+}
+
 // Opens the page in a new tab at the given size and waits until the window has started.
 export async function open(browser, url = fileUrl, viewport = { width: 1100, height: 760 }) {
   const page = await browser.newPage();

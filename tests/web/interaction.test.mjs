@@ -86,8 +86,11 @@ test("arrows, trough and keys step by one and stop at the ends without a redraw"
     assert.equal(s.focus, "stretch");
     await click(page, "#stretch", LEFT_ARROW);
     assert.equal((await state(page)).positions[2], 1);
-    const keys = [["ArrowRight", 2], ["PageDown", 3], ["ArrowLeft", 2], ["PageUp", 1],
-                  ["End", 150], ["ArrowRight", 150], ["Home", 0], ["ArrowLeft", 0]];
+    // The window's rule: Right, Up and Page Up raise the position, Left, Down and Page Down
+    // lower it.
+    const keys = [["ArrowRight", 2], ["PageUp", 3], ["ArrowUp", 4], ["ArrowDown", 3],
+                  ["PageDown", 2], ["ArrowLeft", 1], ["End", 150], ["ArrowRight", 150],
+                  ["Home", 0], ["ArrowLeft", 0], ["ArrowDown", 0]];
     for (const [key, expected] of keys) {
       const before = await state(page);
       await page.keyboard.press(key);

@@ -214,11 +214,15 @@ test(`a random session of ${actions} actions (seed ${seed})`, async () => {
         m.focus = stops[at < 0 ? 0 : (at + 1) % stops.length];
       } else if (key === "Enter") {
         pressButton(m, m.focus.startsWith("Button") ? m.focus : "Button5");
-      } else if (bar >= 0 && key !== "Escape") {
+      } else if (key === "Escape") {
+        // Esc closes an open page as its "zurück" does, wherever the focus is.
+        if (m.info) pressButton(m, "Button3");
+        else if (m.data) pressButton(m, "Button4");
+      } else if (bar >= 0) {
         const [min, max] = RANGES[bar];
         const p = m.positions[bar];
-        const target = { ArrowLeft: p - 1, ArrowUp: p - 1, PageUp: p - 1, ArrowRight: p + 1,
-                         ArrowDown: p + 1, PageDown: p + 1, Home: min, End: max }[key];
+        const target = { ArrowLeft: p - 1, ArrowUp: p + 1, PageUp: p + 1, ArrowRight: p + 1,
+                         ArrowDown: p - 1, PageDown: p - 1, Home: min, End: max }[key];
         setPosition(m, bar, target);
       } else if (RADIOS.includes(m.focus) && key.startsWith("Arrow")) {
         const at = RADIOS.indexOf(m.focus);

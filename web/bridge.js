@@ -1,0 +1,230 @@
+// Everything that talks to the core compiled to WebAssembly: its start from the bytes embedded in
+// the page (nothing is fetched), the texts and pictures passed into its memory, the calls into it
+// and its calls back into the page. A fault of the core (an abort, a C++ exception, a bad
+// argument) ends the bridge: no call reaches the core after it, and the page is told once.
+
+// The bytes of a base64 text.
+export function decodeBase64(text) {
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
+
+class Bridge {
+  constructor(host) {
+    this.host = host;
+    this.module = null;
+    this.failed = false;
+    // The call into the core under way, for an abort from inside it.
+    this.current = "start";
+    this.encoder = new TextEncoder();
+    // A view of the core's last picture as the canvas takes it.
+    this.shown = null;
+  }
+
+  // Ends the bridge for good and tells the page what went wrong: the call, the kind of fault
+  // ("abort", "exception", "argument" or "error" of the page's own) and the words that came
+  // with it, if any.
+  fail(call, kind, detail = "") {
+    if (this.failed) return;
+    this.failed = true;
+    this.host.failed({ call, kind, detail });
+  }
+
+  // Runs a call into the core unless the bridge has ended; a fault ends it.
+  call(name, body) {
+    if (this.failed) return undefined;
+    this.current = name;
+    try {
+      return body(this.module);
+    } catch (error) {
+      // An abort or a trap throws a RuntimeError; a C++ exception arrives as a bare number.
+      if (error instanceof WebAssembly.RuntimeError) this.fail(name, "abort", error.message);
+      else if (error instanceof Error) this.fail(name, "error", error.message);
+      else this.fail(name, "exception");
+      return undefined;
+    }
+  }
+
+  // Copies bytes into the core's room for incoming data.
+  passIn(core, bytes) {
+    core.HEAPU8.set(bytes, core._lk_incoming(bytes.length));
+    return bytes.length;
+  }
+
+  present(pointer, width, height) {
+    // A view of the core's picture, made again only when the picture moves in memory.
+    const buffer = this.module.HEAPU8.buffer;
+    const s = this.shown;
+    if (s === null || s.pointer !== pointer || s.buffer !== buffer ||
+        s.image.width !== width || s.image.height !== height) {
+      const bytes = new Uint8ClampedArray(buffer, pointer, width * height * 4);
+      this.shown = { pointer, buffer, image: new ImageData(bytes, width, height) };
+    }
+    this.host.present(this.shown.image);
+  }
+
+  // ---- The calls into the core ------------------------------------------------------------------
+
+  // The window's creation with the reference picture (RGBA bytes, rows from the top) and the
+  // language of the core's texts.
+  start(rgba, width, height, english) {
+    this.call("lk_start", (core) => {
+      this.passIn(core, rgba);
+      if (core._lk_start(width, height, english ? 1 : 0) !== 0) {
+        this.fail("lk_start", "argument");
+      }
+    });
+  }
+
+  setDecimalSeparator(text) {
+    this.call("lk_set_decimal_separator", (core) => {
+      core._lk_set_decimal_separator(this.passIn(core, this.encoder.encode(text)));
+    });
+  }
+
+  // What the plot area is called for screen readers.
+  plotAreaName() {
+    return this.call("lk_plot_area_name", (core) => core.UTF8ToString(core._lk_plot_area_name()));
+  }
+
+  // A radio button chosen: -1 the reference, else the catalogue index. The core refuses an index
+  // it does not have, which ends the bridge.
+  choose(choice) {
+    const call = `lk_choose(${choice})`;
+    if (!Number.isInteger(choice)) this.fail(call, "argument");
+    else this.call(call, (core) => core._lk_choose(choice));
+  }
+
+  setPosition(bar, position) {
+    this.call("lk_set_position", (core) => core._lk_set_position(bar, Math.round(position)));
+  }
+
+  key(bar, key) {
+    this.call("lk_key", (core) => core._lk_key(bar, key));
+  }
+
+  wheel(bar, eighths, byPage) {
+    this.call("lk_wheel", (core) => core._lk_wheel(bar, eighths, byPage ? 1 : 0));
+  }
+
+  hold(held) {
+    this.call("lk_hold", (core) => core._lk_hold(held ? 1 : 0));
+  }
+
+  // The red drawing grabbed on the plot, in plot pixels; distance is that of two fingers, or 0.
+  grab(x, y, distance) {
+    return this.call("lk_grab", (core) => core._lk_grab(x, y, distance)) === 1;
+  }
+
+  moveGrab(x, y, distance) {
+    this.call("lk_move_grab", (core) => core._lk_move_grab(x, y, distance));
+  }
+
+  regrab(x, y, distance) {
+    this.call("lk_regrab", (core) => core._lk_regrab(x, y, distance));
+  }
+
+  release() {
+    this.call("lk_release", (core) => core._lk_release());
+  }
+
+  grabbed() {
+    return this.call("lk_grabbed", (core) => core._lk_grabbed()) === 1;
+  }
+
+  wheelOverPlot(eighths) {
+    this.call("lk_wheel_over_plot", (core) => core._lk_wheel_over_plot(eighths));
+  }
+
+  // "Info" 1, "Daten" 2.
+  openPage(page) {
+    this.call("lk_open_page", (core) => core._lk_open_page(page));
+  }
+
+  leavePage() {
+    this.call("lk_leave_page", (core) => core._lk_leave_page());
+  }
+
+  escape() {
+    this.call("lk_escape", (core) => core._lk_escape());
+  }
+
+  end() {
+    this.call("lk_end", (core) => core._lk_end());
+  }
+
+  settleExpired() {
+    this.call("lk_settle_expired", (core) => core._lk_settle_expired());
+  }
+
+  // The tab stop after or before the control with the given place in the tab order (-1: none),
+  // or -1.
+  nextTabStop(from, forward) {
+    const next = this.call("lk_next_tab_stop", (core) => core._lk_next_tab_stop(from, forward ? 1 : 0));
+    return next === undefined ? -1 : next;
+  }
+
+  // The place in the tab order of the button that Enter clicks with the given control focused.
+  enterTarget(focused) {
+    return this.call("lk_enter_target", (core) => core._lk_enter_target(focused));
+  }
+
+  // The range of a bar: { minimum, maximum, start }.
+  range(bar) {
+    return this.call("lk_range", (core) => ({ minimum: core._lk_range(bar, 0),
+                                              maximum: core._lk_range(bar, 1),
+                                              start: core._lk_range(bar, 2) }));
+  }
+
+  position(bar) {
+    return this.call("lk_position", (core) => core._lk_position(bar));
+  }
+
+  choice() {
+    return this.call("lk_choice", (core) => core._lk_choice());
+  }
+
+  // 0 no page, 1 "Info", 2 "Daten".
+  page() {
+    return this.call("lk_page", (core) => core._lk_page());
+  }
+
+  // What the plot shows, for screen readers.
+  describe() {
+    return this.call("lk_describe", (core) => core.UTF8ToString(core._lk_describe())) || "";
+  }
+}
+
+// Starts the core. core: { factory, wasm } (the module factory and the wasm's bytes in base64);
+// host: what the core calls back and how the page hears of a fault:
+//   showZText(text), present(imageData), failed({ call, kind, detail }), and view: the form's
+//   part of the page, which shows the core's changes of state (see form.js), set on the host
+//   before the core first calls it.
+// Resolves to the bridge; rejects if the core cannot start.
+export async function startCore(core, host) {
+  const bridge = new Bridge(host);
+  const module = await core.factory({
+    wasmBinary: decodeBase64(core.wasm),
+    page: {
+      enableScrollBar: (bar, enabled) => host.view.enableScrollBar(bar, enabled),
+      showScrollPosition: (bar, position) => host.view.showScrollPosition(bar, position),
+      showReferenceCaption: (visible) => host.view.showReferenceCaption(visible),
+      showPage: (page) => host.view.showPage(page),
+      returnFocus: (from, to) => host.view.returnFocus(from, to),
+      processPendingMessages: () => {},
+      showZText: (text) => host.showZText(text),
+      present: (pointer, width, height) => bridge.present(pointer, width, height),
+      startSettleTimer: (milliseconds) => host.view.startSettleTimer(milliseconds),
+      announcePlot: () => host.view.announcePlot(),
+      close: () => host.view.close(),
+      // The core's reason is for developers; the page says in its own words what happened.
+      refuse: () => bridge.fail(bridge.current, "argument"),
+    },
+    // Before the core throws: the page learns of the abort with the core's own words.
+    onAbort: (what) => bridge.fail(bridge.current, "abort", String(what)),
+  });
+  bridge.module = module;
+  return bridge;
+}

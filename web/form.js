@@ -1,0 +1,277 @@
+// The form's part of the page: it forwards the user's input to the form core (through the bridge),
+// where the state and every transition live, and shows what the core asks for through its edition.
+// It knows nothing of the page's elements.
+//
+//   const form = createForm(bridge, edition, { locale: navigator.language });
+//
+// bridge:  the calls into the core (bridge.js)
+// edition: setPosition(bar, position), enableBar(bar, enabled), showControl(name, shown),
+//          pageShown(shown), focus(name), focused(), click(name), announce(text), close()
+//
+// Controls are named as in the window: xscrollbar (bar 0), yscrollbar (1), stretch (2), Edit1,
+// RadioButton1..6, Button1..5, Label5, Panel4 (the info page), Panel5 (the data page).
+
+// The scroll bars in the window's order; their ranges and start positions come from the core.
+export const BAR_NAMES = Object.freeze(["xscrollbar", "yscrollbar", "stretch"]);
+
+// The choice of the reference light curve alone; every other choice is a catalogue index.
+export const REFERENCE = -1;
+
+// The radio buttons from top to bottom and what each chooses: the reference, or the catalogue
+// entry with that index (the catalogue's order: SN 1995K, SN 1997ck, SN 2002fw, SN 2002kd,
+// SN 2003eq).
+export const CHOICES = Object.freeze([
+  Object.freeze({ radio: "RadioButton3", entry: REFERENCE }),
+  Object.freeze({ radio: "RadioButton1", entry: 0 }),
+  Object.freeze({ radio: "RadioButton5", entry: 3 }),
+  Object.freeze({ radio: "RadioButton6", entry: 4 }),
+  Object.freeze({ radio: "RadioButton2", entry: 1 }),
+  Object.freeze({ radio: "RadioButton4", entry: 2 }),
+]);
+
+// The screen-reader text of the plot follows once the plot has stayed unchanged this long.
+export const SETTLE_MILLISECONDS = 250;
+
+const PUSH_BUTTONS = ["Button1", "Button2", "Button3", "Button4", "Button5"];
+
+// German, the program's own, or English: as ?lang=de|en in the query asks, else the first of the
+// browser's languages that the program speaks, else German.
+export function chooseLanguage(search, languages) {
+  const asked = /[?&]lang=(de|en)(?:&|$)/.exec(search);
+  if (asked) return asked[1];
+  for (const language of languages) {
+    const l = String(language || "").toLowerCase();
+    if (l === "de" || l.startsWith("de-")) return "de";
+    if (l === "en" || l.startsWith("en-")) return "en";
+  }
+  return "de";
+}
+
+// The decimal separator of a language, as numbers are written there.
+export function decimalSeparator(locale) {
+  try {
+    const parts = new Intl.NumberFormat(locale).formatToParts(1.5);
+    const decimal = parts.find((part) => part.type === "decimal");
+    if (decimal) return decimal.value;
+  } catch {
+    // falls back below
+  }
+  return ",";
+}
+
+// The keys a focused bar answers, by their place in the core's table.
+const SCROLL_KEYS = Object.freeze({
+  ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, PageUp: 4, PageDown: 5, Home: 6, End: 7,
+});
+
+// The controls of the tab order, by their place in the core's table; "choice" is the chosen
+// radio button.
+const TAB_ORDER = Object.freeze(["xscrollbar", "yscrollbar", "stretch", "Edit1", "choice",
+                                 "Button2", "Button5", "Button1", "Button3", "Button4"]);
+
+// A wheel event's movement in eighths of a degree, away from the user positive, as a wheel
+// notch of 120 gives it: a notch is about 100 pixels in the browsers, or three lines.
+export function wheelEighths(event) {
+  const upright = Math.abs(event.deltaY) >= Math.abs(event.deltaX);
+  const delta = upright ? -event.deltaY : -event.deltaX;
+  const perUnit = event.deltaMode === 1 ? 40 : event.deltaMode === 2 ? 120 : 1.2;
+  return { eighths: Math.round(delta * perUnit), upright, sideways: !upright && event.deltaY !== 0 };
+}
+
+// The form: every transition happens in the core; this forwards the user's input to it and shows
+// what it asks for on the page's elements (through the edition).
+class Form {
+  constructor(bridge, edition, locale) {
+    this.bridge = bridge;
+    this.edition = edition;
+    this.locale = locale;
+    this.ended = false;
+    this.settle = null;
+    // Found when the first number is written: the number formats of a language take a while to
+    // load.
+    this.separator = null;
+  }
+
+  // The view the core shows its changes on (see bridge.js).
+  view() {
+    return {
+      enableScrollBar: (bar, enabled) => this.edition.enableBar(bar, enabled),
+      showScrollPosition: (bar, position) => this.edition.setPosition(bar, position),
+      showReferenceCaption: (visible) => this.edition.showControl("Label5", visible),
+      showPage: (page) => {
+        this.edition.showControl("Panel4", page === 1);
+        this.edition.showControl("Panel5", page === 2);
+        this.edition.pageShown(page !== 0);
+      },
+      returnFocus: (from, to) => {
+        if (this.edition.focused() === this.controlName(from)) {
+          this.edition.focus(this.controlName(to));
+        }
+      },
+      startSettleTimer: (milliseconds) => {
+        if (this.settle !== null) clearTimeout(this.settle);
+        this.settle = setTimeout(() => {
+          this.settle = null;
+          this.bridge.settleExpired();
+        }, milliseconds);
+      },
+      announcePlot: () => this.edition.announce(this.description()),
+      close: () => {
+        this.ended = true;
+        this.edition.close();
+      },
+    };
+  }
+
+  // The name of a control by its place in the tab order.
+  controlName(place) {
+    const name = TAB_ORDER[place];
+    return name === "choice" ? CHOICES.find((c) => c.entry === this.bridge.choice()).radio : name;
+  }
+
+  // The place in the tab order of a named control, or -1.
+  controlPlace(name) {
+    if (CHOICES.some((c) => c.radio === name)) return TAB_ORDER.indexOf("choice");
+    return TAB_ORDER.indexOf(name);
+  }
+
+  // ---- What the user does -----------------------------------------------------------------------
+
+  // Once the window stands: its description, after the plot has settled.
+  create() {
+    setTimeout(() => this.edition.announce(this.description()), SETTLE_MILLISECONDS);
+  }
+
+  // A radio button was chosen: REFERENCE or a catalogue index.
+  choose(choice) {
+    this.useSeparator();
+    this.bridge.choose(choice);
+  }
+
+  // An arrow or the trough of a bar moves it by delta.
+  step(bar, delta) {
+    this.bridge.setPosition(bar, this.bridge.position(bar) + delta);
+  }
+
+  // A drag of the thumb puts a bar at a position.
+  scroll(bar, position) {
+    this.bridge.setPosition(bar, position);
+  }
+
+  // A key on a focused bar; whether the bar takes it.
+  key(bar, key) {
+    if (!(key in SCROLL_KEYS)) return false;
+    this.bridge.key(bar, SCROLL_KEYS[key]);
+    return true;
+  }
+
+  // The wheel over a bar (a WheelEvent's deltas and modifiers).
+  wheel(bar, event) {
+    const { eighths, sideways } = wheelEighths(event);
+    if (sideways || eighths === 0) return;
+    this.bridge.wheel(bar, eighths, event.shiftKey || event.ctrlKey);
+  }
+
+  // The thumb of a bar is taken and let go: nothing is announced in between.
+  beginDrag() {
+    this.bridge.hold(true);
+  }
+
+  endDrag() {
+    this.bridge.hold(false);
+  }
+
+  // The plot grabbed, moved and let go, in plot pixels; distance: that of two fingers, or 0.
+  grab(x, y, distance) {
+    return this.bridge.grab(x, y, distance);
+  }
+
+  moveGrab(x, y, distance) {
+    this.bridge.moveGrab(x, y, distance);
+  }
+
+  regrab(x, y, distance) {
+    this.bridge.regrab(x, y, distance);
+  }
+
+  release() {
+    this.bridge.release();
+  }
+
+  grabbed() {
+    return this.bridge.grabbed();
+  }
+
+  // Whether the plot can be grabbed now.
+  grabbable() {
+    return this.bridge.choice() !== REFERENCE && this.bridge.page() === 0;
+  }
+
+  wheelOverPlot(event) {
+    const { eighths } = wheelEighths(event);
+    if (eighths !== 0) this.bridge.wheelOverPlot(eighths);
+  }
+
+  // "Info" opens Panel4, "Daten" Panel5; the other page closes.
+  showPage(page) {
+    this.bridge.openPage(page === "Panel4" ? 1 : 2);
+  }
+
+  // "zurück" on a page.
+  leavePage() {
+    this.bridge.leavePage();
+  }
+
+  // Esc: closes an open page as its "zurück" does.
+  escape() {
+    this.bridge.escape();
+  }
+
+  // "Ende".
+  end() {
+    this.bridge.end();
+  }
+
+  // Enter with the given control focused: a push button takes its own Enter; elsewhere it clicks
+  // the button the core names (the default button "Info"). Whether the form took it.
+  enter(focused) {
+    if (this.ended || PUSH_BUTTONS.includes(focused)) return false;
+    this.edition.click(this.controlName(this.bridge.enterTarget(this.controlPlace(focused))));
+    return true;
+  }
+
+  // The controls that Tab visits, in the window's tab order; none once the form has ended.
+  tabStops() {
+    if (this.ended) return [];
+    const stops = [];
+    let at = this.bridge.nextTabStop(-1, true);
+    while (at >= 0 && !stops.includes(this.controlName(at))) {
+      stops.push(this.controlName(at));
+      at = this.bridge.nextTabStop(at, true);
+    }
+    return stops;
+  }
+
+  // ---- What the form shows ------------------------------------------------------------------------
+
+  position(bar) {
+    return this.bridge.position(bar);
+  }
+
+  // What the plot shows, for screen readers.
+  description() {
+    this.useSeparator();
+    return this.bridge.describe();
+  }
+
+  // Tells the core the decimal separator before it first writes a number.
+  useSeparator() {
+    if (this.separator !== null) return;
+    this.separator = decimalSeparator(this.locale);
+    this.bridge.setDecimalSeparator(this.separator);
+  }
+}
+
+export function createForm(bridge, edition, { locale }) {
+  return new Form(bridge, edition, locale);
+}

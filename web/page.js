@@ -1,0 +1,359 @@
+// The window of Lichtkurven as a web page: its elements, their layout and scaling, and the wiring
+// of the user's input to the form. The plot comes from the core (compiled from the same sources
+// as the desktop program) through the bridge; the form's behaviour lives in form.js.
+import { english, reference } from "lichtkurven:assets";
+import { startCore } from "./bridge.js";
+import { BAR_NAMES, CHOICES, chooseLanguage, createForm } from "./form.js";
+import { ScrollBar } from "./scrollbar.js";
+import { translator } from "./texts.js";
+
+const DESIGN_WIDTH = 1017;
+const DESIGN_HEIGHT = 689;
+
+const $ = (id) => document.getElementById(id);
+
+// ---- Language -----------------------------------------------------------------------------------
+
+// The page's language, from its address and the browser's languages.
+function pageLanguage() {
+  const languages = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                      : [navigator.language];
+  return chooseLanguage(location.search, languages);
+}
+
+// A page picture's text for screen readers, one paragraph a line.
+function translatePageText(id, tr) {
+  const german = Array.from($(id).querySelectorAll("p"), (p) => p.textContent);
+  $(id).textContent = "";
+  for (const line of tr(german.join("\n")).split("\n")) {
+    const p = document.createElement("p");
+    p.textContent = line;
+    $(id).appendChild(p);
+  }
+}
+
+// Puts the page into its language: texts, names, the pages' pictures and their texts.
+function translatePage(language, tr) {
+  document.documentElement.lang = language;
+  for (const link of document.querySelectorAll("#languages a")) {
+    link.setAttribute("aria-current", link.lang === language ? "true" : "false");
+  }
+  $("languages").hidden = false;
+  if (language !== "en") return;
+  const texts = document.querySelectorAll(
+    "#Form1 .label, #Form1 .radio span, #Form1 button, #endScreen p, #restart, #noWasm, " +
+    "#failure p:first-child, #failureRestart");
+  for (const element of texts) element.textContent = tr(element.textContent);
+  for (const named of document.querySelectorAll("[aria-label], img[alt]")) {
+    if (named.hasAttribute("aria-label")) {
+      named.setAttribute("aria-label", tr(named.getAttribute("aria-label")));
+    }
+    if (named.hasAttribute("alt")) named.alt = tr(named.alt);
+  }
+  translatePageText("Image2Text", tr);
+  translatePageText("Image3Text", tr);
+  $("Image2").querySelector("img").src = english.info;
+  $("Image3").querySelector("img").src = english.data;
+}
+
+// ---- Messages instead of the window -------------------------------------------------------------
+
+function showNoWebAssembly() {
+  $("Form1").hidden = true;
+  $("noWasm").hidden = false;
+}
+
+const FAULTS = {
+  abort: "Abbruch des Kerns",
+  exception: "Ausnahme im Kern",
+  argument: "ungültiges Argument",
+  error: "Fehler der Seite",
+};
+
+// The core has failed: the window goes, a message says so and offers a new start.
+function showFailure(fault, tr) {
+  $("viewport").hidden = true;
+  $("endScreen").hidden = true;
+  $("failureDetail").textContent = `${fault.call}: ${tr(FAULTS[fault.kind] || FAULTS.error)}` +
+                                   (fault.detail ? ` (${fault.detail})` : "");
+  $("failure").hidden = false;
+  $("failureRestart").focus();
+}
+
+// ---- Scaling ------------------------------------------------------------------------------------
+
+// The form fills the window as far as it fits. Where a whole number of device pixels per plot
+// pixel loses little, the scale is rounded down to it, so the plot stays sharp.
+function fit() {
+  const form = $("Form1");
+  const ratio = window.devicePixelRatio || 1;
+  let scale = Math.min(window.innerWidth / DESIGN_WIDTH, window.innerHeight / DESIGN_HEIGHT);
+  const devicePixels = scale * ratio;
+  if (devicePixels >= 1 && Math.floor(devicePixels) >= 0.85 * devicePixels) {
+    scale = Math.floor(devicePixels) / ratio;
+  }
+  form.style.transform = `scale(${scale})`;
+  form.dataset.scale = String(scale);
+}
+
+// ---- The window ---------------------------------------------------------------------------------
+
+// The name of a control as the form knows it: its id, or for a radio button its label's.
+function controlName(element) {
+  if (!element) return "";
+  if (element.type === "radio") return element.closest("label").id;
+  return element.id || "";
+}
+
+function controlElement(name) {
+  const element = $(name);
+  return element.classList.contains("radio") ? element.querySelector("input") : element;
+}
+
+// The form with its edition (what it shows, on the page's elements) and the scroll bars that
+// report to it. The bars take their ranges from the core.
+function createWindow(bridge) {
+  let form = null;
+  const bars = BAR_NAMES.map((name, bar) => new ScrollBar($(name), bridge.range(bar), {
+    step: (delta) => form.step(bar, delta),
+    drag: (position) => form.scroll(bar, position),
+    dragStart: () => form.beginDrag(bar),
+    dragEnd: () => form.endDrag(bar),
+    key: (key) => form.key(bar, key),
+    wheel: (event) => form.wheel(bar, event),
+  }));
+  const canvas = $("PaintBox1");
+  const edition = {
+    setPosition: (bar, position) => bars[bar].show(position),
+    enableBar: (bar, enabled) => bars[bar].setEnabled(enabled),
+    showControl: (name, shown) => {
+      $(name).hidden = !shown;
+      if (name === "Label5") showGrabbable(form, canvas);
+    },
+    pageShown: () => showGrabbable(form, canvas),
+    focus: (name) => controlElement(name).focus(),
+    focused: () => controlName(document.activeElement),
+    click: (name) => $(name).click(),
+    announce: (text) => { $("plotDescription").textContent = text; },
+    // A browser lets a script close only a window that a script opened or one that has shown
+    // nothing else; elsewhere the end screen stays with a way to start again (and the browser
+    // is not asked, which it would refuse with a warning).
+    close: () => {
+      $("viewport").hidden = true;
+      $("endScreen").hidden = false;
+      $("restart").focus();
+      if (window.opener !== null || history.length === 1) window.close();
+    },
+  };
+  form = createForm(bridge, edition, { locale: navigator.language });
+  return { form, bars };
+}
+
+// The cursor over the plot: a hand that can grab where the red drawing can be grabbed, a closed
+// one while it is held.
+function showGrabbable(form, canvas) {
+  if (form === null) return;
+  canvas.classList.toggle("grabbing", form.grabbed());
+  canvas.classList.toggle("grab", !form.grabbed() && form.grabbable());
+}
+
+// The red drawing grabbed on the plot: a mouse or one finger drags it, two fingers pinch its
+// time axis while their centre drags, the wheel steps the stretch. Positions in plot pixels.
+function bindPlot(form, canvas) {
+  const pointers = new Map();
+  const plotPoint = (event) => {
+    const box = canvas.getBoundingClientRect();
+    return { x: (event.clientX - box.left) * canvas.width / box.width,
+             y: (event.clientY - box.top) * canvas.height / box.height };
+  };
+  // The gesture as the fingers down make it: their centre and, for two, their distance.
+  const gesture = () => {
+    const points = Array.from(pointers.values()).slice(0, 2);
+    if (points.length < 2) return { x: points[0].x, y: points[0].y, distance: 0 };
+    return { x: (points[0].x + points[1].x) / 2, y: (points[0].y + points[1].y) / 2,
+             distance: Math.hypot(points[0].x - points[1].x, points[0].y - points[1].y) };
+  };
+  canvas.addEventListener("pointerdown", (event) => {
+    if (event.pointerType === "mouse" && event.button !== 0) return;
+    if (pointers.size >= 2) return;
+    pointers.set(event.pointerId, plotPoint(event));
+    const g = gesture();
+    if (pointers.size === 1) {
+      if (!form.grab(g.x, g.y, g.distance)) {
+        pointers.clear();
+        return;
+      }
+    } else {
+      form.regrab(g.x, g.y, g.distance);
+    }
+    event.preventDefault();
+    try {
+      canvas.setPointerCapture(event.pointerId);
+    } catch {
+      // not every pointer can be captured
+    }
+    showGrabbable(form, canvas);
+  });
+  canvas.addEventListener("pointermove", (event) => {
+    if (!pointers.has(event.pointerId)) return;
+    pointers.set(event.pointerId, plotPoint(event));
+    const g = gesture();
+    form.moveGrab(g.x, g.y, g.distance);
+  });
+  const lift = (event) => {
+    if (!pointers.delete(event.pointerId)) return;
+    if (pointers.size === 0) {
+      form.release();
+    } else {
+      const g = gesture();
+      form.regrab(g.x, g.y, g.distance);
+    }
+    showGrabbable(form, canvas);
+  };
+  canvas.addEventListener("pointerup", lift);
+  canvas.addEventListener("pointercancel", lift);
+  canvas.addEventListener("lostpointercapture", lift);
+  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+  canvas.addEventListener("wheel", (event) => {
+    if (!form.grabbable()) return;
+    event.preventDefault();
+    form.wheelOverPlot(event);
+  }, { passive: false });
+}
+
+function bindControls(form, bridge) {
+  const running = () => !bridge.failed && !$("viewport").hidden;
+  for (const radio of document.querySelectorAll('input[name="choice"]')) {
+    radio.addEventListener("change", (event) => {
+      if (!event.target.checked) return;
+      const name = controlName(event.target);
+      form.choose(CHOICES.find((choice) => choice.radio === name).entry);
+    });
+  }
+  $("Button2").addEventListener("click", () => form.end());
+  $("Button5").addEventListener("click", () => form.showPage("Panel4"));
+  $("Button1").addEventListener("click", () => form.showPage("Panel5"));
+  const back = () => form.leavePage();
+  $("Button3").addEventListener("click", back);
+  $("Button4").addEventListener("click", back);
+  $("restart").addEventListener("click", () => location.reload());
+
+  // Esc closes an open page as its "zurück" does.
+  document.addEventListener("keydown", (event) => {
+    if (event.key !== "Escape" || !running()) return;
+    form.escape();
+  });
+  // Enter clicks the focused push button, elsewhere the default button "Info".
+  document.addEventListener("keydown", (event) => {
+    if (event.key !== "Enter" || event.shiftKey || event.ctrlKey || event.altKey ||
+        event.metaKey || !running()) return;
+    // The language links take their own Enter.
+    const focused = document.activeElement;
+    if (focused && focused.tagName === "A") return;
+    if (form.enter(controlName(focused))) event.preventDefault();
+  });
+  // Tab and Shift+Tab go round the window's tab stops, as in a window of its own, then the
+  // language switch beside the form.
+  document.addEventListener("keydown", (event) => {
+    if (event.key !== "Tab" || event.ctrlKey || event.altKey || event.metaKey || !running()) {
+      return;
+    }
+    const names = form.tabStops();
+    if (names.length === 0) return;
+    const stops = names.map(controlElement);
+    stops.push(...document.querySelectorAll("#languages a"));
+    event.preventDefault();
+    const at = stops.indexOf(document.activeElement);
+    const next = at < 0 ? (event.shiftKey ? stops.length - 1 : 0)
+                        : (at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length;
+    stops[next].focus();
+  });
+  // A push button keeps the focus it takes from the pointer, in every browser.
+  for (const button of document.querySelectorAll("#Form1 button, .radio input")) {
+    button.addEventListener("pointerdown", (event) => {
+      event.currentTarget.focus({ preventScroll: true });
+    });
+  }
+}
+
+// ---- Start --------------------------------------------------------------------------------------
+
+function decodeImage(source) {
+  return new Promise((resolve, reject) => {
+    const image = new Image();
+    image.onload = () => resolve(image);
+    image.onerror = () => reject(new Error("Referenzbild nicht lesbar"));
+    image.src = source;
+  });
+}
+
+// The pages' pictures are decoded while the core starts, so that a page shows whole at once.
+function decodePages() {
+  return Promise.all(Array.from(document.querySelectorAll(".picture img"),
+                                (picture) => picture.decode().catch(() => {})));
+}
+
+// Starts the window on the given core ({ factory, wasm }, see bridge.js). Resolves to
+// { form, bridge, bars } once the window stands, or to { error } where it cannot start (the
+// page then says why).
+export async function start(core) {
+  const language = pageLanguage();
+  const tr = translator(language, english.texts);
+  translatePage(language, tr);
+  $("failureRestart").addEventListener("click", () => location.reload());
+
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+    showNoWebAssembly();
+    return { error: "no WebAssembly" };
+  }
+
+  const canvas = $("PaintBox1");
+  // Read back once and written at every step: a canvas kept in main memory serves both best.
+  const context = canvas.getContext("2d", { willReadFrequently: true });
+  let failed = null;
+  const host = {
+    view: null,
+    showZText: (text) => { $("Edit1").value = text; },
+    present: (image) => context.putImageData(image, 0, 0),
+    failed: (fault) => {
+      failed = fault;
+      console.error(`Lichtkurven: ${fault.call}: ${fault.kind} ${fault.detail}`);
+      showFailure(fault, tr);
+    },
+  };
+
+  let bridge;
+  let image;
+  try {
+    [bridge, image] = await Promise.all([
+      startCore(core, host),
+      decodeImage(language === "en" ? english.reference : reference),
+      decodePages(),
+    ]);
+  } catch (error) {
+    // An abort of the core has spoken already.
+    if (failed === null) host.failed({ call: "start", kind: "error", detail: String(error) });
+    return { error: `${failed.call}: ${failed.kind} ${failed.detail}` };
+  }
+
+  $("Form1").hidden = false;
+  fit();
+  // The design state, whatever a browser restores of the form on a reload.
+  $("RadioButton3").querySelector("input").checked = true;
+  $("Edit1").value = "";
+  context.drawImage(image, 0, 0);
+  const shown = createWindow(bridge);
+  const form = shown.form;
+  host.view = form.view();
+  bridge.start(context.getImageData(0, 0, image.width, image.height).data, image.width,
+               image.height, language === "en");
+  const name = bridge.plotAreaName();
+  if (failed !== null) return { error: `${failed.call}: ${failed.kind} ${failed.detail}` };
+  canvas.setAttribute("aria-label", name);
+  form.create();
+  bindControls(form, bridge);
+  bindPlot(form, canvas);
+  window.addEventListener("resize", fit);
+  $("Button5").focus();
+  return { form, bridge, bars: shown.bars };
+}
