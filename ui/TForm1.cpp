@@ -87,7 +87,7 @@ void UseSystemColors(QWidget& widget) {
 
 QFrame* MakePanel(QWidget* parent, int left, int top, int width, int height, const QColor& color,
                   bool raised) {
-  auto* panel = new QFrame(parent);
+  auto* panel = new Panel(parent);
   panel->setGeometry(left, top, width, height);
   if (raised) {
     // The classic raised edge: highlight on the top and left, shadow on the bottom and right.

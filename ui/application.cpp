@@ -13,6 +13,7 @@
 #include "assets/pictures.h"
 #include "assets/translations.h"
 #include "ui/controls.h"
+#include "ui/window_style.h"
 
 namespace lk {
 
@@ -80,7 +81,7 @@ void SetUpApplication(QApplication& app) {
   QApplication::setWindowIcon(ApplicationIcon());
   // One look on every desktop, the one the layout was measured with.
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
-    QApplication::setStyle(style);
+    QApplication::setStyle(new WindowStyle(style));
   }
   QApplication::setQuitOnLastWindowClosed(true);
   app.installEventFilter(new WindowKeyFilter(&app));

@@ -20,8 +20,29 @@
 #include "assets/pictures.h"
 #include "ui/TForm1.h"
 #include "ui/window_host.h"
+#include "ui/window_style.h"
 
 namespace lk {
+
+Panel::Panel(QWidget* parent) : QFrame(parent) {
+  // The focus leaves one control and reaches another: repaint the marks' areas of both.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    for (QWidget* control : {old, now}) {
+      if (control != nullptr && control->parentWidget() == this) {
+        update(FocusMarkArea(*control));
+      }
+    }
+  });
+}
+
+void Panel::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  const QWidget* focused = QApplication::focusWidget();
+  if (focused != nullptr && focused->parentWidget() == this && focused->isVisible()) {
+    QPainter painter(this);
+    PaintFocusMark(painter, *focused);
+  }
+}
 
 Image::Image(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFrame>
 #include <QImage>
 #include <QObject>
 #include <QWidget>
@@ -11,6 +12,17 @@ class QScrollBar;
 class QTouchEvent;
 
 namespace lk {
+
+// A panel of the window. Besides its frame and colour it draws the focus mark around the child
+// control that has the keyboard focus, in the margin around that control, whenever the window is
+// active; the mark moves with the focus.
+class Panel : public QFrame {
+ public:
+  explicit Panel(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
 
 // An image control: shows a picture at its own size from the top left corner, never scaled
 // smoothly (on a display with device pixel ratio 2 each pixel becomes a crisp 2 x 2 block); a
