@@ -30,19 +30,9 @@
   var LANGUAGE = chooseLanguage();
   var ENGLISH = typeof LICHTKURVEN_ENGLISH === "object" ? LICHTKURVEN_ENGLISH : { texts: {} };
 
-  // The page's own texts, which the desktop program does not have.
-  var PAGE_TEXTS_EN = {
-    "Dieser Browser kann Lichtkurven nicht ausführen, weil ihm WebAssembly fehlt oder es abgeschaltet ist. Bitte öffnen Sie die Datei in einem aktuellen Browser (zum Beispiel Firefox, Chrome, Edge oder Safari).":
-      "This browser cannot run Lichtkurven because it lacks WebAssembly or has it switched off. Please open the file in a current browser (for example Firefox, Chrome, Edge or Safari).",
-    "Lichtkurven ist beendet. Sie können dieses Fenster jetzt schließen.":
-      "Lichtkurven has ended. You can close this window now.",
-    "Neu starten": "Start again",
-    "Sprache": "Language"
-  };
-
   function tr(german) {
     if (LANGUAGE !== "en") return german;
-    return ENGLISH.texts[german] || PAGE_TEXTS_EN[german] || german;
+    return ENGLISH.texts[german] || german;
   }
 
   // Puts the page into the chosen language: texts, names, the pages' pictures and their texts.

@@ -1,14 +1,16 @@
 // Writes the one self-contained page: the template with the style, the fonts, the pictures, the
 // core (script with its WebAssembly inside) and the page script put in place.
-//   node assemble.mjs --source DIR --core lichtkurven_core.js --version 1.0.0 --out lichtkurven.html
+//   node assemble.mjs --source DIR --core lichtkurven_core.js --texts lichtkurven_texts.js
+//                     --version 1.0.0 --out lichtkurven.html
 import { readFileSync, writeFileSync, renameSync } from "node:fs";
 import { join } from "node:path";
+import { readPageTexts } from "./texts.mjs";
 
 const args = {};
 for (let i = 2; i < process.argv.length; i += 2) {
   args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
 }
-for (const required of ["source", "core", "version", "out"]) {
+for (const required of ["source", "core", "texts", "version", "out"]) {
   if (!args[required]) {
     console.error(`assemble.mjs: --${required} fehlt`);
     process.exit(2);
@@ -24,20 +26,9 @@ function escapeHtml(text) {
     .replace(/"/g, "&quot;");
 }
 
-// The page pictures' names and texts for screen readers are those of the desktop window, read
-// from its source so that both editions say the same.
-const form = read("ui/TForm1.cpp");
-function cString(name) {
-  // The German text, marked for translation: NAME = QT_TRANSLATE_NOOP("context", "..." "...");
-  const match = form.match(new RegExp(
-    `const char\\* const ${name} =\\s*(?:QT_TRANSLATE_NOOP\\(\\s*"[^"]*",\\s*)?` +
-      `((?:"(?:[^"\\\\]|\\\\.)*"\\s*)+)\\)?;`));
-  if (!match) {
-    throw new Error(`${name} not found in ui/TForm1.cpp`);
-  }
-  const parts = match[1].match(/"(?:[^"\\]|\\.)*"/g);
-  return parts.map((p) => JSON.parse(p)).join("");
-}
+// The page pictures' names and texts for screen readers, the page's own messages and the English
+// of every text: those of the core's text table, which the desktop window shows too.
+const texts = readPageTexts(args.texts);
 const paragraphs = (text) =>
   text.split("\n").map((line) => `<p>${escapeHtml(line)}</p>`).join("");
 
@@ -54,25 +45,6 @@ if (license.includes("--")) {
   throw new Error("the font licence contains --");
 }
 
-// The English texts: every translation of the program's German texts, German source to English,
-// from the translation file that the desktop program uses too.
-function translations(path) {
-  const xml = read(path);
-  const unescape = (t) => t.replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"')
-    .replace(/&apos;/g, "'").replace(/&#x([0-9a-f]+);/gi, (_, h) => String.fromCodePoint(parseInt(h, 16)))
-    .replace(/&amp;/g, "&");
-  const table = {};
-  for (const m of xml.matchAll(/<source>([\s\S]*?)<\/source>\s*(?:<comment>[\s\S]*?<\/comment>\s*)?<translation(?: type="[^"]*")?>([\s\S]*?)<\/translation>/g)) {
-    if (m[2].trim() !== "") table[unescape(m[1])] = unescape(m[2]);
-  }
-  return table;
-}
-const english = translations("assets/translations/lichtkurven_en.ts");
-for (const name of ["InfoPageText", "DataPageText", "InfoPageName", "DataPageName"]) {
-  if (!english[cString(name)]) {
-    throw new Error(`no English text for ${name}`);
-  }
-}
 // Inside a script: no "</" may end it early.
 const scriptJson = (value) => JSON.stringify(value).replace(/</g, "\\u003c");
 
@@ -88,11 +60,15 @@ const values = {
   REFERENCE_EN_PNG: base64("assets/reference-en.png"),
   INFO_EN_PNG: base64("assets/info-en.png"),
   DATA_EN_PNG: base64("assets/data-en.png"),
-  ENGLISH: scriptJson(english),
-  INFO_NAME: escapeHtml(cString("InfoPageName")),
-  INFO_TEXT: paragraphs(cString("InfoPageText")),
-  DATA_NAME: escapeHtml(cString("DataPageName")),
-  DATA_TEXT: paragraphs(cString("DataPageText")),
+  ENGLISH: scriptJson(texts.english),
+  INFO_NAME: escapeHtml(texts.german.InfoPageName),
+  INFO_TEXT: paragraphs(texts.german.InfoPageText),
+  DATA_NAME: escapeHtml(texts.german.DataPageName),
+  DATA_TEXT: paragraphs(texts.german.DataPageText),
+  NO_WASM: escapeHtml(texts.german.NoWebAssembly),
+  ENDED: escapeHtml(texts.german.Ended),
+  RESTART: escapeHtml(texts.german.Restart),
+  LANGUAGES: escapeHtml(texts.german.Languages),
   CORE: scriptText(readFileSync(args.core, "utf8")),
   APP: scriptText(read("web/app.js")),
 };
