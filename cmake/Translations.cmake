@@ -17,13 +17,20 @@ else()
   set(ts_dir ${kept_dir})
 endif()
 
+# The folders whose C++ sources hold texts of the program (the form core's once it is there).
+set(text_folders "")
+foreach(folder texts model plot form ui assets tools/render web)
+  if(EXISTS ${SOURCE_DIR}/${folder})
+    list(APPEND text_folders ${SOURCE_DIR}/${folder})
+  endif()
+endforeach()
+
 foreach(language ${languages})
   execute_process(
     COMMAND ${LUPDATE} -silent -no-obsolete -locations none -I ${SOURCE_DIR} -source-language de
             -target-language ${language} -extensions cpp,h
-            -tr-function-alias QT_TRANSLATE_NOOP+=LK_TRANSLATE ${SOURCE_DIR}/texts
-            ${SOURCE_DIR}/plot ${SOURCE_DIR}/ui ${SOURCE_DIR}/assets ${SOURCE_DIR}/tools/render
-            ${SOURCE_DIR}/web -ts ${ts_dir}/lichtkurven_${language}.ts
+            -tr-function-alias QT_TRANSLATE_NOOP+=LK_TRANSLATE ${text_folders}
+            -ts ${ts_dir}/lichtkurven_${language}.ts
     RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "lupdate failed for lichtkurven_${language}.ts")
