@@ -3,8 +3,8 @@
 #include <QIcon>
 #include <QImage>
 
-#include "assets/language.h"
 #include "plot/canvas.h"
+#include "texts/language.h"
 
 namespace lk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/language.h"
+#include "texts/language.h"
 
 class QCoreApplication;
 class QTranslator;

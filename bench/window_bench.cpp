@@ -36,10 +36,10 @@
 #include <vector>
 
 #include "assets/pictures.h"
+#include "bench/support/scrollbar_parts.h"
 #include "model/catalogue.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"
-#include "tests/support/scrollbar_parts.h"
 #include "ui/TForm1.h"
 #include "ui/application.h"
 #include "ui/controls.h"

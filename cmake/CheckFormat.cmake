@@ -15,6 +15,7 @@ if(NOT CMAKE_MATCH_1 EQUAL STYLE_VERSION)
   return()
 endif()
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
+     ${SOURCE_DIR}/texts/*.cpp ${SOURCE_DIR}/texts/*.h ${SOURCE_DIR}/form/*.cpp ${SOURCE_DIR}/form/*.h
      ${SOURCE_DIR}/model/*.cpp ${SOURCE_DIR}/model/*.h ${SOURCE_DIR}/plot/*.cpp ${SOURCE_DIR}/plot/*.h
      ${SOURCE_DIR}/assets/*.cpp ${SOURCE_DIR}/assets/*.h ${SOURCE_DIR}/ui/*.cpp ${SOURCE_DIR}/ui/*.h
      ${SOURCE_DIR}/web/*.cpp ${SOURCE_DIR}/web/*.h ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h

@@ -1,6 +1,8 @@
 # Brings the translation files in assets/translations up to date with the program's texts
 # (MODE=update), or fails when they are not (MODE=check): a text of the sources that the files
-# lack, or one without its English translation. German is the language of the sources.
+# lack, or one without its English translation. German is the language of the sources; the
+# std-only code marks its texts with LK_TRANSLATE (texts/translate.h), Qt's code with tr() and
+# QT_TRANSLATE_NOOP.
 #   cmake -DLUPDATE=... -DSOURCE_DIR=... -DMODE=update|check [-DWORK_DIR=...] -P Translations.cmake
 set(kept_dir ${SOURCE_DIR}/assets/translations)
 set(languages de en)
@@ -15,11 +17,20 @@ else()
   set(ts_dir ${kept_dir})
 endif()
 
+# The folders whose C++ sources hold texts of the program (the form core's once it is there).
+set(text_folders "")
+foreach(folder texts model plot form ui assets tools/render web)
+  if(EXISTS ${SOURCE_DIR}/${folder})
+    list(APPEND text_folders ${SOURCE_DIR}/${folder})
+  endif()
+endforeach()
+
 foreach(language ${languages})
   execute_process(
     COMMAND ${LUPDATE} -silent -no-obsolete -locations none -I ${SOURCE_DIR} -source-language de
-            -target-language ${language} ${SOURCE_DIR}/ui ${SOURCE_DIR}/assets
-            ${SOURCE_DIR}/tools/render -ts ${ts_dir}/lichtkurven_${language}.ts
+            -target-language ${language} -extensions cpp,h
+            -tr-function-alias QT_TRANSLATE_NOOP+=LK_TRANSLATE ${text_folders}
+            -ts ${ts_dir}/lichtkurven_${language}.ts
     RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "lupdate failed for lichtkurven_${language}.ts")

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/language.h"
 #include "plot/evaluation_diagram.h"
+#include "texts/language.h"
 
 namespace lk {
 

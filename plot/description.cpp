@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "model/curve_model.h"
+#include "texts/translate.h"
 
 namespace lk {
 
@@ -106,157 +107,111 @@ RedCurveReading ReadRedCurve(const SupernovaRecord& entry, std::int32_t xscrollb
 
 namespace {
 
-// The words of the description in one language; numbers and names are put between them.
-struct Phrases {
-  const char* ReferenceAlone;
-  const char* ReferenceIntro;
-  const char* ReferenceAxes;
-  const char* ReferenceMaximumAt;
-  const char* DaysAnd;
-  const char* ReferenceFadesIn;
-  const char* FadesByOneMagnitude;
-  const char* Days;
-  const char* Supernova;
-  const char* InRedWith;
-  const char* MeasuredPointsSetZ;
-  const char* RedMaximumAt;
-  const char* OutsideThePicture;
-  const char* ExactlyOnTheReferenceMaximum;
-  const char* That;
-  const char* SameTime;
-  const char* DaysLater;
-  const char* DaysEarlier;
-  const char* And;
-  const char* AsBrightAs;
-  const char* MagFainterThan;
-  const char* MagBrighterThan;
-  const char* TheReferenceMaximum;
-  const char* RedFadesIn;
-  const char* ReferenceIn;
-  const char* RedDoesNotFade;
-};
+// The description's texts, German and marked for translation; Text gives them in the language of
+// the description. Numbers and names take the places of %1, %2, ...
+constexpr std::string_view Context = "lk::PlotDescription";
 
-constexpr Phrases German{
-    "Referenz-Lichtkurve allein. ",
-    "Die Referenz ist die Lichtkurve der nahen Supernova SN 1990N (z = ",
-    "): Helligkeit in mag über der Zeit in Tagen, gemessene Punkte blau, angepasste Kurve grün. ",
-    "Ihr Maximum liegt bei ",
-    " Tagen und ",
-    " mag; danach wird sie in ",
-    " um 1 mag schwächer.",
-    " Tagen",
-    "Supernova ",
-    " in Rot über der Referenz-Lichtkurve, mit ",
-    " Messpunkten. Eingestellt ist z = ",
-    "Das rote Maximum liegt bei ",
-    ", außerhalb des Bildes",
-    ", genau auf dem Maximum der Referenz. ",
-    ", also ",
-    "zur gleichen Zeit",
-    " Tage später",
-    " Tage früher",
-    " und ",
-    "gleich hell wie",
-    " mag schwächer als",
-    " mag heller als",
-    " das Maximum der Referenz. ",
-    "Danach wird die rote Kurve in ",
-    " um 1 mag schwächer, die Referenz in ",
-    "Die rote Kurve wird bis zu ihrem Ende nicht um 1 mag schwächer.",
-};
-
-constexpr Phrases English{
-    "Reference light curve alone. ",
-    "The reference is the light curve of the nearby supernova SN 1990N (z = ",
-    "): brightness in mag over time in days, measured points blue, fitted curve green. ",
-    "Its maximum lies at ",
-    " days and ",
-    " mag; after it, it fades by 1 mag in ",
-    ".",
-    " days",
-    "Supernova ",
-    " in red over the reference light curve, with ",
-    " measured points. z is set to ",
-    "The red maximum lies at ",
-    ", outside the picture",
-    ", exactly on the reference's maximum. ",
-    ", that is ",
-    "at the same time",
-    " days later",
-    " days earlier",
-    " and ",
-    "as bright as",
-    " mag fainter than",
-    " mag brighter than",
-    " the reference's maximum. ",
-    "After it, the red curve fades by 1 mag in ",
-    ", the reference in ",
-    "The red curve does not fade by 1 mag before its end.",
-};
+std::string_view Text(std::string_view german, Language language) {
+  return Translate(Context, german, language);
+}
 
 }  // namespace
 
 std::string_view PlotAreaName(Language language) {
-  return language == Language::English ? "Light curve chart" : "Lichtkurven-Diagramm";
+  return Text(LK_TRANSLATE("lk::PlotDescription", "Lichtkurven-Diagramm"), language);
 }
 
 std::string DescribePlot(const SupernovaRecord* entry, std::int32_t xscrollbarPosition,
                          std::int32_t yscrollbarPosition, std::int32_t stretchPosition,
                          std::string_view decimalSeparator, Language language) {
-  const Phrases& w = language == Language::English ? English : German;
   const std::string_view sep = decimalSeparator;
   const GridReading reference = ReadOnReferenceGrid(ReferencePeakPixel);
-  const std::string referenceFade = Number(ReferenceFadeDays, 1, sep) + w.Days;
-  std::string referenceSentence = std::string(w.ReferenceIntro) + "0" + std::string(sep) + "003" +
-                                  w.ReferenceAxes + w.ReferenceMaximumAt +
-                                  Number(reference.Days, 0, sep) + w.DaysAnd +
-                                  Number(reference.Magnitude, 2, sep) + w.ReferenceFadesIn;
-  referenceSentence += referenceFade + w.FadesByOneMagnitude;
+  const std::string referenceFade = Number(ReferenceFadeDays, 1, sep);
+  //: %1 is the z of SN 1990N, %2 and %3 the days and the magnitude of its maximum, %4 the days in
+  //: which it fades by 1 mag.
+  const std::string referenceSentence = FillIn(
+      Text(LK_TRANSLATE("lk::PlotDescription",
+                        "Die Referenz ist die Lichtkurve der nahen Supernova SN 1990N (z = %1): "
+                        "Helligkeit in mag über der Zeit in Tagen, gemessene Punkte blau, "
+                        "angepasste Kurve grün. Ihr Maximum liegt bei %2 Tagen und %3 mag; danach "
+                        "wird sie in %4 Tagen um 1 mag schwächer."),
+           language),
+      {std::string("0").append(sep).append("003"), Number(reference.Days, 0, sep),
+       Number(reference.Magnitude, 2, sep), referenceFade});
   if (entry == nullptr) {
-    return w.ReferenceAlone + referenceSentence;
+    return std::string(
+               Text(LK_TRANSLATE("lk::PlotDescription", "Referenz-Lichtkurve allein."), language)) +
+           " " + referenceSentence;
   }
 
   const RedCurveReading red =
       ReadRedCurve(*entry, xscrollbarPosition, yscrollbarPosition, stretchPosition);
-  std::string text = w.Supernova + std::string(Designation(*entry)) + w.InRedWith +
-                     std::to_string(entry->PointCount) + w.MeasuredPointsSetZ +
-                     ZText(stretchPosition, sep) + ". ";
+  std::string text = FillIn(
+      Text(LK_TRANSLATE("lk::PlotDescription",
+                        "Supernova %1 in Rot über der Referenz-Lichtkurve, mit %2 Messpunkten. "
+                        "Eingestellt ist z = %3."),
+           language),
+      {Designation(*entry), std::to_string(entry->PointCount), ZText(stretchPosition, sep)});
+  text += ' ';
 
-  text += w.RedMaximumAt + Number(red.Peak.Days, 1, sep) + w.DaysAnd +
-          Number(red.Peak.Magnitude, 2, sep) + " mag";
-  if (!Visible(red.PeakPixel)) {
-    text += w.OutsideThePicture;
-  }
-  // Against the reference's maximum, pixel for pixel.
+  // Where the red maximum lies, and where against the reference's maximum, pixel for pixel.
+  const std::string days = Number(red.Peak.Days, 1, sep);
+  const std::string magnitude = Number(red.Peak.Magnitude, 2, sep);
+  const std::string_view outside =
+      Visible(red.PeakPixel)
+          ? std::string_view()
+          : Text(LK_TRANSLATE("lk::PlotDescription", ", außerhalb des Bildes"), language);
   const bool sameTime = red.PeakPixel.X == ReferencePeakPixel.X;
   const bool sameBrightness = red.PeakPixel.Y == ReferencePeakPixel.Y;
   if (sameTime && sameBrightness) {
-    text += w.ExactlyOnTheReferenceMaximum;
+    //: %1 days, %2 magnitude; %3 is empty or says that the maximum lies outside the picture.
+    text += FillIn(Text(LK_TRANSLATE("lk::PlotDescription",
+                                     "Das rote Maximum liegt bei %1 Tagen und %2 mag%3, genau auf "
+                                     "dem Maximum der Referenz."),
+                        language),
+                   {days, magnitude, outside});
   } else {
-    text += w.That;
+    std::string when;
     if (sameTime) {
-      text += w.SameTime;
+      when = Text(LK_TRANSLATE("lk::PlotDescription", "zur gleichen Zeit"), language);
     } else if (red.PeakPixel.X > ReferencePeakPixel.X) {
-      text += Number(red.Peak.Days - reference.Days, 1, sep) + w.DaysLater;
+      when = FillIn(Text(LK_TRANSLATE("lk::PlotDescription", "%1 Tage später"), language),
+                    {Number(red.Peak.Days - reference.Days, 1, sep)});
     } else {
-      text += Number(reference.Days - red.Peak.Days, 1, sep) + w.DaysEarlier;
+      when = FillIn(Text(LK_TRANSLATE("lk::PlotDescription", "%1 Tage früher"), language),
+                    {Number(reference.Days - red.Peak.Days, 1, sep)});
     }
-    text += w.And;
+    std::string brightness;
     if (sameBrightness) {
-      text += w.AsBrightAs;
+      brightness = Text(LK_TRANSLATE("lk::PlotDescription", "gleich hell wie"), language);
     } else if (red.PeakPixel.Y > ReferencePeakPixel.Y) {
-      text += Number(red.Peak.Magnitude - reference.Magnitude, 2, sep) + w.MagFainterThan;
+      brightness =
+          FillIn(Text(LK_TRANSLATE("lk::PlotDescription", "%1 mag schwächer als"), language),
+                 {Number(red.Peak.Magnitude - reference.Magnitude, 2, sep)});
     } else {
-      text += Number(reference.Magnitude - red.Peak.Magnitude, 2, sep) + w.MagBrighterThan;
+      brightness = FillIn(Text(LK_TRANSLATE("lk::PlotDescription", "%1 mag heller als"), language),
+                          {Number(reference.Magnitude - red.Peak.Magnitude, 2, sep)});
     }
-    text += w.TheReferenceMaximum;
+    //: %1 days, %2 magnitude; %3 is empty or says that the maximum lies outside the picture; %4
+    //: says when against the reference's maximum, %5 how bright.
+    text += FillIn(Text(LK_TRANSLATE("lk::PlotDescription",
+                                     "Das rote Maximum liegt bei %1 Tagen und %2 mag%3, also %4 "
+                                     "und %5 das Maximum der Referenz."),
+                        language),
+                   {days, magnitude, outside, when, brightness});
   }
+  text += ' ';
 
   if (red.FadeDays >= 0.0) {
-    text += w.RedFadesIn + Number(red.FadeDays, 1, sep) + w.Days;
-    text += w.ReferenceIn + referenceFade + ".";
+    text += FillIn(Text(LK_TRANSLATE("lk::PlotDescription",
+                                     "Danach wird die rote Kurve in %1 Tagen um 1 mag schwächer, "
+                                     "die Referenz in %2 Tagen."),
+                        language),
+                   {Number(red.FadeDays, 1, sep), referenceFade});
   } else {
-    text += w.RedDoesNotFade;
+    text += Text(LK_TRANSLATE("lk::PlotDescription",
+                              "Die rote Kurve wird bis zu ihrem Ende nicht um 1 mag schwächer."),
+                 language);
   }
   return text;
 }

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "assets/language.h"
 #include "model/catalogue.h"
 #include "plot/geometry.h"
+#include "texts/language.h"
 
 namespace lk {
 

@@ -18,10 +18,13 @@
 #include <optional>
 #include <string_view>
 
+#include <string_view>
+
 #include "assets/pictures.h"
 #include "assets/translations.h"
 #include "model/catalogue.h"
 #include "plot/geometry.h"
+#include "texts/page_pictures.h"
 #include "ui/accessibility.h"
 #include "ui/client_area.h"
 #include "ui/controls.h"
@@ -142,55 +145,21 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int t
   return button;
 }
 
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // A page picture at its place, shown unscaled, with what it shows for screen readers.
 Image* MakePagePicture(QWidget* page, int left, int top, int width, int height,
-                       const QImage& picture, const char* name, const char* text) {
+                       const QImage& picture, PagePicture which) {
   auto* image = new Image(page);
   image->setGeometry(left, top, width, height);
   image->SetPicture(picture);
-  image->setAccessibleName(TForm1::tr(name));
-  image->setAccessibleDescription(TForm1::tr(text));
+  const PagePictureDescription description = DescribePagePicture(which, ProgramLanguage());
+  image->setAccessibleName(FromUtf8(description.Name));
+  image->setAccessibleDescription(FromUtf8(description.Text));
   return image;
 }
-
-// What the two page pictures show, for screen readers.
-const char* const InfoPageName =
-    QT_TRANSLATE_NOOP("lk::TForm1", "Info: Lichtkurven von High-z-Supernovae");
-const char* const InfoPageText = QT_TRANSLATE_NOOP(
-    "lk::TForm1",
-    "Lichtkurven von High-z-Supernovae.\n"
-    "Von den Supernovae des Typs Ia nimmt man an, dass sie alle im Wesentlichen auf die gleiche "
-    "Weise explodieren. Ihre abgestrahlte Leistung folgt deshalb stets demselben zeitlichen "
-    "Verlauf. Man nennt sie darum oft „Standardkerzen“; sie eignen sich sehr gut dazu, die "
-    "Entfernungen ferner Galaxien zu bestimmen. Weil sich der Raum ausdehnt, erfahren die "
-    "Lichtkurven solcher Supernovae bei hohem z eine Art Zeitdilatation: Photonen, die in einer "
-    "bestimmten zeitlichen Reihenfolge ausgesandt werden, erreichen den Beobachter durch die "
-    "Expansion des Universums verzögert. Das führt zu einer scheinbaren Dehnung der Zeitachse um "
-    "den Faktor z + 1, wobei z die kosmologische Rotverschiebung der Supernova bezeichnet.\n"
-    "Das Programm ermöglicht es, diese Dehnung rückgängig zu machen, indem die Zeitachse der "
-    "Lichtkurven um den Faktor 1/(z + 1) gestaucht wird. Dazu lassen sich die Lichtkurven sehr "
-    "weit entfernter Supernovae über die Kurve einer sehr nahen Supernova (SN 1990N, z = 0,003) "
-    "schieben; mit einem Schieberegler wird z so weit erhöht, bis die Kurven ungefähr "
-    "übereinanderliegen. Ein Vergleich mit den aus Spektren gewonnenen z-Werten "
-    "(Rotverschiebungen) zeigt, dass die Werte gut übereinstimmen – die Zeitdilatation in den "
-    "Lichtkurven ferner Supernovae ist somit ein weiterer wichtiger Hinweis auf die Expansion des "
-    "Universums.");
-
-const char* const DataPageName =
-    QT_TRANSLATE_NOOP("lk::TForm1", "Daten: Quellen der Lichtkurven und Rotverschiebungen");
-const char* const DataPageText = QT_TRANSLATE_NOOP(
-    "lk::TForm1",
-    "Tabelle mit den Spalten Supernova, Daten für die Lichtkurven (Quellen) und "
-    "Rotverschiebung z aus Spektren, nach steigender Rotverschiebung geordnet.\n"
-    "SN 1990N: Lira, P. et al. 1998, AJ 115, 234; z = 0,003.\n"
-    "SN 1995K: Leibundgut, B. et al. 1996, ApJ 466, L21; z = 0,478.\n"
-    "SN 2002kd: Riess, A. G. et al. 2004, ApJ 607, 665; z = 0,735.\n"
-    "SN 2003eq: Riess, A. G. et al. 2004, ApJ 607, 665; z = 0,84.\n"
-    "SN 1997ck: Garnavich, P. M. et al. 1998, ApJ 493, L53; z = 0,97.\n"
-    "SN 2002fw: Riess, A. G. et al. 2004, ApJ 607, 665; z = 1,30.\n"
-    "Die Daten für die Lichtkurven stammen aus den in der Tabelle genannten wissenschaftlichen "
-    "Veröffentlichungen. Aus Gründen der Übersichtlichkeit sind die Fehlerbalken in der "
-    "Zeichnung weggelassen.");
 
 }  // namespace
 
@@ -273,8 +242,8 @@ void TForm1::CreateControls() {
   // The info page.
   Panel4 = MakePanel(ClientArea, 0, 8, 761, 681, PanelColor, true);
   Panel4->hide();
-  Image2 = MakePagePicture(Panel4, 48, 24, 668, 596, InfoImage(ProgramLanguage()), InfoPageName,
-                           InfoPageText);
+  Image2 =
+      MakePagePicture(Panel4, 48, 24, 668, 596, InfoImage(ProgramLanguage()), PagePicture::Info);
   Button3 = MakeButton(Panel4, tr("zurück"), 320, 640, 121, 25);
   Label6 = MakeLabel(Panel4, tr("Lichtkurven-Team 2026"), 600, 656, 148, 16, false);
   Label6->setFont(TextFont());
@@ -284,8 +253,8 @@ void TForm1::CreateControls() {
   // The data page.
   Panel5 = MakePanel(ClientArea, 0, 8, 761, 681, PanelColor, true);
   Panel5->hide();
-  Image3 = MakePagePicture(Panel5, 24, 64, 716, 460, DataImage(ProgramLanguage()), DataPageName,
-                           DataPageText);
+  Image3 =
+      MakePagePicture(Panel5, 24, 64, 716, 460, DataImage(ProgramLanguage()), PagePicture::Data);
   Button4 = MakeButton(Panel5, tr("zurück"), 336, 592, 121, 33);
   ClientScroller = PutIntoScrollArea(*this, *ClientArea);
 

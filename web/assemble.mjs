@@ -1,13 +1,14 @@
 // Writes the one self-contained page: the template with the style, the fonts, the pictures, and
 // one module script that holds the page's modules, the core's script and its WebAssembly.
 //   node assemble.mjs --source DIR --core lichtkurven_core.js --wasm lichtkurven_core.wasm \
-//        --version 1.0.0 --out lichtkurven.html [--test]
+//        --texts lichtkurven_texts.js --version 1.0.0 --out lichtkurven.html [--test]
 // With --test it writes the test build: the same page started by web/testing.js, which gives the
 // tests and benchmarks their window.lichtkurven (with the core built for it).
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync, renameSync } from "node:fs";
 import { join } from "node:path";
 import { bundle } from "./bundle.mjs";
+import { readPageTexts } from "./texts.mjs";
 
 const args = { test: false };
 for (let i = 2; i < process.argv.length; ++i) {
@@ -15,7 +16,7 @@ for (let i = 2; i < process.argv.length; ++i) {
   if (key === "test") args.test = true;
   else args[key] = process.argv[++i];
 }
-for (const required of ["source", "core", "wasm", "version", "out"]) {
+for (const required of ["source", "core", "wasm", "texts", "version", "out"]) {
   if (!args[required]) {
     console.error(`assemble.mjs: --${required} fehlt`);
     process.exit(2);
@@ -31,20 +32,6 @@ function escapeHtml(text) {
     .replace(/"/g, "&quot;");
 }
 
-// The page pictures' names and texts for screen readers are those of the desktop window, read
-// from its source so that both editions say the same.
-const form = read("ui/TForm1.cpp");
-function cString(name) {
-  // The German text, marked for translation: NAME = QT_TRANSLATE_NOOP("context", "..." "...");
-  const match = form.match(new RegExp(
-    `const char\\* const ${name} =\\s*(?:QT_TRANSLATE_NOOP\\(\\s*"[^"]*",\\s*)?` +
-      `((?:"(?:[^"\\\\]|\\\\.)*"\\s*)+)\\)?;`));
-  if (!match) {
-    throw new Error(`${name} not found in ui/TForm1.cpp`);
-  }
-  const parts = match[1].match(/"(?:[^"\\]|\\.)*"/g);
-  return parts.map((p) => JSON.parse(p)).join("");
-}
 const paragraphs = (text) =>
   text.split("\n").map((line) => `<p>${escapeHtml(line)}</p>`).join("");
 
@@ -62,25 +49,10 @@ if (license.includes("--")) {
   throw new Error("the font licence contains --");
 }
 
-// The English texts: every translation of the program's German texts, German source to English,
-// from the translation file that the desktop program uses too.
-function translations(path) {
-  const xml = read(path);
-  const unescape = (t) => t.replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"')
-    .replace(/&apos;/g, "'").replace(/&#x([0-9a-f]+);/gi, (_, h) => String.fromCodePoint(parseInt(h, 16)))
-    .replace(/&amp;/g, "&");
-  const table = {};
-  for (const m of xml.matchAll(/<source>([\s\S]*?)<\/source>\s*(?:<comment>[\s\S]*?<\/comment>\s*)?<translation(?: type="[^"]*")?>([\s\S]*?)<\/translation>/g)) {
-    if (m[2].trim() !== "") table[unescape(m[1])] = unescape(m[2]);
-  }
-  return table;
-}
-const english = translations("assets/translations/lichtkurven_en.ts");
-for (const name of ["InfoPageText", "DataPageText", "InfoPageName", "DataPageName"]) {
-  if (!english[cString(name)]) {
-    throw new Error(`no English text for ${name}`);
-  }
-}
+// The page's texts: the German ones it takes by name, and every translation of the program's
+// German texts, from the translation files that the desktop program uses too.
+const texts = readPageTexts(args.texts);
+const english = texts.english;
 // Inside a script: no "</" may end it early.
 const scriptJson = (value) => JSON.stringify(value).replace(/</g, "\\u003c");
 
@@ -113,10 +85,15 @@ const values = {
   STYLE: read("web/style.css"),
   INFO_PNG: base64("assets/info.png"),
   DATA_PNG: base64("assets/data.png"),
-  INFO_NAME: escapeHtml(cString("InfoPageName")),
-  INFO_TEXT: paragraphs(cString("InfoPageText")),
-  DATA_NAME: escapeHtml(cString("DataPageName")),
-  DATA_TEXT: paragraphs(cString("DataPageText")),
+  INFO_NAME: escapeHtml(texts.german.InfoPageName),
+  INFO_TEXT: paragraphs(texts.german.InfoPageText),
+  DATA_NAME: escapeHtml(texts.german.DataPageName),
+  DATA_TEXT: paragraphs(texts.german.DataPageText),
+  NO_WASM: escapeHtml(texts.german.NoWebAssembly),
+  ENDED: escapeHtml(texts.german.Ended),
+  RESTART: escapeHtml(texts.german.Restart),
+  LANGUAGES: escapeHtml(texts.german.Languages),
+  FAILURE: escapeHtml(texts.german.Failure),
   APP: scriptText(app),
 };
 

@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/language.h"
 #include "form/form.h"
 #include "model/catalogue.h"
 #include "plot/canvas.h"
 #include "plot/description.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"
+#include "texts/language.h"
 
 // What the page does for the core; the page sets these up as Module.page before it starts.
 // clang-format off

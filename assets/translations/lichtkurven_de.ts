@@ -53,7 +53,46 @@
     </message>
 </context>
 <context>
-    <name>lk::TForm1</name>
+    <name>lk::Page</name>
+    <message>
+        <source>Dieser Browser kann Lichtkurven nicht ausführen, weil ihm WebAssembly fehlt oder es abgeschaltet ist. Bitte öffnen Sie die Datei in einem aktuellen Browser (zum Beispiel Firefox, Chrome, Edge oder Safari).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtkurven ist beendet. Sie können dieses Fenster jetzt schließen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtkurven ist auf einen inneren Fehler gestoßen und kann nicht weiterlaufen. Bitte starten Sie es neu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbruch des Kerns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausnahme im Kern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ungültiges Argument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler der Seite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lk::PagePictures</name>
     <message>
         <source>Info: Lichtkurven von High-z-Supernovae</source>
         <translation type="unfinished"></translation>
@@ -79,6 +118,75 @@ SN 2002fw: Riess, A. G. et al. 2004, ApJ 607, 665; z = 1,30.
 Die Daten für die Lichtkurven stammen aus den in der Tabelle genannten wissenschaftlichen Veröffentlichungen. Aus Gründen der Übersichtlichkeit sind die Fehlerbalken in der Zeichnung weggelassen.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>lk::PlotDescription</name>
+    <message>
+        <source>Lichtkurven-Diagramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Referenz ist die Lichtkurve der nahen Supernova SN 1990N (z = %1): Helligkeit in mag über der Zeit in Tagen, gemessene Punkte blau, angepasste Kurve grün. Ihr Maximum liegt bei %2 Tagen und %3 mag; danach wird sie in %4 Tagen um 1 mag schwächer.</source>
+        <extracomment>%1 is the z of SN 1990N, %2 and %3 the days and the magnitude of its maximum, %4 the days in which it fades by 1 mag.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenz-Lichtkurve allein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supernova %1 in Rot über der Referenz-Lichtkurve, mit %2 Messpunkten. Eingestellt ist z = %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, außerhalb des Bildes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das rote Maximum liegt bei %1 Tagen und %2 mag%3, genau auf dem Maximum der Referenz.</source>
+        <extracomment>%1 days, %2 magnitude; %3 is empty or says that the maximum lies outside the picture.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zur gleichen Zeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Tage später</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Tage früher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gleich hell wie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mag schwächer als</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mag heller als</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das rote Maximum liegt bei %1 Tagen und %2 mag%3, also %4 und %5 das Maximum der Referenz.</source>
+        <extracomment>%1 days, %2 magnitude; %3 is empty or says that the maximum lies outside the picture; %4 says when against the reference&apos;s maximum, %5 how bright.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Danach wird die rote Kurve in %1 Tagen um 1 mag schwächer, die Referenz in %2 Tagen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die rote Kurve wird bis zu ihrem Ende nicht um 1 mag schwächer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lk::TForm1</name>
     <message>
         <source>Helligkeitsverlauf der Supernova SN 1990N ( z = 0,003 )</source>
         <translation type="unfinished"></translation>

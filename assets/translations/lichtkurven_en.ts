@@ -54,7 +54,46 @@
     </message>
 </context>
 <context>
-    <name>lk::TForm1</name>
+    <name>lk::Page</name>
+    <message>
+        <source>Dieser Browser kann Lichtkurven nicht ausführen, weil ihm WebAssembly fehlt oder es abgeschaltet ist. Bitte öffnen Sie die Datei in einem aktuellen Browser (zum Beispiel Firefox, Chrome, Edge oder Safari).</source>
+        <translation>This browser cannot run Lichtkurven because it lacks WebAssembly or has it switched off. Please open the file in a current browser (for example Firefox, Chrome, Edge or Safari).</translation>
+    </message>
+    <message>
+        <source>Lichtkurven ist beendet. Sie können dieses Fenster jetzt schließen.</source>
+        <translation>Lichtkurven has ended. You can close this window now.</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Lichtkurven ist auf einen inneren Fehler gestoßen und kann nicht weiterlaufen. Bitte starten Sie es neu.</source>
+        <translation>Lichtkurven has run into an internal error and cannot go on. Please start it again.</translation>
+    </message>
+    <message>
+        <source>Abbruch des Kerns</source>
+        <translation>the core aborted</translation>
+    </message>
+    <message>
+        <source>Ausnahme im Kern</source>
+        <translation>exception in the core</translation>
+    </message>
+    <message>
+        <source>ungültiges Argument</source>
+        <translation>invalid argument</translation>
+    </message>
+    <message>
+        <source>Fehler der Seite</source>
+        <translation>error of the page</translation>
+    </message>
+</context>
+<context>
+    <name>lk::PagePictures</name>
     <message>
         <source>Info: Lichtkurven von High-z-Supernovae</source>
         <translation>Info: Light Curves of High-z Supernovae</translation>
@@ -89,6 +128,75 @@ SN 1997ck: Garnavich, P. M. et al. 1998, ApJ 493, L53; z = 0.97.
 SN 2002fw: Riess, A. G. et al. 2004, ApJ 607, 665; z = 1.30.
 The data for the light curves are taken from the scientific publications named in the table. For the sake of clarity, the error bars have been left out of the drawing.</translation>
     </message>
+</context>
+<context>
+    <name>lk::PlotDescription</name>
+    <message>
+        <source>Lichtkurven-Diagramm</source>
+        <translation>Light curve chart</translation>
+    </message>
+    <message>
+        <source>Die Referenz ist die Lichtkurve der nahen Supernova SN 1990N (z = %1): Helligkeit in mag über der Zeit in Tagen, gemessene Punkte blau, angepasste Kurve grün. Ihr Maximum liegt bei %2 Tagen und %3 mag; danach wird sie in %4 Tagen um 1 mag schwächer.</source>
+        <extracomment>%1 is the z of SN 1990N, %2 and %3 the days and the magnitude of its maximum, %4 the days in which it fades by 1 mag.</extracomment>
+        <translation>The reference is the light curve of the nearby supernova SN 1990N (z = %1): brightness in mag over time in days, measured points blue, fitted curve green. Its maximum lies at %2 days and %3 mag; after it, it fades by 1 mag in %4 days.</translation>
+    </message>
+    <message>
+        <source>Referenz-Lichtkurve allein.</source>
+        <translation>Reference light curve alone.</translation>
+    </message>
+    <message>
+        <source>Supernova %1 in Rot über der Referenz-Lichtkurve, mit %2 Messpunkten. Eingestellt ist z = %3.</source>
+        <translation>Supernova %1 in red over the reference light curve, with %2 measured points. z is set to %3.</translation>
+    </message>
+    <message>
+        <source>, außerhalb des Bildes</source>
+        <translation>, outside the picture</translation>
+    </message>
+    <message>
+        <source>Das rote Maximum liegt bei %1 Tagen und %2 mag%3, genau auf dem Maximum der Referenz.</source>
+        <extracomment>%1 days, %2 magnitude; %3 is empty or says that the maximum lies outside the picture.</extracomment>
+        <translation>The red maximum lies at %1 days and %2 mag%3, exactly on the reference&apos;s maximum.</translation>
+    </message>
+    <message>
+        <source>zur gleichen Zeit</source>
+        <translation>at the same time</translation>
+    </message>
+    <message>
+        <source>%1 Tage später</source>
+        <translation>%1 days later</translation>
+    </message>
+    <message>
+        <source>%1 Tage früher</source>
+        <translation>%1 days earlier</translation>
+    </message>
+    <message>
+        <source>gleich hell wie</source>
+        <translation>as bright as</translation>
+    </message>
+    <message>
+        <source>%1 mag schwächer als</source>
+        <translation>%1 mag fainter than</translation>
+    </message>
+    <message>
+        <source>%1 mag heller als</source>
+        <translation>%1 mag brighter than</translation>
+    </message>
+    <message>
+        <source>Das rote Maximum liegt bei %1 Tagen und %2 mag%3, also %4 und %5 das Maximum der Referenz.</source>
+        <extracomment>%1 days, %2 magnitude; %3 is empty or says that the maximum lies outside the picture; %4 says when against the reference&apos;s maximum, %5 how bright.</extracomment>
+        <translation>The red maximum lies at %1 days and %2 mag%3, that is %4 and %5 the reference&apos;s maximum.</translation>
+    </message>
+    <message>
+        <source>Danach wird die rote Kurve in %1 Tagen um 1 mag schwächer, die Referenz in %2 Tagen.</source>
+        <translation>After it, the red curve fades by 1 mag in %1 days, the reference in %2 days.</translation>
+    </message>
+    <message>
+        <source>Die rote Kurve wird bis zu ihrem Ende nicht um 1 mag schwächer.</source>
+        <translation>The red curve does not fade by 1 mag before its end.</translation>
+    </message>
+</context>
+<context>
+    <name>lk::TForm1</name>
     <message>
         <source>Helligkeitsverlauf der Supernova SN 1990N ( z = 0,003 )</source>
         <translation>Light curve of the supernova SN&#xa0;1990N&#xa0;(&#xa0;z&#xa0;=&#xa0;0.003&#xa0;)</translation>

@@ -26,8 +26,8 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/scrollbar_parts.h"
 #include "plot/redraw.h"
-#include "tests/support/scrollbar_parts.h"
 #include "ui/TForm1.h"
 #include "ui/application.h"
 #include "ui/controls.h"

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/scrollbar_parts.h"
 #include "model/catalogue.h"
 #include "plot/description.h"
 #include "tests/support/offscreen_application.h"
-#include "tests/support/scrollbar_parts.h"
 #include "ui/TForm1.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/scrollbar_parts.h"
 #include "form/form.h"
 #include "model/catalogue.h"
 #include "tests/support/offscreen_application.h"
-#include "tests/support/scrollbar_parts.h"
 #include "ui/TForm1.h"
 #include "ui/controls.h"
 #include "ui/window_host.h"

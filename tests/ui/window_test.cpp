@@ -30,11 +30,11 @@
 #include <vector>
 
 #include "assets/pictures.h"
+#include "bench/support/scrollbar_parts.h"
 #include "model/catalogue.h"
 #include "plot/redraw.h"
 #include "tests/support/error_box.h"
 #include "tests/support/offscreen_application.h"
-#include "tests/support/scrollbar_parts.h"
 #include "ui/TForm1.h"
 #include "ui/application.h"
 #include "ui/controls.h"

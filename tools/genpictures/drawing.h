@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "assets/language.h"
+#include "texts/language.h"
 
 namespace lk::gen {
 

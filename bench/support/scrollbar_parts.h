@@ -9,7 +9,7 @@ namespace lk {
 
 // A part of a scroll bar (an arrow, the trough on either side, the thumb) in the bar's own
 // coordinates, as its style lays it out for the bar's current position: where a user's click or
-// drag has to land.
+// drag has to land. For the programs that drive the window: the benchmarks and the tests.
 inline QRect ScrollBarPart(const QScrollBar* bar, QStyle::SubControl part) {
   QStyleOptionSlider option;
   option.initFrom(bar);

@@ -1,0 +1,108 @@
+// The shared session of real input (tests/cross_edition/session.txt) played on the page: after
+// every step the page must show what the window showed after the same step, line by line as the
+// window's player wrote it (positions, enabled states, z text, redraws, page, choice, focus and a
+// hash of the plot's pixels).
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { launch, open, pointIn } from "./harness.mjs";
+
+const windowLog = process.env.LK_CROSS_LOG;
+const session = readFileSync(new URL("../cross_edition/session.txt", import.meta.url), "utf8")
+  .split("\n").filter((line) => line !== "" && !line.startsWith("#"));
+
+let browser;
+before(async () => { browser = await launch("de-DE"); });
+after(async () => { await browser?.close(); });
+
+const KEYS = { Right: "ArrowRight", Left: "ArrowLeft", Up: "ArrowUp", Down: "ArrowDown",
+               PageUp: "PageUp", PageDown: "PageDown", Home: "Home", End: "End", Tab: "Tab",
+               Enter: "Enter", Escape: "Escape" };
+
+// The state line, in the window player's words.
+function stateLine(page) {
+  return page.evaluate(() => {
+    const lk = window.lichtkurven;
+    const $ = (id) => document.getElementById(id);
+    const canvas = $("PaintBox1");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let hash = 2166136261;
+    for (let i = 0; i < data.length; ++i) {
+      hash ^= data[i];
+      hash = Math.imul(hash, 16777619) >>> 0;
+    }
+    const checked = document.querySelector('input[name="choice"]:checked').closest("label").id;
+    const active = document.activeElement;
+    let focus = "other";
+    if (active && active.type === "radio") focus = active.closest("label").id;
+    else if (active && /^(xscrollbar|yscrollbar|stretch|Edit1|Button[1-5])$/.test(active.id)) {
+      focus = active.id;
+    }
+    const pageShown = !$("Panel4").hidden ? "info" : !$("Panel5").hidden ? "data" : "none";
+    return `positions ${lk.positions().join(",")} enabled ${lk.enabled().map(Number).join("")} ` +
+      `z '${$("Edit1").value}' redraws ${lk.redraws()} page ${pageShown} choice ${checked} ` +
+      `focus ${focus} plot ${hash.toString(16)}`;
+  });
+}
+
+// Plays one step with the mouse and the keyboard, as a user would.
+async function play(page, line) {
+  const [action, target, argument] = line.split(/\s+/);
+  const scale = await page.$eval("#Form1", (form) => Number(form.dataset.scale));
+  if (action === "choose") {
+    const p = await pointIn(page, `#${target} input`);
+    await page.mouse.click(p.x, p.y);
+  } else if (action === "arrow") {
+    const p = await pointIn(page, `#${target}`, argument === "right" ? 227 / 233 : 6 / 233);
+    await page.mouse.click(p.x, p.y);
+  } else if (action === "trough") {
+    const [bar, thumb] = await Promise.all([`#${target}`, `#${target} .thumb`].map((selector) =>
+      page.$eval(selector, (e) => {
+        const box = e.getBoundingClientRect();
+        return { left: box.left, right: box.right, y: box.top + box.height / 2 };
+      })));
+    const arrow = 12 * scale;
+    const x = argument === "right" ? (thumb.right + bar.right - arrow) / 2
+                                   : (bar.left + arrow + thumb.left) / 2;
+    await page.mouse.click(x, bar.y);
+  } else if (action === "drag") {
+    const from = await pointIn(page, `#${target} .thumb`);
+    const dx = Number(argument);
+    const steps = Math.max(1, Math.trunc(Math.abs(dx) / 10));
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    for (let i = 1; i <= steps; ++i) {
+      await page.mouse.move(from.x + Math.trunc(dx * i / steps) * scale, from.y);
+    }
+    await page.mouse.up();
+  } else if (action === "key") {
+    if (target === "Backtab") {
+      await page.keyboard.down("Shift");
+      await page.keyboard.press("Tab");
+      await page.keyboard.up("Shift");
+    } else {
+      await page.keyboard.press(KEYS[target]);
+    }
+  } else if (action === "click") {
+    const p = await pointIn(page, `#${target}`);
+    await page.mouse.click(p.x, p.y);
+  } else {
+    throw new Error(`cannot play: ${line}`);
+  }
+}
+
+test("the page shows what the window showed after every step of the shared session",
+     { skip: !windowLog && "LK_CROSS_LOG names no log of the window" }, async () => {
+  const expected = readFileSync(windowLog, "utf8").split("\n").filter((line) => line !== "");
+  assert.equal(expected.length, session.length + 1, "the window's log is of another session");
+  const page = await open(browser);
+  try {
+    assert.equal(`start ${await stateLine(page)}`, expected[0]);
+    for (let i = 0; i < session.length; ++i) {
+      await play(page, session[i]);
+      assert.equal(`${session[i]} -> ${await stateLine(page)}`, expected[i + 1], `step ${i + 1}`);
+    }
+  } finally {
+    await page.close();
+  }
+});

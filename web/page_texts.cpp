@@ -1,0 +1,81 @@
+// Prints the page's texts as JSON for web/assemble.mjs, which runs this program at build time:
+//   {"german": {name: text, ...}, "translations": [[context, German, English], ...]}
+// the German texts that the page's markup takes by name (the pages' pictures and the page's own
+// messages), and every translated text of the program's translation files, from the core's table.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "texts/page_pictures.h"
+#include "texts/translate.h"
+
+namespace {
+
+// The page's own texts, which the window does not have.
+constexpr std::string_view NoWebAssembly =
+    LK_TRANSLATE("lk::Page",
+                 "Dieser Browser kann Lichtkurven nicht ausführen, weil ihm WebAssembly fehlt oder "
+                 "es abgeschaltet ist. Bitte öffnen Sie die Datei in einem aktuellen Browser (zum "
+                 "Beispiel Firefox, Chrome, Edge oder Safari).");
+constexpr std::string_view Ended =
+    LK_TRANSLATE("lk::Page", "Lichtkurven ist beendet. Sie können dieses Fenster jetzt schließen.");
+constexpr std::string_view Restart = LK_TRANSLATE("lk::Page", "Neu starten");
+constexpr std::string_view Languages = LK_TRANSLATE("lk::Page", "Sprache");
+constexpr std::string_view Failure =
+    LK_TRANSLATE("lk::Page",
+                 "Lichtkurven ist auf einen inneren Fehler gestoßen und kann nicht weiterlaufen. "
+                 "Bitte starten Sie es neu.");
+// The kinds of fault that the page names after the call into the core that failed.
+constexpr std::string_view Faults[] = {
+    LK_TRANSLATE("lk::Page", "Abbruch des Kerns"), LK_TRANSLATE("lk::Page", "Ausnahme im Kern"),
+    LK_TRANSLATE("lk::Page", "ungültiges Argument"), LK_TRANSLATE("lk::Page", "Fehler der Seite")};
+
+// A JSON string: UTF-8 as it is, quotes, backslashes and control characters escaped.
+std::string Json(std::string_view text) {
+  std::string json = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+      json += escape;
+    } else {
+      json += c;
+    }
+  }
+  return json + "\"";
+}
+
+}  // namespace
+
+int main() {
+  using lk::Language;
+  using lk::PagePicture;
+  const auto info = lk::DescribePagePicture(PagePicture::Info, Language::German);
+  const auto data = lk::DescribePagePicture(PagePicture::Data, Language::German);
+  const std::pair<std::string_view, std::string_view> german[] = {
+      {"InfoPageName", info.Name}, {"InfoPageText", info.Text},      {"DataPageName", data.Name},
+      {"DataPageText", data.Text}, {"NoWebAssembly", NoWebAssembly}, {"Ended", Ended},
+      {"Restart", Restart},        {"Languages", Languages},         {"Failure", Failure},
+      {"FaultAbort", Faults[0]},   {"FaultException", Faults[1]},    {"FaultArgument", Faults[2]},
+      {"FaultError", Faults[3]}};
+  std::string out = "{\"german\": {";
+  const char* separator = "\n  ";
+  for (const auto& [name, text] : german) {
+    out += separator + Json(name) + ": " + Json(text);
+    separator = ",\n  ";
+  }
+  out += "},\n\"translations\": [";
+  separator = "\n  ";
+  for (const lk::TranslatedText& text : lk::TranslatedTexts()) {
+    out += separator +
+           ("[" + Json(text.Context) + ", " + Json(text.German) + ", " + Json(text.English) + "]");
+    separator = ",\n  ";
+  }
+  out += "]}\n";
+  std::fputs(out.c_str(), stdout);
+  return 0;
+}
