@@ -268,6 +268,11 @@ function bindControls(form, bridge) {
                         : (at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length;
     stops[next].focus();
   });
+  // A press on what cannot take the focus (a panel, a label, the plot, a disabled bar) leaves the
+  // focus where it is, as in the window.
+  $("Form1").addEventListener("mousedown", (event) => {
+    if (!event.target.closest("button, input, .scrollbar[tabindex]")) event.preventDefault();
+  });
   // A push button keeps the focus it takes from the pointer, in every browser.
   for (const button of document.querySelectorAll("#Form1 button, .radio input")) {
     button.addEventListener("pointerdown", (event) => {

@@ -8,7 +8,9 @@
 //           key(key)         a key without Alt, Ctrl or Meta; true if the bar takes it
 //           wheel(event)     the wheel over the bar
 
-const ARROW = 12;
+// The arrows are as wide as the window's (14 px), so a thumb dragged the same distance gives the
+// same positions in both editions.
+const ARROW = 14;
 const THUMB = 26;
 const REPEAT_DELAY = 500;
 const REPEAT_INTERVAL = 50;

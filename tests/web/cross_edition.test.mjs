@@ -71,8 +71,11 @@ async function play(page, line) {
     const steps = Math.max(1, Math.trunc(Math.abs(dx) / 10));
     await page.mouse.move(from.x, from.y);
     await page.mouse.down();
+    // Beyond the page's edge the pointer stops there, far past the bar's end either way.
+    const width = page.viewport().width;
     for (let i = 1; i <= steps; ++i) {
-      await page.mouse.move(from.x + Math.trunc(dx * i / steps) * scale, from.y);
+      const x = from.x + Math.trunc(dx * i / steps) * scale;
+      await page.mouse.move(Math.max(0, Math.min(width - 1, x)), from.y);
     }
     await page.mouse.up();
   } else if (action === "key") {

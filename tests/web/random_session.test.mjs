@@ -33,7 +33,7 @@ const RADIOS = ["RadioButton3", "RadioButton1", "RadioButton5", "RadioButton6", 
                 "RadioButton4"];  // top to bottom
 const ENTRY = { RadioButton1: "SN 1995K", RadioButton5: "SN 2002kd", RadioButton6: "SN 2003eq",
                 RadioButton2: "SN 1997ck", RadioButton4: "SN 2002fw" };
-const TROUGH = 233 - 24 - 26;
+const TROUGH = 233 - 28 - 26;
 
 function zText(s) {
   const whole = Math.floor(s / 100);
@@ -104,7 +104,7 @@ function tabStops(m) {
 
 function thumbLeft(m, bar) {
   const [min, max] = RANGES[bar];
-  return 12 + Math.round((m.positions[bar] - min) * TROUGH / (max - min));
+  return 14 + Math.round((m.positions[bar] - min) * TROUGH / (max - min));
 }
 
 let browser;
@@ -158,22 +158,19 @@ test(`a random session of ${actions} actions (seed ${seed})`, async () => {
       if (m.enabled[bar]) {
         m.focus = BARS[bar];
         setPosition(m, bar, m.positions[bar] + (right ? 1 : -1));
-      } else {
-        m.focus = "";
       }
+      // A click on a disabled bar leaves the focus where it is, as in the window.
       return `${right ? "right" : "left"} arrow of ${BARS[bar]}`;
     },
     async trough() {
       const bar = Math.floor(random() * 3);
-      const x = 12 + Math.floor(random() * (233 - 24));
+      const x = 14 + Math.floor(random() * (233 - 28));
       const left = thumbLeft(m, bar);
       if (m.enabled[bar] && x >= left - 1 && x <= left + 27) return "trough (skipped: thumb)";
       await clickAt(`#${BARS[bar]}`, (x + 0.5) / 233);
       if (m.enabled[bar]) {
         m.focus = BARS[bar];
         setPosition(m, bar, m.positions[bar] + (x < left ? -1 : 1));
-      } else {
-        m.focus = "";
       }
       return `trough of ${BARS[bar]} at ${x}`;
     },
