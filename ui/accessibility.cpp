@@ -137,6 +137,7 @@ bool PlotAnnouncer::ThumbHeld() const {
 }
 
 void PlotAnnouncer::Settle() {
+  ++settlings_;
   if (!pending_ || ThumbHeld()) {
     return;
   }

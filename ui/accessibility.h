@@ -26,6 +26,14 @@ class PlotAnnouncer : public QObject {
   void PlotChanged();
   // How many description changes have been announced.
   int Announcements() const { return announcements_; }
+  // How often the plot has counted as settled: the wait after a change ran out or a thumb was let
+  // go, whether or not that announced anything (nothing is while a thumb is held). Tests wait on
+  // it instead of on the clock.
+  int Settlings() const { return settlings_; }
+  // Whether a change waits to be announced.
+  bool Pending() const { return pending_; }
+  // Milliseconds left of the wait for the plot to settle, or -1 when no wait runs.
+  int MillisecondsToSettle() const { return settle_.remainingTime(); }
 
  private:
   void Settle();
@@ -35,6 +43,7 @@ class PlotAnnouncer : public QObject {
   QTimer settle_;
   bool pending_ = false;
   int announcements_ = 0;
+  int settlings_ = 0;
 };
 
 }  // namespace lk
