@@ -142,10 +142,10 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int t
 
 // A page picture at its place, shown unscaled, with what it shows for screen readers.
 Image* MakePagePicture(QWidget* page, int left, int top, int width, int height,
-                       const QImage& picture, const char* name, const char* text) {
+                       QImage (*picture)(Language), const char* name, const char* text) {
   auto* image = new Image(page);
   image->setGeometry(left, top, width, height);
-  image->SetPicture(picture);
+  image->SetPictureSource([picture] { return picture(ProgramLanguage()); });
   image->setAccessibleName(TForm1::tr(name));
   image->setAccessibleDescription(TForm1::tr(text));
   return image;
@@ -270,8 +270,7 @@ void TForm1::CreateControls() {
   // The info page.
   Panel4 = MakePanel(ClientArea, 0, 8, 761, 681, PanelColor, true);
   Panel4->hide();
-  Image2 = MakePagePicture(Panel4, 48, 24, 668, 596, InfoImage(ProgramLanguage()), InfoPageName,
-                           InfoPageText);
+  Image2 = MakePagePicture(Panel4, 48, 24, 668, 596, InfoImage, InfoPageName, InfoPageText);
   Button3 = MakeButton(Panel4, tr("zurück"), 320, 640, 121, 25);
   Label6 = MakeLabel(Panel4, tr("Lichtkurven-Team 2026"), 600, 656, 148, 16, false);
   Label6->setFont(TextFont());
@@ -281,8 +280,7 @@ void TForm1::CreateControls() {
   // The data page.
   Panel5 = MakePanel(ClientArea, 0, 8, 761, 681, PanelColor, true);
   Panel5->hide();
-  Image3 = MakePagePicture(Panel5, 24, 64, 716, 460, DataImage(ProgramLanguage()), DataPageName,
-                           DataPageText);
+  Image3 = MakePagePicture(Panel5, 24, 64, 716, 460, DataImage, DataPageName, DataPageText);
   Button4 = MakeButton(Panel5, tr("zurück"), 336, 592, 121, 33);
   ClientScroller = PutIntoScrollArea(*this, *ClientArea);
 
