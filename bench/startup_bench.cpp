@@ -8,7 +8,9 @@
 // through a pipe and ends the process; the time is taken from before starting the process to the
 // arrival of that report. A process that reports nothing within a deadline is ended and the
 // benchmark fails, so it can never wait forever.
-//   lichtkurven-startup-bench [--smoke]     (--smoke: one start of each, for the test suite)
+//   lichtkurven-startup-bench [--smoke] [--program PATH]
+// --smoke: one start of each, for the test suite; --program: another build of the program, to
+// compare it with this one's floor.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -66,7 +68,8 @@ class ChildEnvironment {
 
 struct Start {
   bool reported = false;
-  double milliseconds = 0;  // process start to the first frame shown
+  double milliseconds = 0;     // process start to the first frame shown
+  double cpuMilliseconds = 0;  // processor time of the process by then (user and system)
   long peakKiB = 0;
   // Phases in milliseconds: starting the process and loading the libraries, up to the application
   // object, up to the window shown, up to its first frame.
@@ -127,12 +130,13 @@ Start TimeOneStart(const char* program, ChildEnvironment& environment) {
   }
   close(ends[0]);
   long peak = 0;
-  long long loaded = 0, made = 0, shown = 0, frame = 0;
-  if (std::sscanf(text.c_str(), "shown %ld %lld %lld %lld %lld", &peak, &loaded, &made, &shown,
-                  &frame) == 5) {
+  long long loaded = 0, made = 0, shown = 0, frame = 0, cpu = 0;
+  if (std::sscanf(text.c_str(), "shown %ld %lld %lld %lld %lld %lld", &peak, &loaded, &made, &shown,
+                  &frame, &cpu) == 6) {
     start.reported = true;
     start.milliseconds = std::chrono::duration<double, std::milli>(arrived - begun).count();
     start.peakKiB = peak;
+    start.cpuMilliseconds = static_cast<double>(cpu) / 1000.0;
     const long long at = Microseconds(begun);
     start.loading = static_cast<double>(loaded - at) / 1000.0;
     start.application = static_cast<double>(made - loaded) / 1000.0;
@@ -189,21 +193,32 @@ struct Series {
   }
   void Print() const {
     std::printf(
-        "%-12s median %6.1f ms to the first frame shown (phases: process and libraries %.1f ms, "
-        "up to the application object %.1f ms, up to the window shown %.1f ms, its first frame "
-        "%.1f ms), peak memory (VmHWM) %.1f MiB\n",
-        name, Of(&Start::milliseconds), Of(&Start::loading), Of(&Start::application),
-        Of(&Start::window), Of(&Start::frame), MiB(PeakKiB()));
+        "%-12s median %6.1f ms to the first frame shown, %6.1f ms of processor time (phases: "
+        "process and libraries %.1f ms, up to the application object %.1f ms, up to the window "
+        "shown %.1f ms, its first frame %.1f ms), peak memory (VmHWM) %.1f MiB\n",
+        name, Of(&Start::milliseconds), Of(&Start::cpuMilliseconds), Of(&Start::loading),
+        Of(&Start::application), Of(&Start::window), Of(&Start::frame), MiB(PeakKiB()));
   }
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+  bool smoke = false;
+  const char* programPath = LK_PROGRAM_PATH;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--smoke") == 0) {
+      smoke = true;
+    } else if (std::strcmp(argv[i], "--program") == 0 && i + 1 < argc) {
+      programPath = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: %s [--smoke] [--program PATH]\n", argv[0]);
+      return 2;
+    }
+  }
   const int starts = smoke ? 1 : 11;
   ChildEnvironment environment;
-  Series program{"lichtkurven", LK_PROGRAM_PATH, {}};
+  Series program{"lichtkurven", programPath, {}};
   Series floor{"Qt floor", LK_FLOOR_PATH, {}};
   if (!smoke) {
     // Fills the file cache with both programs and their libraries; not counted.
@@ -224,10 +239,12 @@ int main(int argc, char** argv) {
   floor.Print();
   program.Print();
   const double time = program.Of(&Start::milliseconds) / floor.Of(&Start::milliseconds);
+  const double cpu = program.Of(&Start::cpuMilliseconds) / floor.Of(&Start::cpuMilliseconds);
   const double extra = MiB(program.PeakKiB() - floor.PeakKiB());
+  // The processor time varies less than the wall clock when other programs share the machine.
   std::printf(
-      "lichtkurven/floor: time %.2f (goal: at most 1.5), peak memory %.2f, %+.1f MiB over the "
-      "floor (goal: at most +8 MiB)\n",
-      time, program.PeakKiB() / floor.PeakKiB(), extra);
+      "lichtkurven/floor: time %.2f (processor time %.2f; goal: at most 1.5), peak memory %.2f, "
+      "%+.1f MiB over the floor (goal: at most +8 MiB)\n",
+      time, cpu, program.PeakKiB() / floor.PeakKiB(), extra);
   return 0;
 }

@@ -3,9 +3,11 @@
 // object is made and when the first window is shown, and once the first frame of that window has
 // been painted and handed to the screen it writes one line to the file descriptor named by
 // LK_STARTUP_REPORT_FD and ends the program:
-//   shown <VmHWM KiB> <loaded> <application> <window shown> <frame shown>
-// with the moments in microseconds of the monotonic clock, which the benchmark shares.
+//   shown <VmHWM KiB> <loaded> <application> <window shown> <frame shown> <CPU time>
+// with the moments in microseconds of the monotonic clock, which the benchmark shares, and the
+// processor time (user and system) the process has used so far, in microseconds.
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -38,6 +40,15 @@ long PeakKiB() {
     }
   }
   return -1;
+}
+
+long long CpuMicroseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto micro = [](const timeval& t) {
+    return static_cast<long long>(t.tv_sec) * 1000000 + static_cast<long long>(t.tv_usec);
+  };
+  return micro(usage.ru_utime) + micro(usage.ru_stime);
 }
 
 long long loaded = 0;
@@ -80,11 +91,12 @@ class FirstFrame : public QObject {
  private:
   static void Report() {
     const long long shown = Now();
+    const long long cpu = CpuMicroseconds();
     const char* fd = std::getenv("LK_STARTUP_REPORT_FD");
     if (fd != nullptr) {
-      char line[160];
-      const int length = std::snprintf(line, sizeof line, "shown %ld %lld %lld %lld %lld\n",
-                                       PeakKiB(), loaded, applicationMade, windowShown, shown);
+      char line[200];
+      const int length = std::snprintf(line, sizeof line, "shown %ld %lld %lld %lld %lld %lld\n",
+                                       PeakKiB(), loaded, applicationMade, windowShown, shown, cpu);
       if (length > 0 && write(std::atoi(fd), line, static_cast<std::size_t>(length)) < 0) {
         std::perror("startup probe");
       }
