@@ -1,20 +1,20 @@
 #include "assets/pictures.h"
 
+#include <cstddef>
+#include <cstring>
+
 // Kept apart from the loading so that a user of the pictures alone does not need the bitmap code.
 
 namespace lk {
 
+// RGB32 (0xffRRGGBB) is the memory layout of Color, so the rows are copied as they are.
 Bitmap ToBitmap(const QImage& image) {
   const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
   Bitmap bitmap(rgb.width(), rgb.height());
+  const auto width = static_cast<std::size_t>(rgb.width());
   for (int y = 0; y < rgb.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) {
-      bitmap.SetPixel(x, y,
-                      MakeColor(static_cast<std::uint8_t>(qRed(line[x])),
-                                static_cast<std::uint8_t>(qGreen(line[x])),
-                                static_cast<std::uint8_t>(qBlue(line[x]))));
-    }
+    std::memcpy(bitmap.Pixels() + static_cast<std::size_t>(y) * width, rgb.constScanLine(y),
+                width * sizeof(Color));
   }
   return bitmap;
 }

@@ -6,11 +6,6 @@
 #include <QString>
 #include <QTranslator>
 
-// The translations live in this static library; register them before the first use.
-static void InitTranslationResources() {
-  Q_INIT_RESOURCE(translations);
-}
-
 namespace lk {
 
 namespace {
@@ -19,8 +14,9 @@ Language installed = Language::German;
 
 }  // namespace
 
+// The compiled translations are embedded under :/i18n by the build (qt_add_translations), in an
+// object library that every program using this one links whole, so they register themselves.
 Language LoadProgramTranslation(QTranslator& translator) {
-  InitTranslationResources();
   // There is a translation file for German too, without a single translation, so that a German
   // listed before English wins.
   if (translator.load(QLocale(), QStringLiteral("lichtkurven"), QStringLiteral("_"),

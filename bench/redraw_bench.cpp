@@ -3,6 +3,9 @@
 // per curve sample. After Google Benchmark's table it prints, for each supernova, the ratio of the
 // median redraw time at the start positions to the median floor time (CPU time, which other
 // programs on the machine disturb less than wall-clock time).
+//   lichtkurven-bench [--smoke] [Google Benchmark options]
+// --smoke runs every benchmark once for a moment, for the test suite: the figures only show that
+// it runs.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -93,14 +96,16 @@ void Floor(benchmark::State& state, const lk::SupernovaRecord* entry) {
   }
 }
 
-// Keeps the median of every benchmark while the console shows the usual table.
+// Keeps the median of every benchmark (the one run's time when it ran once) while the console
+// shows the usual table.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
   // Colours only on a terminal, so that the ratio lines stand alone in a log or a pipe.
   MedianReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+      if ((run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") ||
+          (run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
         medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
       }
     }
@@ -115,21 +120,31 @@ std::string Name(const char* kind, const lk::SupernovaRecord& entry, const char*
 
 }  // namespace
 
+// Nine repetitions, of which the table shows the aggregates; in smoke mode one short run.
+void Configure(benchmark::internal::Benchmark* b, bool smoke) {
+  b->Unit(benchmark::kMicrosecond);
+  if (smoke) {
+    b->Repetitions(1)->MinTime(0.001);
+  } else {
+    b->Repetitions(9)->ReportAggregatesOnly(true);
+  }
+}
+
 int main(int argc, char** argv) {
+  const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+  if (smoke) {
+    argv[1] = argv[0];
+    --argc;
+    ++argv;
+  }
   for (const lk::SupernovaRecord& entry : lk::SupernovaCatalogue) {
-    benchmark::RegisterBenchmark(Name("RedrawPlot", entry, "/start").c_str(), Redraw, &entry, 0)
-        ->Repetitions(9)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(Name("RedrawPlot", entry, "/stretch150").c_str(), Redraw, &entry,
-                                 150)
-        ->Repetitions(9)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(Name("Floor", entry).c_str(), Floor, &entry)
-        ->Repetitions(9)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond);
+    Configure(benchmark::RegisterBenchmark(Name("RedrawPlot", entry, "/start").c_str(), Redraw,
+                                           &entry, 0),
+              smoke);
+    Configure(benchmark::RegisterBenchmark(Name("RedrawPlot", entry, "/stretch150").c_str(), Redraw,
+                                           &entry, 150),
+              smoke);
+    Configure(benchmark::RegisterBenchmark(Name("Floor", entry).c_str(), Floor, &entry), smoke);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

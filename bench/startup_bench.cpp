@@ -1,33 +1,31 @@
-// Start-up of the program under the offscreen platform: the time from starting a process to the
-// first painted window, and the peak resident memory (VmHWM) of the running program.
+// Start-up of the program under the offscreen platform, beside the floor of any Qt Widgets
+// program: the time from starting a process to the first frame of its window shown, and the peak
+// resident memory (VmHWM) by then.
 //
-// Run without arguments, this program starts itself again with --child several times. The child
-// does what the program's main does (application object, Form1, shown maximised) and reports,
-// once the first paint of the window has been flushed, its peak resident memory; the parent takes
-// the time from before starting the process to that report. Then it starts the real program,
-// which has no hook of its own, reads its /proc status after a second and ends it with SIGTERM.
+// The program and the floor (an empty QWidget shown maximised, lichtkurven-startup-floor) run
+// unchanged as separate processes, in turns, so that both see the same load on the machine. A
+// small library loaded into each with LD_PRELOAD (startup_probe.cpp) reports the first frame
+// through a pipe and ends the process; the time is taken from before starting the process to the
+// arrival of that report. A process that reports nothing within a deadline is ended and the
+// benchmark fails, so it can never wait forever.
+//   lichtkurven-startup-bench [--smoke] [--program PATH]
+// --smoke: one start of each, for the test suite; --program: another build of the program, to
+// compare it with this one's floor.
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QApplication>
-#include <QEvent>
-#include <QObject>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include "ui/TForm1.h"
-#include "ui/application.h"
 
 extern char** environ;
 
@@ -35,232 +33,218 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A field of a /proc/<pid>/status file in KiB, or -1.
-long StatusKiB(const std::string& path, const char* field) {
-  std::ifstream status(path);
-  std::string line;
-  const std::size_t length = std::strlen(field);
-  while (std::getline(status, line)) {
-    if (line.compare(0, length, field) == 0) {
-      return std::strtol(line.c_str() + length, nullptr, 10);
-    }
-  }
-  return -1;
+constexpr int ReportFd = 3;
+constexpr auto Deadline = std::chrono::seconds(60);
+
+long long Microseconds(Clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
 }
 
-// Moments of the child's start on the monotonic clock, which parent and child share.
-long long Now() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch())
-      .count();
-}
-long long mainEntered = 0;
-long long applicationReady = 0;
-long long windowCreated = 0;
-
-// Reports once, after the first paint of the window has gone through.
-class FirstPaint : public QObject {
+// The benchmark's environment with the offscreen platform and the probe.
+class ChildEnvironment {
  public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !seen_) {
-      seen_ = true;
-      // Runs once the paint and the flush of this frame are finished.
-      QTimer::singleShot(0, [] {
-        std::printf("painted %ld %lld %lld %lld %lld\n", StatusKiB("/proc/self/status", "VmHWM:"),
-                    mainEntered, applicationReady, windowCreated, Now());
-        std::fflush(stdout);
-        QApplication::quit();
-      });
+  ChildEnvironment() {
+    for (char** e = environ; *e != nullptr; ++e) {
+      if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0 &&
+          std::strncmp(*e, "LD_PRELOAD=", 11) != 0 &&
+          std::strncmp(*e, "LK_STARTUP_REPORT_FD=", 21) != 0) {
+        kept_.emplace_back(*e);
+      }
     }
-    return false;
+    kept_.push_back(std::string("QT_QPA_PLATFORM=offscreen:configfile=") + LK_OFFSCREEN_CONFIG);
+    kept_.push_back(std::string("LD_PRELOAD=") + LK_PROBE_PATH);
+    kept_.push_back("LK_STARTUP_REPORT_FD=" + std::to_string(ReportFd));
+    for (std::string& entry : kept_) {
+      pointers_.push_back(entry.data());
+    }
+    pointers_.push_back(nullptr);
   }
+  char** Pointers() { return pointers_.data(); }
 
  private:
-  bool seen_ = false;
+  std::vector<std::string> kept_;
+  std::vector<char*> pointers_;
 };
 
-int Child(int argc, char** argv) {
-  mainEntered = Now();
-  if (!lk::DisplayConfigured()) {
-    std::fputs(lk::NoDisplayMessage, stderr);
-    return 1;
-  }
-  lk::InstallStartupMessageHandler();
-  QApplication app(argc, argv);
-  lk::SetUpApplication(app);
-  applicationReady = Now();
-  lk::TForm1 window;
-  windowCreated = Now();
-  FirstPaint watch;
-  window.installEventFilter(&watch);
-  window.showMaximized();
-  return QApplication::exec();
-}
-
-std::vector<char*> Environment(std::string& platform) {
-  platform = std::string("QT_QPA_PLATFORM=offscreen:configfile=") + LK_OFFSCREEN_CONFIG;
-  std::vector<char*> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) {
-      env.push_back(*e);
-    }
-  }
-  env.push_back(platform.data());
-  env.push_back(nullptr);
-  return env;
-}
-
-struct ChildRun {
-  double milliseconds = -1;  // process start to the first painted window
-  long peakKiB = -1;
-  // Phases in milliseconds: loading up to main, the application object, creating the window,
-  // showing and painting it.
-  double loading = 0, application = 0, window = 0, painting = 0;
+struct Start {
+  bool reported = false;
+  double milliseconds = 0;     // process start to the first frame shown
+  double cpuMilliseconds = 0;  // processor time of the process by then (user and system)
+  long peakKiB = 0;
+  // Phases in milliseconds: starting the process and loading the libraries, up to the application
+  // object, up to the window shown, up to its first frame.
+  double loading = 0, application = 0, window = 0, frame = 0;
 };
 
-// Starts this program as a child and waits for its report of the first paint.
-ChildRun TimeOneStart(const char* self) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) {
-    return {};
+// Starts one program with the probe and waits for its report, at most until the deadline.
+Start TimeOneStart(const char* program, ChildEnvironment& environment) {
+  Start start;
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) {
+    std::perror("pipe");
+    return start;
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-  std::string platform;
-  std::vector<char*> env = Environment(platform);
-  std::string selfPath = self;
-  std::string flag = "--child";
-  char* args[] = {selfPath.data(), flag.data(), nullptr};
-
-  const Clock::time_point start = Clock::now();
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, self, &actions, nullptr, args, env.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeEnds[1]);
-  ChildRun run;
-  if (spawned == 0) {
-    std::string text;
-    char buffer[256];
-    ssize_t got = 0;
-    while (text.find('\n') == std::string::npos &&
-           (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
-      text.append(buffer, static_cast<std::size_t>(got));
-    }
-    const Clock::time_point painted = Clock::now();
-    long peak = -1;
-    long long entered = 0, ready = 0, created = 0, shown = 0;
-    if (std::sscanf(text.c_str(), "painted %ld %lld %lld %lld %lld", &peak, &entered, &ready,
-                    &created, &shown) == 5) {
-      run.milliseconds = std::chrono::duration<double, std::milli>(painted - start).count();
-      run.peakKiB = peak;
-      const long long spawnedAt =
-          std::chrono::duration_cast<std::chrono::microseconds>(start.time_since_epoch()).count();
-      run.loading = static_cast<double>(entered - spawnedAt) / 1000.0;
-      run.application = static_cast<double>(ready - entered) / 1000.0;
-      run.window = static_cast<double>(created - ready) / 1000.0;
-      run.painting = static_cast<double>(shown - created) / 1000.0;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], ReportFd);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  // What the program says on its standard error is shown only when it fails.
+  char errors[] = "/tmp/lichtkurven-startup-XXXXXX";
+  const int errorFd = mkstemp(errors);
+  if (errorFd >= 0) {
+    unlink(errors);
+    posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
   }
-  close(pipeEnds[0]);
-  return run;
-}
-
-struct ProgramRun {
-  long peakKiB = -1;
-  long residentKiB = -1;
-  long anonymousKiB = -1;  // heap and the window's pixel buffers
-  long fileKiB = -1;       // pages of the program and its libraries
-};
-
-// Starts the real program, reads its memory after a second, ends it.
-ProgramRun MeasureProgram(const char* program) {
-  std::string platform;
-  std::vector<char*> env = Environment(platform);
   std::string path = program;
   char* args[] = {path.data(), nullptr};
+
+  const Clock::time_point begun = Clock::now();
   pid_t pid = 0;
-  ProgramRun run;
-  if (posix_spawn(&pid, program, nullptr, nullptr, args, env.data()) != 0) {
-    return run;
+  const int spawned = posix_spawn(&pid, program, &actions, nullptr, args, environment.Pointers());
+  posix_spawn_file_actions_destroy(&actions);
+  close(ends[1]);
+  if (spawned != 0) {
+    if (errorFd >= 0) {
+      close(errorFd);
+    }
+    std::fprintf(stderr, "cannot start %s: %s\n", program, std::strerror(spawned));
+    close(ends[0]);
+    return start;
   }
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  const std::string status = "/proc/" + std::to_string(pid) + "/status";
-  run.peakKiB = StatusKiB(status, "VmHWM:");
-  run.residentKiB = StatusKiB(status, "VmRSS:");
-  run.anonymousKiB = StatusKiB(status, "RssAnon:");
-  run.fileKiB = StatusKiB(status, "RssFile:");
-  kill(pid, SIGTERM);
-  int result = 0;
-  waitpid(pid, &result, 0);
-  return run;
+  std::string text;
+  Clock::time_point arrived{};
+  while (text.find('\n') == std::string::npos) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(begun + Deadline - Clock::now());
+    pollfd wait{ends[0], POLLIN, 0};
+    if (left.count() <= 0 || poll(&wait, 1, static_cast<int>(left.count())) <= 0) {
+      break;
+    }
+    char buffer[256];
+    const ssize_t got = read(ends[0], buffer, sizeof buffer);
+    arrived = Clock::now();
+    if (got <= 0) {
+      break;
+    }
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(ends[0]);
+  long peak = 0;
+  long long loaded = 0, made = 0, shown = 0, frame = 0, cpu = 0;
+  if (std::sscanf(text.c_str(), "shown %ld %lld %lld %lld %lld %lld", &peak, &loaded, &made, &shown,
+                  &frame, &cpu) == 6) {
+    start.reported = true;
+    start.milliseconds = std::chrono::duration<double, std::milli>(arrived - begun).count();
+    start.peakKiB = peak;
+    start.cpuMilliseconds = static_cast<double>(cpu) / 1000.0;
+    const long long at = Microseconds(begun);
+    start.loading = static_cast<double>(loaded - at) / 1000.0;
+    start.application = static_cast<double>(made - loaded) / 1000.0;
+    start.window = static_cast<double>(shown - made) / 1000.0;
+    start.frame = static_cast<double>(frame - shown) / 1000.0;
+  } else {
+    std::fprintf(stderr, "%s reported no first frame within %lld s; ending it\n", program,
+                 static_cast<long long>(Deadline.count()));
+    kill(pid, SIGKILL);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (errorFd >= 0) {
+    if (!start.reported) {
+      char buffer[4096];
+      ssize_t got = 0;
+      lseek(errorFd, 0, SEEK_SET);
+      while ((got = read(errorFd, buffer, sizeof buffer)) > 0) {
+        std::fwrite(buffer, 1, static_cast<std::size_t>(got), stderr);
+      }
+    }
+    close(errorFd);
+  }
+  return start;
 }
 
-template <typename T>
-T Median(std::vector<T> values) {
+double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
-  return values.empty() ? T{} : values[values.size() / 2];
+  return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-double MiB(long kib) {
-  return static_cast<double>(kib) / 1024.0;
+double MiB(double kib) {
+  return kib / 1024.0;
 }
+
+struct Series {
+  const char* name;
+  const char* path;
+  std::vector<Start> starts;
+
+  double Of(double Start::*field) const {
+    std::vector<double> values;
+    for (const Start& s : starts) {
+      values.push_back(s.*field);
+    }
+    return Median(values);
+  }
+  double PeakKiB() const {
+    std::vector<double> values;
+    for (const Start& s : starts) {
+      values.push_back(static_cast<double>(s.peakKiB));
+    }
+    return Median(values);
+  }
+  void Print() const {
+    std::printf(
+        "%-12s median %6.1f ms to the first frame shown, %6.1f ms of processor time (phases: "
+        "process and libraries %.1f ms, up to the application object %.1f ms, up to the window "
+        "shown %.1f ms, its first frame %.1f ms), peak memory (VmHWM) %.1f MiB\n",
+        name, Of(&Start::milliseconds), Of(&Start::cpuMilliseconds), Of(&Start::loading),
+        Of(&Start::application), Of(&Start::window), Of(&Start::frame), MiB(PeakKiB()));
+  }
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--child") == 0) {
-    return Child(argc, argv);
-  }
-  constexpr int starts = 11;
-  std::vector<double> times;
-  std::vector<long> peaks;
-  std::vector<double> loading, application, window, painting;
-  TimeOneStart("/proc/self/exe");  // warms the file cache; not counted
-  for (int i = 0; i < starts; ++i) {
-    const ChildRun run = TimeOneStart("/proc/self/exe");
-    if (run.milliseconds < 0) {
-      std::fputs("the child did not report its first paint\n", stderr);
-      return 1;
+  bool smoke = false;
+  const char* programPath = LK_PROGRAM_PATH;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--smoke") == 0) {
+      smoke = true;
+    } else if (std::strcmp(argv[i], "--program") == 0 && i + 1 < argc) {
+      programPath = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: %s [--smoke] [--program PATH]\n", argv[0]);
+      return 2;
     }
-    times.push_back(run.milliseconds);
-    peaks.push_back(run.peakKiB);
-    loading.push_back(run.loading);
-    application.push_back(run.application);
-    window.push_back(run.window);
-    painting.push_back(run.painting);
   }
-  std::printf(
-      "start-up to the first painted window (offscreen, %d starts): median %.1f ms, "
-      "fastest %.1f ms, slowest %.1f ms\n",
-      starts, Median(times), *std::min_element(times.begin(), times.end()),
-      *std::max_element(times.begin(), times.end()));
-  std::printf(
-      "  of which (medians): process start and loading the libraries %.1f ms, application object "
-      "%.1f ms, creating the window %.1f ms, showing and painting it %.1f ms\n",
-      Median(loading), Median(application), Median(window), Median(painting));
-  std::printf("peak resident memory at the first paint (VmHWM): %.1f MiB\n", MiB(Median(peaks)));
-
-  std::vector<long> programPeaks;
-  std::vector<long> programResident;
-  std::vector<long> programAnonymous;
-  std::vector<long> programFile;
-  for (int i = 0; i < 3; ++i) {
-    const ProgramRun run = MeasureProgram(LK_PROGRAM_PATH);
-    programPeaks.push_back(run.peakKiB);
-    programResident.push_back(run.residentKiB);
-    programAnonymous.push_back(run.anonymousKiB);
-    programFile.push_back(run.fileKiB);
+  const int starts = smoke ? 1 : 11;
+  ChildEnvironment environment;
+  Series program{"lichtkurven", programPath, {}};
+  Series floor{"Qt floor", LK_FLOOR_PATH, {}};
+  if (!smoke) {
+    // Fills the file cache with both programs and their libraries; not counted.
+    TimeOneStart(floor.path, environment);
+    TimeOneStart(program.path, environment);
   }
+  for (int i = 0; i < starts; ++i) {
+    for (Series* series : {&floor, &program}) {
+      const Start start = TimeOneStart(series->path, environment);
+      if (!start.reported) {
+        return 1;
+      }
+      series->starts.push_back(start);
+    }
+  }
+  std::printf("Start-up under the offscreen platform, %d start%s of each, in turns\n", starts,
+              starts == 1 ? "" : "s");
+  floor.Print();
+  program.Print();
+  const double time = program.Of(&Start::milliseconds) / floor.Of(&Start::milliseconds);
+  const double cpu = program.Of(&Start::cpuMilliseconds) / floor.Of(&Start::cpuMilliseconds);
+  const double extra = MiB(program.PeakKiB() - floor.PeakKiB());
+  // The processor time varies less than the wall clock when other programs share the machine.
   std::printf(
-      "lichtkurven after 1 s (offscreen): peak resident memory (VmHWM) %.1f MiB, resident "
-      "(VmRSS) %.1f MiB, of which anonymous %.1f MiB and program and library files %.1f MiB\n",
-      MiB(Median(programPeaks)), MiB(Median(programResident)), MiB(Median(programAnonymous)),
-      MiB(Median(programFile)));
+      "lichtkurven/floor: time %.2f (processor time %.2f; goal: at most 1.5), peak memory %.2f, "
+      "%+.1f MiB over the floor (goal: at most +8 MiB)\n",
+      time, cpu, program.PeakKiB() / floor.PeakKiB(), extra);
   return 0;
 }

@@ -4,13 +4,20 @@
 // from navigation to the first painted frame from file://. It runs the test build of the page,
 // whose window.lichtkurven times the core alone and reports every picture shown.
 //   LK_PAGE=build/web/web/lichtkurven-test.html LK_TIMER=build/release/bench/lichtkurven-redraw-timer \
-//     node bench/web_bench.mjs
+//     node bench/web_bench.mjs [--smoke]
+// --smoke drags every tenth pixel and loads the page once, for the test suite: the figures only
+// show that it runs.
 import { execFileSync } from "node:child_process";
+import { existsSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
+const smoke = process.argv.includes("--smoke");
 const page = process.env.LK_PAGE;
 const timer = process.env.LK_TIMER;
+if (!page || !existsSync(page) || !timer || !existsSync(timer)) {
+  throw new Error(`no page at LK_PAGE=${page} or no timer at LK_TIMER=${timer}`);
+}
 const url = pathToFileURL(page).href;
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -99,20 +106,21 @@ async function measureDrag(name, radio, bar, offsets, entry) {
   await tab.close();
 }
 
+const stride = smoke ? 10 : 1;
 const forward = [];
-for (let dx = 1; dx <= 190; ++dx) forward.push(dx);
+for (let dx = 1; dx <= 190; dx += stride) forward.push(dx);
 const stretchPath = [...forward, ...forward.slice().reverse().map((dx) => dx - 1)];
 await measureDrag("stretch 0 -> 150 -> 0", "#RadioButton1 input", "stretch", stretchPath,
                   "SN 1995K");
 // The horizontal bar from its left end to its right end: from the start position, left first.
 const xPath = [];
-for (let dx = -1; dx >= -125; --dx) xPath.push(dx);
-for (let dx = -125; dx <= 70; ++dx) xPath.push(dx);
+for (let dx = -1; dx >= -125; dx -= stride) xPath.push(dx);
+for (let dx = -125; dx <= 70; dx += stride) xPath.push(dx);
 await measureDrag("xscrollbar over its range", "#RadioButton1 input", "xscrollbar", xPath,
                   "SN 1995K");
 
 const firsts = [];
-for (let i = 0; i < 7; ++i) {
+for (let i = 0; i < (smoke ? 1 : 7); ++i) {
   const tab = await openPage();
   firsts.push(await tab.evaluate(() => window.lichtkurven.firstFrame));
   await tab.close();

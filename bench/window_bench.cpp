@@ -10,6 +10,7 @@
 // window, and the medians are compared: the window should add at most as much again as the redraw
 // itself costs. Both wall-clock and CPU time are given; the CPU time varies less when other
 // programs share the machine.
+//   lichtkurven-window-bench [--smoke]   (--smoke: one short round, for the test suite)
 
 #include <time.h>
 #include <QApplication>
@@ -196,17 +197,17 @@ double PartMedian(int repeats, Part part) {
 }
 
 // What the parts of one frame cost when repainted one at a time.
-void PrintFrameParts(lk::TForm1& form) {
-  const double plot = PartMedian(300, [&form](int) { form.PaintBox1->repaint(); });
-  const double zBox = PartMedian(300, [&form](int i) {
+void PrintFrameParts(lk::TForm1& form, int repeats) {
+  const double plot = PartMedian(repeats, [&form](int) { form.PaintBox1->repaint(); });
+  const double zBox = PartMedian(repeats, [&form](int i) {
     form.Edit1->setText(QString::fromStdString(lk::ZText(i % 151, ",")));
     form.Edit1->repaint();
   });
-  const double bar = PartMedian(300, [&form](int) { form.stretch->repaint(); });
+  const double bar = PartMedian(repeats, [&form](int) { form.stretch->repaint(); });
   // A position change from code: the change handler, RedrawPlot and the repaint, without the
   // mouse event around it.
   const double setValue =
-      PartMedian(300, [&form](int i) { form.stretch->setValue(i % 2 == 0 ? 75 : 76); });
+      PartMedian(repeats, [&form](int i) { form.stretch->setValue(i % 2 == 0 ? 75 : 76); });
   std::printf(
       "parts of a frame, each repainted alone: plot area %.1f us, z box with a new text "
       "%.1f us, scroll bar %.1f us; stretch position set from code %.1f us\n",
@@ -227,6 +228,7 @@ void Print(const char* what, const Steps& steps) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
   qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + LK_OFFSCREEN_CONFIG);
   QApplication app(argc, argv);
   lk::SetUpApplication(app);
@@ -261,7 +263,7 @@ int main(int argc, char** argv) {
 
   Steps stretch;
   Steps xbar;
-  const int rounds = 3;
+  const int rounds = smoke ? 1 : 3;
   for (int round = 0; round < rounds; ++round) {
     DragTo(form, form.stretch, 150, counter, core, stretch);
     DragTo(form, form.stretch, 0, counter, core, stretch);
@@ -277,7 +279,7 @@ int main(int argc, char** argv) {
     std::printf("moves with a position change but not exactly one paint: %d\n",
                 stretch.stray + xbar.stray);
   }
-  PrintFrameParts(form);
+  PrintFrameParts(form, smoke ? 10 : 300);
   std::printf(
       "window/redraw stretch %.2f (CPU time %.2f)\nwindow/redraw xscrollbar %.2f (CPU time %.2f)\n",
       Median(stretch.toFrame) / Median(stretch.core),

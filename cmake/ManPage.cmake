@@ -1,7 +1,10 @@
 # Turns one manual page from scdoc markup into troff and compresses it the way Debian wants it
-# (gzip -9, no name or time stamp). The page's date is the release date, so a rebuild gives the
-# same bytes. Called with -DSCDOC= -DGZIP= -DINPUT= -DOUTPUT= -DDATE_EPOCH=.
-set(ENV{SOURCE_DATE_EPOCH} ${DATE_EPOCH})
+# (gzip -9, no name or time stamp). The page's date is the SOURCE_DATE_EPOCH that a package
+# builder sets, or else the release date, so a rebuild gives the same bytes.
+# Called with -DSCDOC= -DGZIP= -DINPUT= -DOUTPUT= -DDATE_EPOCH=.
+if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+  set(ENV{SOURCE_DATE_EPOCH} ${DATE_EPOCH})
+endif()
 get_filename_component(output_dir ${OUTPUT} DIRECTORY)
 file(MAKE_DIRECTORY ${output_dir})
 execute_process(COMMAND ${SCDOC} INPUT_FILE ${INPUT} OUTPUT_FILE ${OUTPUT}.troff

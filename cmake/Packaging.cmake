@@ -23,10 +23,16 @@ install(FILES ${packaging}/icons/lichtkurven.svg
 # Manual pages, written in scdoc markup and turned into compressed troff at build time; the
 # changelog is compressed the same way. The English pages go where man looks by default, the
 # German ones where it looks for German readers.
-find_program(SCDOC scdoc)
+option(LICHTKURVEN_MANUAL_PAGES "Build and install the manual pages (needs scdoc)" ON)
 find_program(GZIP gzip REQUIRED)
 set(generated_docs)
-if(SCDOC)
+if(LICHTKURVEN_MANUAL_PAGES)
+  find_program(SCDOC scdoc)
+  if(NOT SCDOC)
+    message(FATAL_ERROR
+      "scdoc is missing: it turns the manual pages into troff. Install it (Debian package "
+      "scdoc), or configure with -DLICHTKURVEN_MANUAL_PAGES=OFF to build without manual pages.")
+  endif()
   foreach(language en de)
     if(language STREQUAL "en")
       set(man_dir ${CMAKE_INSTALL_MANDIR}/man1)
@@ -47,8 +53,6 @@ if(SCDOC)
       install(FILES ${output} DESTINATION ${man_dir})
     endforeach()
   endforeach()
-else()
-  message(WARNING "scdoc is missing (Debian package scdoc): the manual pages are not built.")
 endif()
 set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${changelog}
@@ -73,13 +77,36 @@ time by the factor z+1, and lets the user undo the stretching by hand to\n\
 estimate the redshift z. The program speaks German and English. It comes\n\
 with lichtkurven-render, which writes the plot as a PNG file.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The programs go into the package stripped, their debugging information into a second package,
+# lichtkurven-dbgsym (a .ddeb beside the .deb), as Debian keeps it. A RelWithDebInfo build gives
+# that package the full information; a Release build only the symbols.
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/FixDebugPackage.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 # The shared libraries (Qt 6 and what it needs) come from dpkg-shlibdeps; the platform plugins
 # and the fonts are loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core, fonts-dejavu-extra")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-dejavu-extra")
+# The toolkit's own German texts (the scroll bars' context menu, the edit box's menu); without
+# them the program runs with those few texts in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+
+# The architectures whose long double passes the precision check (cmake/ExtendedPrecision.cmake):
+# the x87 80-bit format on amd64 and i386, IEEE binary128 on arm64, mips64el, riscv64, s390x and
+# loong64. Left out: armel, armhf and mipsel, whose long double is a plain double, and ppc64el,
+# whose long double is IBM's double-double by default. A package is made only for these.
+set(LICHTKURVEN_DEBIAN_ARCHITECTURES amd64 i386 arm64 mips64el riscv64 s390x loong64)
+find_program(DPKG dpkg)
+if(DPKG)
+  execute_process(COMMAND ${DPKG} --print-architecture OUTPUT_VARIABLE architecture
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT architecture IN_LIST LICHTKURVEN_DEBIAN_ARCHITECTURES)
+    message(WARNING "No Debian package on ${architecture}: the package is made only for "
+                    "${LICHTKURVEN_DEBIAN_ARCHITECTURES}.")
+    return()
+  endif()
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${architecture})
+endif()
 include(CPack)

@@ -85,6 +85,7 @@ std::int32_t PinchedStretch(std::int32_t startStretch, double startDistance, dou
 }
 
 bool SettlePolicy::Settle() {
+  ++settlings_;
   if (!pending_ || held_) {
     return false;
   }

@@ -112,8 +112,12 @@ class SettlePolicy {
   // Forgets a change not yet announced (the program ends).
   void Drop() { pending_ = false; }
   int Announcements() const { return announcements_; }
+  // How often the plot counted as settled (the timer ran out or a thumb was let go), whether or
+  // not that announced anything.
+  int Settlings() const { return settlings_; }
 
  private:
+  int settlings_ = 0;
   bool pending_ = false;
   bool held_ = false;
   int announcements_ = 0;

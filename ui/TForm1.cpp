@@ -151,10 +151,10 @@ QString FromUtf8(std::string_view text) {
 
 // A page picture at its place, shown unscaled, with what it shows for screen readers.
 Image* MakePagePicture(QWidget* page, int left, int top, int width, int height,
-                       const QImage& picture, PagePicture which) {
+                       QImage (*picture)(Language), PagePicture which) {
   auto* image = new Image(page);
   image->setGeometry(left, top, width, height);
-  image->SetPicture(picture);
+  image->SetPictureSource([picture] { return picture(ProgramLanguage()); });
   const PagePictureDescription description = DescribePagePicture(which, ProgramLanguage());
   image->setAccessibleName(FromUtf8(description.Name));
   image->setAccessibleDescription(FromUtf8(description.Text));
@@ -242,8 +242,7 @@ void TForm1::CreateControls() {
   // The info page.
   Panel4 = MakePanel(ClientArea, 0, 8, 761, 681, PanelColor, true);
   Panel4->hide();
-  Image2 =
-      MakePagePicture(Panel4, 48, 24, 668, 596, InfoImage(ProgramLanguage()), PagePicture::Info);
+  Image2 = MakePagePicture(Panel4, 48, 24, 668, 596, InfoImage, PagePicture::Info);
   Button3 = MakeButton(Panel4, tr("zurück"), 320, 640, 121, 25);
   Label6 = MakeLabel(Panel4, tr("Lichtkurven-Team 2026"), 600, 656, 148, 16, false);
   Label6->setFont(TextFont());
@@ -253,8 +252,7 @@ void TForm1::CreateControls() {
   // The data page.
   Panel5 = MakePanel(ClientArea, 0, 8, 761, 681, PanelColor, true);
   Panel5->hide();
-  Image3 =
-      MakePagePicture(Panel5, 24, 64, 716, 460, DataImage(ProgramLanguage()), PagePicture::Data);
+  Image3 = MakePagePicture(Panel5, 24, 64, 716, 460, DataImage, PagePicture::Data);
   Button4 = MakeButton(Panel5, tr("zurück"), 336, 592, 121, 33);
   ClientScroller = PutIntoScrollArea(*this, *ClientArea);
 

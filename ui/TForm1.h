@@ -102,6 +102,7 @@ class TForm1 : public QWidget {
   // The window's state and transitions, which the handlers forward to.
   FormCore& Core() { return *core_; }
   const FormCore& Core() const { return *core_; }
+  const WindowFormView& View() const { return *view_; }
   // The radio button of a choice (ReferenceChoice or a catalogue index).
   QRadioButton* ChoiceButton(std::int32_t choice) const;
 

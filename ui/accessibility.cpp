@@ -19,6 +19,7 @@
 #include "plot/description.h"
 #include "ui/TForm1.h"
 #include "ui/controls.h"
+#include "ui/window_host.h"
 
 namespace lk {
 
@@ -130,6 +131,18 @@ PlotAnnouncer::PlotAnnouncer(TForm1& form) : QObject(&form), form_(form) {
 
 int PlotAnnouncer::Announcements() const {
   return form_.Core().Announcer().Announcements();
+}
+
+int PlotAnnouncer::Settlings() const {
+  return form_.Core().Announcer().Settlings();
+}
+
+bool PlotAnnouncer::Pending() const {
+  return form_.Core().Announcer().Pending();
+}
+
+int PlotAnnouncer::MillisecondsToSettle() const {
+  return form_.View().MillisecondsToSettle();
 }
 
 }  // namespace lk

@@ -26,6 +26,14 @@ class PlotAnnouncer : public QObject {
 
   // How many description changes have been announced.
   int Announcements() const;
+  // How often the plot has counted as settled: the wait after a change ran out or a thumb was let
+  // go, whether or not that announced anything (nothing is while a thumb is held). Tests wait on
+  // it instead of on the clock.
+  int Settlings() const;
+  // Whether a change waits to be announced.
+  bool Pending() const;
+  // Milliseconds left of the wait for the plot to settle, or -1 when no wait runs.
+  int MillisecondsToSettle() const;
 
  private:
   TForm1& form_;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "assets/pictures.h"
 #include "ui/TForm1.h"
@@ -49,17 +50,33 @@ Image::Image(QWidget* parent) : QWidget(parent) {
 }
 
 void Image::SetPicture(const QImage& picture) {
+  source_ = nullptr;
   picture_ = picture;
   update();
 }
 
+void Image::SetPictureSource(std::function<QImage()> source) {
+  source_ = std::move(source);
+  picture_ = QImage();
+  update();
+}
+
+const QImage& Image::Picture() const {
+  if (source_) {
+    picture_ = source_();
+    source_ = nullptr;
+  }
+  return picture_;
+}
+
 void Image::paintEvent(QPaintEvent* /*event*/) {
-  if (picture_.isNull()) {
+  const QImage& picture = Picture();
+  if (picture.isNull()) {
     return;
   }
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(0, 0, picture_);
+  painter.drawImage(0, 0, picture);
 }
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {

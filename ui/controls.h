@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QWidget>
 #include <exception>
+#include <functional>
 
 #include "plot/canvas.h"
 
@@ -31,13 +32,17 @@ class Image : public QWidget {
  public:
   explicit Image(QWidget* parent);
   void SetPicture(const QImage& picture);
-  const QImage& Picture() const { return picture_; }
+  // A picture made only when it is first needed, to be painted or asked for: a picture on a
+  // hidden page costs the start of the program nothing.
+  void SetPictureSource(std::function<QImage()> source);
+  const QImage& Picture() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage picture_;
+  mutable QImage picture_;
+  mutable std::function<QImage()> source_;
 };
 
 // The plot's paint surface. It paints nothing until a picture has been presented, so the control

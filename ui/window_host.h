@@ -32,6 +32,9 @@ class WindowFormView final : public FormView {
   void AnnouncePlot() override;
   void Close() override;
 
+  // Milliseconds left of the settle timer, or -1 when it does not run.
+  int MillisecondsToSettle() const { return settle_.remainingTime(); }
+
  private:
   TForm1& form_;
   QTimer settle_;

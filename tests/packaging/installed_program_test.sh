@@ -24,6 +24,12 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-extra; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
+# The toolkit's translations are welcome but not needed.
+[[ "$depends" != *qt6-translations-l10n* ]] || fail "Depends names qt6-translations-l10n: $depends"
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-translations-l10n* ]] ||
+  fail "Recommends lacks qt6-translations-l10n"
+# The debugging information goes into a package of its own, for the programs' build ids.
+ls "$scratch"/pkg/lichtkurven-dbgsym_*.ddeb >/dev/null 2>&1 || fail "no debug symbol package"
 root="$scratch/root"
 dpkg -x "$deb" "$root"
 program="$root/usr/bin/lichtkurven"
@@ -93,27 +99,46 @@ set -e
 Xvfb -displayfd 3 -screen 0 1600x1100x24 -nolisten tcp -nolisten local -noreset 3>"$scratch/display" \
   >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
+# Each wait below polls its condition for at most 20 s.
+for _ in $(seq 200); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
+[[ -s "$scratch/display" ]] || fail "Xvfb did not start"
 display=":$(head -n 1 "$scratch/display")"
-for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 200); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+DISPLAY=$display xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer"
 DISPLAY=$display openbox >/dev/null 2>&1 &
 pids+=($!)
-sleep 0.5
+# The window manager has taken over once it answers as one (wmctrl -m).
+managed=""
+for _ in $(seq 200); do
+  if DISPLAY=$display wmctrl -m >/dev/null 2>&1; then managed=yes; break; fi
+  sleep 0.1
+done
+[[ -n "$managed" ]] || fail "the window manager did not start"
 env -u QT_QPA_PLATFORM DISPLAY=$display "$program" >"$scratch/out.log" 2>&1 &
 app=$!
 pids+=($app)
 shown=""
-for _ in $(seq 100); do
+for _ in $(seq 200); do
   if DISPLAY=$display wmctrl -l 2>/dev/null | grep -q 'Form1$'; then shown=yes; break; fi
   kill -0 "$app" 2>/dev/null || break
   sleep 0.1
 done
 [[ -n "$shown" ]] || { cat "$scratch/out.log" >&2; fail "the window did not show"; }
-sleep 0.5
+# The window manager maximises the window as the program asks; the program is still running then.
+window=$(DISPLAY=$display wmctrl -l | awk '/Form1$/ { print $1; exit }')
+maximised=""
+for _ in $(seq 200); do
+  state=$(DISPLAY=$display xprop -id "$window" _NET_WM_STATE 2>/dev/null || true)
+  if [[ "$state" == *_NET_WM_STATE_MAXIMIZED_VERT* && "$state" == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+  then maximised=yes; break; fi
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.1
+done
 kill -0 "$app" 2>/dev/null || fail "the program ended by itself"
+[[ -n "$maximised" ]] || fail "the window was not maximised: $state"
 DISPLAY=$display wmctrl -c Form1
 ended=""
-for _ in $(seq 100); do
+for _ in $(seq 200); do
   kill -0 "$app" 2>/dev/null || { ended=yes; break; }
   sleep 0.1
 done

@@ -56,8 +56,18 @@ class AccessibilityTest : public ::testing::Test {
   static void Choose(QRadioButton* radio) {
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, radio->height() / 2));
   }
-  // Longer than the plot must stay unchanged before it is announced.
-  static void WaitPastSettling() { QTest::qWait(PlotAnnouncer::SettleMilliseconds + 150); }
+  int Announcements() const { return form->Announcer->Announcements(); }
+  int Settlings() const { return form->Announcer->Settlings(); }
+  // Waits until the plot next counts as settled; a loaded machine may take long.
+  [[nodiscard]] bool WaitForSettling() const {
+    const int before = Settlings();
+    return QTest::qWaitFor([&] { return Settlings() > before; }, 20000);
+  }
+  // Nothing waits to be announced, so nothing more can be.
+  void ExpectNothingWaits() const {
+    EXPECT_FALSE(form->Announcer->Pending());
+    EXPECT_EQ(form->Announcer->MillisecondsToSettle(), -1);
+  }
 
   std::unique_ptr<TForm1> form;
 };
@@ -169,58 +179,88 @@ TEST_F(AccessibilityTest, DescriptionFollowsEveryPresentation) {
 TEST_F(AccessibilityTest, AnnouncesOnceTheValueSettles) {
   Choose(form->RadioButton1);
   // Nothing at once: the user may go on.
-  EXPECT_EQ(form->Announcer->Announcements(), 0);
-  WaitPastSettling();
-  EXPECT_EQ(form->Announcer->Announcements(), 1);
+  EXPECT_EQ(Announcements(), 0);
+  ASSERT_TRUE(WaitForSettling());
+  EXPECT_EQ(Announcements(), 1);
 
   // Quick key presses on a bar: one announcement after the last.
   form->stretch->setFocus();
   for (int i = 0; i < 8; ++i) {
     QTest::keyClick(form->stretch, Qt::Key_Right);
-    QTest::qWait(20);
   }
   EXPECT_EQ(form->stretch->value(), 8);
-  EXPECT_EQ(form->Announcer->Announcements(), 1);
-  WaitPastSettling();
-  EXPECT_EQ(form->Announcer->Announcements(), 2);
+  EXPECT_EQ(Announcements(), 1);
+  ASSERT_TRUE(WaitForSettling());
+  EXPECT_EQ(Announcements(), 2);
   // Nothing changed since: nothing more.
-  WaitPastSettling();
-  EXPECT_EQ(form->Announcer->Announcements(), 2);
+  ExpectNothingWaits();
 
   // Back to the reference: announced as well.
   Choose(form->RadioButton3);
-  WaitPastSettling();
-  EXPECT_EQ(form->Announcer->Announcements(), 3);
+  ASSERT_TRUE(WaitForSettling());
+  EXPECT_EQ(Announcements(), 3);
+  ExpectNothingWaits();
+}
+
+// A change while the wait runs starts it again: a key press half way through puts the whole wait
+// ahead once more. A round in which the machine stalled past the whole wait proves nothing and is
+// tried again.
+TEST_F(AccessibilityTest, EveryChangeStartsTheWaitAgain) {
+  Choose(form->RadioButton1);
+  ASSERT_TRUE(WaitForSettling());
+  form->stretch->setFocus();
+  const int half = PlotAnnouncer::SettleMilliseconds / 2;
+  int restarts = 0;
+  for (int round = 0; round < 20 && restarts < 3; ++round) {
+    const int settled = Settlings();
+    const int announced = Announcements();
+    QTest::keyClick(form->stretch, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form->Announcer->MillisecondsToSettle() < half || Settlings() != settled; },
+        20000));
+    if (Settlings() != settled) {
+      continue;
+    }
+    QTest::keyClick(form->stretch, Qt::Key_Right);
+    EXPECT_GT(form->Announcer->MillisecondsToSettle(), half);
+    EXPECT_EQ(Announcements(), announced);
+    ASSERT_TRUE(WaitForSettling());
+    EXPECT_EQ(Announcements(), announced + 1);
+    ++restarts;
+  }
+  EXPECT_EQ(restarts, 3);
 }
 
 // While a thumb is dragged nothing is announced, even when it rests longer than the settling
 // time; the release announces at once.
 TEST_F(AccessibilityTest, DraggedThumbAnnouncesAtItsRelease) {
   Choose(form->RadioButton1);
-  WaitPastSettling();
-  const int before = form->Announcer->Announcements();
+  ASSERT_TRUE(WaitForSettling());
+  const int before = Announcements();
   QWindow* window = form->windowHandle();
   QScrollBar* bar = form->stretch;
   const QPoint grip =
       bar->mapTo(form.get(), ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center());
   QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grip);
   int dx = 0;
+  int restsPastTheWait = 0;
   for (int step = 0; step < 40; ++step) {
     dx += 2;
     QTest::mouseMove(window, grip + QPoint(dx, 0));
     if (step % 10 == 9) {
-      WaitPastSettling();
+      ASSERT_TRUE(WaitForSettling());
+      ++restsPastTheWait;
     }
   }
+  EXPECT_EQ(restsPastTheWait, 4);
   EXPECT_GT(bar->value(), 10);
   EXPECT_TRUE(bar->isSliderDown());
-  EXPECT_EQ(form->Announcer->Announcements(), before);
+  EXPECT_EQ(Announcements(), before);
   QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, grip + QPoint(dx, 0));
-  EXPECT_EQ(form->Announcer->Announcements(), before + 1);
+  EXPECT_EQ(Announcements(), before + 1);
   EXPECT_EQ(Description(),
             DescribePlot(FindSupernova("SN 1995K"), 306, 372, bar->value(), Separator()));
-  WaitPastSettling();
-  EXPECT_EQ(form->Announcer->Announcements(), before + 1);
+  ExpectNothingWaits();
 }
 
 }  // namespace

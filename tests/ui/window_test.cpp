@@ -302,8 +302,10 @@ TEST_F(WindowTest, StartsMaximisedAndRestoresToItsDesignFrame) {
   EXPECT_TRUE(form->isMaximized());
   EXPECT_EQ(form->geometry().size(), QSize(1600, 1500));
   form->showNormal();
-  QTest::qWait(0);
-  EXPECT_EQ(form->frameGeometry(), QRect(131, 439, 1175, 1007));
+  const QRect design(131, 439, 1175, 1007);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->frameGeometry() == design; }, 10000))
+      << form->frameGeometry().x() << "," << form->frameGeometry().y() << " "
+      << form->frameGeometry().width() << " x " << form->frameGeometry().height();
 }
 
 TEST_F(WindowTest, ToolkitTextsAreGerman) {

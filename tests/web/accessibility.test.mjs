@@ -4,7 +4,8 @@
 // is checked on the markup from which Firefox builds its tree.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launch, open, click, pointIn, browserName } from "./harness.mjs";
+import { launch, open, click, pointIn, browserName, announcements, waitForAnnouncements,
+         positions, pastSettling, nativeDescription } from "./harness.mjs";
 
 let browser;
 before(async () => { browser = await launch("de-DE"); });
@@ -75,13 +76,13 @@ function find(nodes, role, name) {
 
 test("every control has its name and role", async () => {
   const page = await open(browser);
-  await page.waitForFunction(() => window.lichtkurven.announcements() > 0);
+  await waitForAnnouncements(page, 0);
   const nodes = await tree(page);
   for (const [role, name] of controls) {
     assert.ok(find(nodes, role, name), `${role} "${name}"`);
   }
   const plot = find(nodes, "image", "Lichtkurven-Diagramm");
-  assert.match(plot.description, /^Referenz-Lichtkurve allein\./);
+  assert.equal(plot.description, await nativeDescription(page, null));
   await page.close();
 });
 
@@ -103,21 +104,23 @@ test("the pages' pictures carry their texts", async () => {
   await page.close();
 });
 
+// The hold: while a thumb is held nothing is announced, even when it rests past the settling
+// time; after its release exactly one announcement, with the description of where it was let go.
 test("the plot's description is announced once, when the thumb is let go", async () => {
   const page = await open(browser);
   const live = () => page.evaluate(() => ({
-    count: window.lichtkurven.announcements(),
     text: document.getElementById("plotDescription").textContent,
     polite: document.getElementById("plotDescription").getAttribute("aria-live"),
   }));
-  await page.waitForFunction(() => window.lichtkurven.announcements() > 0);
+  await waitForAnnouncements(page, 0);
   const atStart = await live();
   assert.equal(atStart.polite, "polite");
-  assert.match(atStart.text, /^Referenz-Lichtkurve allein\./);
+  assert.equal(atStart.text, await nativeDescription(page, null));
+  const started = await announcements(page);
   await click(page, "#RadioButton2");
-  await page.waitForFunction((n) => window.lichtkurven.announcements() > n, {}, atStart.count);
-  const chosen = await live();
-  assert.match(chosen.text, /SN 1997ck/);
+  await waitForAnnouncements(page, started);
+  const chosen = await announcements(page);
+  assert.equal((await live()).text, await nativeDescription(page, "SN 1997ck"));
 
   const thumb = await pointIn(page, "#stretch .thumb");
   await page.mouse.move(thumb.x, thumb.y);
@@ -125,12 +128,15 @@ test("the plot's description is announced once, when the thumb is let go", async
   for (let dx = 5; dx <= 50; dx += 5) {
     await page.mouse.move(thumb.x + dx, thumb.y);
   }
-  const held = await live();
-  assert.equal(held.count, chosen.count, "nothing is announced while the thumb is held");
+  await pastSettling(page);
+  const held = await positions(page);
+  assert.ok(held[2] > 0, `the thumb moved: ${held}`);
+  assert.equal(await announcements(page), chosen, "nothing is announced while the thumb is held");
   await page.mouse.up();
-  const released = await live();
-  assert.equal(released.count, chosen.count + 1);
-  const z = await page.$eval("#Edit1", (e) => e.value);
-  assert.ok(released.text.includes(`z = ${z}`) || released.text.includes(z), released.text);
+  await waitForAnnouncements(page, chosen);
+  await pastSettling(page);
+  assert.equal(await announcements(page), chosen + 1, "exactly one announcement after the release");
+  assert.equal((await live()).text,
+               await nativeDescription(page, "SN 1997ck", await positions(page)));
   await page.close();
 });

@@ -1,6 +1,7 @@
 // Shared set-up of the browser tests: the system's Chromium or Firefox ESR driven through
 // puppeteer-core (which downloads no browser), the built page from file:// or from a small static
 // server on 127.0.0.1, and the window's state as the page reports it.
+import { execFileSync } from "node:child_process";
 import { createServer } from "node:http";
 import { existsSync, readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
@@ -99,26 +100,49 @@ export async function open(browser, url = fileUrl, viewport = { width: 1100, hei
   page.on("request", (request) => requests.push(request.url()));
   await page.setViewport(viewport);
   await page.goto(url, { waitUntil: "load" });
+  await waitForStart(page);
+  page.lkRequests = requests;
+  return page;
+}
+
+// ---- The page's own report of its state ------------------------------------------------------
+// The tests read what the page reports about itself (beyond what its elements show) only through
+// these functions, so that where the report comes from is known in this one place.
+
+// Waits until the window of a page just loaded has started, and fails if it could not.
+export async function waitForStart(page) {
   await page.waitForFunction(() => window.lichtkurven && (window.lichtkurven.ready ||
                                                            window.lichtkurven.error));
   const error = await page.evaluate(() => window.lichtkurven.error || null);
   if (error) {
     throw new Error(`the page did not start: ${error}`);
   }
-  page.lkRequests = requests;
-  return page;
 }
+// The positions of the bars [x, y, stretch] and whether each is enabled.
+export const positions = (page) => page.evaluate(() => window.lichtkurven.positions());
+export const enabled = (page) => page.evaluate(() => window.lichtkurven.enabled());
+// How often the plot has been redrawn since the start.
+export const redraws = (page) => page.evaluate(() => window.lichtkurven.redraws());
+// How often the plot's description has been announced to screen readers.
+export const announcements = (page) => page.evaluate(() => window.lichtkurven.announcements());
+// Waits until more than `count` announcements have been made.
+export const waitForAnnouncements = (page, count) =>
+  page.waitForFunction((n) => window.lichtkurven.announcements() > n, {}, count);
+// The plot's description as the core writes it now, the page's language ("de" or "en") and its
+// decimal separator.
+export const description = (page) => page.evaluate(() => window.lichtkurven.describe());
+export const language = (page) => page.evaluate(() => window.lichtkurven.language);
+export const separator = (page) => page.evaluate(() => window.lichtkurven.separator());
+// Puts a bar (0 x, 1 y, 2 stretch) at a position, as a drag of its thumb would.
+export const scrollTo = (page, bar, position) =>
+  page.evaluate((b, p) => window.lichtkurven.scrollTo(b, p), bar, position);
 
 // What the window shows, read from the page.
 export async function state(page) {
-  return page.evaluate(() => {
-    const lk = window.lichtkurven;
+  const shown = await page.evaluate(() => {
     const checked = document.querySelector('input[name="choice"]:checked');
     const visible = (id) => !document.getElementById(id).hidden;
     return {
-      positions: lk.positions(),
-      enabled: lk.enabled(),
-      redraws: lk.redraws(),
       z: document.getElementById("Edit1").value,
       choice: checked.closest("label").id,
       label5: visible("Label5"),
@@ -128,6 +152,8 @@ export async function state(page) {
              (document.activeElement.closest("label") || {}).id || "" : "",
     };
   });
+  return { positions: await positions(page), enabled: await enabled(page),
+           redraws: await redraws(page), ...shown };
 }
 
 // The centre of an element in the page's CSS pixels, or a point at a fraction of its box.
@@ -143,73 +169,106 @@ export async function click(page, selector, fx = 0.5, fy = 0.5) {
   await page.mouse.click(p.x, p.y);
 }
 
-// The canvas pixels as base64 RGBA.
-export async function canvasPixels(page) {
-  return page.evaluate(() => {
-    const canvas = document.getElementById("PaintBox1");
-    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = "";
-    for (let i = 0; i < data.length; i += 0x8000) {
-      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-    }
-    return btoa(text);
-  });
+// ---- Screen readers ---------------------------------------------------------------------------
+
+// How long the plot must stay unchanged before the page announces its description.
+export const SETTLE_MILLISECONDS = 250;
+
+// Waits in the page until the wait after the last change has surely run out: the input events
+// sent so far have reached the page by its next animation frame, and a timer started after that
+// with a longer delay than the page's own fires after it.
+export const pastSettling = (page) =>
+  page.evaluate((ms) => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, ms))),
+                SETTLE_MILLISECONDS + 50);
+
+// The description the native build writes for the reference alone (entry null) or an entry at
+// the positions [x, y, stretch], with the page's separator and language.
+export async function nativeDescription(page, entry, at = [306, 372, 0]) {
+  const program = process.env.LK_DESCRIBE;
+  if (!program || !existsSync(program)) {
+    throw new Error(`no describe_plot at LK_DESCRIBE=${program}`);
+  }
+  return execFileSync(program, [entry || "-", ...at.map(String), await separator(page),
+                                await language(page)]).toString();
 }
 
-// Compares the canvas with a PNG file decoded in the page: the number of differing pixels and
-// the first of them.
-export async function compareCanvas(page, pngBytes) {
-  const dataUrl = "data:image/png;base64," + Buffer.from(pngBytes).toString("base64");
-  return page.evaluate(async (url) => {
-    const image = new Image();
-    image.src = url;
-    await image.decode();
-    const canvas = document.getElementById("PaintBox1");
-    if (image.width !== canvas.width || image.height !== canvas.height) {
-      return { differing: -1, first: `size ${image.width} x ${image.height}` };
+// ---- Pictures ---------------------------------------------------------------------------------
+
+const dataUrl = (png) => "data:image/png;base64," + Buffer.from(png).toString("base64");
+
+// Compares what is shown with what is expected, pixel by pixel, both decoded in the page (the
+// browsers decode PNG files exactly). Each of `seen` and `expected` is a PNG file's bytes or
+// PLOT, the plot area's canvas. The seen pixel (x, y) is compared with the expected pixel
+// (floor(x / scale), floor(y / scale)), over the whole seen picture; `channels` 3 leaves the
+// alpha out (for screenshots). Returns both sizes, the number of differing pixels and the
+// first of them; a seen picture that does not fit into the expected one differs everywhere.
+export const PLOT = null;
+export async function comparePictures(page, seen, expected, { scale = 1, channels = 4 } = {}) {
+  return page.evaluate(async (seenUrl, expectedUrl, scale, channels) => {
+    const read = async (url) => {
+      if (url === null) {
+        const canvas = document.getElementById("PaintBox1");
+        return { width: canvas.width, height: canvas.height,
+                 data: canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height)
+                   .data };
+      }
+      const image = new Image();
+      image.src = url;
+      await image.decode();
+      const scratch = document.createElement("canvas");
+      scratch.width = image.width;
+      scratch.height = image.height;
+      const context = scratch.getContext("2d");
+      context.drawImage(image, 0, 0);
+      return { width: image.width, height: image.height,
+               data: context.getImageData(0, 0, image.width, image.height).data };
+    };
+    const s = await read(seenUrl);
+    const e = await read(expectedUrl);
+    const size = [s.width, s.height];
+    const expectedSize = [e.width, e.height];
+    if (Math.ceil(s.width / scale) > e.width || Math.ceil(s.height / scale) > e.height) {
+      return { size, expectedSize, differing: s.width * s.height,
+               first: `size ${s.width} x ${s.height} against ${e.width} x ${e.height}` };
     }
-    const scratch = document.createElement("canvas");
-    scratch.width = image.width;
-    scratch.height = image.height;
-    const context = scratch.getContext("2d");
-    context.drawImage(image, 0, 0);
-    const expected = context.getImageData(0, 0, image.width, image.height).data;
-    const shown = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
     let differing = 0;
     let first = null;
-    for (let i = 0; i < expected.length; i += 4) {
-      if (expected[i] !== shown[i] || expected[i + 1] !== shown[i + 1] ||
-          expected[i + 2] !== shown[i + 2] || expected[i + 3] !== shown[i + 3]) {
-        if (first === null) {
-          const p = i / 4;
-          first = `(${p % image.width}, ${Math.floor(p / image.width)}): shown ` +
-                  `${shown.slice(i, i + 4).join()} expected ${expected.slice(i, i + 4).join()}`;
+    for (let y = 0; y < s.height; ++y) {
+      for (let x = 0; x < s.width; ++x) {
+        const i = 4 * (y * s.width + x);
+        const j = 4 * (Math.floor(y / scale) * e.width + Math.floor(x / scale));
+        for (let k = 0; k < channels; ++k) {
+          if (s.data[i + k] !== e.data[j + k]) {
+            if (first === null) {
+              first = `(${x}, ${y}): shown ${s.data.slice(i, i + 4).join()} expected ` +
+                      `${e.data.slice(j, j + 4).join()}`;
+            }
+            ++differing;
+            break;
+          }
         }
-        ++differing;
       }
     }
-    return { differing, first };
-  }, dataUrl);
+    return { size, expectedSize, differing, first };
+  }, seen === PLOT ? null : dataUrl(seen), expected === PLOT ? null : dataUrl(expected), scale,
+  channels);
 }
 
-// Decodes a PNG file in the page (the browsers decode the reference pictures exactly) and
-// returns its pixels as base64 RGBA.
-export async function decodePng(page, pngBytes) {
-  const dataUrl = "data:image/png;base64," + Buffer.from(pngBytes).toString("base64");
-  return page.evaluate(async (url) => {
-    const image = new Image();
-    image.src = url;
-    await image.decode();
-    const canvas = document.createElement("canvas");
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext("2d");
-    context.drawImage(image, 0, 0);
-    const data = context.getImageData(0, 0, image.width, image.height).data;
-    let text = "";
-    for (let i = 0; i < data.length; i += 0x8000) {
-      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-    }
-    return btoa(text);
-  }, dataUrl);
+// The plot area's canvas against a PNG file of the same size: the number of differing pixels
+// and the first of them.
+export async function compareCanvas(page, pngBytes) {
+  const { size, expectedSize, differing, first } = await comparePictures(page, PLOT, pngBytes);
+  if (size[0] !== expectedSize[0] || size[1] !== expectedSize[1]) {
+    return { differing: -1, first: `size ${expectedSize[0]} x ${expectedSize[1]}` };
+  }
+  return { differing, first };
+}
+
+// A screenshot of an element, as PNG bytes, at its place on the page.
+export async function screenshotOf(page, selector) {
+  const box = await page.$eval(selector, (e) => {
+    const r = e.getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  });
+  return page.screenshot({ clip: box, type: "png" });
 }

@@ -2,7 +2,7 @@
 // keys, touch; the positions, redraws, z text, modes, pages, tab order and "Ende".
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launch, open, fileUrl, click, pointIn, state } from "./harness.mjs";
+import { launch, open, fileUrl, click, pointIn, state, waitForStart } from "./harness.mjs";
 
 let browser;
 before(async () => { browser = await launch("de-DE"); });
@@ -238,14 +238,14 @@ test("Ende shows the end screen where the browser keeps the window, and starts a
   try {
     // A second entry in the history: no browser lets a script close this window.
     await page.goto(fileUrl + "?again", { waitUntil: "load" });
-    await page.waitForFunction(() => window.lichtkurven && window.lichtkurven.ready);
+    await waitForStart(page);
     await click(page, "#RadioButton1");
     await click(page, "#Button2");
     assert.equal(page.isClosed(), false);
     assert.equal(await page.$eval("#endScreen", (e) => !e.hidden), true);
     assert.equal(await page.$eval("#viewport", (e) => e.hidden), true);
     await click(page, "#restart");
-    await page.waitForFunction(() => window.lichtkurven && window.lichtkurven.ready);
+    await waitForStart(page);
     const s = await state(page);
     assert.equal(s.choice, "RadioButton3");
     assert.equal(s.redraws, 0);
@@ -260,7 +260,7 @@ test("Ende closes a window that a script opened", async () => {
     const popupOpened = new Promise((resolve) => page.once("popup", resolve));
     await page.evaluate(() => { window.popup = window.open(location.href, "lichtkurven"); });
     const popup = await popupOpened;
-    await popup.waitForFunction(() => window.lichtkurven && window.lichtkurven.ready);
+    await waitForStart(popup);
     await click(popup, "#Button2");
     await page.waitForFunction(() => window.popup.closed);
   } finally {

@@ -2,7 +2,8 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { launch, open, click, state, fileUrl, compareCanvas } from "./harness.mjs";
+import { launch, open, click, state, fileUrl, compareCanvas, waitForStart, description, language }
+  from "./harness.mjs";
 
 const RIGHT_ARROW = 227 / 233;
 
@@ -19,8 +20,8 @@ for (const [language, texts] of [["de-DE", ["0", "0,01", "1,5"]], ["en-US", ["0"
       await page.keyboard.press("End");
       assert.equal((await state(page)).z, texts[2]);
       // The screen-reader text writes its numbers the same way.
-      const description = await page.evaluate(() => window.lichtkurven.describe());
-      assert.ok(description.includes(texts[2]), description);
+      const described = await description(page);
+      assert.ok(described.includes(texts[2]), described);
     } finally {
       await browser.close();
     }
@@ -41,7 +42,6 @@ test("the page's language, its captions and its reference picture", async () => 
     try {
       const page = await open(browser, fileUrl + edition.query);
       const shown = await page.evaluate(() => ({
-        language: window.lichtkurven.language,
         lang: document.documentElement.lang,
         ende: document.getElementById("Button2").textContent,
         label4: document.getElementById("Label4").textContent,
@@ -49,8 +49,9 @@ test("the page's language, its captions and its reference picture", async () => 
         current: document.querySelector('#languages a[aria-current="true"]').id,
       }));
       const en = edition.expected === "en";
+      assert.equal(await language(page), edition.expected, JSON.stringify(edition));
       assert.deepEqual(shown, {
-        language: edition.expected, lang: edition.expected, ende: en ? "Exit" : "Ende",
+        lang: edition.expected, ende: en ? "Exit" : "Ende",
         label4: en ? "Redshift z" : "Rotverschiebung z",
         plot: en ? "Light curve chart" : "Lichtkurven-Diagramm",
         current: en ? "languageEn" : "languageDe",
@@ -69,17 +70,17 @@ test("the switch beside the form changes the language", async () => {
   try {
     const page = await open(browser);
     await Promise.all([page.waitForNavigation({ waitUntil: "load" }), click(page, "#languageEn")]);
-    await page.waitForFunction(() => window.lichtkurven && window.lichtkurven.ready);
+    await waitForStart(page);
     assert.equal(await page.$eval("#Button5", (e) => e.textContent), "Info");
     assert.equal(await page.$eval("#Button1", (e) => e.textContent), "Data");
     // By keyboard too: Enter on a link follows it rather than clicking "Info".
     await page.focus("#languageDe");
     await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.keyboard.press("Enter")]);
-    await page.waitForFunction(() => window.lichtkurven && window.lichtkurven.ready);
+    await waitForStart(page);
     assert.equal(await page.$eval("#Button1", (e) => e.textContent), "Daten");
     await page.focus("#languageEn");
     await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.keyboard.press("Enter")]);
-    await page.waitForFunction(() => window.lichtkurven && window.lichtkurven.ready);
+    await waitForStart(page);
     assert.equal(await page.$eval("#Button1", (e) => e.textContent), "Data");
     await click(page, "#Button5");
     const info = await page.$eval("#Image2 img", (e) => e.alt);

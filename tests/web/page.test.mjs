@@ -3,7 +3,8 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { launch, open, click, browserName } from "./harness.mjs";
+import { launch, open, click, browserName, screenshotOf, comparePictures, PLOT } from
+  "./harness.mjs";
 
 let browser;
 before(async () => { browser = await launch("de-DE"); });
@@ -43,36 +44,10 @@ test("at twice the device pixels every plot pixel is a sharp 2 x 2 block", async
   const page = await open(browser, undefined,
                           { width: 1100, height: 760, deviceScaleFactor: 2 });
   await click(page, "#RadioButton2");
-  const box = await page.$eval("#PaintBox1", (e) => {
-    const r = e.getBoundingClientRect();
-    return { x: r.left, y: r.top, width: r.width, height: r.height };
-  });
-  const shot = await page.screenshot({ clip: box, type: "png" });
-  const result = await page.evaluate(async (url) => {
-    const image = new Image();
-    image.src = url;
-    await image.decode();
-    const scratch = document.createElement("canvas");
-    scratch.width = image.width;
-    scratch.height = image.height;
-    const context = scratch.getContext("2d");
-    context.drawImage(image, 0, 0);
-    const seen = context.getImageData(0, 0, image.width, image.height).data;
-    const canvas = document.getElementById("PaintBox1");
-    const plot = canvas.getContext("2d").getImageData(0, 0, 750, 670).data;
-    let differing = 0;
-    for (let y = 0; y < image.height; ++y) {
-      for (let x = 0; x < image.width; ++x) {
-        const s = 4 * (y * image.width + x);
-        const p = 4 * (Math.floor(y / 2) * 750 + Math.floor(x / 2));
-        if (seen[s] !== plot[p] || seen[s + 1] !== plot[p + 1] || seen[s + 2] !== plot[p + 2]) {
-          ++differing;
-        }
-      }
-    }
-    return { width: image.width, height: image.height, differing };
-  }, "data:image/png;base64," + Buffer.from(shot).toString("base64"));
-  assert.deepEqual(result, { width: 1500, height: 1340, differing: 0 });
+  const shot = await screenshotOf(page, "#PaintBox1");
+  const result = await comparePictures(page, shot, PLOT, { scale: 2, channels: 3 });
+  assert.deepEqual({ size: result.size, differing: result.differing },
+                   { size: [1500, 1340], differing: 0 }, result.first);
   await page.close();
 });
 
@@ -98,39 +73,11 @@ test("without WebAssembly the page says so in German", async () => {
 });
 
 // The screenshot of an element against the top-left part of a picture, at one device pixel per
-// CSS pixel: the number of differing pixels.
+// CSS pixel: its size and the number of differing pixels.
 async function shownAgainst(page, selector, picture) {
-  const box = await page.$eval(selector, (e) => {
-    const r = e.getBoundingClientRect();
-    return { x: r.left, y: r.top, width: r.width, height: r.height };
-  });
-  const shot = await page.screenshot({ clip: box, type: "png" });
-  return page.evaluate(async (shotUrl, pictureUrl) => {
-    const pixels = async (url) => {
-      const image = new Image();
-      image.src = url;
-      await image.decode();
-      const c = document.createElement("canvas");
-      c.width = image.width;
-      c.height = image.height;
-      const context = c.getContext("2d");
-      context.drawImage(image, 0, 0);
-      return { width: image.width, height: image.height,
-               data: context.getImageData(0, 0, image.width, image.height).data };
-    };
-    const seen = await pixels(shotUrl);
-    const expected = await pixels(pictureUrl);
-    let differing = 0;
-    for (let y = 0; y < seen.height; ++y) {
-      for (let x = 0; x < seen.width; ++x) {
-        const s = 4 * (y * seen.width + x);
-        const e = 4 * (y * expected.width + x);
-        for (let k = 0; k < 3; ++k) if (seen.data[s + k] !== expected.data[e + k]) { ++differing; break; }
-      }
-    }
-    return { size: [seen.width, seen.height], differing };
-  }, "data:image/png;base64," + Buffer.from(shot).toString("base64"),
-  "data:image/png;base64," + picture.toString("base64"));
+  const { size, differing } =
+    await comparePictures(page, await screenshotOf(page, selector), picture, { channels: 3 });
+  return { size, differing };
 }
 
 test("Info and Daten show their pictures whole at once, unscaled", async () => {

@@ -6,7 +6,8 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, open, serve, fileUrl, click, compareCanvas, state } from "./harness.mjs";
+import { launch, open, serve, fileUrl, click, compareCanvas, positions, scrollTo } from
+  "./harness.mjs";
 
 const render = process.env.LK_RENDER;
 const entries = [
@@ -57,12 +58,10 @@ for (const origin of ["file", "server"]) {
     for (const entry of entries) {
       await click(page, entry.radio);
       for (const s of states) {
-        await page.evaluate((s) => {
-          window.lichtkurven.scrollTo(0, s.x);
-          window.lichtkurven.scrollTo(1, s.y);
-          window.lichtkurven.scrollTo(2, s.stretch);
-        }, s);
-        assert.deepEqual((await state(page)).positions, [s.x, s.y, s.stretch]);
+        await scrollTo(page, 0, s.x);
+        await scrollTo(page, 1, s.y);
+        await scrollTo(page, 2, s.stretch);
+        assert.deepEqual(await positions(page), [s.x, s.y, s.stretch]);
         assert.deepEqual(await compareCanvas(page, rendered(entry.designation, s)),
                          { differing: 0, first: null },
                          `${entry.designation} at ${JSON.stringify(s)}`);

@@ -1,17 +1,25 @@
 // Seeded random sessions: every kind of action a user can take, by real input events, with the
 // window's state checked against a model of the window after every action and its pixels against
 // the renderer's picture now and then. The seed is printed; LK_SEED=<seed> replays a session.
+// In CI (CI set in the environment, or LK_FIXED_SEEDS) each browser plays one fixed session, so
+// that a run fails for a change of the program and never by the luck of the draw; a local run
+// draws a new seed every time.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, open, fileUrl, pointIn, state, compareCanvas } from "./harness.mjs";
+import { launch, open, fileUrl, pointIn, state, compareCanvas, browserName, waitForStart }
+  from "./harness.mjs";
 
-const seed = Number(process.env.LK_SEED || Math.floor(Math.random() * 2 ** 31));
+const FIXED_SEEDS = { chromium: 1414213562, firefox: 1732050807 };
+const fixed = Boolean(process.env.CI || process.env.LK_FIXED_SEEDS);
+const seed = Number(process.env.LK_SEED ||
+                    (fixed ? FIXED_SEEDS[browserName] : Math.floor(Math.random() * 2 ** 31)));
 const actions = Number(process.env.LK_ACTIONS || 300);
-console.log(`random session: LK_SEED=${seed} LK_ACTIONS=${actions}`);
+console.log(`random session (${process.env.LK_SEED ? "replayed" : fixed ? "fixed" : "drawn"} seed): ` +
+            `LK_SEED=${seed} LK_ACTIONS=${actions}`);
 
 // A small generator with a 32-bit state (mulberry32), the same sequence on every machine.
 function generator(s) {
@@ -133,7 +141,7 @@ test(`a random session of ${actions} actions (seed ${seed})`, async () => {
   const page = await open(browser);
   // A second history entry, so that "Ende" leaves the end screen instead of closing the tab.
   await page.goto(fileUrl + "?session", { waitUntil: "load" });
-  await page.waitForFunction(() => window.lichtkurven && window.lichtkurven.ready);
+  await waitForStart(page);
   let m = startModel();
   const log = [];
 
@@ -244,7 +252,7 @@ test(`a random session of ${actions} actions (seed ${seed})`, async () => {
       await how();
       assert.equal(await page.$eval("#endScreen", (e) => !e.hidden), true, "the end screen");
       await clickAt("#restart", 0.5);
-      await page.waitForFunction(() => window.lichtkurven && window.lichtkurven.ready);
+      await waitForStart(page);
       m = startModel();
       return "Ende and start again";
     },

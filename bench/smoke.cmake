@@ -1,0 +1,26 @@
+# One smoke run of a benchmark for the test suite: runs the command given after the script's name,
+# shows what it printed, and fails when it ends abnormally or without its closing figure.
+#   cmake -DEXPECT=<regular expression> -P smoke.cmake <command> [arguments...]
+set(command)
+math(EXPR last "${CMAKE_ARGC} - 1")
+set(after_script FALSE)
+foreach(i RANGE 1 ${last})
+  if(after_script)
+    list(APPEND command "${CMAKE_ARGV${i}}")
+  elseif(CMAKE_ARGV${i} STREQUAL "-P")
+    math(EXPR script "${i} + 1")
+    set(skip ${script})
+  endif()
+  if(DEFINED skip AND i EQUAL skip)
+    set(after_script TRUE)
+  endif()
+endforeach()
+execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_VARIABLE output
+                ERROR_VARIABLE errors)
+message("${output}${errors}")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the benchmark ended with ${result}")
+endif()
+if(NOT output MATCHES "${EXPECT}")
+  message(FATAL_ERROR "the benchmark did not print its figures (${EXPECT})")
+endif()
