@@ -11,6 +11,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -107,6 +110,25 @@ class CrossEditionSession {
         QApplication::sendEvent(bar, &move);
       }
       QTest::mouseRelease(bar, Qt::LeftButton, {}, from + QPoint(dx, 0));
+    } else if (action == "wheel" && bars_.count(target) != 0) {
+      QScrollBar* bar = bars_[target];
+      Wheel(bar, QPointF(bar->rect().center()), std::stoi(argument));
+    } else if (action == "plotwheel") {
+      Wheel(form_->Panel1, QPointF(304, 304), std::stoi(target));
+    } else if (action == "plotdrag") {
+      // From the plot pixel (300, 300), in steps of at most 10 pixels.
+      QWidget* plot = form_->Panel1;
+      const QPointF from(304, 304);
+      const QPointF by(std::stoi(target), std::stoi(argument));
+      const int steps =
+          std::max(1, static_cast<int>(std::max(std::abs(by.x()), std::abs(by.y())) / 10));
+      Mouse(plot, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+      for (int i = 1; i <= steps; ++i) {
+        const QPointF at =
+            from + QPointF(std::trunc(by.x() * i / steps), std::trunc(by.y() * i / steps));
+        Mouse(plot, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+      }
+      Mouse(plot, QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
     } else if (action == "key") {
       const std::map<std::string, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
           {"Right", {Qt::Key_Right, {}}},   {"Left", {Qt::Key_Left, {}}},
@@ -128,6 +150,18 @@ class CrossEditionSession {
     }
     QCoreApplication::processEvents();
     return {};
+  }
+
+  // Wheel notches (away from the user positive) over a point of a widget.
+  static void Wheel(QWidget* widget, QPointF at, int notches) {
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+  }
+  static void Mouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButton button,
+                    Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
   }
 
   // The state after a step, as one line.

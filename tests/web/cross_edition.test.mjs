@@ -45,6 +45,15 @@ function stateLine(page) {
   });
 }
 
+// A plot pixel's point on the page, at its centre.
+function plotPoint(page, x, y) {
+  return page.$eval("#PaintBox1", (canvas, x, y) => {
+    const box = canvas.getBoundingClientRect();
+    return { x: box.left + (x + 0.5) * box.width / canvas.width,
+             y: box.top + (y + 0.5) * box.height / canvas.height };
+  }, x, y);
+}
+
 // Plays one step with the mouse and the keyboard, as a user would.
 async function play(page, line) {
   const [action, target, argument] = line.split(/\s+/);
@@ -76,6 +85,22 @@ async function play(page, line) {
     for (let i = 1; i <= steps; ++i) {
       const x = from.x + Math.trunc(dx * i / steps) * scale;
       await page.mouse.move(Math.max(0, Math.min(width - 1, x)), from.y);
+    }
+    await page.mouse.up();
+  } else if (action === "wheel" || action === "plotwheel") {
+    const p = action === "wheel" ? await pointIn(page, `#${target}`) : await plotPoint(page, 300, 300);
+    await page.mouse.move(p.x, p.y);
+    await page.mouse.wheel({ deltaY: -100 * Number(action === "wheel" ? argument : target) });
+  } else if (action === "plotdrag") {
+    // From the plot pixel (300, 300), in steps of at most 10 pixels.
+    const from = await plotPoint(page, 300, 300);
+    const by = { x: Number(target), y: Number(argument) };
+    const steps = Math.max(1, Math.trunc(Math.max(Math.abs(by.x), Math.abs(by.y)) / 10));
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    for (let i = 1; i <= steps; ++i) {
+      await page.mouse.move(from.x + Math.trunc(by.x * i / steps) * scale,
+                            from.y + Math.trunc(by.y * i / steps) * scale);
     }
     await page.mouse.up();
   } else if (action === "key") {
