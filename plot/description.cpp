@@ -213,6 +213,12 @@ std::string DescribePlot(const SupernovaRecord* entry, std::int32_t xscrollbarPo
                               "Die rote Kurve wird bis zu ihrem Ende nicht um 1 mag schwächer."),
                  language);
   }
+  text += ' ';
+  text +=
+      Text(LK_TRANSLATE("lk::PlotDescription",
+                        "Die rote Zeichnung lässt sich im Diagramm ziehen; das Mausrad oder zwei "
+                        "Finger stauchen ihre Zeitachse."),
+           language);
   return text;
 }
 

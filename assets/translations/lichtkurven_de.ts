@@ -184,6 +184,10 @@ Die Daten für die Lichtkurven stammen aus den in der Tabelle genannten wissensc
         <source>Die rote Kurve wird bis zu ihrem Ende nicht um 1 mag schwächer.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die rote Zeichnung lässt sich im Diagramm ziehen; das Mausrad oder zwei Finger stauchen ihre Zeitachse.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lk::TForm1</name>

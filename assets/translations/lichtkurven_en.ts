@@ -194,6 +194,10 @@ The data for the light curves are taken from the scientific publications named i
         <source>Die rote Kurve wird bis zu ihrem Ende nicht um 1 mag schwächer.</source>
         <translation>The red curve does not fade by 1 mag before its end.</translation>
     </message>
+    <message>
+        <source>Die rote Zeichnung lässt sich im Diagramm ziehen; das Mausrad oder zwei Finger stauchen ihre Zeitachse.</source>
+        <translation>The red drawing can be dragged on the chart; the mouse wheel or two fingers squeeze its time axis.</translation>
+    </message>
 </context>
 <context>
     <name>lk::TForm1</name>

@@ -124,12 +124,16 @@ TEST(PlotDescription, SupernovaAtTheStartPositionsAndAtAStretch) {
             "Supernova SN 1997ck in Rot über der Referenz-Lichtkurve, mit 10 Messpunkten. "
             "Eingestellt ist z = 0. Das rote Maximum liegt bei 30,3 Tagen und 11,78 mag, also "
             "30,3 Tage später und 1,00 mag heller als das Maximum der Referenz. Danach wird die "
-            "rote Kurve in 28,7 Tagen um 1 mag schwächer, die Referenz in 14,6 Tagen.");
+            "rote Kurve in 28,7 Tagen um 1 mag schwächer, die Referenz in 14,6 Tagen. Die rote "
+            "Zeichnung lässt sich im Diagramm ziehen; das Mausrad oder zwei Finger stauchen ihre "
+            "Zeitachse.");
   EXPECT_EQ(DescribePlot(FindSupernova("SN 2002fw"), 306, 372, 150, "."),
             "Supernova SN 2002fw in Rot über der Referenz-Lichtkurve, mit 10 Messpunkten. "
             "Eingestellt ist z = 1.5. Das rote Maximum liegt bei 29.9 Tagen und 12.68 mag, also "
             "29.9 Tage später und 0.10 mag heller als das Maximum der Referenz. Danach wird die "
-            "rote Kurve in 13.5 Tagen um 1 mag schwächer, die Referenz in 14.6 Tagen.");
+            "rote Kurve in 13.5 Tagen um 1 mag schwächer, die Referenz in 14.6 Tagen. Die rote "
+            "Zeichnung lässt sich im Diagramm ziehen; das Mausrad oder zwei Finger stauchen ihre "
+            "Zeitachse.");
 }
 
 TEST(PlotDescription, InEnglish) {
@@ -140,11 +144,13 @@ TEST(PlotDescription, InEnglish) {
             "blue, fitted curve green. Its maximum lies at 0 days and 12.78 mag; after it, it "
             "fades by 1 mag in 14.6 days.");
   // An English text with German number format.
-  EXPECT_EQ(DescribePlot(FindSupernova("SN 1997ck"), 306, 372, 0, ",", Language::English),
-            "Supernova SN 1997ck in red over the reference light curve, with 10 measured points. "
-            "z is set to 0. The red maximum lies at 30,3 days and 11,78 mag, that is 30,3 days "
-            "later and 1,00 mag brighter than the reference's maximum. After it, the red curve "
-            "fades by 1 mag in 28,7 days, the reference in 14,6 days.");
+  EXPECT_EQ(
+      DescribePlot(FindSupernova("SN 1997ck"), 306, 372, 0, ",", Language::English),
+      "Supernova SN 1997ck in red over the reference light curve, with 10 measured points. "
+      "z is set to 0. The red maximum lies at 30,3 days and 11,78 mag, that is 30,3 days "
+      "later and 1,00 mag brighter than the reference's maximum. After it, the red curve "
+      "fades by 1 mag in 28,7 days, the reference in 14,6 days. The red drawing can be dragged "
+      "on the chart; the mouse wheel or two fingers squeeze its time axis.");
 }
 
 // Each entry, at its start and at a few stretches: its name, its points, the z shown and its

@@ -254,6 +254,27 @@ export async function comparePictures(page, seen, expected, { scale = 1, channel
   channels);
 }
 
+// A PNG file's pixels as the page decodes them (the browsers decode PNG files exactly), as
+// base64 RGBA, for tests that read single pixels of a screenshot.
+export async function decodePng(page, pngBytes) {
+  return page.evaluate(async (url) => {
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    const scratch = document.createElement("canvas");
+    scratch.width = image.width;
+    scratch.height = image.height;
+    const context = scratch.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const data = context.getImageData(0, 0, image.width, image.height).data;
+    let text = "";
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  }, dataUrl(pngBytes));
+}
+
 // The plot area's canvas against a PNG file of the same size: the number of differing pixels
 // and the first of them.
 export async function compareCanvas(page, pngBytes) {
