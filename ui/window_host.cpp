@@ -117,11 +117,11 @@ const ScrollBarId* ScrollBarOf(const TForm1& form, const QWidget* widget) {
 QWidget* ControlWidget(const TForm1& form, FormControl control) {
   switch (control) {
     case FormControl::XScrollBar:
-      return form.xscrollbar;
+      return ScrollBarWidget(form, ScrollBarId::X);
     case FormControl::YScrollBar:
-      return form.yscrollbar;
+      return ScrollBarWidget(form, ScrollBarId::Y);
     case FormControl::Stretch:
-      return form.stretch;
+      return ScrollBarWidget(form, ScrollBarId::Stretch);
     case FormControl::Edit1:
       return form.Edit1;
     case FormControl::Choice:
