@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "form/evaluation.h"
 #include "model/catalogue.h"
 
 namespace lk {
@@ -106,6 +107,8 @@ void FormCore::FormCreate() {
   // exists.
   EnableShiftControls(false);
   CreateBackBuffer(PlotWidth, PlotHeight);
+  view_.EnableControl(FormControl::Button6, false);
+  view_.EnableControl(FormControl::Button9, false);
 }
 
 void FormCore::EnableShiftControls(bool enabled) {
@@ -128,7 +131,11 @@ bool FormCore::Choose(std::int32_t choice) {
   if (choice == choice_) {
     return true;
   }
+  const bool wasReference = choice_ == ReferenceChoice;
   choice_ = choice;
+  if (wasReference != (choice == ReferenceChoice)) {
+    view_.EnableControl(FormControl::Button6, choice != ReferenceChoice);
+  }
   if (choice == ReferenceChoice) {
     ReleasePlot();
     ShowReference();
@@ -284,6 +291,11 @@ void FormCore::LeavePage() {
     view_.ReturnFocus(FormControl::Button3, FormControl::Button5);
   } else if (page_ == FormPage::Data) {
     view_.ReturnFocus(FormControl::Button4, FormControl::Button1);
+  } else if (page_ == FormPage::Evaluation) {
+    for (const FormControl control : {FormControl::Button8, FormControl::Button9,
+                                      FormControl::Button10, FormControl::Button11}) {
+      view_.ReturnFocus(control, FormControl::Button7);
+    }
   }
   page_ = FormPage::None;
   view_.ShowPage(FormPage::None);
@@ -300,8 +312,85 @@ void FormCore::Escape() {
 }
 
 void FormCore::End() {
+  if (asking_) {
+    return;
+  }
+  if (!MayClose()) {
+    asking_ = true;
+    view_.AskToSave();
+    return;
+  }
+  ending_ = true;
   announcer_.Drop();
   view_.Close();
+}
+
+void FormCore::AnswerSaveQuestion(SaveAnswer answer) {
+  if (!asking_) {
+    return;
+  }
+  asking_ = false;
+  switch (answer) {
+    case SaveAnswer::Save:
+      if (!Save()) {
+        return;
+      }
+      break;
+    case SaveAnswer::Discard:
+      ending_ = true;
+      break;
+    case SaveAnswer::Cancel:
+      return;
+  }
+  End();
+}
+
+void FormCore::Record() {
+  if (Mode() != FormMode::Supernova) {
+    return;
+  }
+  const LabEstimate estimate{choice_, Position(ScrollBarId::X), Position(ScrollBarId::Y),
+                             Position(ScrollBarId::Stretch)};
+  const bool first = lab_.Records().Empty();
+  if (!lab_.Records().Record(estimate)) {
+    return;
+  }
+  if (first) {
+    view_.EnableControl(FormControl::Button9, true);
+  }
+  view_.ShowLab(RecordStatusText(estimate, decimalSeparator_, language_));
+}
+
+std::string FormCore::LabFileBytes() const {
+  const std::vector<LabEstimate> rows = lab_.Records().Rows();
+  return WriteLabCsv(rows, language_, CsvConventionFor(decimalSeparator_));
+}
+
+std::string FormCore::LabFileName() const {
+  return language_ == Language::English ? "light-curves-evaluation.csv"
+                                        : "lichtkurven-auswertung.csv";
+}
+
+bool FormCore::Save() {
+  if (lab_.Records().Empty()) {
+    return false;
+  }
+  if (!view_.SaveFile(LabFileBytes(), LabFileName())) {
+    return false;
+  }
+  lab_.Records().MarkSaved();
+  return true;
+}
+
+std::optional<CsvFileError> FormCore::OpenFiles(std::span<const CsvFileInput> files) {
+  if (files.empty()) {
+    return std::nullopt;
+  }
+  std::optional<CsvFileError> error = OpenLabFiles(lab_, files);
+  if (!error) {
+    view_.ShowLab({});
+  }
+  return error;
 }
 
 void FormCore::SettleTimerExpired() {
@@ -337,6 +426,15 @@ bool FormCore::IsTabStop(FormControl control) const {
       return page_ == FormPage::Info;
     case FormControl::Button4:
       return page_ == FormPage::Data;
+    case FormControl::Button6:
+      return Mode() == FormMode::Supernova;
+    case FormControl::Button9:
+      return page_ == FormPage::Evaluation && !lab_.Records().Empty();
+    case FormControl::Button8:
+    case FormControl::Button10:
+    case FormControl::Button11:
+      return page_ == FormPage::Evaluation;
+    case FormControl::Button7:
     case FormControl::Edit1:
     case FormControl::Choice:
     case FormControl::Button2:
@@ -372,6 +470,12 @@ FormControl FormCore::EnterTarget(std::optional<FormControl> focused) {
       case FormControl::Button1:
       case FormControl::Button3:
       case FormControl::Button4:
+      case FormControl::Button6:
+      case FormControl::Button7:
+      case FormControl::Button8:
+      case FormControl::Button9:
+      case FormControl::Button10:
+      case FormControl::Button11:
         return *focused;
       default:
         break;

@@ -4,12 +4,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "form/lab.h"
+#include "form/lab_csv.h"
 #include "plot/canvas.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"
+#include "texts/language.h"
 
 namespace lk {
 
@@ -25,31 +29,43 @@ const ScrollRange& RangeOf(ScrollBarId bar);
 enum class FormMode { Reference, Supernova };
 
 // The page laid over the plot area, if any.
-enum class FormPage { None, Info, Data };
+enum class FormPage { None, Info, Data, Evaluation };
 
 // The choices of the control panel: the reference, or an entry of SupernovaCatalogue by index.
 inline constexpr std::int32_t ReferenceChoice = -1;
 inline constexpr std::int32_t ChoiceCount = 5;
 
-// The controls that can take the keyboard focus, in the window's tab order. Of the radio buttons
-// only the chosen one is a tab stop; the bars only while enabled; a page's back button only while
-// its page is shown.
+// The controls that can take the keyboard focus. Of the radio buttons only the chosen one is a tab
+// stop; the bars and "Übernehmen" only in supernova mode, "Speichern…" only with own records, a
+// page's controls only while its page is shown. Their values are fixed (the page passes them as
+// numbers); TabOrder gives the order of the Tab key.
 enum class FormControl {
   XScrollBar,
   YScrollBar,
   Stretch,
   Edit1,
-  Choice,   // the chosen radio button
-  Button2,  // "Ende"
-  Button5,  // "Info", the default button
-  Button1,  // "Daten"
-  Button3,  // "zurück" on the info page
-  Button4,  // "zurück" on the data page
+  Choice,    // the chosen radio button
+  Button2,   // "Ende"
+  Button5,   // "Info", the default button
+  Button1,   // "Daten"
+  Button3,   // "zurück" on the info page
+  Button4,   // "zurück" on the data page
+  Button6,   // "Übernehmen", in the control panel under the choices
+  Button7,   // "Auswertung", at the top of the button panel
+  Button8,   // "zurück" on the evaluation page
+  Button9,   // "Speichern…" on the evaluation page
+  Button10,  // "Öffnen…" on the evaluation page
+  Button11,  // "Drucken…" on the evaluation page
 };
-inline constexpr std::array<FormControl, 10> TabOrder{
-    FormControl::XScrollBar, FormControl::YScrollBar, FormControl::Stretch, FormControl::Edit1,
-    FormControl::Choice,     FormControl::Button2,    FormControl::Button5, FormControl::Button1,
-    FormControl::Button3,    FormControl::Button4};
+inline constexpr std::size_t FormControlCount = 16;
+inline constexpr std::array<FormControl, FormControlCount> TabOrder{
+    FormControl::XScrollBar, FormControl::YScrollBar, FormControl::Stretch,  FormControl::Edit1,
+    FormControl::Choice,     FormControl::Button6,    FormControl::Button2,  FormControl::Button5,
+    FormControl::Button1,    FormControl::Button7,    FormControl::Button3,  FormControl::Button4,
+    FormControl::Button8,    FormControl::Button9,    FormControl::Button10, FormControl::Button11};
+
+// The answers to the question that "Ende" puts while recorded values are unsaved.
+enum class SaveAnswer { Save, Discard, Cancel };
 
 // The keys a focused scroll bar answers, and the position each one leads to: Right, Up and Page Up
 // raise the position by one, Left, Down and Page Down lower it by one, Home and End go to the ends
@@ -150,6 +166,17 @@ class FormView {
   virtual void AnnouncePlot() = 0;
   // Closes the window, which ends the program.
   virtual void Close() = 0;
+
+  // Enables or disables a push button ("Übernehmen", "Speichern…").
+  virtual void EnableControl(FormControl control, bool enabled) = 0;
+  // The records or the opened files changed: the edition shows the evaluation anew (table,
+  // diagram, fit) and, after a record, the status line `status` (empty: none).
+  virtual void ShowLab(const std::string& status) = 0;
+  // "Ende" with unsaved records: the edition puts the question (Speichern / Verwerfen /
+  // Abbrechen) and passes the answer to FormCore::AnswerSaveQuestion once it is given.
+  virtual void AskToSave() = 0;
+  // Lets the user save `bytes` as a file, offering `suggestedName`; true once it is saved.
+  virtual bool SaveFile(const std::string& bytes, const std::string& suggestedName) = 0;
 };
 
 // The window's state and its transitions, for every edition alike: the mode and the choice, the
@@ -205,8 +232,30 @@ class FormCore {
   void LeavePage();
   // Esc: closes an open page as its "zurück" does; elsewhere nothing.
   void Escape();
-  // "Ende".
+  // "Ende": closes the window; with unsaved records it asks first and waits for the answer.
   void End();
+  // The answer to that question: Save closes once the file is saved, Discard closes, Cancel
+  // leaves everything as it was.
+  void AnswerSaveQuestion(SaveAnswer answer);
+  bool SaveQuestionOpen() const { return asking_; }
+  // Whether the window may close now without losing records (the close box, a closing tab).
+  bool MayClose() const { return ending_ || !lab_.Records().Unsaved(); }
+
+  // "Übernehmen": records the estimate of the supernova shown at the current positions,
+  // replacing an earlier one of the same supernova; in reference mode nothing.
+  void Record();
+  // "Speichern…": the own records as a table file; true once saved.
+  bool Save();
+  // "Öffnen…": the files' rows join the evaluation, all or nothing; the first bad file and why.
+  std::optional<CsvFileError> OpenFiles(std::span<const CsvFileInput> files);
+  const Lab& LabState() const { return lab_; }
+  // The file that Save writes, in the language and decimal convention of the window.
+  std::string LabFileBytes() const;
+  // The name offered for it.
+  std::string LabFileName() const;
+
+  void SetLanguage(Language language) { language_ = language; }
+  Language TextLanguage() const { return language_; }
   // The settle timer ran out.
   void SettleTimerExpired();
 
@@ -286,6 +335,10 @@ class FormCore {
   FormPage page_ = FormPage::None;
   std::int64_t redraws_ = 0;
   SettlePolicy announcer_;
+  Lab lab_;
+  Language language_ = Language::German;
+  bool asking_ = false;
+  bool ending_ = false;
 };
 
 }  // namespace lk

@@ -401,8 +401,13 @@ bool TForm1::focusNextPrevChild(bool next) {
   if (focused != nullptr && focused->window() != this) {
     focused = nullptr;
   }
-  const std::optional<FormControl> control = Core().NextTabStop(ControlOf(*this, focused), next);
-  if (!control) {
+  std::optional<FormControl> control = Core().NextTabStop(ControlOf(*this, focused), next);
+  // The lab's controls are not in the window yet: Tab passes over them.
+  for (std::size_t i = 0;
+       control && ControlWidget(*this, *control) == nullptr && i < TabOrder.size(); ++i) {
+    control = Core().NextTabStop(control, next);
+  }
+  if (!control || ControlWidget(*this, *control) == nullptr) {
     return false;
   }
   ControlWidget(*this, *control)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);

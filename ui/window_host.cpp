@@ -52,6 +52,7 @@ void WindowFormView::ShowPage(FormPage page) {
       form_.Panel5->show();
       form_.Panel4->hide();
       break;
+    case FormPage::Evaluation:
     case FormPage::None:
       form_.Panel4->hide();
       form_.Panel5->hide();
@@ -135,9 +136,16 @@ QWidget* ControlWidget(const TForm1& form, FormControl control) {
     case FormControl::Button3:
       return form.Button3;
     case FormControl::Button4:
+      return form.Button4;
+    case FormControl::Button6:
+    case FormControl::Button7:
+    case FormControl::Button8:
+    case FormControl::Button9:
+    case FormControl::Button10:
+    case FormControl::Button11:
       break;
   }
-  return form.Button4;
+  return nullptr;
 }
 
 std::optional<FormControl> ControlOf(const TForm1& form, const QWidget* widget) {
@@ -158,6 +166,14 @@ std::optional<FormControl> ControlOf(const TForm1& form, const QWidget* widget) 
 
 std::string CurrentDecimalSeparator() {
   return QLocale().decimalPoint().toStdString();
+}
+
+// The lab's controls are not in the window yet.
+void WindowFormView::EnableControl(FormControl /*control*/, bool /*enabled*/) {}
+void WindowFormView::ShowLab(const std::string& /*status*/) {}
+void WindowFormView::AskToSave() {}
+bool WindowFormView::SaveFile(const std::string& /*bytes*/, const std::string& /*suggestedName*/) {
+  return false;
 }
 
 }  // namespace lk

@@ -31,6 +31,10 @@ class WindowFormView final : public FormView {
   void StartSettleTimer(int milliseconds) override;
   void AnnouncePlot() override;
   void Close() override;
+  void EnableControl(FormControl control, bool enabled) override;
+  void ShowLab(const std::string& status) override;
+  void AskToSave() override;
+  bool SaveFile(const std::string& bytes, const std::string& suggestedName) override;
 
   // Milliseconds left of the settle timer, or -1 when it does not run.
   int MillisecondsToSettle() const { return settle_.remainingTime(); }

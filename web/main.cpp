@@ -85,6 +85,13 @@ class PageView final : public lk::FormView {
   void StartSettleTimer(int milliseconds) override { PageStartSettleTimer(milliseconds); }
   void AnnouncePlot() override { PageAnnouncePlot(); }
   void Close() override { PageClose(); }
+  // The lab's controls are not in the page yet.
+  void EnableControl(lk::FormControl /*control*/, bool /*enabled*/) override {}
+  void ShowLab(const std::string& /*status*/) override {}
+  void AskToSave() override {}
+  bool SaveFile(const std::string& /*bytes*/, const std::string& /*suggestedName*/) override {
+    return false;
+  }
 
  private:
   std::vector<std::uint32_t> rgba_;

@@ -53,6 +53,197 @@
     </message>
 </context>
 <context>
+    <name>lk::Lab</name>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zurück</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswertungsseite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernommene Werte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagramm der Auswertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die übernommenen Werte sind noch nicht gespeichert. Vor dem Beenden speichern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV-Tabellen (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gespeichert werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtkurven: Auswertung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supernova</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z aus der Lichtkurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z aus Spektren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abweichung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noch keine Werte: Supernova wählen, ihre Kurve auf die Referenzkurve legen und „Übernehmen“ klicken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punkte: %1 (eigene: %2, aus Dateien: %3 in %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zum Vergleich: Die Lichtkurven von 1504 Supernovae (Dark Energy Survey, 2024) ergeben b = %1 ± %2 (stat.) ± %3 (syst.). b = 1 heißt Zeitdilatation um 1 + z, b = 0 keine Zeitdilatation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 + z aus Spektren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 + z aus der Lichtkurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b = 1: Zeitdilatation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b = 0: keine Zeitdilatation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgleichskurve (1 + z)^b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eigene Werte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus Dateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: z = %2 übernommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für eine solche Tabelle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zeile ist zu lang.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zeile enthält Zeichen, die kein Text sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Kopfzeile ist nicht die einer Tabelle dieses Programms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach der Kopfzeile folgt keine Zeile mit Werten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zeile hat nicht sechs Spalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hier steht keine Zahl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hier steht keine ganze Zahl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Supernova kennt das Programm nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Position liegt außerhalb ihres Reglers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Werte der Zeile passen nicht zueinander.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist keine Tabelle dieses Programms. %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist keine Tabelle dieses Programms: Zeile %2. %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist keine Tabelle dieses Programms: Zeile %2, Spalte %3. %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lk::Page</name>
     <message>
         <source>Dieser Browser kann Lichtkurven nicht ausführen, weil ihm WebAssembly fehlt oder es abgeschaltet ist. Bitte öffnen Sie die Datei in einem aktuellen Browser (zum Beispiel Firefox, Chrome, Edge oder Safari).</source>

@@ -54,6 +54,197 @@
     </message>
 </context>
 <context>
+    <name>lk::Lab</name>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Speichern…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Öffnen…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Auswertungsseite</source>
+        <translation>Evaluation page</translation>
+    </message>
+    <message>
+        <source>Übernommene Werte</source>
+        <translation>Recorded values</translation>
+    </message>
+    <message>
+        <source>Diagramm der Auswertung</source>
+        <translation>Chart of the evaluation</translation>
+    </message>
+    <message>
+        <source>Die übernommenen Werte sind noch nicht gespeichert. Vor dem Beenden speichern?</source>
+        <translation>The recorded values have not been saved. Save them before ending?</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>CSV-Tabellen (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gespeichert werden: %2</source>
+        <translation>The file “%1” could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gelesen werden.</source>
+        <translation>The file “%1” could not be read.</translation>
+    </message>
+    <message>
+        <source>Lichtkurven: Auswertung</source>
+        <translation>Light Curves: Evaluation</translation>
+    </message>
+    <message>
+        <source>Supernova</source>
+        <translation>Supernova</translation>
+    </message>
+    <message>
+        <source>z aus der Lichtkurve</source>
+        <translation>z from the light curve</translation>
+    </message>
+    <message>
+        <source>z aus Spektren</source>
+        <translation>z from spectra</translation>
+    </message>
+    <message>
+        <source>Abweichung</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <source>Noch keine Werte: Supernova wählen, ihre Kurve auf die Referenzkurve legen und „Übernehmen“ klicken.</source>
+        <translation>No values yet: choose a supernova, lay its curve on the reference curve and click “Record”.</translation>
+    </message>
+    <message>
+        <source>Punkte: %1 (eigene: %2, aus Dateien: %3 in %4)</source>
+        <translation>Points: %1 (own: %2, from files: %3 in %4)</translation>
+    </message>
+    <message>
+        <source>Zum Vergleich: Die Lichtkurven von 1504 Supernovae (Dark Energy Survey, 2024) ergeben b = %1 ± %2 (stat.) ± %3 (syst.). b = 1 heißt Zeitdilatation um 1 + z, b = 0 keine Zeitdilatation.</source>
+        <translation>For comparison: the light curves of 1504 supernovae (Dark Energy Survey, 2024) give b = %1 ± %2 (stat.) ± %3 (syst.). b = 1 means time dilation by 1 + z, b = 0 no time dilation.</translation>
+    </message>
+    <message>
+        <source>1 + z aus Spektren</source>
+        <translation>1 + z from spectra</translation>
+    </message>
+    <message>
+        <source>1 + z aus der Lichtkurve</source>
+        <translation>1 + z from the light curve</translation>
+    </message>
+    <message>
+        <source>b = 1: Zeitdilatation</source>
+        <translation>b = 1: time dilation</translation>
+    </message>
+    <message>
+        <source>b = 0: keine Zeitdilatation</source>
+        <translation>b = 0: no time dilation</translation>
+    </message>
+    <message>
+        <source>Ausgleichskurve (1 + z)^b</source>
+        <translation>Fitted curve (1 + z)^b</translation>
+    </message>
+    <message>
+        <source>eigene Werte</source>
+        <translation>own values</translation>
+    </message>
+    <message>
+        <source>aus Dateien</source>
+        <translation>from files</translation>
+    </message>
+    <message>
+        <source>%1: z = %2 übernommen</source>
+        <translation>%1: z = %2 recorded</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für eine solche Tabelle.</source>
+        <translation>The file is too large for such a table.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Die Zeile ist zu lang.</source>
+        <translation>The line is too long.</translation>
+    </message>
+    <message>
+        <source>Die Zeile enthält Zeichen, die kein Text sind.</source>
+        <translation>The line holds characters that are not text.</translation>
+    </message>
+    <message>
+        <source>Die Kopfzeile ist nicht die einer Tabelle dieses Programms.</source>
+        <translation>The header line is not that of a table of this program.</translation>
+    </message>
+    <message>
+        <source>Nach der Kopfzeile folgt keine Zeile mit Werten.</source>
+        <translation>No line of values follows the header line.</translation>
+    </message>
+    <message>
+        <source>Die Zeile hat nicht sechs Spalten.</source>
+        <translation>The line does not have six columns.</translation>
+    </message>
+    <message>
+        <source>Hier steht keine Zahl.</source>
+        <translation>This is not a number.</translation>
+    </message>
+    <message>
+        <source>Hier steht keine ganze Zahl.</source>
+        <translation>This is not a whole number.</translation>
+    </message>
+    <message>
+        <source>Diese Supernova kennt das Programm nicht.</source>
+        <translation>The program does not know this supernova.</translation>
+    </message>
+    <message>
+        <source>Die Position liegt außerhalb ihres Reglers.</source>
+        <translation>The position lies outside the range of its scroll bar.</translation>
+    </message>
+    <message>
+        <source>Die Werte der Zeile passen nicht zueinander.</source>
+        <translation>The values of the line do not agree with each other.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist keine Tabelle dieses Programms. %4</source>
+        <translation>The file “%1” is not a table of this program. %4</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist keine Tabelle dieses Programms: Zeile %2. %4</source>
+        <translation>The file “%1” is not a table of this program: line %2. %4</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist keine Tabelle dieses Programms: Zeile %2, Spalte %3. %4</source>
+        <translation>The file “%1” is not a table of this program: line %2, column %3. %4</translation>
+    </message>
+</context>
+<context>
     <name>lk::Page</name>
     <message>
         <source>Dieser Browser kann Lichtkurven nicht ausführen, weil ihm WebAssembly fehlt oder es abgeschaltet ist. Bitte öffnen Sie die Datei in einem aktuellen Browser (zum Beispiel Firefox, Chrome, Edge oder Safari).</source>

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "form/evaluation.h"
+#include "form/lab_csv.h"
 #include "model/catalogue.h"
 #include "plot/redraw.h"
 
@@ -53,6 +55,22 @@ class RecordingView final : public FormView {
     Log("announce");
   }
   void Close() override { Log("close"); }
+  // The lab's requests go into fields of their own, so that the logs of the form's transitions
+  // read as before.
+  void EnableControl(FormControl control, bool enabled) override {
+    controlEnabled[static_cast<std::size_t>(control)] = enabled;
+  }
+  void ShowLab(const std::string& status) override {
+    ++labShown;
+    lastStatus = status;
+  }
+  void AskToSave() override { ++asked; }
+  bool SaveFile(const std::string& bytes, const std::string& suggestedName) override {
+    ++saveAttempts;
+    savedBytes = bytes;
+    savedName = suggestedName;
+    return saveSucceeds;
+  }
 
   static std::string Name(ScrollBarId bar) {
     return bar == ScrollBarId::X ? "x" : bar == ScrollBarId::Y ? "y" : "stretch";
@@ -63,6 +81,14 @@ class RecordingView final : public FormView {
   }
 
   std::vector<std::string> log;
+  std::array<std::optional<bool>, FormControlCount> controlEnabled{};
+  int labShown = 0;
+  std::string lastStatus;
+  int asked = 0;
+  int saveAttempts = 0;
+  bool saveSucceeds = true;
+  std::string savedBytes;
+  std::string savedName;
   std::string zText;
   int presents = 0;
   int announced = 0;
@@ -483,22 +509,30 @@ TEST_F(FormCoreTest, TabVisitsTheStopsOfTheState) {
   };
   using C = FormControl;
   EXPECT_EQ(round(true),
-            (std::vector<C>{C::Edit1, C::Choice, C::Button2, C::Button5, C::Button1, C::Edit1,
-                            C::Choice, C::Button2, C::Button5, C::Button1, C::Edit1, C::Choice}));
+            (std::vector<C>{C::Edit1, C::Choice, C::Button2, C::Button5, C::Button1, C::Button7,
+                            C::Edit1, C::Choice, C::Button2, C::Button5, C::Button1, C::Button7}));
   core.Choose(0);
   core.OpenPage(FormPage::Data);
   EXPECT_EQ(round(true), (std::vector<C>{C::XScrollBar, C::YScrollBar, C::Stretch, C::Edit1,
-                                         C::Choice, C::Button2, C::Button5, C::Button1, C::Button4,
-                                         C::XScrollBar, C::YScrollBar, C::Stretch}));
+                                         C::Choice, C::Button6, C::Button2, C::Button5, C::Button1,
+                                         C::Button7, C::Button4, C::XScrollBar}));
+  // The evaluation page: its back button, then "Speichern…" once something is recorded.
+  core.OpenPage(FormPage::Evaluation);
+  EXPECT_EQ(core.NextTabStop(C::Button7, true), C::Button8);
+  EXPECT_EQ(core.NextTabStop(C::Button8, true), C::Button10);
+  core.Record();
+  EXPECT_EQ(core.NextTabStop(C::Button8, true), C::Button9);
+  EXPECT_EQ(core.NextTabStop(C::Button11, true), C::XScrollBar);
   core.OpenPage(FormPage::Info);
-  EXPECT_EQ(core.NextTabStop(C::Button1, true), C::Button3);
+  EXPECT_EQ(core.NextTabStop(C::Button7, true), C::Button3);
   EXPECT_EQ(core.NextTabStop(C::XScrollBar, false), C::Button3);
   EXPECT_EQ(core.NextTabStop(std::nullopt, false), C::Button3);
 }
 
 TEST(EnterTarget, ClicksTheFocusedButtonOrElseInfo) {
   using C = FormControl;
-  for (const C button : {C::Button2, C::Button5, C::Button1, C::Button3, C::Button4}) {
+  for (const C button : {C::Button2, C::Button5, C::Button1, C::Button3, C::Button4, C::Button6,
+                         C::Button7, C::Button8, C::Button9, C::Button10, C::Button11}) {
     EXPECT_EQ(FormCore::EnterTarget(button), button);
   }
   for (const C other : {C::XScrollBar, C::YScrollBar, C::Stretch, C::Edit1, C::Choice}) {
@@ -617,6 +651,144 @@ TEST_F(FormCoreTest, TheWheelOverThePlotStepsTheStretch) {
   core.OpenPage(FormPage::Data);
   core.TurnWheelOverPlot(120);
   EXPECT_EQ(core.Position(ScrollBarId::Stretch), 0) << "under a page";
+}
+
+// ---- The lab: recording, the question of "Ende", saving and opening ----------------------------
+
+TEST_F(FormCoreTest, RecordsTheSupernovaShownAndReplacesItsEarlierRow) {
+  using C = FormControl;
+  EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Button6)], false);
+  EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Button9)], false);
+  core.Record();  // reference mode: nothing to record
+  EXPECT_EQ(view.labShown, 0);
+  EXPECT_TRUE(core.LabState().Records().Empty());
+
+  core.Choose(IndexOf("SN 1995K"));
+  EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Button6)], true);
+  core.SetPositions({300, 380, 47});
+  const std::int64_t redraws = core.RedrawCount();
+  core.Record();
+  EXPECT_EQ(core.RedrawCount(), redraws);  // recording draws nothing
+  EXPECT_EQ(view.lastStatus, "SN 1995K: z = 0,47 übernommen");
+  EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Button9)], true);
+  core.SetPosition(ScrollBarId::Stretch, 50);
+  core.Record();
+  core.Choose(IndexOf("SN 2002kd"));
+  core.SetPosition(ScrollBarId::Stretch, 70);
+  core.Record();
+  EXPECT_EQ(view.labShown, 3);
+  EXPECT_EQ(core.LabState().Records().Rows(),
+            (std::vector<LabEstimate>{{IndexOf("SN 1995K"), 300, 380, 50},
+                                      {IndexOf("SN 2002kd"), 306, 372, 70}}));
+
+  core.Choose(ReferenceChoice);
+  EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Button6)], false);
+  core.Record();
+  EXPECT_EQ(view.labShown, 3);
+}
+
+// "Ende" with unsaved records, and each answer to its question.
+struct EndCase {
+  const char* name;
+  SaveAnswer answer;
+  bool saveSucceeds;
+  bool closes;
+  bool savedAfterwards;
+};
+
+class EndQuestionTest : public FormCoreTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndQuestionTest, ClosesOnlyWhenNothingIsLost) {
+  const EndCase& c = GetParam();
+  core.Choose(0);
+  core.Record();
+  EXPECT_FALSE(core.MayClose());
+  core.End();
+  EXPECT_EQ(view.asked, 1);
+  EXPECT_TRUE(core.SaveQuestionOpen());
+  EXPECT_EQ(view.Count("close"), 0u);
+  core.End();  // a second "Ende" while the question stands asks nothing more
+  EXPECT_EQ(view.asked, 1);
+
+  view.saveSucceeds = c.saveSucceeds;
+  core.AnswerSaveQuestion(c.answer);
+  EXPECT_FALSE(core.SaveQuestionOpen());
+  EXPECT_EQ(view.Count("close"), c.closes ? 1u : 0u);
+  EXPECT_EQ(core.MayClose(), c.closes);
+  EXPECT_EQ(core.LabState().Records().Unsaved(), !c.savedAfterwards);
+  EXPECT_EQ(view.saveAttempts, c.answer == SaveAnswer::Save ? 1 : 0);
+  core.AnswerSaveQuestion(SaveAnswer::Discard);  // no question stands: ignored
+  EXPECT_EQ(view.Count("close"), c.closes ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, EndQuestionTest,
+    ::testing::Values(EndCase{"Save", SaveAnswer::Save, true, true, true},
+                      EndCase{"SaveRefused", SaveAnswer::Save, false, false, false},
+                      EndCase{"Discard", SaveAnswer::Discard, false, true, false},
+                      EndCase{"Cancel", SaveAnswer::Cancel, false, false, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(FormCoreTest, EndClosesAtOnceWithNothingRecordedOrAllSaved) {
+  core.End();
+  EXPECT_EQ(view.asked, 0);
+  EXPECT_EQ(view.Count("close"), 1u);
+
+  RecordingView other;
+  FormCore saved(other, BlankReference(), ",");
+  saved.FormCreate();
+  saved.Choose(1);
+  saved.Record();
+  EXPECT_TRUE(saved.Save());
+  EXPECT_EQ(other.savedName, "lichtkurven-auswertung.csv");
+  saved.End();
+  EXPECT_EQ(other.asked, 0);
+  EXPECT_EQ(other.Count("close"), 1u);
+}
+
+TEST_F(FormCoreTest, SavesTheOwnRecordsInTheConventionOfTheSeparator) {
+  EXPECT_FALSE(core.Save());  // nothing recorded: nothing to save
+  EXPECT_EQ(view.saveAttempts, 0);
+  core.Choose(IndexOf("SN 2003eq"));
+  core.SetPosition(ScrollBarId::Stretch, 84);
+  core.Record();
+  ASSERT_TRUE(core.Save());
+  EXPECT_EQ(view.savedBytes, WriteLabCsv(core.LabState().Records().Rows(), Language::German,
+                                         CsvConvention::DecimalComma));
+  EXPECT_NE(view.savedBytes.find("SN 2003eq;0,84;0,84;306;372;84"), std::string::npos);
+
+  RecordingView english;
+  FormCore point(english, BlankReference(), ".");
+  point.SetLanguage(Language::English);
+  point.FormCreate();
+  point.Choose(IndexOf("SN 2003eq"));
+  point.SetPosition(ScrollBarId::Stretch, 84);
+  point.Record();
+  EXPECT_EQ(english.lastStatus, "SN 2003eq: z = 0.84 recorded");
+  ASSERT_TRUE(point.Save());
+  EXPECT_EQ(english.savedName, "light-curves-evaluation.csv");
+  EXPECT_NE(english.savedBytes.find("SN 2003eq,0.84,0.84,306,372,84"), std::string::npos);
+}
+
+TEST_F(FormCoreTest, OpensFilesAllOrNothing) {
+  const std::string good =
+      WriteLabCsv(std::vector<LabEstimate>{{IndexOf("SN 1997ck"), 306, 372, 95}}, Language::German,
+                  CsvConvention::DecimalComma);
+  const std::string bad = "\xEF\xBB\xBFSupernova;z\r\n";
+  const std::vector<CsvFileInput> both{{"a.csv", good}, {"b.csv", bad}};
+  const std::optional<CsvFileError> error = core.OpenFiles(both);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->File, 1u);
+  EXPECT_EQ(core.LabState().FileCount(), 0u);
+  EXPECT_EQ(view.labShown, 0);
+  EXPECT_EQ(OpenErrorText(error->Error, "b.csv", Language::German).find("Die Datei „b.csv“"), 0u);
+
+  const std::vector<CsvFileInput> one{{"a.csv", good}};
+  EXPECT_FALSE(core.OpenFiles(one).has_value());
+  EXPECT_EQ(core.LabState().FileCount(), 1u);
+  EXPECT_EQ(core.LabState().PointCount(), 1u);
+  EXPECT_EQ(view.labShown, 1);
+  EXPECT_TRUE(core.MayClose());  // opened files are not the user's to lose
 }
 
 }  // namespace
