@@ -63,8 +63,14 @@ stop_program() {
 }
 
 # Without a window manager the window shows in its restored frame at once.
+# Under load the first mapped frame can still be the unfitted one, for as long as the program takes
+# to apply the fitted geometry, so the check waits for it (with a deadline).
 start_program
-read -r x y w h < <(client_area) || { cat "$scratch/out.log" >&2; fail "no window without a window manager"; }
+for _ in $(seq 50); do
+  read -r x y w h < <(client_area) || { cat "$scratch/out.log" >&2; fail "no window without a window manager"; }
+  ((x >= 0 && y >= 0 && x + w <= width && y + h <= height && w == 1175 && h == height)) && break
+  sleep 0.1
+done
 inside_screen "$x" "$y" "$w" "$h" "the window without a window manager"
 ((w == 1175 && h == height)) || fail "restored frame without a window manager is $w x $h"
 stop_program
