@@ -5,6 +5,7 @@
 
 #include "model/catalogue.h"
 #include "plot/geometry.h"
+#include "texts/translate.h"
 
 namespace lk {
 
@@ -248,6 +249,8 @@ DiagramScene LabDiagramScene(const Lab& lab, const DiagramTexts& texts,
 
 namespace {
 
+// The phrases of the diagram's description, German in the sources and English from the
+// translation files.
 struct DiagramPhrases {
   std::string_view Intro;
   std::string_view NothingYet;
@@ -266,43 +269,31 @@ struct DiagramPhrases {
   std::string_view Over;
 };
 
-constexpr DiagramPhrases GermanDiagram{
-    "Auswertung: der Streckfaktor 1 + z aus der Lichtkurve über 1 + z aus Spektren, mit der "
-    "Geraden der Zeitdilatation (b = 1) und der Linie ohne Zeitdilatation (b = 0). ",
-    "Noch keine Werte übernommen.",
-    "Eigene Werte: ",
-    " bei ",
-    " aus Spektren und ",
-    " aus der Lichtkurve",
-    "Aus ",
-    " Datei",
-    " Dateien",
-    " Punkt",
-    " Punkte",
-    " von ",
-    " bis ",
-    "Ausgleichskurve (1 + z)^b mit ",
-    " über ",
-};
-
-constexpr DiagramPhrases EnglishDiagram{
-    "Evaluation: the stretch factor 1 + z from the light curve against 1 + z from spectra, with "
-    "the line of time dilation (b = 1) and the line of no time dilation (b = 0). ",
-    "No values recorded yet.",
-    "Own values: ",
-    " at ",
-    " from spectra and ",
-    " from the light curve",
-    "From ",
-    " file",
-    " files",
-    " point",
-    " points",
-    " from ",
-    " to ",
-    "Fitted curve (1 + z)^b with ",
-    " over ",
-};
+DiagramPhrases PhrasesIn(Language language) {
+  const auto text = [language](std::string_view german) {
+    return Translate("lk::LabDiagram", german, language);
+  };
+  return {
+      text(LK_TRANSLATE("lk::LabDiagram",
+                        "Auswertung: der Streckfaktor 1 + z aus der Lichtkurve über 1 + z aus "
+                        "Spektren, mit der Geraden der Zeitdilatation (b = 1) und der Linie ohne "
+                        "Zeitdilatation (b = 0). ")),
+      text(LK_TRANSLATE("lk::LabDiagram", "Noch keine Werte übernommen.")),
+      text(LK_TRANSLATE("lk::LabDiagram", "Eigene Werte: ")),
+      text(LK_TRANSLATE("lk::LabDiagram", " bei ")),
+      text(LK_TRANSLATE("lk::LabDiagram", " aus Spektren und ")),
+      text(LK_TRANSLATE("lk::LabDiagram", " aus der Lichtkurve")),
+      text(LK_TRANSLATE("lk::LabDiagram", "Aus ")),
+      text(LK_TRANSLATE("lk::LabDiagram", " Datei")),
+      text(LK_TRANSLATE("lk::LabDiagram", " Dateien")),
+      text(LK_TRANSLATE("lk::LabDiagram", " Punkt")),
+      text(LK_TRANSLATE("lk::LabDiagram", " Punkte")),
+      text(LK_TRANSLATE("lk::LabDiagram", " von ")),
+      text(LK_TRANSLATE("lk::LabDiagram", " bis ")),
+      text(LK_TRANSLATE("lk::LabDiagram", "Ausgleichskurve (1 + z)^b mit ")),
+      text(LK_TRANSLATE("lk::LabDiagram", " über ")),
+  };
+}
 
 std::string Count(std::size_t n, std::string_view one, std::string_view many) {
   return std::to_string(n) + std::string(n == 1 ? one : many);
@@ -325,7 +316,7 @@ std::string OnePlusLight(std::int32_t stretch, std::string_view separator) {
 
 std::string DescribeLabDiagram(const Lab& lab, std::string_view decimalSeparator,
                                Language language) {
-  const DiagramPhrases& w = language == Language::English ? EnglishDiagram : GermanDiagram;
+  const DiagramPhrases w = PhrasesIn(language);
   const std::string_view sep = decimalSeparator;
   std::string text(w.Intro);
   if (lab.PointCount() == 0) {

@@ -244,6 +244,69 @@
     </message>
 </context>
 <context>
+    <name>lk::LabDiagram</name>
+    <message>
+        <source>Auswertung: der Streckfaktor 1 + z aus der Lichtkurve über 1 + z aus Spektren, mit der Geraden der Zeitdilatation (b = 1) und der Linie ohne Zeitdilatation (b = 0). </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noch keine Werte übernommen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eigene Werte: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bei </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> aus Spektren und </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> aus der Lichtkurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Dateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Punkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Punkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> von </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bis </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgleichskurve (1 + z)^b mit </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> über </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lk::Page</name>
     <message>
         <source>Dieser Browser kann Lichtkurven nicht ausführen, weil ihm WebAssembly fehlt oder es abgeschaltet ist. Bitte öffnen Sie die Datei in einem aktuellen Browser (zum Beispiel Firefox, Chrome, Edge oder Safari).</source>

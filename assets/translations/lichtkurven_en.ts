@@ -245,6 +245,69 @@
     </message>
 </context>
 <context>
+    <name>lk::LabDiagram</name>
+    <message>
+        <source>Auswertung: der Streckfaktor 1 + z aus der Lichtkurve über 1 + z aus Spektren, mit der Geraden der Zeitdilatation (b = 1) und der Linie ohne Zeitdilatation (b = 0). </source>
+        <translation>Evaluation: the stretch factor 1 + z from the light curve against 1 + z from spectra, with the line of time dilation (b = 1) and the line of no time dilation (b = 0). </translation>
+    </message>
+    <message>
+        <source>Noch keine Werte übernommen.</source>
+        <translation>No values recorded yet.</translation>
+    </message>
+    <message>
+        <source>Eigene Werte: </source>
+        <translation>Own values: </translation>
+    </message>
+    <message>
+        <source> bei </source>
+        <translation> at </translation>
+    </message>
+    <message>
+        <source> aus Spektren und </source>
+        <translation> from spectra and </translation>
+    </message>
+    <message>
+        <source> aus der Lichtkurve</source>
+        <translation> from the light curve</translation>
+    </message>
+    <message>
+        <source>Aus </source>
+        <translation>From </translation>
+    </message>
+    <message>
+        <source> Datei</source>
+        <translation> file</translation>
+    </message>
+    <message>
+        <source> Dateien</source>
+        <translation> files</translation>
+    </message>
+    <message>
+        <source> Punkt</source>
+        <translation> point</translation>
+    </message>
+    <message>
+        <source> Punkte</source>
+        <translation> points</translation>
+    </message>
+    <message>
+        <source> von </source>
+        <translation> from </translation>
+    </message>
+    <message>
+        <source> bis </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Ausgleichskurve (1 + z)^b mit </source>
+        <translation>Fitted curve (1 + z)^b with </translation>
+    </message>
+    <message>
+        <source> über </source>
+        <translation> over </translation>
+    </message>
+</context>
+<context>
     <name>lk::Page</name>
     <message>
         <source>Dieser Browser kann Lichtkurven nicht ausführen, weil ihm WebAssembly fehlt oder es abgeschaltet ist. Bitte öffnen Sie die Datei in einem aktuellen Browser (zum Beispiel Firefox, Chrome, Edge oder Safari).</source>
