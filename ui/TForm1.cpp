@@ -360,6 +360,11 @@ void TForm1::CreateControls() {
   view_->ShowLab({});
 }
 
+void TForm1::DecimalSeparatorChanged() {
+  Core().SetDecimalSeparator(CurrentDecimalSeparator());
+  view_->ShowLab({});
+}
+
 QRadioButton* TForm1::ChoiceButton(std::int32_t choice) const {
   const std::array<QRadioButton*, ChoiceCount> supernovae{RadioButton1, RadioButton2, RadioButton4,
                                                           RadioButton5, RadioButton6};

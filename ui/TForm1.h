@@ -127,6 +127,9 @@ class TForm1 : public QWidget {
   FormCore& Core() { return *core_; }
   const FormCore& Core() const { return *core_; }
   const WindowFormView& View() const { return *view_; }
+  // The regional settings changed: the core takes the new decimal separator, and the evaluation
+  // page writes its numbers with it.
+  void DecimalSeparatorChanged();
   // The radio button of a choice (ReferenceChoice or a catalogue index).
   QRadioButton* ChoiceButton(std::int32_t choice) const;
 

@@ -223,6 +223,22 @@ TEST_F(LabTest, RecordsTheEstimatesShownAndReplacesOneOfTheSameSupernova) {
   EXPECT_TRUE(form->Table1->item(0, 2)->textAlignment() & Qt::AlignHCenter);
 }
 
+TEST_F(LabTest, ANewNumberFormatRewritesTheEvaluation) {
+  Record(form->RadioButton2, 96);
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  QEvent change(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(qApp, &change);
+  EXPECT_EQ(TableRow(0), (QStringList{"SN 1997ck", "0.96", "0.97", "-0.01"}));
+  EXPECT_EQ(form->Label8->text(), "b = 0.99");
+  std::string error;
+  const QString saved = FilePath("punkt.csv");
+  SaveTo(saved);
+  const std::optional<Bitmap> rendered =
+      render::RenderEvaluation(saved.toStdString(), {}, ".", Language::German, error);
+  ASSERT_TRUE(rendered) << error;
+  EXPECT_EQ(ToBitmap(form->Image4->Picture()), *rendered);
+}
+
 TEST_F(LabTest, TheTableIsWhiteWithABoldHeaderAndFourEqualColumns) {
   RecordFive();
   Click(form->Button7);
