@@ -514,8 +514,8 @@ void TForm1::Button9Click(QObject* /*Sender*/) {
 
 void TForm1::Button10Click(QObject* /*Sender*/) {
   const QStringList paths = Dialogs().OpenPaths(this, LabString(LabText::FileFilter));
-  // The bytes stay here while the core reads them. A file is told apart by its whole path and
-  // shown by its name.
+  // The bytes stay here while the core reads them. A file is told apart by its path with links
+  // resolved (the same file reached another way is still the same file) and shown by its name.
   std::vector<QByteArray> contents;
   std::vector<std::string> names;
   std::vector<QString> shownNames;
@@ -534,7 +534,7 @@ void TForm1::Button10Click(QObject* /*Sender*/) {
       return;
     }
     contents.push_back(std::move(bytes));
-    names.push_back(info.absoluteFilePath().toStdString());
+    names.push_back(info.canonicalFilePath().toStdString());
     shownNames.push_back(info.fileName());
   }
   std::vector<CsvFileInput> files;

@@ -352,7 +352,12 @@ TEST_F(LabTest, SavesTheCoresFileAndOpensItBackAsAClassFile) {
   Click(form->Button10);
   EXPECT_EQ(form->Label9->text(), "Punkte: 10 (eigene: 5, aus Dateien: 5 in 1)");
   EXPECT_EQ(Table(), FiveRows);  // the table holds the own records only
-  // The same file again counts once; a file of the same name in another folder is another file.
+  // The same file again counts once, also by another way to it; a file of the same name in
+  // another folder is another file.
+  Click(form->Button10);
+  EXPECT_EQ(form->Label9->text(), "Punkte: 10 (eigene: 5, aus Dateien: 5 in 1)");
+  ASSERT_TRUE(QFile::link(saved, FilePath("verweis.csv")));
+  openPaths = {FilePath("verweis.csv"), folder.path() + "/./klasse-a.csv"};
   Click(form->Button10);
   EXPECT_EQ(form->Label9->text(), "Punkte: 10 (eigene: 5, aus Dateien: 5 in 1)");
   ASSERT_TRUE(QDir(folder.path()).mkdir("b"));
