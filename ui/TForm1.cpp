@@ -1,33 +1,50 @@
 #include "ui/TForm1.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QCloseEvent>
 #include <QColor>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMarginsF>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPalette>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QString>
+#include <QTableWidget>
 #include <QWindow>
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
-
-#include <string_view>
+#include <vector>
 
 #include "assets/pictures.h"
 #include "assets/translations.h"
+#include "form/evaluation.h"
+#include "form/lab_csv.h"
 #include "model/catalogue.h"
+#include "plot/evaluation_diagram.h"
 #include "plot/geometry.h"
 #include "texts/page_pictures.h"
+#include "texts/translate.h"
 #include "ui/accessibility.h"
 #include "ui/client_area.h"
 #include "ui/controls.h"
+#include "ui/lab_dialogs.h"
+#include "ui/lab_print.h"
 #include "ui/window_host.h"
 
 namespace lk {
@@ -149,6 +166,57 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A text of the lab in the program's language.
+QString LabString(LabText text) {
+  return FromUtf8(LabTextOf(text, ProgramLanguage()));
+}
+
+// The table of the evaluation page: white, black 11-pixel text under a bold header row, four
+// equal columns, read-only and without selection; the page's buttons keep the keyboard.
+QTableWidget* MakeTable(QWidget* parent, int left, int top, int width, int height) {
+  auto* table = new QTableWidget(0, static_cast<int>(EvaluationColumnCount), parent);
+  table->setGeometry(left, top, width, height);
+  table->setFrameShape(QFrame::NoFrame);
+  table->setFocusPolicy(Qt::NoFocus);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionMode(QAbstractItemView::NoSelection);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setWordWrap(false);
+  UseSystemColors(*table);
+  QPalette palette = table->palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Base, QColor(255, 255, 255));
+    palette.setColor(group, QPalette::Window, QColor(255, 255, 255));
+    palette.setColor(group, QPalette::Text, QColor(0, 0, 0));
+    palette.setColor(group, QPalette::WindowText, QColor(0, 0, 0));
+    palette.setColor(group, QPalette::ButtonText, QColor(0, 0, 0));
+  }
+  table->setPalette(palette);
+  table->setFont(WindowFont());
+  table->verticalHeader()->hide();
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table->verticalHeader()->setDefaultSectionSize(19);
+  table->verticalHeader()->setMinimumSectionSize(19);
+  QHeaderView* header = table->horizontalHeader();
+  QFont bold = WindowFont();
+  bold.setBold(true);
+  header->setFont(bold);
+  header->setFixedHeight(20);
+  header->setSectionsClickable(false);
+  header->setHighlightSections(false);
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setMinimumSectionSize(1);
+  header->setDefaultSectionSize(width / static_cast<int>(EvaluationColumnCount));
+  header->setStretchLastSection(true);
+  QStringList captions;
+  for (const std::string_view caption : EvaluationHeader(ProgramLanguage())) {
+    captions << FromUtf8(caption);
+  }
+  table->setHorizontalHeaderLabels(captions);
+  return table;
+}
+
 // A page picture at its place, shown unscaled, with what it shows for screen readers.
 Image* MakePagePicture(QWidget* page, int left, int top, int width, int height,
                        QImage (*picture)(Language), PagePicture which) {
@@ -254,12 +322,47 @@ void TForm1::CreateControls() {
   Panel5->hide();
   Image3 = MakePagePicture(Panel5, 24, 64, 716, 460, DataImage, PagePicture::Data);
   Button4 = MakeButton(Panel5, tr("zurück"), 336, 592, 121, 33);
+
+  // The lab: "Übernehmen" between the last choice and Label1, "Auswertung" above "Info" with the
+  // status line of the last record under "Ende".
+  Button6 = MakeButton(Panel2, LabString(LabText::Record), 72, 208, 105, 25);
+  Button7 = MakeButton(Panel3, LabString(LabText::Evaluation), 72, 8, 105, 25);
+  Label7 = MakeLabel(Panel3, QString(), 8, 154, 233, 16, false);
+  Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Label7->setFont(BoldFont());
+  SetColor(*Label7, QPalette::WindowText, QColor(255, 255, 255));
+
+  // The evaluation page.
+  Panel6 = MakePanel(ClientArea, 0, 8, 761, 681, PanelColor, true);
+  Panel6->hide();
+  Image4 = new Image(Panel6);
+  Image4->setGeometry(16, 16, DiagramWidth, DiagramHeight);
+  Button9 = MakeButton(Panel6, LabString(LabText::Save), 632, 16, 113, 25);
+  Button10 = MakeButton(Panel6, LabString(LabText::Open), 632, 56, 113, 25);
+  Button11 = MakeButton(Panel6, LabString(LabText::Print), 632, 96, 113, 25);
+  Table1 = MakeTable(Panel6, 16, 448, 729, 116);
+  Label8 = MakeLabel(Panel6, QString(), 16, 572, 729, 16, false);
+  Label8->setFont(BoldFont());
+  Label9 = MakeLabel(Panel6, QString(), 16, 590, 729, 16, false);
+  Label10 = MakeLabel(Panel6, QString(), 16, 608, 729, 28, true);
+  for (QLabel* line : {Label8, Label9, Label10}) {
+    SetColor(*line, QPalette::WindowText, QColor(255, 255, 255));
+  }
+  Button8 = MakeButton(Panel6, LabString(LabText::Back), 320, 644, 121, 25);
   ClientScroller = PutIntoScrollArea(*this, *ClientArea);
 
   // The state behind the controls, with what the redraw reads besides them.
   view_ = std::make_unique<WindowFormView>(*this);
   core_ =
       std::make_unique<FormCore>(*view_, ToBitmap(Image1->Picture()), CurrentDecimalSeparator());
+  core_->SetLanguage(ProgramLanguage());
+  // The evaluation page shows what there is from the start: the hint to record first.
+  view_->ShowLab({});
+}
+
+void TForm1::DecimalSeparatorChanged() {
+  Core().SetDecimalSeparator(CurrentDecimalSeparator());
+  view_->ShowLab({});
 }
 
 QRadioButton* TForm1::ChoiceButton(std::int32_t choice) const {
@@ -303,6 +406,12 @@ void TForm1::BindHandlers() {
   bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
   bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
   bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
+  bind(Button6, &QPushButton::clicked, &TForm1::Button6Click);
+  bind(Button7, &QPushButton::clicked, &TForm1::Button7Click);
+  bind(Button8, &QPushButton::clicked, &TForm1::Button8Click);
+  bind(Button9, &QPushButton::clicked, &TForm1::Button9Click);
+  bind(Button10, &QPushButton::clicked, &TForm1::Button10Click);
+  bind(Button11, &QPushButton::clicked, &TForm1::Button11Click);
 }
 
 void EnableShiftControls(bool E) {
@@ -387,6 +496,81 @@ void TForm1::Button4Click(QObject* /*Sender*/) {
   Core().LeavePage();
 }
 
+void TForm1::Button6Click(QObject* /*Sender*/) {
+  Core().Record();
+}
+
+void TForm1::Button7Click(QObject* /*Sender*/) {
+  Core().OpenPage(FormPage::Evaluation);
+}
+
+void TForm1::Button8Click(QObject* /*Sender*/) {
+  Core().LeavePage();
+}
+
+void TForm1::Button9Click(QObject* /*Sender*/) {
+  Core().Save();
+}
+
+void TForm1::Button10Click(QObject* /*Sender*/) {
+  const QStringList paths = Dialogs().OpenPaths(this, LabString(LabText::FileFilter));
+  // The bytes stay here while the core reads them. A file is told apart by its path with links
+  // resolved (the same file reached another way is still the same file) and shown by its name.
+  std::vector<QByteArray> contents;
+  std::vector<std::string> names;
+  std::vector<QString> shownNames;
+  contents.reserve(static_cast<std::size_t>(paths.size()));
+  for (const QString& path : paths) {
+    const QFileInfo info(path);
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+      bytes = file.read(static_cast<qint64>(MaxCsvBytes) + 1);
+    }
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+      QMessageBox::warning(this, windowTitle(),
+                           FromUtf8(FillIn(LabTextOf(LabText::ReadFailed, Core().TextLanguage()),
+                                           {info.fileName().toStdString()})));
+      return;
+    }
+    contents.push_back(std::move(bytes));
+    names.push_back(info.canonicalFilePath().toStdString());
+    shownNames.push_back(info.fileName());
+  }
+  std::vector<CsvFileInput> files;
+  for (std::size_t i = 0; i < contents.size(); ++i) {
+    files.push_back(CsvFileInput{
+        names[i],
+        std::string_view(contents[i].constData(), static_cast<std::size_t>(contents[i].size()))});
+  }
+  if (const std::optional<CsvFileError> error = Core().OpenFiles(files)) {
+    QMessageBox::warning(this, windowTitle(),
+                         FromUtf8(OpenErrorText(error->Error, shownNames[error->File].toStdString(),
+                                                Core().TextLanguage())));
+  }
+}
+
+void TForm1::Button11Click(QObject* /*Sender*/) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+  printer.setDocName(LabString(LabText::PrintTitle));
+  if (!Dialogs().SetUpPrinter(this, printer)) {
+    return;
+  }
+  PaintEvaluationPage(printer, Core().LabState(), Core().DecimalSeparator(), Core().TextLanguage());
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (Core().MayClose()) {
+    QWidget::closeEvent(event);
+    return;
+  }
+  event->ignore();
+  RunHandler([this] { Core().End(); });
+}
+
 void TForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
@@ -401,13 +585,8 @@ bool TForm1::focusNextPrevChild(bool next) {
   if (focused != nullptr && focused->window() != this) {
     focused = nullptr;
   }
-  std::optional<FormControl> control = Core().NextTabStop(ControlOf(*this, focused), next);
-  // The lab's controls are not in the window yet: Tab passes over them.
-  for (std::size_t i = 0;
-       control && ControlWidget(*this, *control) == nullptr && i < TabOrder.size(); ++i) {
-    control = Core().NextTabStop(control, next);
-  }
-  if (!control || ControlWidget(*this, *control) == nullptr) {
+  const std::optional<FormControl> control = Core().NextTabStop(ControlOf(*this, focused), next);
+  if (!control) {
     return false;
   }
   ControlWidget(*this, *control)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);

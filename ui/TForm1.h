@@ -10,11 +10,13 @@
 class QEvent;
 class QFrame;
 class QLabel;
+class QCloseEvent;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QScrollBar;
+class QTableWidget;
 
 namespace lk {
 
@@ -25,7 +27,8 @@ class PlotGrabber;
 class WindowFormView;
 
 // The program's one window: the plot area, the control panel with the six choices, the three
-// scroll bars and the z box, the button panel and the two pages laid over the plot area.
+// scroll bars, the z box and "Übernehmen", the button panel and the three pages laid over the plot
+// area (info, data and the evaluation of the recorded estimates).
 // The constructor sets Form1, creates the controls with their design values, binds the handlers
 // and runs FormCreate.
 class TForm1 : public QWidget {
@@ -68,6 +71,21 @@ class TForm1 : public QWidget {
   Image* Image3 = nullptr;
   QPushButton* Button4 = nullptr;
   QLabel* Label6 = nullptr;
+  // The lab: "Übernehmen" under the choices, "Auswertung" and the status line of the last record
+  // in the button panel, and the evaluation page with its diagram, table, lines and buttons.
+  QPushButton* Button6 = nullptr;
+  QPushButton* Button7 = nullptr;
+  QLabel* Label7 = nullptr;
+  QFrame* Panel6 = nullptr;
+  Image* Image4 = nullptr;
+  QPushButton* Button9 = nullptr;
+  QPushButton* Button10 = nullptr;
+  QPushButton* Button11 = nullptr;
+  QTableWidget* Table1 = nullptr;
+  QLabel* Label8 = nullptr;
+  QLabel* Label9 = nullptr;
+  QLabel* Label10 = nullptr;
+  QPushButton* Button8 = nullptr;
 
   // The surface that carries the panels, and the scroll area around it that shows scroll bars
   // only where the window's client area is smaller than the form.
@@ -95,6 +113,12 @@ class TForm1 : public QWidget {
   void Button1Click(QObject* Sender);
   void Button3Click(QObject* Sender);
   void Button4Click(QObject* Sender);
+  void Button6Click(QObject* Sender);
+  void Button7Click(QObject* Sender);
+  void Button8Click(QObject* Sender);
+  void Button9Click(QObject* Sender);
+  void Button10Click(QObject* Sender);
+  void Button11Click(QObject* Sender);
 
   // The window's default button: Enter clicks it unless the focus is on another push button.
   QPushButton* DefaultButton() const { return Button5; }
@@ -103,11 +127,17 @@ class TForm1 : public QWidget {
   FormCore& Core() { return *core_; }
   const FormCore& Core() const { return *core_; }
   const WindowFormView& View() const { return *view_; }
+  // The regional settings changed: the core takes the new decimal separator, and the evaluation
+  // page writes its numbers with it.
+  void DecimalSeparatorChanged();
   // The radio button of a choice (ReferenceChoice or a catalogue index).
   QRadioButton* ChoiceButton(std::int32_t choice) const;
 
  protected:
   void changeEvent(QEvent* event) override;
+  // The close box (and Alt+F4) with unsaved records: the window stays and "Ende" asks instead;
+  // it closes once the answer allows it.
+  void closeEvent(QCloseEvent* event) override;
   // Tab and Shift+Tab: the next control in the tab order that is visible, enabled and a tab
   // stop; of the radio buttons only the selected one is.
   bool focusNextPrevChild(bool next) override;

@@ -10,10 +10,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QString>
+#include <QTableWidget>
 #include <cstdint>
 #include <string>
 
 #include "assets/translations.h"
+#include "form/evaluation.h"
 #include "form/form.h"
 #include "model/catalogue.h"
 #include "plot/description.h"
@@ -117,6 +119,15 @@ void MakeAccessible(TForm1& form) {
     QAccessible::registerAccessibleInterface(new QAccessibleWidget(page, QAccessible::Graphic));
   }
   form.PaintBox1->setAccessibleName(FromUtf8(PlotAreaName(ProgramLanguage())));
+
+  // The evaluation page: its diagram is a picture described in words (ShowLab keeps the words up
+  // to date), its table a real table with header cells; the status line is heard as its name.
+  const Language language = ProgramLanguage();
+  GiveRole(form.Panel6, QAccessible::Grouping, FromUtf8(LabTextOf(LabText::PageName, language)));
+  form.Image4->setAccessibleName(FromUtf8(LabTextOf(LabText::DiagramName, language)));
+  QAccessible::registerAccessibleInterface(
+      new QAccessibleWidget(form.Image4, QAccessible::Graphic));
+  form.Table1->setAccessibleName(FromUtf8(LabTextOf(LabText::TableName, language)));
   QAccessible::registerAccessibleInterface(new PlotAccessible(form.PaintBox1));
 }
 

@@ -170,7 +170,7 @@ bool ScrollBarWheel(const QWheelEvent& wheel, ScrollBarId bar) {
 bool WindowKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::LocaleChange && watched == qApp) {
     if (Form1 != nullptr) {
-      Form1->Core().SetDecimalSeparator(CurrentDecimalSeparator());
+      Form1->DecimalSeparatorChanged();
     }
     return false;
   }

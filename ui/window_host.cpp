@@ -1,22 +1,33 @@
 #include "ui/window_host.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QString>
+#include <QTableWidget>
 #include <array>
 #include <optional>
 
+#include "assets/pictures.h"
+#include "form/evaluation.h"
+#include "texts/translate.h"
 #include "ui/TForm1.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "ui/lab_dialogs.h"
 
 namespace lk {
 
@@ -43,20 +54,19 @@ void WindowFormView::ShowReferenceCaption(bool visible) {
 }
 
 void WindowFormView::ShowPage(FormPage page) {
-  switch (page) {
-    case FormPage::Info:
-      form_.Panel4->show();
-      form_.Panel5->hide();
-      break;
-    case FormPage::Data:
-      form_.Panel5->show();
-      form_.Panel4->hide();
-      break;
-    case FormPage::Evaluation:
-    case FormPage::None:
-      form_.Panel4->hide();
-      form_.Panel5->hide();
-      break;
+  const std::array<std::pair<FormPage, QFrame*>, 3> pages{{{FormPage::Info, form_.Panel4},
+                                                           {FormPage::Data, form_.Panel5},
+                                                           {FormPage::Evaluation, form_.Panel6}}};
+  // The new page first, then the others away: the plot under them is not uncovered in between.
+  for (const auto& [which, panel] : pages) {
+    if (which == page) {
+      panel->show();
+    }
+  }
+  for (const auto& [which, panel] : pages) {
+    if (which != page) {
+      panel->hide();
+    }
   }
   if (form_.Grabber != nullptr) {
     form_.Grabber->UpdateCursor();
@@ -138,12 +148,17 @@ QWidget* ControlWidget(const TForm1& form, FormControl control) {
     case FormControl::Button4:
       return form.Button4;
     case FormControl::Button6:
+      return form.Button6;
     case FormControl::Button7:
+      return form.Button7;
     case FormControl::Button8:
+      return form.Button8;
     case FormControl::Button9:
+      return form.Button9;
     case FormControl::Button10:
+      return form.Button10;
     case FormControl::Button11:
-      break;
+      return form.Button11;
   }
   return nullptr;
 }
@@ -168,12 +183,108 @@ std::string CurrentDecimalSeparator() {
   return QLocale().decimalPoint().toStdString();
 }
 
-// The lab's controls are not in the window yet.
-void WindowFormView::EnableControl(FormControl /*control*/, bool /*enabled*/) {}
-void WindowFormView::ShowLab(const std::string& /*status*/) {}
-void WindowFormView::AskToSave() {}
-bool WindowFormView::SaveFile(const std::string& /*bytes*/, const std::string& /*suggestedName*/) {
-  return false;
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void WindowFormView::EnableControl(FormControl control, bool enabled) {
+  ControlWidget(form_, control)->setEnabled(enabled);
+}
+
+void WindowFormView::ShowLab(const std::string& status) {
+  const FormCore& core = form_.Core();
+  const Language language = core.TextLanguage();
+  const std::string separator(core.DecimalSeparator());
+  const EvaluationContent content = DescribeEvaluation(core.LabState(), separator, language);
+
+  // One row per own record; the designation on the left, the numbers centred.
+  QTableWidget& table = *form_.Table1;
+  table.setRowCount(static_cast<int>(content.Rows.size()));
+  for (std::size_t row = 0; row < content.Rows.size(); ++row) {
+    for (std::size_t column = 0; column < EvaluationColumnCount; ++column) {
+      auto* item = new QTableWidgetItem(QString::fromStdString(content.Rows[row][column]));
+      item->setFlags(Qt::ItemIsEnabled);
+      item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+      table.setItem(static_cast<int>(row), static_cast<int>(column), item);
+    }
+  }
+
+  // The diagram, drawn when the page first shows it and after every change.
+  form_.Image4->SetPictureSource([&form = form_] {
+    const FormCore& now = form.Core();
+    return ImageView(DrawLabDiagram(now.LabState(), now.DecimalSeparator(), now.TextLanguage()))
+        .copy();
+  });
+  form_.Image4->setAccessibleDescription(FromUtf8(content.DiagramDescription));
+  form_.Label8->setText(FromUtf8(content.FitLine));
+  form_.Label9->setText(FromUtf8(content.PointsLine));
+  form_.Label10->setText(FromUtf8(content.SurveyLine));
+  QAccessibleEvent described(form_.Image4, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&described);
+
+  // The status line of the last record, for the eye and, as its name changes, for the ear.
+  if (!status.empty()) {
+    form_.Label7->setText(FromUtf8(status));
+    QAccessibleEvent named(form_.Label7, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+  }
+}
+
+void WindowFormView::AskToSave() {
+  const Language language = form_.Core().TextLanguage();
+  auto* box = new QMessageBox(QMessageBox::Question, form_.windowTitle(),
+                              FromUtf8(LabTextOf(LabText::Question, language)),
+                              QMessageBox::NoButton, &form_);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::WindowModal);
+  QPushButton* save =
+      box->addButton(FromUtf8(LabTextOf(LabText::AnswerSave, language)), QMessageBox::AcceptRole);
+  QPushButton* discard = box->addButton(FromUtf8(LabTextOf(LabText::AnswerDiscard, language)),
+                                        QMessageBox::DestructiveRole);
+  QPushButton* cancel =
+      box->addButton(FromUtf8(LabTextOf(LabText::AnswerCancel, language)), QMessageBox::RejectRole);
+  box->setDefaultButton(save);
+  box->setEscapeButton(cancel);
+  // However the box is closed, the answer is the button that closed it; Esc and the close box
+  // count as "Abbrechen".
+  QObject::connect(box, &QMessageBox::finished, &form_, [this, box, save, discard] {
+    const QAbstractButton* clicked = box->clickedButton();
+    const SaveAnswer answer = clicked == save      ? SaveAnswer::Save
+                              : clicked == discard ? SaveAnswer::Discard
+                                                   : SaveAnswer::Cancel;
+    RunHandler([this, answer] { form_.Core().AnswerSaveQuestion(answer); });
+  });
+  box->open();
+}
+
+bool WindowFormView::SaveFile(const std::string& bytes, const std::string& suggestedName) {
+  const Language language = form_.Core().TextLanguage();
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString suggested = QDir(folder).filePath(QString::fromStdString(suggestedName));
+  const QString path =
+      Dialogs().SavePath(&form_, suggested, FromUtf8(LabTextOf(LabText::FileFilter, language)));
+  if (path.isEmpty()) {
+    return false;
+  }
+  QSaveFile file(path);
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                           static_cast<qint64>(bytes.size()) &&
+                       file.commit();
+  if (!written) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    QMessageBox::warning(
+        &form_, form_.windowTitle(),
+        FromUtf8(FillIn(LabTextOf(LabText::SaveFailed, language),
+                        {QFileInfo(path).fileName().toStdString(), reason.toStdString()})));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace lk

@@ -636,5 +636,31 @@ Ohne --x, --y oder --stretch gilt die Startstellung des Reglers im Programm.</so
         <source>Beispiel: lichtkurven-render --supernova &quot;SN 1997ck&quot; --stretch 50 -o plot.png</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>--evaluation DATEI.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>statt einer Supernova das Diagramm der Auswertung (600 x 420 Pixel)
+mit den Werten der Tabelle, wie das Programm sie speichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--class DATEI.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dazu die Werte einer Klasse, wie sie &quot;Öffnen&quot; dazunimmt;
+mehrmals möglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       lichtkurven-render --evaluation DATEI.csv [--class DATEI.csv]... -o DATEI.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 und %2 schließen einander aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -650,5 +650,33 @@ Without --x, --y or --stretch the slider keeps its start position in the program
         <source>Beispiel: lichtkurven-render --supernova &quot;SN 1997ck&quot; --stretch 50 -o plot.png</source>
         <translation>Example: lichtkurven-render --supernova &quot;SN 1997ck&quot; --stretch 50 -o plot.png</translation>
     </message>
+    <message>
+        <source>--evaluation DATEI.csv</source>
+        <translation>--evaluation FILE.csv</translation>
+    </message>
+    <message>
+        <source>statt einer Supernova das Diagramm der Auswertung (600 x 420 Pixel)
+mit den Werten der Tabelle, wie das Programm sie speichert</source>
+        <translation>instead of a supernova the evaluation diagram (600 x 420 pixels)
+with the values of the table, as the program saves it</translation>
+    </message>
+    <message>
+        <source>--class DATEI.csv</source>
+        <translation>--class FILE.csv</translation>
+    </message>
+    <message>
+        <source>dazu die Werte einer Klasse, wie sie &quot;Öffnen&quot; dazunimmt;
+mehrmals möglich</source>
+        <translation>besides them the values of a class, as &quot;Open&quot; adds them;
+may be given more than once</translation>
+    </message>
+    <message>
+        <source>       lichtkurven-render --evaluation DATEI.csv [--class DATEI.csv]... -o DATEI.png</source>
+        <translation>       lichtkurven-render --evaluation FILE.csv [--class FILE.csv]... -o FILE.png</translation>
+    </message>
+    <message>
+        <source>%1 und %2 schließen einander aus.</source>
+        <translation>%1 and %2 cannot be used together.</translation>
+    </message>
 </context>
 </TS>

@@ -21,7 +21,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 (cd "$build_dir" && cpack -B "$scratch/pkg" >/dev/null)
 deb=$(ls "$scratch"/pkg/lichtkurven_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-extra; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 qt6-qpa-plugins \
+  fonts-dejavu-extra; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 # The toolkit's translations are welcome but not needed.

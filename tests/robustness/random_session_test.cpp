@@ -1,9 +1,11 @@
 // Random sessions through the real window: thousands of user actions drawn from a seeded
 // generator (radio buttons by mouse and keyboard, arrows, trough, range ends and thumb drags of
-// the three scroll bars, the page buttons, Enter, Tab, closing and starting again). The test keeps
-// its own account of what every action must do and, after each one, compares the window with it:
-// the mode, the scroll positions, the number of redraws, the z box, the pages, the focus, and the
-// pixels on the screen against a picture composed afresh from the same entry and positions.
+// the three scroll bars, the page buttons, "Übernehmen", Enter, Tab, closing with the question
+// for unsaved records answered, and starting again). The test keeps its own account of what every
+// action must do and, after each one, compares the window with it: the mode, the scroll
+// positions, the number of redraws, the z box, the pages, the focus, and the pixels on the screen
+// against a picture composed afresh from the same entry and positions, or for the evaluation page
+// the diagram of the recorded estimates. The file and print dialogs answer "cancel".
 //
 // A failure prints the seed; LICHTKURVEN_SEED=<seed> replays exactly that session.
 
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -24,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -31,6 +35,8 @@
 #include <vector>
 
 #include "assets/pictures.h"
+#include "form/evaluation.h"
+#include "form/lab.h"
 #include "model/catalogue.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"
@@ -38,6 +44,7 @@
 #include "tests/support/offscreen_application.h"
 #include "ui/TForm1.h"
 #include "ui/controls.h"
+#include "ui/lab_dialogs.h"
 #include "ui/window_host.h"
 
 namespace lk::robustness {
@@ -107,7 +114,7 @@ Bitmap Cut(const Bitmap& picture, const QWidget* control) {
   return cut;
 }
 
-enum class Page { None, Info, Data };
+enum class Page { None, Info, Data, Evaluation };
 
 // What the window must be like, kept by the test alone.
 struct Expected {
@@ -117,6 +124,9 @@ struct Expected {
   Page Shown = Page::None;
   std::int64_t Redraws = 0;
   bool Closed = false;
+  // The recorded stretch of each supernova by catalogue index, and whether it is unsaved.
+  std::map<std::int32_t, int> Records;
+  bool Unsaved = false;
 };
 
 class Session {
@@ -130,6 +140,10 @@ class Session {
 
   // Runs the session; returns an empty string or what went wrong, with the recent actions.
   std::string Run(int actions) {
+    // No dialog waits for a user: every file and print dialog is cancelled.
+    Dialogs().SavePath = [](QWidget*, const QString&, const QString&) { return QString(); };
+    Dialogs().OpenPaths = [](QWidget*, const QString&) { return QStringList(); };
+    Dialogs().SetUpPrinter = [](QWidget*, QPrinter&) { return false; };
     if (std::string failure = Start(); !failure.empty()) {
       return Report(0, failure);
     }
@@ -216,8 +230,12 @@ class Session {
       failure = KeyOnFocus(Qt::Key_Tab, Draw(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
     } else if (roll < 945) {
       failure = ClickButton(form_->Button5, "Info");
-    } else if (roll < 990) {
+    } else if (roll < 975) {
       failure = ClickButton(form_->Button1, "Daten");
+    } else if (roll < 985) {
+      failure = ClickButton(form_->Button6, "Übernehmen");
+    } else if (roll < 995) {
+      failure = ClickButton(form_->Button7, "Auswertung");
     } else if (roll < 997) {
       failure = Arrow(Pick(Bars()), Draw(2) == 0);
     } else {
@@ -425,8 +443,12 @@ class Session {
   }
 
   std::string Back() {
-    QPushButton* back = expected_.Shown == Page::Info ? form_->Button3 : form_->Button4;
-    return ClickButton(back, back == form_->Button3 ? "zurück (Info)" : "zurück (Daten)");
+    QPushButton* back = expected_.Shown == Page::Info   ? form_->Button3
+                        : expected_.Shown == Page::Data ? form_->Button4
+                                                        : form_->Button8;
+    return ClickButton(back, back == form_->Button3   ? "zurück (Info)"
+                             : back == form_->Button4 ? "zurück (Daten)"
+                                                      : "zurück (Auswertung)");
   }
 
   // A key on whatever has the focus.
@@ -450,6 +472,8 @@ class Session {
         ExpectButton(form_->Button3);
       } else if (expected_.Shown == Page::Data) {
         ExpectButton(form_->Button4);
+      } else if (expected_.Shown == Page::Evaluation) {
+        ExpectButton(form_->Button8);
       }
     } else if (key == Qt::Key_Tab) {
       if (std::string failure = CheckTabStop(QApplication::focusWidget()); !failure.empty()) {
@@ -558,14 +582,47 @@ class Session {
       expected_.Shown = Page::Info;
     } else if (button == form_->Button1) {
       expected_.Shown = Page::Data;
-    } else if (button == form_->Button3 || button == form_->Button4) {
+    } else if (button == form_->Button7) {
+      expected_.Shown = Page::Evaluation;
+    } else if (button == form_->Button3 || button == form_->Button4 || button == form_->Button8) {
       expected_.Shown = Page::None;
       if (SupernovaMode()) {
         ++expected_.Redraws;
       }
+    } else if (button == form_->Button6) {
+      if (SupernovaMode()) {
+        expected_
+            .Records[static_cast<std::int32_t>(expected_.Selected - SupernovaCatalogue.data())] =
+            expected_.S;
+        expected_.Unsaved = true;
+      }
     } else if (button == form_->Button2) {
-      expected_.Closed = true;
+      expected_.Closed = !expected_.Unsaved || AnswerTheQuestion();
     }
+  }
+
+  // "Ende" with unsaved records puts the question; one of its answers is clicked. "Speichern"
+  // ends in the cancelled file dialog, so only "Verwerfen" closes. Returns whether it did.
+  bool AnswerTheQuestion() {
+    QMessageBox* box = form_->findChild<QMessageBox*>();
+    if (box == nullptr || !box->isVisible()) {
+      questionMissing_ = true;
+      return true;
+    }
+    const int answer = Draw(3);
+    const LabText texts[] = {LabText::AnswerSave, LabText::AnswerDiscard, LabText::AnswerCancel};
+    Log(std::string("answer \"") + std::string(LabTextOf(texts[answer], Language::German)) + "\"");
+    for (QAbstractButton* b : box->buttons()) {
+      if (b->text().toStdString() == LabTextOf(texts[answer], Language::German)) {
+        QTest::mouseClick(b, Qt::LeftButton);
+      }
+    }
+    QCoreApplication::processEvents();
+    if (!form_->isActiveWindow() && form_->isVisible()) {
+      form_->activateWindow();
+      static_cast<void>(QTest::qWaitForWindowActive(form_.get()));
+    }
+    return answer == 1;
   }
 
   // ------------------------------------------------------------------------------------------
@@ -574,6 +631,12 @@ class Session {
   // Lets the pending repaints run, then compares; a closed window starts the program again.
   std::string Settle() {
     QCoreApplication::processEvents();
+    if (questionMissing_) {
+      return "\"Ende\" with unsaved records closed without a question";
+    }
+    if (form_->findChild<QMessageBox*>() != nullptr) {
+      return "the question of \"Ende\" stayed open";
+    }
     if (expected_.Closed) {
       if (form_->isVisible()) {
         return "\"Ende\" did not close the window";
@@ -630,9 +693,20 @@ class Session {
                << "; ";
     }
     if (form_->Panel4->isVisible() != (e.Shown == Page::Info) ||
-        form_->Panel5->isVisible() != (e.Shown == Page::Data)) {
+        form_->Panel5->isVisible() != (e.Shown == Page::Data) ||
+        form_->Panel6->isVisible() != (e.Shown == Page::Evaluation)) {
       problems << "pages shown: Info " << form_->Panel4->isVisible() << ", Daten "
-               << form_->Panel5->isVisible() << "; ";
+               << form_->Panel5->isVisible() << ", Auswertung " << form_->Panel6->isVisible()
+               << "; ";
+    }
+    if (form_->Button6->isEnabled() != supernova) {
+      problems << "Übernehmen " << (supernova ? "disabled" : "enabled") << "; ";
+    }
+    if (form_->Button9->isEnabled() == e.Records.empty()) {
+      problems << "Speichern… " << (e.Records.empty() ? "enabled" : "disabled") << "; ";
+    }
+    if (Form1->Core().MayClose() == e.Unsaved) {
+      problems << "the records count as " << (e.Unsaved ? "saved" : "unsaved") << "; ";
     }
     const std::int64_t redraws = Form1->Core().RedrawCount();
     if (redraws != e.Redraws) {
@@ -667,6 +741,16 @@ class Session {
       differing = DifferingPixels(driver_->OnScreen(form_->Image3, form_->Image3->rect()),
                                   Cut(dataPage_, form_->Image3));
       what = "the data page";
+    } else if (expected_.Shown == Page::Evaluation) {
+      // The diagram of the records as this account has them.
+      Lab lab;
+      for (const auto& [index, stretch] : expected_.Records) {
+        lab.Records().Record(index, 306, 372, stretch);
+      }
+      differing = DifferingPixels(
+          driver_->OnScreen(form_->Image4, form_->Image4->rect()),
+          DrawLabDiagram(lab, QLocale().decimalPoint().toStdString(), Language::German));
+      what = "the evaluation diagram";
     } else if (SupernovaMode()) {
       const Bitmap fresh =
           FreshPlot(*expected_.Selected, expected_.X, expected_.Y, expected_.S, reference_);
@@ -702,6 +786,7 @@ class Session {
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<WindowDriver> driver_;
   Expected expected_;
+  bool questionMissing_ = false;
   bool redrawnSinceStart_ = false;
   std::deque<std::string> log_;
 };

@@ -10,11 +10,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "assets/pictures.h"
+#include "form/evaluation.h"
+#include "form/lab.h"
+#include "form/lab_csv.h"
 #include "plot/redraw.h"
 
 namespace lk::render {
@@ -177,6 +181,44 @@ TEST(RenderArguments, RejectsBadInputWithAMessageThatNamesTheProblem) {
   }
 }
 
+TEST(RenderArguments, TheEvaluationTakesItsFileAndAnyNumberOfClassFiles) {
+  const ParsedArguments one = Parse({"--evaluation", "own.csv", "-o", "d.png"});
+  ASSERT_EQ(one.What, ParsedArguments::Action::Render) << one.Error;
+  EXPECT_EQ(one.Request.Evaluation, "own.csv");
+  EXPECT_TRUE(one.Request.Classes.empty());
+  EXPECT_EQ(one.Request.Supernova, nullptr);
+  EXPECT_EQ(one.Request.Output, "d.png");
+  const ParsedArguments classes = Parse(
+      {"--class", "a.csv", "--evaluation=own.csv", "--class=b.csv", "-o", "-", "--class", "a.csv"});
+  ASSERT_EQ(classes.What, ParsedArguments::Action::Render) << classes.Error;
+  EXPECT_EQ(classes.Request.Classes, (std::vector<std::string>{"a.csv", "b.csv", "a.csv"}));
+
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::string_view mentions;
+  } cases[] = {
+      {{"--evaluation", "own.csv", "--supernova", "1997ck", "-o", "d.png"},
+       "--evaluation und --supernova"},
+      {{"--evaluation", "own.csv", "--stretch", "5", "-o", "d.png"}, "--evaluation und --stretch"},
+      {{"--evaluation", "own.csv", "--evaluation", "b.csv", "-o", "d.png"}, "mehr als einmal"},
+      {{"--evaluation", "", "-o", "d.png"}, "--evaluation braucht einen Dateinamen"},
+      {{"--evaluation", "own.csv", "--class", "", "-o", "d.png"}, "--class braucht"},
+      {{"--class", "a.csv", "-o", "d.png"}, "Die Angabe --evaluation fehlt"},
+      {{"--supernova", "1997ck", "--class", "a.csv", "-o", "d.png"}, "--evaluation fehlt"},
+      {{"--evaluation", "own.csv"}, "Die Angabe -o fehlt"},
+  };
+  for (const auto& c : cases) {
+    const ParsedArguments parsed = ParseArguments(c.arguments);
+    EXPECT_EQ(parsed.What, ParsedArguments::Action::Fail) << c.mentions;
+    EXPECT_NE(parsed.Error.find(c.mentions), std::string::npos)
+        << "message \"" << parsed.Error << "\" should mention " << c.mentions;
+  }
+  const std::string usage = Usage();
+  for (const char* word : {"--evaluation DATEI.csv", "--class DATEI.csv", "600 x 420"}) {
+    EXPECT_NE(usage.find(word), std::string::npos) << word;
+  }
+}
+
 TEST(RenderPicture, IsTheBackBufferOfTheRedrawOverTheReferencePicture) {
   const Bitmap reference = ToBitmap(ReferenceImage());
   ASSERT_EQ(reference.Width(), PlotWidth);
@@ -317,6 +359,97 @@ TEST_F(RenderFiles, ProgramWritesToStandardOutputForADash) {
                              "' --supernova 1997ck -o - >/dev/full 2>/dev/null";
   const int full = std::system(closed.c_str());
   EXPECT_TRUE(WIFEXITED(full) && WEXITSTATUS(full) == 1);
+}
+
+// The evaluation diagram from table files: the own records as the window draws them, the class
+// files pooled beside them, and a bad file named in the message.
+struct RenderEvaluationFiles : RenderFiles {
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    own.Records().Record(0, 306, 372, 40);
+    own.Records().Record(2, 310, 360, 83);
+    own.Records().Record(4, 300, 372, 129);
+    Write("own.csv",
+          WriteLabCsv(own.Records().Rows(), Language::German, CsvConvention::DecimalComma));
+    const std::vector<LabEstimate> classRows{{1, 306, 372, 97}, {3, 306, 372, 70}};
+    Write("class.csv", WriteLabCsv(classRows, Language::English, CsvConvention::DecimalPoint));
+    pooled = own;
+    pooled.AddFiles({LabFile{Path("class.csv"), classRows}});
+  }
+  void Write(const char* name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+  Lab own;
+  Lab pooled;
+};
+
+TEST_F(RenderEvaluationFiles, DrawsTheOwnRecordsAndTheClassFilesAsThePageDoes) {
+  std::string error;
+  const std::optional<Bitmap> alone =
+      RenderEvaluation(Path("own.csv"), {}, ",", Language::German, error);
+  ASSERT_TRUE(alone) << error;
+  EXPECT_EQ(*alone, DrawLabDiagram(own, ",", Language::German));
+  const std::vector<std::string> classes{Path("class.csv")};
+  const std::optional<Bitmap> both =
+      RenderEvaluation(Path("own.csv"), classes, ".", Language::English, error);
+  ASSERT_TRUE(both) << error;
+  EXPECT_EQ(*both, DrawLabDiagram(pooled, ".", Language::English));
+  EXPECT_NE(*both, DrawLabDiagram(own, ".", Language::English));
+}
+
+TEST_F(RenderEvaluationFiles, ABadOrMissingFileIsNamedWithItsFault) {
+  Write("bad.csv",
+        WriteLabCsv(own.Records().Rows(), Language::German, CsvConvention::DecimalComma) +
+            "SN 1995K;0,5;0,478;306;372;40\r\n");
+  const struct {
+    std::string records;
+    std::vector<std::string> classes;
+    std::string_view mentions;
+  } cases[] = {
+      {Path("bad.csv"), {}, "Die Datei „bad.csv“ ist keine Tabelle dieses Programms: Zeile 5"},
+      {Path("own.csv"), {Path("class.csv"), Path("bad.csv")}, "„bad.csv“"},
+      {Path("missing.csv"), {}, "Die Datei „missing.csv“ konnte nicht gelesen werden."},
+      {Path("own.csv"), {Path("missing.csv")}, "„missing.csv“"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(RenderEvaluation(c.records, c.classes, ",", Language::German, error));
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+  }
+}
+
+TEST_F(RenderEvaluationFiles, TheProgramWritesTheDiagramInTheUsersLanguageAndNumberFormat) {
+  const std::string log = logs.filePath("errors.txt").toStdString();
+  const std::string out = Path("diagram.png");
+  const struct {
+    const char* environment;
+    const char* separator;
+    Language language;
+  } cases[] = {
+      {"LANG=de_DE.UTF-8", ",", Language::German},
+      {"LANG=en_US.UTF-8", ".", Language::English},
+      {"LANG=en_US.UTF-8 LC_NUMERIC=de_DE.UTF-8", ",", Language::English},
+  };
+  for (const auto& c : cases) {
+    const std::string command = std::string(kClearedLanguage) + "-u LC_NUMERIC " + c.environment +
+                                " '" + LICHTKURVEN_RENDER_PROGRAM + "' --evaluation '" +
+                                Path("own.csv") + "' --class '" + Path("class.csv") + "' -o '" +
+                                out + "' 2>'" + log + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.environment << Contents(log);
+    const QImage image(QString::fromStdString(out), "PNG");
+    EXPECT_EQ(ToBitmap(image), DrawLabDiagram(pooled, c.separator, c.language)) << c.environment;
+  }
+  // A file that is no such table: exit code 1, the fault named, no picture.
+  fs::remove(out);
+  Write("picture.csv", std::string("\x89PNG\r\n\x1A\n\0\0", 10));
+  EXPECT_EQ(RunProgram("--evaluation '" + Path("picture.csv") + "' -o '" + out + "'", log), 1);
+  EXPECT_NE(Contents(log).find("„picture.csv“ ist keine Tabelle"), std::string::npos)
+      << Contents(log);
+  EXPECT_EQ(RunProgram("--evaluation '" + Path("class.csv") + "x' -o '" + out + "'", log), 1);
+  EXPECT_NE(Contents(log).find("„class.csvx“ konnte nicht gelesen werden"), std::string::npos)
+      << Contents(log);
+  EXPECT_FALSE(fs::exists(out));
 }
 
 // --- The program's language ------------------------------------------------------------------

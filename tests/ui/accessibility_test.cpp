@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -125,15 +126,33 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"Button5", LK_CONTROL(Button5), QAccessible::Button, "Info"},
         Expected{"Button2", LK_CONTROL(Button2), QAccessible::Button, "Ende"},
         Expected{"Button3", LK_CONTROL(Button3), QAccessible::Button, "zurück"},
-        Expected{"Label4", LK_CONTROL(Label4), QAccessible::StaticText, "Rotverschiebung z"}),
+        Expected{"Label4", LK_CONTROL(Label4), QAccessible::StaticText, "Rotverschiebung z"},
+        Expected{"Button6", LK_CONTROL(Button6), QAccessible::Button, "Übernehmen"},
+        Expected{"Button7", LK_CONTROL(Button7), QAccessible::Button, "Auswertung"},
+        Expected{"Panel6", LK_CONTROL(Panel6), QAccessible::Grouping, "Auswertungsseite"},
+        Expected{"Image4", LK_CONTROL(Image4), QAccessible::Graphic, "Diagramm der Auswertung"},
+        Expected{"Table1", LK_CONTROL(Table1), QAccessible::Table, "Übernommene Werte"},
+        Expected{"Button8", LK_CONTROL(Button8), QAccessible::Button, "zurück"},
+        Expected{"Button9", LK_CONTROL(Button9), QAccessible::Button, "Speichern…"},
+        Expected{"Button10", LK_CONTROL(Button10), QAccessible::Button, "Öffnen…"},
+        Expected{"Button11", LK_CONTROL(Button11), QAccessible::Button, "Drucken…"}),
     [](const ::testing::TestParamInfo<Expected>& row) { return std::string(row.param.name); });
 
 // Every widget of the form, down to the last label, has a name, and nothing reads as an
-// unnamed filler or frame.
+// unnamed filler or frame. A line that shows nothing yet says nothing; the table's own parts
+// (its viewport, header and scroll bars) reach screen readers as the table's cells.
 TEST_F(AccessibilityTest, EveryWidgetOfTheFormIsNamed) {
   QList<QWidget*> widgets = form->ClientArea->findChildren<QWidget*>();
   widgets.push_back(form->ClientArea);
   for (QWidget* widget : widgets) {
+    if (form->Table1->isAncestorOf(widget)) {
+      continue;
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && label->text().isEmpty()) {
+      EXPECT_TRUE(label == form->Label7 || label == form->Label9)
+          << label->x() << "," << label->y();
+      continue;
+    }
     QAccessibleInterface* iface = Of(widget);
     ASSERT_NE(iface, nullptr);
     EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty())
@@ -152,6 +171,37 @@ TEST_F(AccessibilityTest, ScrollBarNamesFollowTheirLabels) {
   form->Label1->setText(QStringLiteral("Shift: left <--> right"));
   EXPECT_EQ(Of(form->xscrollbar)->text(QAccessible::Name),
             QStringLiteral("Shift: left <--> right"));
+}
+
+// The evaluation page as a screen reader meets it: a table with header cells and a row per
+// record, the diagram described in words, and the status line named by its news. (Whether the
+// news is announced shows over AT-SPI: atspi_tree.py.)
+TEST_F(AccessibilityTest, TheEvaluationIsATableADescribedDiagramAndANamedStatus) {
+  Choose(form->RadioButton1);
+  form->stretch->setValue(47);
+  QTest::mouseClick(form->Button6, Qt::LeftButton);
+  Choose(form->RadioButton2);
+  form->stretch->setValue(96);
+  QTest::mouseClick(form->Button6, Qt::LeftButton);
+  EXPECT_EQ(Of(form->Label7)->text(QAccessible::Name).toStdString(),
+            "SN 1997ck: z = " + std::string(Separator() == "," ? "0,96" : "0.96") + " übernommen");
+
+  QAccessibleInterface* table = Of(form->Table1);
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(table->tableInterface(), nullptr);
+  EXPECT_EQ(table->tableInterface()->rowCount(), 2);
+  EXPECT_EQ(table->tableInterface()->columnCount(), 4);
+  EXPECT_EQ(table->tableInterface()->columnDescription(0), "Supernova");
+  EXPECT_EQ(table->tableInterface()->cellAt(1, 0)->text(QAccessible::Name), "SN 1997ck");
+  bool headerCells = false;
+  for (int i = 0; i < table->childCount(); ++i) {
+    headerCells = headerCells || table->child(i)->role() == QAccessible::ColumnHeader;
+  }
+  EXPECT_TRUE(headerCells);
+
+  const QString diagram = Of(form->Image4)->text(QAccessible::Description);
+  EXPECT_TRUE(diagram.contains("SN 1995K")) << diagram.toStdString();
+  EXPECT_TRUE(diagram.contains("SN 1997ck")) << diagram.toStdString();
 }
 
 TEST_F(AccessibilityTest, DescriptionFollowsEveryPresentation) {

@@ -24,6 +24,8 @@ EXPECTED = [
     (pyatspi.ROLE_PUSH_BUTTON, "Ende"),
     (pyatspi.ROLE_PUSH_BUTTON, "Info"),
     (pyatspi.ROLE_PUSH_BUTTON, "Daten"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Übernehmen"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Auswertung"),
 ]
 
 
@@ -52,6 +54,15 @@ def find(app, role, name):
         if node.getRole() == role and node.name == name:
             return node
     return None
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "press" in names:
+        action.doAction(names.index("press"))
+    elif names:
+        action.doAction(0)
 
 
 def wait_for(condition, seconds):
@@ -83,12 +94,7 @@ def main():
     if chart is not None and choice is not None:
         if "SN 1990N" not in chart.description:
             failures.append(f"reference description: {chart.description!r}")
-        action = choice.queryAction()
-        names = [action.getName(i) for i in range(action.nActions)]
-        if "press" in names:
-            action.doAction(names.index("press"))
-        elif names:
-            action.doAction(0)
+        press(choice)
         if not wait_for(lambda: "SN 1997ck" in chart.description, 10):
             failures.append(f"description after choosing SN 1997ck: {chart.description!r}")
         edit = find(app, pyatspi.ROLE_TEXT, "Rotverschiebung z")
@@ -96,6 +102,14 @@ def main():
             text = edit.queryText()
             if text.getText(0, -1) != "0":
                 failures.append(f"z box after the choice: {text.getText(0, -1)!r}")
+        # "Übernehmen" records the estimate; the status line tells it.
+        record = find(app, pyatspi.ROLE_PUSH_BUTTON, "Übernehmen")
+        if record is not None:
+            press(record)
+            status = "SN 1997ck: z = 0"
+            if not wait_for(lambda: any(status in (n.name or "") and "übernommen" in n.name
+                                        for n in walk(app)), 10):
+                failures.append("no status line after \"Übernehmen\"")
 
     for failure in failures:
         print("FAIL:", failure)

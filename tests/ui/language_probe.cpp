@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QString>
+#include <QTableWidget>
 #include <QTimer>
 #include <cstdio>
 #include <stdexcept>
@@ -88,6 +89,12 @@ int main(int argc, char** argv) {
       {"Button1", form.Button1->text()},
       {"Button3", form.Button3->text()},
       {"Button4", form.Button4->text()},
+      {"Button6", form.Button6->text()},
+      {"Button7", form.Button7->text()},
+      {"Button9", form.Button9->text()},
+      {"Button8", form.Button8->text()},
+      {"Table1Header", form.Table1->horizontalHeaderItem(1)->text()},
+      {"Label8", form.Label8->text().section(QLatin1Char(':'), 0, 0)},
       {"InfoName", form.Image2->accessibleName()},
       {"InfoText", form.Image2->accessibleDescription()},
       {"DataName", form.Image3->accessibleName()},

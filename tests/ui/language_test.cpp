@@ -3,17 +3,23 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QTableWidget>
 #include <QTranslator>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "form/evaluation.h"
+#include "form/lab.h"
 #include "tests/support/offscreen_application.h"
 #include "ui/TForm1.h"
 
@@ -88,6 +94,12 @@ const std::vector<Text> kTexts = {
     {"Button1", "Daten", "Data"},
     {"Button3", "zurück", "Back"},
     {"Button4", "zurück", "Back"},
+    {"Button6", "Übernehmen", "Record"},
+    {"Button7", "Auswertung", "Evaluation"},
+    {"Button9", "Speichern…", "Save…"},
+    {"Button8", "zurück", "Back"},
+    {"Table1Header", "z aus der Lichtkurve", "z from the light curve"},
+    {"Label8", "Noch keine Werte", "No values yet"},
     {"InfoName", "Info: Lichtkurven von High-z-Supernovae",
      "Info: Light Curves of High-z Supernovae"},
     {"DataName", "Daten: Quellen der Lichtkurven und Rotverschiebungen",
@@ -253,6 +265,48 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsControl) {
   }
   // The credit line stays on its page.
   EXPECT_LE(f.Label6->geometry().right(), f.Panel4->width() - 2);
+}
+
+// The lab's texts come from the form core in the language the program chose; each one fits its
+// control in either language: the buttons, the widest status line, the table's header and the
+// evaluation page's lines.
+TEST(LabCaptionFitTest, EveryLabTextFitsItsControlInBothLanguages) {
+  TForm1 f;
+  f.showMaximized();
+  const std::pair<QPushButton*, LabText> buttons[] = {
+      {f.Button6, LabText::Record}, {f.Button7, LabText::Evaluation}, {f.Button8, LabText::Back},
+      {f.Button9, LabText::Save},   {f.Button10, LabText::Open},      {f.Button11, LabText::Print}};
+  const LabEstimate widest{3, 306, 372, 148};  // SN 2002kd, z = 1,48
+  for (const Language language : {Language::German, Language::English}) {
+    for (const auto& [button, text] : buttons) {
+      button->setText(QString::fromUtf8(std::string(LabTextOf(text, language)).c_str()));
+      EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+    }
+    const auto fits = [](QLabel* label, const std::string& text, int lines) {
+      label->setText(QString::fromStdString(text));
+      const QFontMetrics metrics(label->font());
+      const QRect needed = metrics.boundingRect(
+          QRect(0, 0, label->width(), 1000),
+          Qt::AlignLeft | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
+      EXPECT_LE(needed.width(), label->width()) << text;
+      EXPECT_LE(needed.height(), label->height()) << text;
+      EXPECT_LT(needed.height(), (lines + 1) * metrics.lineSpacing()) << text;  // lines
+    };
+    fits(f.Label7, RecordStatusText(widest, ",", language), 1);
+    const EvaluationContent empty = DescribeEvaluation(Lab(), ",", language);
+    fits(f.Label8, empty.FitLine, 1);
+    fits(f.Label10, empty.SurveyLine, 2);
+    Lab pooled;
+    pooled.Records().Record(widest);
+    pooled.AddFiles({LabFile{"a", std::vector<LabEstimate>(120, widest)}});
+    fits(f.Label9, DescribeEvaluation(pooled, ",", language).PointsLine, 1);
+    const QFontMetrics header(f.Table1->horizontalHeader()->font());
+    for (const std::string_view caption : EvaluationHeader(language)) {
+      EXPECT_LE(header.horizontalAdvance(QString::fromUtf8(std::string(caption).c_str())) + 8,
+                f.Table1->columnWidth(0))
+          << caption;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest,

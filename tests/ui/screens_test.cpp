@@ -241,9 +241,9 @@ TEST_F(ScreenTest, KeyboardFocusBringsEachControlIntoView) {
   ResizeTo(QSize(420, 300));
   QTest::mouseClick(form->RadioButton6, Qt::LeftButton, {},
                     QPoint(7, form->RadioButton6->height() / 2));
-  const std::vector<QWidget*> stops = {form->xscrollbar, form->yscrollbar,   form->stretch,
-                                       form->Edit1,      form->RadioButton6, form->Button2,
-                                       form->Button5,    form->Button1};
+  const std::vector<QWidget*> stops = {
+      form->xscrollbar, form->yscrollbar, form->stretch, form->Edit1,   form->RadioButton6,
+      form->Button6,    form->Button2,    form->Button5, form->Button1, form->Button7};
   for (const bool forward : {true, false}) {
     std::vector<QWidget*> visited;
     for (std::size_t i = 0; i < stops.size(); ++i) {

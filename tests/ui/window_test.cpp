@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -197,8 +198,23 @@ INSTANTIATE_TEST_SUITE_P(
         ControlLayout{"Image2", LK_CONTROL(Image2), LK_CONTROL(Panel4), QRect(48, 24, 668, 596)},
         ControlLayout{"Button3", LK_CONTROL(Button3), LK_CONTROL(Panel4), QRect(320, 640, 121, 25)},
         ControlLayout{"Image3", LK_CONTROL(Image3), LK_CONTROL(Panel5), QRect(24, 64, 716, 460)},
-        ControlLayout{"Button4", LK_CONTROL(Button4), LK_CONTROL(Panel5),
-                      QRect(336, 592, 121, 33)}),
+        ControlLayout{"Button4", LK_CONTROL(Button4), LK_CONTROL(Panel5), QRect(336, 592, 121, 33)},
+        ControlLayout{"Button6", LK_CONTROL(Button6), LK_CONTROL(Panel2), QRect(72, 208, 105, 25)},
+        ControlLayout{"Button7", LK_CONTROL(Button7), LK_CONTROL(Panel3), QRect(72, 8, 105, 25)},
+        ControlLayout{"Label7", LK_CONTROL(Label7), LK_CONTROL(Panel3), QRect(8, 154, 233, 16)},
+        ControlLayout{"Panel6", LK_CONTROL(Panel6), LK_CONTROL(ClientArea), QRect(0, 8, 761, 681)},
+        ControlLayout{"Image4", LK_CONTROL(Image4), LK_CONTROL(Panel6), QRect(16, 16, 600, 420)},
+        ControlLayout{"Button9", LK_CONTROL(Button9), LK_CONTROL(Panel6), QRect(632, 16, 113, 25)},
+        ControlLayout{"Button10", LK_CONTROL(Button10), LK_CONTROL(Panel6),
+                      QRect(632, 56, 113, 25)},
+        ControlLayout{"Button11", LK_CONTROL(Button11), LK_CONTROL(Panel6),
+                      QRect(632, 96, 113, 25)},
+        ControlLayout{"Table1", LK_CONTROL(Table1), LK_CONTROL(Panel6), QRect(16, 448, 729, 116)},
+        ControlLayout{"Label8", LK_CONTROL(Label8), LK_CONTROL(Panel6), QRect(16, 572, 729, 16)},
+        ControlLayout{"Label9", LK_CONTROL(Label9), LK_CONTROL(Panel6), QRect(16, 590, 729, 16)},
+        ControlLayout{"Label10", LK_CONTROL(Label10), LK_CONTROL(Panel6), QRect(16, 608, 729, 28)},
+        ControlLayout{"Button8", LK_CONTROL(Button8), LK_CONTROL(Panel6),
+                      QRect(320, 644, 121, 25)}),
     CaseName<ControlLayout>);
 
 struct Caption {
@@ -238,7 +254,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Caption{"Button5", LK_TEXT(Button5), "Info"},
                       Caption{"Button1", LK_TEXT(Button1), "Daten"},
                       Caption{"Button3", LK_TEXT(Button3), "zurück"},
-                      Caption{"Button4", LK_TEXT(Button4), "zurück"}),
+                      Caption{"Button4", LK_TEXT(Button4), "zurück"},
+                      Caption{"Button6", LK_TEXT(Button6), "Übernehmen"},
+                      Caption{"Button7", LK_TEXT(Button7), "Auswertung"},
+                      Caption{"Button8", LK_TEXT(Button8), "zurück"},
+                      Caption{"Button9", LK_TEXT(Button9), "Speichern…"},
+                      Caption{"Button10", LK_TEXT(Button10), "Öffnen…"},
+                      Caption{"Button11", LK_TEXT(Button11), "Drucken…"}),
     CaseName<Caption>);
 
 TEST_F(WindowTest, RadioButtonsReadTopToBottomInTheGivenOrder) {
@@ -260,9 +282,9 @@ TEST_F(WindowTest, FontsHaveTheirPixelHeightsAndFitTheCaptions) {
   EXPECT_EQ(window.pixelSize(), 11);
   EXPECT_FALSE(window.bold());
   EXPECT_EQ(window.family(), "DejaVu Sans");
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{form->Label1, form->Label3, form->Label5, form->RadioButton2,
-                                       form->Button5, form->Edit1, form->Button3}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           form->Label1, form->Label3, form->Label5, form->RadioButton2, form->Button5, form->Edit1,
+           form->Button3, form->Button6, form->Button9, form->Label7, form->Label8}) {
     const QFontInfo bold(w->font());
     EXPECT_EQ(bold.pixelSize(), 13) << w->objectName().toStdString();
     EXPECT_TRUE(bold.bold());
@@ -273,6 +295,12 @@ TEST_F(WindowTest, FontsHaveTheirPixelHeightsAndFitTheCaptions) {
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
         << label->text().toStdString();
   }
+  for (QWidget* w : {static_cast<QWidget*>(form->Label9), static_cast<QWidget*>(form->Label10),
+                     static_cast<QWidget*>(form->Table1)}) {
+    const QFontInfo text(w->font());
+    EXPECT_EQ(text.pixelSize(), 11);
+    EXPECT_FALSE(text.bold());
+  }
   const QFontInfo credit(form->Label6->font());
   EXPECT_EQ(credit.pixelSize(), 13);
   EXPECT_FALSE(credit.bold());
@@ -282,7 +310,7 @@ TEST_F(WindowTest, ColoursOfTheWindowAndThePanels) {
   const QImage screen = form->grab().toImage();
   EXPECT_EQ(QColor(screen.pixel(1300, 900)), QColor(75, 75, 75));     // right of and below panels
   EXPECT_EQ(QColor(screen.pixel(1, 600)), QColor(0xC0, 0xC0, 0xC0));  // Panel1's margin
-  EXPECT_EQ(QColor(screen.pixel(768 + 120, 8 + 230)), QColor(65, 65, 65));
+  EXPECT_EQ(QColor(screen.pixel(768 + 20, 8 + 230)), QColor(65, 65, 65));
   EXPECT_EQ(QColor(screen.pixel(768 + 10, 504 + 10)), QColor(65, 65, 65));
   // The raised edge: light on the top and left, dark on the bottom and right.
   const QColor top(screen.pixel(768 + 100, 8));
@@ -843,24 +871,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TabCase{"ReferenceForward", nullptr, true,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Button1, f.Edit1,   f.RadioButton3,
+                  return std::vector<QWidget*>{f.Button1, f.Button7, f.Edit1,  f.RadioButton3,
                                                f.Button2, f.Button5, f.Button1};
                 }},
         TabCase{"ReferenceBackward", nullptr, false,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Button2, f.RadioButton3, f.Edit1, f.Button1,
-                                               f.Button5};
+                  return std::vector<QWidget*>{f.Button2, f.RadioButton3, f.Edit1,
+                                               f.Button7, f.Button1,      f.Button5};
                 }},
         TabCase{"SupernovaForward", [](TForm1& f) { TabOrderTest::ChooseIt(f.RadioButton5); }, true,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Button2,    f.Button5, f.Button1, f.xscrollbar,
-                                               f.yscrollbar, f.stretch, f.Edit1,   f.RadioButton5};
+                  return std::vector<QWidget*>{f.Button6, f.Button2,     f.Button5,    f.Button1,
+                                               f.Button7, f.xscrollbar,  f.yscrollbar, f.stretch,
+                                               f.Edit1,   f.RadioButton5};
                 }},
         TabCase{"SupernovaBackward", [](TForm1& f) { TabOrderTest::ChooseIt(f.RadioButton2); },
                 false,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Edit1,   f.stretch, f.yscrollbar, f.xscrollbar,
-                                               f.Button1, f.Button5, f.Button2,    f.RadioButton2};
+                  return std::vector<QWidget*>{f.Edit1,   f.stretch,     f.yscrollbar, f.xscrollbar,
+                                               f.Button7, f.Button1,     f.Button5,    f.Button2,
+                                               f.Button6, f.RadioButton2};
                 }},
         TabCase{"AfterSlidingOffAnUncheckedRadio",
                 [](TForm1& f) {
@@ -869,13 +899,53 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 true,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Button2, f.Button5, f.Button1, f.Edit1,
-                                               f.RadioButton3};
+                  return std::vector<QWidget*>{f.Button2, f.Button5, f.Button1,
+                                               f.Button7, f.Edit1,   f.RadioButton3};
                 }},
         TabCase{"InfoPageOpen", [](TForm1& f) { f.Button5->click(); }, true,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Button1,      f.Button3, f.Edit1,
+                  return std::vector<QWidget*>{f.Button1,      f.Button7, f.Button3, f.Edit1,
                                                f.RadioButton3, f.Button2, f.Button5};
+                }},
+        // "Speichern…" only once something is recorded.
+        TabCase{"EvaluationPageWithoutRecords",
+                [](TForm1& f) {
+                  f.Button7->click();
+                  f.Button7->setFocus();
+                },
+                true,
+                [](TForm1& f) {
+                  return std::vector<QWidget*>{f.Button8, f.Button10,     f.Button11,
+                                               f.Edit1,   f.RadioButton3, f.Button2,
+                                               f.Button5, f.Button1,      f.Button7};
+                }},
+        TabCase{"EvaluationPageWithARecord",
+                [](TForm1& f) {
+                  TabOrderTest::ChooseIt(f.RadioButton1);
+                  f.Button6->click();
+                  f.Button7->click();
+                  f.Button7->setFocus();
+                },
+                true,
+                [](TForm1& f) {
+                  return std::vector<QWidget*>{f.Button8,      f.Button9,    f.Button10, f.Button11,
+                                               f.xscrollbar,   f.yscrollbar, f.stretch,  f.Edit1,
+                                               f.RadioButton1, f.Button6,    f.Button2,  f.Button5,
+                                               f.Button1,      f.Button7};
+                }},
+        TabCase{"EvaluationPageBackward",
+                [](TForm1& f) {
+                  TabOrderTest::ChooseIt(f.RadioButton1);
+                  f.Button6->click();
+                  f.Button7->click();
+                  f.Button8->setFocus();
+                },
+                false,
+                [](TForm1& f) {
+                  return std::vector<QWidget*>{f.Button7,    f.Button1,      f.Button5,  f.Button2,
+                                               f.Button6,    f.RadioButton1, f.Edit1,    f.stretch,
+                                               f.yscrollbar, f.xscrollbar,   f.Button11, f.Button10,
+                                               f.Button9,    f.Button8};
                 }}),
     CaseName<TabCase>);
 

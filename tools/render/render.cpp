@@ -5,7 +5,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
@@ -15,8 +18,13 @@
 #include <ostream>
 
 #include "assets/pictures.h"
+#include "assets/translations.h"
+#include "form/evaluation.h"
+#include "form/lab.h"
+#include "form/lab_csv.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"
+#include "texts/translate.h"
 
 namespace lk::render {
 
@@ -109,6 +117,11 @@ QString UsageText() {
       {QStringLiteral("--y Y"), position(Text::tr("vertikale Verschiebung, %1"), YScrollRange)},
       {QStringLiteral("--stretch S"),
        position(Text::tr("Stauchung, %1"), StretchRange, Text::tr(", also z = S / 100"))},
+      {Text::tr("--evaluation DATEI.csv"),
+       Text::tr("statt einer Supernova das Diagramm der Auswertung (600 x 420 Pixel)\nmit den "
+                "Werten der Tabelle, wie das Programm sie speichert")},
+      {Text::tr("--class DATEI.csv"),
+       Text::tr("dazu die Werte einer Klasse, wie sie \"Öffnen\" dazunimmt;\nmehrmals möglich")},
       {Text::tr("-o, --output DATEI.png"),
        Text::tr("die Ausgabedatei; sie wird ersetzt, wenn es sie schon gibt;\n\"-\" schreibt das "
                 "Bild auf die Standardausgabe")},
@@ -124,6 +137,10 @@ QString UsageText() {
   QString text = Text::tr(
                      "Aufruf: lichtkurven-render --supernova BEZEICHNUNG [--x X] [--y Y] "
                      "[--stretch S] -o DATEI.png") +
+                 QLatin1Char('\n') +
+                 Text::tr(
+                     "       lichtkurven-render --evaluation DATEI.csv [--class DATEI.csv]... -o "
+                     "DATEI.png") +
                  QStringLiteral("\n\n") +
                  Text::tr(
                      "Zeichnet das Bild des Zeichenfelds (750 x 670 Pixel) für eine Supernova "
@@ -206,7 +223,9 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
   const QCommandLineOption x(QStringLiteral("x"), {}, QStringLiteral("x"));
   const QCommandLineOption y(QStringLiteral("y"), {}, QStringLiteral("y"));
   const QCommandLineOption stretch(QStringLiteral("stretch"), {}, QStringLiteral("s"));
-  parser.addOptions({help, version, supernova, output, x, y, stretch});
+  const QCommandLineOption evaluation(QStringLiteral("evaluation"), {}, QStringLiteral("file"));
+  const QCommandLineOption classFile(QStringLiteral("class"), {}, QStringLiteral("file"));
+  parser.addOptions({help, version, supernova, output, x, y, stretch, evaluation, classFile});
 
   QStringList list{QStringLiteral("lichtkurven-render")};
   for (const std::string_view argument : arguments) {
@@ -273,13 +292,42 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
   if (!name) {
     return fail(error);
   }
-  if (!parser.isSet(supernova)) {
-    return fail(Utf8(Text::tr("Die Angabe %1 fehlt.").arg(QStringLiteral("--supernova"))));
+  const std::optional<std::string> records = single(evaluation, "--evaluation");
+  if (!records) {
+    return fail(error);
   }
-  result.Request.Supernova = FindSupernovaAsTyped(*name);
-  if (result.Request.Supernova == nullptr) {
-    return fail(Utf8(Text::tr("Unbekannte Supernova %1; bekannt sind %2.")
-                         .arg(FromUtf8(Quoted(*name)), FromUtf8(KnownSupernovae()))));
+  if (parser.isSet(evaluation)) {
+    // The diagram of the evaluation has no supernova and no positions.
+    for (const auto& [option, shown] : {std::pair{&supernova, "--supernova"}, std::pair{&x, "--x"},
+                                        std::pair{&y, "--y"}, std::pair{&stretch, "--stretch"}}) {
+      if (parser.isSet(*option)) {
+        return fail(Utf8(Text::tr("%1 und %2 schließen einander aus.")
+                             .arg(QStringLiteral("--evaluation"), QString::fromLatin1(shown))));
+      }
+    }
+    if (records->empty()) {
+      return fail(
+          Utf8(Text::tr("%1 braucht einen Dateinamen.").arg(QStringLiteral("--evaluation"))));
+    }
+    result.Request.Evaluation = *records;
+    for (const QString& path : parser.values(classFile)) {
+      if (path.isEmpty()) {
+        return fail(Utf8(Text::tr("%1 braucht einen Dateinamen.").arg(QStringLiteral("--class"))));
+      }
+      result.Request.Classes.push_back(path.toStdString());
+    }
+  } else {
+    if (parser.isSet(classFile)) {
+      return fail(Utf8(Text::tr("Die Angabe %1 fehlt.").arg(QStringLiteral("--evaluation"))));
+    }
+    if (!parser.isSet(supernova)) {
+      return fail(Utf8(Text::tr("Die Angabe %1 fehlt.").arg(QStringLiteral("--supernova"))));
+    }
+    result.Request.Supernova = FindSupernovaAsTyped(*name);
+    if (result.Request.Supernova == nullptr) {
+      return fail(Utf8(Text::tr("Unbekannte Supernova %1; bekannt sind %2.")
+                           .arg(FromUtf8(Quoted(*name)), FromUtf8(KnownSupernovae()))));
+    }
   }
   const std::optional<std::string> path = single(output, "-o");
   if (!path) {
@@ -292,6 +340,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
     return fail(Utf8(Text::tr("%1 braucht einen Dateinamen.").arg(QStringLiteral("-o"))));
   }
   result.Request.Output = *path;
+
   result.What = ParsedArguments::Action::Render;
   return result;
 }
@@ -305,6 +354,75 @@ Bitmap RenderPlot(const SupernovaRecord& entry, std::int32_t x, std::int32_t y,
   FixedPlotHost host(reference, x, y, stretch);
   RedrawPlot(host);
   return host.Presented();
+}
+
+namespace {
+
+// A table file's bytes, at most one more than a table may have (so that the reader can tell a
+// file that is too large), or none when it cannot be read.
+std::optional<QByteArray> ReadTableFile(const std::string& path) {
+  QFile file(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())));
+  if (!file.open(QIODevice::ReadOnly)) {
+    return std::nullopt;
+  }
+  QByteArray bytes = file.read(static_cast<qint64>(MaxCsvBytes) + 1);
+  if (file.error() != QFileDevice::NoError) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+std::string FileName(const std::string& path) {
+  return QFileInfo(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())))
+      .fileName()
+      .toStdString();
+}
+
+std::string_view View(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+}  // namespace
+
+std::optional<Bitmap> RenderEvaluation(const std::string& recordsPath,
+                                       std::span<const std::string> classPaths,
+                                       std::string_view decimalSeparator, Language language,
+                                       std::string& error) {
+  const auto unreadable = [&](const std::string& path) {
+    error = FillIn(LabTextOf(LabText::ReadFailed, language), {FileName(path)});
+    return std::nullopt;
+  };
+  Lab lab;
+  const std::optional<QByteArray> own = ReadTableFile(recordsPath);
+  if (!own) {
+    return unreadable(recordsPath);
+  }
+  const CsvReadResult read = ReadLabCsv(View(*own));
+  if (!read.Ok()) {
+    error = OpenErrorText(*read.Error, FileName(recordsPath), language);
+    return std::nullopt;
+  }
+  for (const LabEstimate& row : read.Rows) {
+    lab.Records().Record(row);
+  }
+  std::vector<QByteArray> contents;
+  contents.reserve(classPaths.size());
+  for (const std::string& path : classPaths) {
+    std::optional<QByteArray> bytes = ReadTableFile(path);
+    if (!bytes) {
+      return unreadable(path);
+    }
+    contents.push_back(std::move(*bytes));
+  }
+  std::vector<CsvFileInput> files;
+  for (std::size_t i = 0; i < classPaths.size(); ++i) {
+    files.push_back(CsvFileInput{classPaths[i], View(contents[i])});
+  }
+  if (const std::optional<CsvFileError> bad = OpenLabFiles(lab, files)) {
+    error = OpenErrorText(bad->Error, FileName(classPaths[bad->File]), language);
+    return std::nullopt;
+  }
+  return DrawLabDiagram(lab, decimalSeparator, language);
 }
 
 bool WritePng(const Bitmap& picture, const std::string& path, std::string& error) {
@@ -363,10 +481,21 @@ int Run(std::span<const std::string_view> arguments, std::ostream& out, std::ost
     return 2;
   }
   const Request& request = parsed.Request;
-  const Bitmap reference = ToBitmap(ReferenceImage());
-  const Bitmap picture =
-      RenderPlot(*request.Supernova, request.X, request.Y, request.Stretch, reference);
   std::string error;
+  Bitmap picture;
+  if (request.Evaluation) {
+    std::optional<Bitmap> diagram =
+        RenderEvaluation(*request.Evaluation, request.Classes,
+                         QLocale().decimalPoint().toStdString(), ProgramLanguage(), error);
+    if (!diagram) {
+      err << "lichtkurven-render: " << error << "\n";
+      return 1;
+    }
+    picture = std::move(*diagram);
+  } else {
+    const Bitmap reference = ToBitmap(ReferenceImage());
+    picture = RenderPlot(*request.Supernova, request.X, request.Y, request.Stretch, reference);
+  }
   const bool written = request.Output == "-" ? WritePng(picture, out, error)
                                              : WritePng(picture, request.Output, error);
   if (!written) {

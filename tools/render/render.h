@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/catalogue.h"
 #include "plot/canvas.h"
 #include "plot/geometry.h"
+#include "texts/language.h"
 
 namespace lk::render {
 
@@ -20,6 +23,10 @@ struct Request {
   std::int32_t Y = YScrollRange.Start;        // position of yscrollbar, 0 to 460
   std::int32_t Stretch = StretchRange.Start;  // position of stretch, 0 to 150
   std::string Output;                         // path of the PNG file, "-" for standard output
+  // Instead of a supernova, the evaluation diagram: the table file whose rows are drawn as the
+  // own records, and the files of a class drawn beside them.
+  std::optional<std::string> Evaluation;
+  std::vector<std::string> Classes;
 };
 
 struct ParsedArguments {
@@ -31,8 +38,11 @@ struct ParsedArguments {
 
 // Reads the arguments after the program name:
 //   --supernova "SN 1997ck" [--x 306] [--y 372] [--stretch 50] -o plot.png
-// (also --x=306), or --help (-h) or --version. --supernova and -o are required, each option at
-// most once; numbers are whole decimal numbers inside the range of their scroll bar.
+// (also --x=306), or
+//   --evaluation own.csv [--class a.csv]... -o diagram.png
+// or --help (-h) or --version. --supernova or --evaluation (not both) and -o are required, each
+// option but --class at most once; numbers are whole decimal numbers inside the range of their
+// scroll bar; the positions belong to --supernova only.
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments);
 
 // The entry a user means: the designation in any case, with or without "SN" and the space
@@ -47,6 +57,15 @@ std::string Usage();
 Bitmap RenderPlot(const SupernovaRecord& entry, std::int32_t x, std::int32_t y,
                   std::int32_t stretch, const Bitmap& reference);
 
+// The evaluation diagram (DiagramWidth x DiagramHeight) as the evaluation page shows it: the rows
+// of the table file at recordsPath as the own records (a later row of a supernova replacing an
+// earlier one, as "Übernehmen" does), and the files at classPaths as the files opened beside
+// them. None when a file cannot be read or is no such table; error then says why, naming the file.
+std::optional<Bitmap> RenderEvaluation(const std::string& recordsPath,
+                                       std::span<const std::string> classPaths,
+                                       std::string_view decimalSeparator, Language language,
+                                       std::string& error);
+
 // Writes a bitmap as a PNG file. The data go to a temporary file in the same folder, which is
 // renamed to the path only when complete, so a failure leaves no partial file. On failure returns
 // false and says why in error.
@@ -56,9 +75,11 @@ bool WritePng(const Bitmap& picture, const std::string& path, std::string& error
 // and says why in error.
 bool WritePng(const Bitmap& picture, std::ostream& out, std::string& error);
 
-// The whole program: parses, renders over the built-in reference picture and writes the file, or
-// the PNG data to out for "-o -". Returns the exit code: 0 on success and for --help and
-// --version, 2 for bad arguments, 1 when the picture cannot be written.
+// The whole program: parses, renders over the built-in reference picture (or the evaluation
+// diagram, with the decimal separator of the user's number format) and writes the file, or the PNG
+// data to out for "-o -". Returns the exit code: 0 on success and for --help and --version, 2 for
+// bad arguments, 1 when a table file cannot be read or is no such table, or the picture cannot be
+// written.
 int Run(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace lk::render

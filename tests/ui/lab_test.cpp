@@ -1,0 +1,568 @@
+// The lab in the window, driven by real input: estimates recorded with "Übernehmen", the
+// evaluation page with its table, lines and diagram, saving, opening and printing through the
+// window's dialogs (replaced here by answers of the test), and the question of "Ende".
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "assets/pictures.h"
+#include "form/evaluation.h"
+#include "model/catalogue.h"
+#include "tests/support/offscreen_application.h"
+#include "tools/render/render.h"
+#include "ui/TForm1.h"
+#include "ui/controls.h"
+#include "ui/lab_dialogs.h"
+#include "ui/lab_print.h"
+#include "ui/window_host.h"
+
+namespace lk {
+namespace {
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new OffscreenApplication("test_window_lab"));
+
+// The window freshly started with a German number format, the toolkit's dialogs replaced by the
+// test's answers.
+class LabTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Dialogs() = LabDialogs{};
+    Dialogs().SavePath = [this](QWidget*, const QString& suggested, const QString&) {
+      suggestedPaths.push_back(suggested);
+      return savePath;
+    };
+    Dialogs().OpenPaths = [this](QWidget*, const QString&) { return openPaths; };
+    Dialogs().SetUpPrinter = [this](QWidget*, QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdfPath);
+      return true;
+    };
+    SelectedSupernova = nullptr;
+    form = std::make_unique<TForm1>();
+    form->showMaximized();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  void TearDown() override {
+    form.reset();
+    Dialogs() = ToolkitDialogs();
+    QLocale::setDefault(savedLocale_);
+  }
+
+  static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+  static void Choose(QRadioButton* radio) {
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, radio->height() / 2));
+  }
+  static void Key(Qt::Key key) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), key);
+  }
+  // Chooses the supernova, moves the stretch from its start by key and the drawing a little to
+  // the right, and clicks "Übernehmen".
+  void Record(QRadioButton* radio, int stretch, int right = 3) {
+    Choose(radio);
+    form->stretch->setFocus();
+    for (int i = 0; i < stretch; ++i) {
+      Key(Qt::Key_Right);
+    }
+    form->xscrollbar->setFocus();
+    for (int i = 0; i < right; ++i) {
+      Key(Qt::Key_Right);
+    }
+    Click(form->Button6);
+  }
+  // Five estimates, the first of them replaced by a later one.
+  void RecordFive() {
+    Record(form->RadioButton1, 47);      // SN 1995K
+    Record(form->RadioButton5, 74);      // SN 2002kd
+    Record(form->RadioButton6, 83);      // SN 2003eq
+    Record(form->RadioButton2, 96);      // SN 1997ck
+    Record(form->RadioButton4, 129, 0);  // SN 2002fw
+    Record(form->RadioButton1, 40, 5);   // SN 1995K again
+  }
+
+  QStringList TableRow(int row) const {
+    QStringList cells;
+    for (int column = 0; column < form->Table1->columnCount(); ++column) {
+      const QTableWidgetItem* item = form->Table1->item(row, column);
+      cells << (item != nullptr ? item->text() : QStringLiteral("(none)"));
+    }
+    return cells;
+  }
+  std::vector<QStringList> Table() const {
+    std::vector<QStringList> rows;
+    for (int row = 0; row < form->Table1->rowCount(); ++row) {
+      rows.push_back(TableRow(row));
+    }
+    return rows;
+  }
+
+  // Clicks the button and returns the text of the message box it opens (which is closed), or
+  // nothing when none opens.
+  QString ClickAndReadMessage(QWidget* button) {
+    QString text;
+    QTimer::singleShot(0, [&text] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        text = box->text();
+        box->accept();
+      }
+    });
+    Click(button);
+    QCoreApplication::processEvents();
+    return text;
+  }
+
+  // The question that "Ende" puts, once it is shown.
+  QMessageBox* Question() const {
+    QMessageBox* box = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+          box = form->findChild<QMessageBox*>();
+          return box != nullptr && box->isVisible();
+        },
+        10000);
+    return shown ? box : nullptr;
+  }
+  static QPushButton* AnswerButton(QMessageBox* box, LabText answer) {
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text().toStdString() == LabTextOf(answer, Language::German)) {
+        return qobject_cast<QPushButton*>(button);
+      }
+    }
+    return nullptr;
+  }
+
+  QString FilePath(const QString& name) const { return folder.filePath(name); }
+  static QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  static void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  // Saves the records through "Speichern…" on the evaluation page.
+  void SaveTo(const QString& path) {
+    savePath = path;
+    if (!form->Panel6->isVisible()) {
+      Click(form->Button7);
+    }
+    Click(form->Button9);
+  }
+
+  QTemporaryDir folder;
+  std::unique_ptr<TForm1> form;
+  QString savePath;
+  QStringList openPaths;
+  QString pdfPath;
+  std::vector<QString> suggestedPaths;
+
+ private:
+  QLocale savedLocale_;
+};
+
+const std::vector<QStringList> FiveRows = {
+    {"SN 1995K", "0,4", "0,478", "-0,078"}, {"SN 2002kd", "0,74", "0,735", "+0,005"},
+    {"SN 2003eq", "0,83", "0,84", "-0,01"}, {"SN 1997ck", "0,96", "0,97", "-0,01"},
+    {"SN 2002fw", "1,29", "1,30", "-0,01"},
+};
+
+// ---------------------------------------------------------------------------------------------
+// Recording
+
+TEST_F(LabTest, RecordsTheEstimatesShownAndReplacesOneOfTheSameSupernova) {
+  EXPECT_FALSE(form->Button6->isEnabled());
+  EXPECT_FALSE(form->Button9->isEnabled());
+  EXPECT_TRUE(form->Label7->text().isEmpty());
+  EXPECT_EQ(form->Table1->rowCount(), 0);
+  EXPECT_TRUE(form->Label8->text().startsWith(QString::fromUtf8("Noch keine Werte")));
+
+  Record(form->RadioButton1, 47);
+  EXPECT_EQ(form->Label7->text(), QString::fromUtf8("SN 1995K: z = 0,47 übernommen"));
+  EXPECT_TRUE(form->Button9->isEnabled());
+  EXPECT_EQ(Table(), (std::vector<QStringList>{{"SN 1995K", "0,47", "0,478", "-0,008"}}));
+  EXPECT_EQ(form->Label8->text(), "b = 0,99");
+
+  RecordFive();
+  EXPECT_EQ(form->Label7->text(), QString::fromUtf8("SN 1995K: z = 0,4 übernommen"));
+  EXPECT_EQ(Table(), FiveRows);
+  EXPECT_EQ(form->Label8->text(), QString::fromUtf8("b = 0,98 ± 0,02"));
+  EXPECT_EQ(form->Label9->text(), "Punkte: 5 (eigene: 5, aus Dateien: 0 in 0)");
+  EXPECT_TRUE(form->Label10->text().contains("Dark Energy Survey"));
+  // The designation stands on the left, the numbers in the middle of their columns.
+  EXPECT_TRUE(form->Table1->item(0, 0)->textAlignment() & Qt::AlignLeft);
+  EXPECT_TRUE(form->Table1->item(0, 2)->textAlignment() & Qt::AlignHCenter);
+}
+
+TEST_F(LabTest, ANewNumberFormatRewritesTheEvaluation) {
+  Record(form->RadioButton2, 96);
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  QEvent change(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(qApp, &change);
+  EXPECT_EQ(TableRow(0), (QStringList{"SN 1997ck", "0.96", "0.97", "-0.01"}));
+  EXPECT_EQ(form->Label8->text(), "b = 0.99");
+  std::string error;
+  const QString saved = FilePath("punkt.csv");
+  SaveTo(saved);
+  const std::optional<Bitmap> rendered =
+      render::RenderEvaluation(saved.toStdString(), {}, ".", Language::German, error);
+  ASSERT_TRUE(rendered) << error;
+  EXPECT_EQ(ToBitmap(form->Image4->Picture()), *rendered);
+}
+
+TEST_F(LabTest, TheTableIsWhiteWithABoldHeaderAndFourEqualColumns) {
+  RecordFive();
+  Click(form->Button7);
+  QTableWidget* table = form->Table1;
+  EXPECT_EQ(table->horizontalHeader()->height(), 20);
+  EXPECT_TRUE(table->horizontalHeader()->font().bold());
+  EXPECT_FALSE(table->verticalHeader()->isVisible());
+  for (int column = 0; column < 4; ++column) {
+    EXPECT_NEAR(table->columnWidth(column), 729 / 4, 1) << column;
+  }
+  for (int row = 0; row < 5; ++row) {
+    EXPECT_EQ(table->rowHeight(row), 19) << row;
+  }
+  EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Supernova");
+  EXPECT_EQ(table->horizontalHeaderItem(3)->text(), "Abweichung");
+  // All five rows fit without a scroll bar; the cells are white behind black text.
+  const QImage shown = table->grab().toImage();
+  EXPECT_EQ(QColor(shown.pixel(table->width() - 40, 20 + 5 * 19 - 6)), QColor(255, 255, 255));
+  EXPECT_EQ(table->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+  // A double click edits nothing.
+  const QRect cell = table->visualItemRect(table->item(1, 1));
+  QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(TableRow(1), FiveRows[1]);
+}
+
+TEST_F(LabTest, UebernehmenIsEnabledOnlyWhileASupernovaIsShown) {
+  Choose(form->RadioButton2);
+  EXPECT_TRUE(form->Button6->isEnabled());
+  Choose(form->RadioButton3);
+  EXPECT_FALSE(form->Button6->isEnabled());
+  // A disabled button takes no click: nothing is recorded.
+  Click(form->Button6);
+  EXPECT_EQ(form->Table1->rowCount(), 0);
+  EXPECT_FALSE(form->Button9->isEnabled());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The evaluation page
+
+TEST_F(LabTest, TheEvaluationPageCoversThePlotAndBackReturnsTheFocus) {
+  Record(form->RadioButton1, 47);
+  Click(form->Button7);
+  ASSERT_TRUE(form->Panel6->isVisible());
+  EXPECT_FALSE(form->Panel4->isVisible());
+  EXPECT_FALSE(form->Panel5->isVisible());
+  // "Info" switches to its page directly, "Auswertung" back again.
+  Click(form->Button5);
+  EXPECT_TRUE(form->Panel4->isVisible());
+  EXPECT_FALSE(form->Panel6->isVisible());
+  Click(form->Button7);
+  EXPECT_TRUE(form->Panel6->isVisible());
+  form->Button9->setFocus();
+  const std::int64_t before = Form1->Core().RedrawCount();
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(form->Panel6->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), form->Button7);
+  EXPECT_EQ(Form1->Core().RedrawCount(), before + 1);
+  // Enter on the focused "Auswertung" opens the page, Enter on "zurück" closes it.
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(form->Panel6->isVisible());
+  form->Button8->setFocus();
+  Key(Qt::Key_Return);
+  EXPECT_FALSE(form->Panel6->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), form->Button7);
+}
+
+TEST_F(LabTest, TheDiagramIsTheRenderersPictureOfTheSameRecords) {
+  RecordFive();
+  const QString saved = FilePath("eigene.csv");
+  SaveTo(saved);
+  ASSERT_TRUE(QFile::exists(saved));
+  const QImage shown = form->Image4->Picture();
+  ASSERT_EQ(shown.size(), QSize(DiagramWidth, DiagramHeight));
+  std::string error;
+  const std::optional<Bitmap> rendered =
+      render::RenderEvaluation(saved.toStdString(), {}, ",", Language::German, error);
+  ASSERT_TRUE(rendered) << error;
+  EXPECT_EQ(ToBitmap(shown), *rendered);
+  // On the screen 1:1, where the page shows it.
+  const QImage onScreen = form->Image4->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(ToBitmap(onScreen), *rendered);
+
+  // With the same file opened as a class's file, the pooled points are drawn too.
+  openPaths = {saved};
+  Click(form->Button10);
+  const std::vector<std::string> classes{saved.toStdString()};
+  const std::optional<Bitmap> pooled =
+      render::RenderEvaluation(saved.toStdString(), classes, ",", Language::German, error);
+  ASSERT_TRUE(pooled) << error;
+  EXPECT_EQ(ToBitmap(form->Image4->Picture()), *pooled);
+  EXPECT_NE(*pooled, *rendered);
+  EXPECT_FALSE(form->Image4->accessibleDescription().isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving and opening
+
+TEST_F(LabTest, SavesTheCoresFileAndOpensItBackAsAClassFile) {
+  RecordFive();
+  const QString saved = FilePath("klasse-a.csv");
+  SaveTo(saved);
+  EXPECT_EQ(Contents(saved).toStdString(), Form1->Core().LabFileBytes());
+  EXPECT_TRUE(Form1->Core().MayClose());
+  // The name offered stands in the user's documents folder.
+  ASSERT_EQ(suggestedPaths.size(), 1U);
+  EXPECT_TRUE(suggestedPaths[0].endsWith("/lichtkurven-auswertung.csv"))
+      << suggestedPaths[0].toStdString();
+
+  openPaths = {saved};
+  Click(form->Button10);
+  EXPECT_EQ(form->Label9->text(), "Punkte: 10 (eigene: 5, aus Dateien: 5 in 1)");
+  EXPECT_EQ(Table(), FiveRows);  // the table holds the own records only
+  // The same file again counts once, also by another way to it; a file of the same name in
+  // another folder is another file.
+  Click(form->Button10);
+  EXPECT_EQ(form->Label9->text(), "Punkte: 10 (eigene: 5, aus Dateien: 5 in 1)");
+  ASSERT_TRUE(QFile::link(saved, FilePath("verweis.csv")));
+  openPaths = {FilePath("verweis.csv"), folder.path() + "/./klasse-a.csv"};
+  Click(form->Button10);
+  EXPECT_EQ(form->Label9->text(), "Punkte: 10 (eigene: 5, aus Dateien: 5 in 1)");
+  ASSERT_TRUE(QDir(folder.path()).mkdir("b"));
+  const QString copy = FilePath("b/klasse-a.csv");
+  ASSERT_TRUE(QFile::copy(saved, copy));
+  openPaths = {copy};
+  Click(form->Button10);
+  EXPECT_EQ(form->Label9->text(), "Punkte: 15 (eigene: 5, aus Dateien: 10 in 2)");
+  // Cancelling the file chooser changes nothing.
+  openPaths = {};
+  EXPECT_TRUE(ClickAndReadMessage(form->Button10).isEmpty());
+  EXPECT_EQ(form->Label9->text(), "Punkte: 15 (eigene: 5, aus Dateien: 10 in 2)");
+}
+
+struct BadOpenCase {
+  const char* name;
+  std::vector<const char*> files;  // in the folder of the test
+  const char* message;             // what the message must contain
+};
+void PrintTo(const BadOpenCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class BadOpenTest : public LabTest, public ::testing::WithParamInterface<BadOpenCase> {};
+
+TEST_P(BadOpenTest, ShowsAMessageNamingTheFileAndChangesNothing) {
+  RecordFive();
+  const QString good = FilePath("gut.csv");
+  SaveTo(good);
+  // A row of a supernova the program does not know, after the five good ones.
+  Write(FilePath("schlecht.csv"),
+        Contents(good) + QByteArray("SN 2011fe;0,4;0,478;309;372;40\r\n"));
+  openPaths.clear();
+  for (const char* file : GetParam().files) {
+    openPaths << FilePath(QString::fromUtf8(file));
+  }
+  const QImage diagram = form->Image4->Picture();
+  const QString points = form->Label9->text();
+  const QString message = ClickAndReadMessage(form->Button10);
+  EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().message))) << message.toStdString();
+  EXPECT_FALSE(message.contains(folder.path())) << "the name, not the path";
+  EXPECT_EQ(form->Label9->text(), points);
+  EXPECT_EQ(form->Image4->Picture(), diagram);
+  EXPECT_EQ(Table(), FiveRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lab, BadOpenTest,
+    ::testing::Values(BadOpenCase{"BadRow",
+                                  {"schlecht.csv"},
+                                  "Die Datei „schlecht.csv“ ist keine Tabelle dieses "
+                                  "Programms: Zeile 7, Spalte 1."},
+                      BadOpenCase{"GoodThenBad", {"gut.csv", "schlecht.csv"}, "„schlecht.csv“"},
+                      BadOpenCase{"Missing",
+                                  {"gut.csv", "fehlt.csv"},
+                                  "Die Datei „fehlt.csv“ konnte nicht gelesen werden."}),
+    [](const ::testing::TestParamInfo<BadOpenCase>& row) { return std::string(row.param.name); });
+
+TEST_F(LabTest, AFailedSaveSaysWhyAndKeepsTheRecordsUnsaved) {
+  Record(form->RadioButton1, 47);
+  Click(form->Button7);
+  savePath = FilePath("kein/ordner.csv");
+  const QString message = ClickAndReadMessage(form->Button9);
+  EXPECT_TRUE(message.startsWith(
+      QString::fromUtf8("Die Datei „ordner.csv“ konnte nicht gespeichert werden: ")))
+      << message.toStdString();
+  EXPECT_FALSE(QFile::exists(savePath));
+  EXPECT_FALSE(Form1->Core().MayClose());
+  // Cancelling the file chooser saves nothing either.
+  savePath.clear();
+  EXPECT_TRUE(ClickAndReadMessage(form->Button9).isEmpty());
+  EXPECT_FALSE(Form1->Core().MayClose());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing
+
+// The printed page's text, read back from the PDF.
+QString PdfText(const QString& pdf) {
+  QProcess reader;
+  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
+    return QStringLiteral("(pdftotext failed: %1)").arg(reader.errorString());
+  }
+  return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+TEST_F(LabTest, DruckenPrintsTitleTableDiagramAndFitOnOnePage) {
+  RecordFive();
+  Click(form->Button7);
+  pdfPath = FilePath("seite.pdf");
+  Click(form->Button11);
+  ASSERT_TRUE(QFile::exists(pdfPath));
+  const QString text = PdfText(pdfPath);
+  for (const char* expected :
+       {"Lichtkurven: Auswertung", "Supernova", "z aus der Lichtkurve", "SN 1995K", "SN 2002kd",
+        "SN 2003eq", "SN 1997ck", "SN 2002fw", "-0,078", "b = 0,98 ± 0,02", "Punkte: 5 (eigene: 5",
+        "Dark Energy Survey"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                            << text.toStdString();
+  }
+  // One page: no form feed between pages.
+  EXPECT_FALSE(text.trimmed().contains('\f')) << text.toStdString();
+}
+
+TEST_F(LabTest, TheDiagramIsPrintedCrispAtAFixedSize) {
+  RecordFive();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(FilePath("bild.pdf"));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  ASSERT_TRUE(PaintEvaluationPage(printer, Form1->Core().LabState(), ",", Language::German));
+  // The embedded picture is the diagram enlarged by whole pixels: pdfimages lists its size.
+  QProcess lister;
+  lister.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), FilePath("bild.pdf")});
+  ASSERT_TRUE(lister.waitForFinished(60000));
+  const QString list = QString::fromUtf8(lister.readAllStandardOutput());
+  EXPECT_TRUE(list.contains(QRegularExpression("\\b2400\\s+1680\\b"))) << list.toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// "Ende" and the close box
+
+struct QuestionCase {
+  const char* name;
+  bool byCloseBox;        // the window's close box rather than "Ende"
+  LabText answer;         // the button clicked
+  bool answeredByEscape;  // Esc on the box rather than a click
+  bool closes;
+};
+void PrintTo(const QuestionCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class QuestionTest : public LabTest, public ::testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(QuestionTest, AsksBeforeUnsavedRecordsAreLost) {
+  const QuestionCase& c = GetParam();
+  RecordFive();
+  savePath = FilePath("beim-ende.csv");
+  if (c.byCloseBox) {
+    QCloseEvent request;
+    QCoreApplication::sendEvent(form->windowHandle(), &request);
+  } else {
+    Click(form->Button2);
+  }
+  QMessageBox* box = Question();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(box->icon(), QMessageBox::Question);
+  EXPECT_EQ(box->windowTitle(), form->windowTitle());
+  EXPECT_EQ(box->text().toStdString(), LabTextOf(LabText::Question, Language::German));
+  QPushButton* button = AnswerButton(box, c.answer);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(box->escapeButton(), AnswerButton(box, LabText::AnswerCancel));
+  if (c.answeredByEscape) {
+    QTest::keyClick(box, Qt::Key_Escape);
+  } else {
+    Click(button);
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->findChild<QMessageBox*>() == nullptr; }, 10000));
+  EXPECT_EQ(form->isVisible(), !c.closes);
+  EXPECT_EQ(QFile::exists(savePath), c.answer == LabText::AnswerSave);
+  if (c.answer == LabText::AnswerSave) {
+    EXPECT_EQ(Contents(savePath).toStdString(), Form1->Core().LabFileBytes());
+  }
+  if (!c.closes) {
+    // Nothing was lost: the records stand, and the next "Ende" asks again.
+    EXPECT_EQ(Table(), FiveRows);
+    Click(form->Button2);
+    ASSERT_NE(Question(), nullptr);
+    EXPECT_TRUE(form->isVisible());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lab, QuestionTest,
+    ::testing::Values(QuestionCase{"SaveWritesAndCloses", false, LabText::AnswerSave, false, true},
+                      QuestionCase{"DiscardCloses", false, LabText::AnswerDiscard, false, true},
+                      QuestionCase{"CancelKeepsAll", false, LabText::AnswerCancel, false, false},
+                      QuestionCase{"EscapeCancels", false, LabText::AnswerCancel, true, false},
+                      QuestionCase{"CloseBoxAsksToo", true, LabText::AnswerDiscard, false, true},
+                      QuestionCase{"CloseBoxCancelled", true, LabText::AnswerCancel, false, false}),
+    [](const ::testing::TestParamInfo<QuestionCase>& row) { return std::string(row.param.name); });
+
+TEST_F(LabTest, ACancelledSaveInTheQuestionKeepsTheWindow) {
+  Record(form->RadioButton4, 100);
+  Click(form->Button2);
+  QMessageBox* box = Question();
+  ASSERT_NE(box, nullptr);
+  savePath.clear();  // the user cancels the file chooser
+  Click(AnswerButton(box, LabText::AnswerSave));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->findChild<QMessageBox*>() == nullptr; }, 10000));
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(Form1->Core().MayClose());
+}
+
+TEST_F(LabTest, SavedRecordsCloseWithoutAQuestion) {
+  RecordFive();
+  SaveTo(FilePath("fertig.csv"));
+  Click(form->Button2);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(form->findChild<QMessageBox*>(), nullptr);
+}
+
+}  // namespace
+}  // namespace lk
