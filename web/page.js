@@ -6,6 +6,7 @@ import { startCore } from "./bridge.js";
 import { BAR_NAMES, CHOICES, chooseLanguage, createForm } from "./form.js";
 import { ScrollBar } from "./scrollbar.js";
 import { translator } from "./texts.js";
+import { bindTouchBands } from "./touch.js";
 
 const DESIGN_WIDTH = 1017;
 const DESIGN_HEIGHT = 689;
@@ -358,6 +359,7 @@ export async function start(core) {
   form.create();
   bindControls(form, bridge);
   bindPlot(form, canvas);
+  bindTouchBands($("Form1"), (bar, event) => shown.bars[BAR_NAMES.indexOf(bar.id)].press(event));
   window.addEventListener("resize", fit);
   $("Button5").focus();
   return { form, bridge, bars: shown.bars };
