@@ -8,8 +8,18 @@ import { ScrollBar } from "./scrollbar.js";
 import { translator } from "./texts.js";
 import { bindTouchBands } from "./touch.js";
 
+// The form's size: as the window (the control panels beside the plot), and upright (the plot
+// over the two panels side by side, see .upright in style.css); the panels' sizes and the room
+// between them.
 const DESIGN_WIDTH = 1017;
 const DESIGN_HEIGHT = 689;
+const UPRIGHT_WIDTH = 761;
+const UPRIGHT_HEIGHT = 1177;
+const PLOT_HEIGHT = 681;
+const PANEL_WIDTH = 249;
+const PANEL2_HEIGHT = 489;
+const PANEL3_HEIGHT = 185;
+const GAP = 7;
 
 const $ = (id) => document.getElementById(id);
 
@@ -83,18 +93,57 @@ function showFailure(fault, tr) {
 
 // ---- Scaling ------------------------------------------------------------------------------------
 
-// The form fills the window as far as it fits. Where a whole number of device pixels per plot
-// pixel loses little, the scale is rounded down to it, so the plot stays sharp.
+// The form fills the window as far as it fits. A window taller than wide (a tablet or phone held
+// upright) gets the panels under the plot, so the plot can take the window's width. Where a whole
+// number of device pixels per plot pixel loses little, the scale is rounded down to it, so the
+// plot stays sharp.
 function fit() {
   const form = $("Form1");
   const ratio = window.devicePixelRatio || 1;
-  let scale = Math.min(window.innerWidth / DESIGN_WIDTH, window.innerHeight / DESIGN_HEIGHT);
+  const upright = window.innerHeight > window.innerWidth;
+  form.classList.toggle("upright", upright);
+  const [width, height] = upright ? [UPRIGHT_WIDTH, UPRIGHT_HEIGHT] : [DESIGN_WIDTH, DESIGN_HEIGHT];
+  let scale = Math.min(window.innerWidth / width, window.innerHeight / height);
   const devicePixels = scale * ratio;
   if (devicePixels >= 1 && Math.floor(devicePixels) >= 0.85 * devicePixels) {
     scale = Math.floor(devicePixels) / ratio;
   }
   form.style.transform = `scale(${scale})`;
   form.dataset.scale = String(scale);
+  placePanels(upright, scale, ratio);
+}
+
+// Upright, the two panels take the room left under the plot, as they are drawn, only larger:
+// side by side or one over the other, whichever shows them larger, and never smaller than the
+// plot (the form's scale). They stand centred under the plot, on whole device pixels. In the
+// window's shape they keep their places of the design.
+function placePanels(upright, scale, ratio) {
+  const panel2 = $("Panel2");
+  const panel3 = $("Panel3");
+  if (!upright) {
+    for (const panel of [panel2, panel3]) {
+      panel.style.left = panel.style.top = panel.style.transform = "";
+    }
+    return;
+  }
+  const top = (PLOT_HEIGHT + GAP) * scale;
+  const room = { width: window.innerWidth, height: window.innerHeight - top };
+  const arrangements = [
+    { width: 2 * PANEL_WIDTH + GAP, height: PANEL2_HEIGHT, panel3: [PANEL_WIDTH + GAP, 0] },
+    { width: PANEL_WIDTH, height: PANEL2_HEIGHT + GAP + PANEL3_HEIGHT,
+      panel3: [0, PANEL2_HEIGHT + GAP] },
+  ].map((a) => ({ ...a, scale: Math.min(room.width / a.width, room.height / a.height) }));
+  const best = arrangements.reduce((a, b) => (b.scale > a.scale ? b : a));
+  const panels = Math.max(scale, best.scale);
+  const onDevice = (v) => Math.round(v * ratio) / ratio;
+  const left = Math.max(0, (UPRIGHT_WIDTH * scale - best.width * panels) / 2);
+  const place = (panel, x, y) => {
+    panel.style.left = `${onDevice(left + x * panels) / scale}px`;
+    panel.style.top = `${onDevice(top + y * panels) / scale}px`;
+    panel.style.transform = `scale(${panels / scale})`;
+  };
+  place(panel2, 0, 0);
+  place(panel3, best.panel3[0], best.panel3[1]);
 }
 
 // ---- The window ---------------------------------------------------------------------------------
