@@ -99,6 +99,25 @@ for (const screen of screens) {
   });
 }
 
+test("a tablet turned either way lays the form out as a page opened in that shape", async () => {
+  const upright = { width: 820, height: 1180, deviceScaleFactor: 2, hasTouch: true };
+  const landscape = { ...upright, width: 1180, height: 820 };
+  const fresh = {};
+  for (const screen of [upright, landscape]) {
+    const page = await open(browser, undefined, screen);
+    fresh[screen.width] = await boxes(page);
+    await page.close();
+  }
+  const page = await open(browser, undefined, upright);
+  for (const screen of [landscape, upright]) {
+    await page.setViewport(screen);
+    await page.waitForFunction((tall) => document.getElementById("Form1").classList
+      .contains("upright") === tall, {}, screen.height > screen.width);
+    assert.deepEqual(await boxes(page), fresh[screen.width], `turned to ${screen.width}`);
+  }
+  await page.close();
+});
+
 for (const screen of [{ width: 1100, height: 760 }, { width: 820, height: 1180 }]) {
   test(`at twice the device pixels every plot pixel is a sharp 2 x 2 block (${screen.width} x ` +
        `${screen.height})`, async () => {
