@@ -10,7 +10,7 @@
 // as there is room.
 
 // How tall a band is at least, in CSS pixels: about the width of a fingertip.
-export const FINGER = 44;
+const FINGER = 44;
 
 // The controls that reach out to a finger. The z box and its caption do not; where a band lies
 // over them, they still answer a finger where they are drawn (see DRAWN).

@@ -23,8 +23,19 @@ after(async () => {
   rmSync(folder, { recursive: true, force: true });
 });
 
+// Counts the pointer events that reach the page: Chromium hands a finger's move to the page with
+// its next frame, after the call that sent it has returned, so a test waits for its event.
 async function withTouchPage(screen, body) {
   const page = await openTouch(browser, screen);
+  await page.evaluate(() => {
+    window.pointerEventsSeen = { any: 0, pointerup: 0 };
+    for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel"]) {
+      window.addEventListener(type, () => {
+        window.pointerEventsSeen.any += 1;
+        if (type === "pointerup") window.pointerEventsSeen.pointerup += 1;
+      }, { capture: true });
+    }
+  });
   try {
     await body(page);
   } finally {
@@ -41,12 +52,21 @@ function rendered(designation, [x, y, stretch]) {
 
 const whole = (p) => ({ x: Math.round(p.x), y: Math.round(p.y) });
 
+// Runs a finger's action and waits until the page has had a pointer event of it (of the given
+// type, or of any).
+async function handled(page, action, type = "any") {
+  const seen = await page.evaluate((t) => window.pointerEventsSeen[t], type);
+  await action();
+  await page.waitForFunction((t, n) => window.pointerEventsSeen[t] > n, { timeout: 5000 }, type,
+                             seen);
+}
+
 // Runs the moves one after another; after each the plot must have been redrawn once if the
 // positions changed and not at all if they did not.
 async function eachRedrawnOnce(page, moves) {
   for (const [i, move] of moves.entries()) {
     const before = await state(page);
-    await move();
+    await handled(page, move);
     const after = await state(page);
     const changed = after.positions.some((p, bar) => p !== before.positions[bar]);
     assert.equal(after.redraws - before.redraws, changed ? 1 : 0, `move ${i + 1}`);
@@ -65,23 +85,28 @@ test("one finger drags the red drawing, two fingers pinch its time axis", () =>
   withTouchPage(TABLET, async (page) => {
     const radio = await pointIn(page, "#RadioButton1");
     await page.touchscreen.tap(radio.x, radio.y);
-    assert.equal((await state(page)).choice, "RadioButton1");
+    // A tap on the drawn button clicks it once the browser has told the tap from a drag.
+    await page.waitForFunction(() => document.querySelector("#RadioButton1 input").checked);
     // The plot is shown at one CSS pixel per plot pixel here.
     assert.equal(await page.$eval("#Form1", (form) => Number(form.dataset.scale)), 1);
 
     // One finger from the plot pixel (300, 300), 40 to the right and 30 up.
     const from = whole(await plotPoint(page, 300, 300));
-    const finger = await page.touchscreen.touchStart(from.x, from.y);
+    let finger;
+    await handled(page, async () => { finger = await page.touchscreen.touchStart(from.x, from.y); });
     await eachRedrawnOnce(page, [[10, -10], [20, -20], [30, -30], [40, -30]].map(([dx, dy]) =>
       () => finger.move(from.x + dx, from.y + dy)));
-    await finger.end();
+    await handled(page, () => finger.end());
     await assertShows(page, [346, 402, 0], "0");
 
     // Two fingers 200 plot pixels apart come to 160 apart round the same centre: the time axis
     // is squeezed by 160/200, that is z + 1 = 1.25, and the drawing ends where it began.
     const centre = whole(await plotPoint(page, 375, 335));
-    const left = await page.touchscreen.touchStart(centre.x - 100, centre.y);
-    const right = await page.touchscreen.touchStart(centre.x + 100, centre.y);
+    let left;
+    let right;
+    await eachRedrawnOnce(page, [
+      async () => { left = await page.touchscreen.touchStart(centre.x - 100, centre.y); },
+      async () => { right = await page.touchscreen.touchStart(centre.x + 100, centre.y); }]);
     const moves = [];
     for (let i = 1; i <= 4; ++i) {
       moves.push(() => left.move(centre.x - 100 + 5 * i, centre.y));
@@ -115,15 +140,20 @@ test("a finger near a control works it, the mouse at the same place does not", (
       const clicked = await state(page);
       assert.deepEqual({ ...clicked, focus: "" }, { ...before, focus: "" },
                        `a mouse click ${near.what}`);
-      await page.touchscreen.tap(p.x, p.y);
+      await handled(page, () => page.touchscreen.tap(p.x, p.y), "pointerup");
       assert.ok(near.done(await state(page)), `a finger ${near.what}: ` +
                 JSON.stringify(await state(page)));
     }
     // A finger set down 18 px above the thumb of stretch takes the thumb along.
     const thumb = await pointIn(page, "#stretch .thumb");
-    const finger = await page.touchscreen.touchStart(thumb.x, thumb.y - 18);
-    for (let dx = 10; dx <= 50; dx += 10) await finger.move(thumb.x + dx, thumb.y - 18);
-    await finger.end();
+    let finger;
+    await handled(page, async () => {
+      finger = await page.touchscreen.touchStart(thumb.x, thumb.y - 18);
+    });
+    for (let dx = 10; dx <= 50; dx += 10) {
+      await handled(page, () => finger.move(thumb.x + dx, thumb.y - 18));
+    }
+    await handled(page, () => finger.end());
     const s = await state(page);
     assert.ok(s.positions[2] > 20, `stretch at ${s.positions[2]}`);
     assert.equal(s.focus, "stretch");
