@@ -115,35 +115,46 @@ function fit() {
 
 // Upright, the two panels take the room left under the plot, as they are drawn, only larger:
 // side by side or one over the other, whichever shows them larger, and never smaller than the
-// plot (the form's scale). They stand centred under the plot, on whole device pixels. In the
-// window's shape they keep their places of the design.
+// plot (the form's scale). They stand centred under the plot, on whole device pixels, and clear of
+// the language switch in the window's corner where they can. In the window's shape they keep
+// their places of the design.
 function placePanels(upright, scale, ratio) {
-  const panel2 = $("Panel2");
-  const panel3 = $("Panel3");
+  const panels = [$("Panel2"), $("Panel3")];
   if (!upright) {
-    for (const panel of [panel2, panel3]) {
-      panel.style.left = panel.style.top = panel.style.transform = "";
-    }
+    for (const panel of panels) panel.style.left = panel.style.top = panel.style.transform = "";
     return;
   }
   const top = (PLOT_HEIGHT + GAP) * scale;
-  const room = { width: window.innerWidth, height: window.innerHeight - top };
+  const corner = $("languages").getBoundingClientRect();
+  // The panels' boxes in an arrangement at a scale, in CSS pixels of the page.
+  const boxes = (a, size) => {
+    const left = Math.max(0, (UPRIGHT_WIDTH * scale - a.width * size) / 2);
+    return [[0, 0, PANEL2_HEIGHT], [...a.panel3, PANEL3_HEIGHT]].map(([x, y, height]) => ({
+      left: left + x * size, top: top + y * size, right: left + (x + PANEL_WIDTH) * size,
+      bottom: top + (y + height) * size,
+    }));
+  };
+  const clear = (box) => box.right <= corner.left || box.left >= corner.right ||
+                         box.bottom <= corner.top || box.top >= corner.bottom;
   const arrangements = [
     { width: 2 * PANEL_WIDTH + GAP, height: PANEL2_HEIGHT, panel3: [PANEL_WIDTH + GAP, 0] },
     { width: PANEL_WIDTH, height: PANEL2_HEIGHT + GAP + PANEL3_HEIGHT,
       panel3: [0, PANEL2_HEIGHT + GAP] },
-  ].map((a) => ({ ...a, scale: Math.min(room.width / a.width, room.height / a.height) }));
-  const best = arrangements.reduce((a, b) => (b.scale > a.scale ? b : a));
-  const panels = Math.max(scale, best.scale);
+  ].map((a) => {
+    let size = Math.max(scale, Math.min(window.innerWidth / a.width,
+                                        (window.innerHeight - top) / a.height));
+    if (!boxes(a, size).every(clear)) {
+      size = Math.max(scale, Math.min(size, (corner.top - top) / a.height));
+    }
+    return { ...a, size };
+  });
+  const best = arrangements.reduce((a, b) => (b.size > a.size ? b : a));
   const onDevice = (v) => Math.round(v * ratio) / ratio;
-  const left = Math.max(0, (UPRIGHT_WIDTH * scale - best.width * panels) / 2);
-  const place = (panel, x, y) => {
-    panel.style.left = `${onDevice(left + x * panels) / scale}px`;
-    panel.style.top = `${onDevice(top + y * panels) / scale}px`;
-    panel.style.transform = `scale(${panels / scale})`;
-  };
-  place(panel2, 0, 0);
-  place(panel3, best.panel3[0], best.panel3[1]);
+  boxes(best, best.size).forEach((box, i) => {
+    panels[i].style.left = `${onDevice(box.left) / scale}px`;
+    panels[i].style.top = `${onDevice(box.top) / scale}px`;
+    panels[i].style.transform = `scale(${best.size / scale})`;
+  });
 }
 
 // ---- The window ---------------------------------------------------------------------------------

@@ -13,7 +13,8 @@ after(async () => { await browser?.close(); });
 const screens = [
   // A tablet in landscape, a laptop, a 4K screen at 100 % and at 150 %; a tablet and a phone held
   // upright, where the plot takes the window's width, on the phone at no whole number of device
-  // pixels (that would lose a third of it).
+  // pixels (that would lose a third of it), and a window so narrow and tall that the panels
+  // stand one over the other under the plot.
   { width: 1024, height: 768, deviceScaleFactor: 2, hasTouch: true, scale: 1 },
   { width: 1366, height: 768, deviceScaleFactor: 1, scale: 1 },
   { width: 3840, height: 2160, deviceScaleFactor: 1, scale: 3 },
@@ -21,6 +22,7 @@ const screens = [
   { width: 820, height: 1180, deviceScaleFactor: 2, hasTouch: true, scale: 1 },
   { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, scale: 390 / 761,
     sharp: false },
+  { width: 390, height: 1100, deviceScaleFactor: 2, scale: 0.5, stacked: true },
 ];
 
 // The boxes of the plot area, its pages, the panels and every control shown, in CSS pixels.
@@ -85,7 +87,10 @@ for (const screen of screens) {
         // Upright the panels stand under the plot, and are drawn no smaller than it.
         if (upright) assert.ok(panel2.top >= area.bottom && panel3.top >= area.bottom);
       }
-      if (upright) assert.ok(panel2.right - panel2.left >= 249 * layout.scale - 1e-9);
+      if (upright) {
+        assert.ok(panel2.right - panel2.left >= 249 * layout.scale - 1e-9);
+        assert.ok(screen.stacked ? panel3.top >= panel2.bottom : panel3.left >= panel2.right);
+      }
       for (const box of [b.plot, ...b.panels]) assert.ok(!overlap(b.languages, box), box.id);
       for (const shown of b.pages) {
         const edge = 3 * layout.scale;
