@@ -134,6 +134,12 @@ export async function waitForStart(page) {
     throw new Error(`the page did not start: ${error}`);
   }
 }
+// Runs an action that starts the page again (its "restart" button) and waits until the new page
+// has started: the old one stays ready until the browser has left it.
+export async function startAgain(page, action) {
+  await Promise.all([page.waitForNavigation({ waitUntil: "load" }), action()]);
+  await waitForStart(page);
+}
 // The positions of the bars [x, y, stretch] and whether each is enabled.
 export const positions = (page) => page.evaluate(() => window.lichtkurven.positions());
 export const enabled = (page) => page.evaluate(() => window.lichtkurven.enabled());

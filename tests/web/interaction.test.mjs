@@ -2,7 +2,8 @@
 // keys, touch; the positions, redraws, z text, modes, pages, tab order and "Ende".
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launch, open, fileUrl, click, pointIn, state, waitForStart } from "./harness.mjs";
+import { launch, open, fileUrl, click, pointIn, startAgain, state, waitForStart } from
+  "./harness.mjs";
 
 let browser;
 before(async () => { browser = await launch("de-DE"); });
@@ -268,8 +269,7 @@ test("Ende shows the end screen where the browser keeps the window, and starts a
     assert.equal(page.isClosed(), false);
     assert.equal(await page.$eval("#endScreen", (e) => !e.hidden), true);
     assert.equal(await page.$eval("#viewport", (e) => e.hidden), true);
-    await click(page, "#restart");
-    await waitForStart(page);
+    await startAgain(page, () => click(page, "#restart"));
     const s = await state(page);
     assert.equal(s.choice, "RadioButton3");
     assert.equal(s.redraws, 0);
