@@ -56,6 +56,21 @@ std::int32_t WheelSteps::Add(std::int32_t eighths, bool byPage) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(whole, -1, 1));
 }
 
+std::optional<std::int32_t> CountedWheelMovement(WheelPlace place, std::int32_t sideways,
+                                                 std::int32_t upright) {
+  if (place == WheelPlace::Plot) {
+    return upright != 0 ? upright : sideways;
+  }
+  // In 64 bits: the size of the smallest 32-bit value does not fit into 32.
+  if (std::abs(std::int64_t{sideways}) > std::abs(std::int64_t{upright})) {
+    return sideways;
+  }
+  if (sideways != 0) {
+    return std::nullopt;
+  }
+  return upright;
+}
+
 PlotPositions DraggedPositions(const PlotPositions& start, double dx, double dy) {
   const auto shifted = [](std::int32_t from, double by, const ScrollRange& range) {
     const double to =

@@ -94,6 +94,17 @@ class WheelSteps {
   std::int64_t remainder_ = 0;
 };
 
+// Where the wheel is turned: over a scroll bar, or over the plot.
+enum class WheelPlace { ScrollBar, Plot };
+// The movement of one wheel event that counts, in eighths of a degree, from its sideways and its
+// upright movement as the window's toolkit gives them (a notch away from the user is +120
+// upright; the page converts its browser's units and directions to these). Over a scroll bar,
+// movement mostly sideways counts sideways, and upright movement with any sideways part counts
+// not at all (none), which keeps a touchpad from scrolling wildly. Over the plot the upright
+// movement counts where there is any, else the sideways.
+std::optional<std::int32_t> CountedWheelMovement(WheelPlace place, std::int32_t sideways,
+                                                 std::int32_t upright);
+
 // Grabbing the red drawing on the plot: a drag moves it with the pointer, one position per plot
 // pixel (right raises xscrollbar, up raises yscrollbar); two fingers squeeze or widen its time axis
 // with them, the factor 1/(z+1) following the ratio of their distance to the distance at the start

@@ -14,7 +14,6 @@
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -151,17 +150,16 @@ bool ScrollBarKey(const QKeyEvent& key, ScrollBarId bar) {
   return true;
 }
 
-// The wheel over one of the window's scroll bars. Movement mostly sideways counts sideways;
-// upright movement with some sideways part counts not at all, which keeps a touchpad from
-// scrolling wildly.
+// The wheel over one of the window's scroll bars, as far as the form's rule lets it count.
 bool ScrollBarWheel(const QWheelEvent& wheel, ScrollBarId bar) {
   const QPoint delta = wheel.angleDelta();
-  const bool sideways = std::abs(delta.x()) > std::abs(delta.y());
-  if (!sideways && delta.x() != 0) {
+  const std::optional<std::int32_t> eighths =
+      CountedWheelMovement(WheelPlace::ScrollBar, delta.x(), delta.y());
+  if (!eighths) {
     return true;
   }
   const bool byPage = (wheel.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) != 0;
-  RunHandler([&] { Form1->Core().TurnWheel(bar, sideways ? delta.x() : delta.y(), byPage); });
+  RunHandler([&] { Form1->Core().TurnWheel(bar, *eighths, byPage); });
   return true;
 }
 
@@ -257,7 +255,10 @@ bool PlotGrabber::eventFilter(QObject* /*watched*/, QEvent* event) {
       return true;
     case QEvent::Wheel: {
       const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
-      RunHandler([&] { core.TurnWheelOverPlot(delta.y() != 0 ? delta.y() : delta.x()); });
+      RunHandler([&] {
+        core.TurnWheelOverPlot(
+            CountedWheelMovement(WheelPlace::Plot, delta.x(), delta.y()).value_or(0));
+      });
       return true;
     }
     case QEvent::TouchBegin:

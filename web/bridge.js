@@ -105,8 +105,9 @@ class Bridge {
     this.call("lk_key", (core) => core._lk_key(bar, key));
   }
 
-  wheel(bar, eighths, byPage) {
-    this.call("lk_wheel", (core) => core._lk_wheel(bar, eighths, byPage ? 1 : 0));
+  // Wheel movement, sideways and upright, in eighths of a degree (see wheelEighths in form.js).
+  wheel(bar, sideways, upright, byPage) {
+    this.call("lk_wheel", (core) => core._lk_wheel(bar, sideways, upright, byPage ? 1 : 0));
   }
 
   hold(held) {
@@ -134,8 +135,8 @@ class Bridge {
     return this.call("lk_grabbed", (core) => core._lk_grabbed()) === 1;
   }
 
-  wheelOverPlot(eighths) {
-    this.call("lk_wheel_over_plot", (core) => core._lk_wheel_over_plot(eighths));
+  wheelOverPlot(sideways, upright) {
+    this.call("lk_wheel_over_plot", (core) => core._lk_wheel_over_plot(sideways, upright));
   }
 
   // "Info" 1, "Daten" 2.

@@ -69,13 +69,13 @@ const SCROLL_KEYS = Object.freeze({
 const TAB_ORDER = Object.freeze(["xscrollbar", "yscrollbar", "stretch", "Edit1", "choice",
                                  "Button2", "Button5", "Button1", "Button3", "Button4"]);
 
-// A wheel event's movement in eighths of a degree, away from the user positive, as a wheel
-// notch of 120 gives it: a notch is about 100 pixels in the browsers, or three lines.
+// A wheel event's movement, sideways and upright, in eighths of a degree as the window's toolkit
+// gives them: away from the user positive, a wheel notch 120, which is about 100 pixels in the
+// browsers, or three lines. Which of the two counts is the core's rule.
 export function wheelEighths(event) {
-  const upright = Math.abs(event.deltaY) >= Math.abs(event.deltaX);
-  const delta = upright ? -event.deltaY : -event.deltaX;
   const perUnit = event.deltaMode === 1 ? 40 : event.deltaMode === 2 ? 120 : 1.2;
-  return { eighths: Math.round(delta * perUnit), upright, sideways: !upright && event.deltaY !== 0 };
+  return { sideways: Math.round(-event.deltaX * perUnit),
+           upright: Math.round(-event.deltaY * perUnit) };
 }
 
 // The form: every transition happens in the core; this forwards the user's input to it and shows
@@ -167,9 +167,8 @@ class Form {
 
   // The wheel over a bar (a WheelEvent's deltas and modifiers).
   wheel(bar, event) {
-    const { eighths, sideways } = wheelEighths(event);
-    if (sideways || eighths === 0) return;
-    this.bridge.wheel(bar, eighths, event.shiftKey || event.ctrlKey);
+    const { sideways, upright } = wheelEighths(event);
+    this.bridge.wheel(bar, sideways, upright, event.shiftKey || event.ctrlKey);
   }
 
   // The thumb of a bar is taken and let go: nothing is announced in between.
@@ -208,8 +207,8 @@ class Form {
   }
 
   wheelOverPlot(event) {
-    const { eighths } = wheelEighths(event);
-    if (eighths !== 0) this.bridge.wheelOverPlot(eighths);
+    const { sideways, upright } = wheelEighths(event);
+    this.bridge.wheelOverPlot(sideways, upright);
   }
 
   // "Info" opens Panel4, "Daten" Panel5; the other page closes.

@@ -210,12 +210,17 @@ EMSCRIPTEN_KEEPALIVE void lk_key(std::int32_t bar, std::int32_t key) {
   core->PressScrollKey(*id, static_cast<lk::ScrollKey>(key));
 }
 
-// Wheel movement over a bar in eighths of a degree, away from the user positive; by page with
-// Shift or Ctrl.
-EMSCRIPTEN_KEEPALIVE void lk_wheel(std::int32_t bar, std::int32_t eighths, std::int32_t byPage) {
+// Wheel movement over a bar, sideways and upright, in eighths of a degree as the window's toolkit
+// counts them (see CountedWheelMovement); by page with Shift or Ctrl.
+EMSCRIPTEN_KEEPALIVE void lk_wheel(std::int32_t bar, std::int32_t sideways, std::int32_t upright,
+                                   std::int32_t byPage) {
   lk::FormCore* core = Started();
-  if (const auto id = BarOf(bar); core != nullptr && id) {
-    core->TurnWheel(*id, eighths, byPage != 0);
+  const auto id = BarOf(bar);
+  if (core == nullptr || !id) {
+    return;
+  }
+  if (const auto eighths = lk::CountedWheelMovement(lk::WheelPlace::ScrollBar, sideways, upright)) {
+    core->TurnWheel(*id, *eighths, byPage != 0);
   }
 }
 
@@ -344,9 +349,10 @@ EMSCRIPTEN_KEEPALIVE void lk_release() {
     core->ReleasePlot();
   }
 }
-EMSCRIPTEN_KEEPALIVE void lk_wheel_over_plot(std::int32_t eighths) {
+EMSCRIPTEN_KEEPALIVE void lk_wheel_over_plot(std::int32_t sideways, std::int32_t upright) {
   if (lk::FormCore* core = Started()) {
-    core->TurnWheelOverPlot(eighths);
+    core->TurnWheelOverPlot(
+        lk::CountedWheelMovement(lk::WheelPlace::Plot, sideways, upright).value_or(0));
   }
 }
 EMSCRIPTEN_KEEPALIVE std::int32_t lk_grabbed() {

@@ -6,9 +6,20 @@ import { startCore } from "./bridge.js";
 import { BAR_NAMES, CHOICES, chooseLanguage, createForm } from "./form.js";
 import { ScrollBar } from "./scrollbar.js";
 import { translator } from "./texts.js";
+import { bindTouchBands } from "./touch.js";
 
+// The form's size: as the window (the control panels beside the plot), and upright (the plot
+// over the two panels side by side, see .upright in style.css); the panels' sizes and the room
+// between them.
 const DESIGN_WIDTH = 1017;
 const DESIGN_HEIGHT = 689;
+const UPRIGHT_WIDTH = 761;
+const UPRIGHT_HEIGHT = 1177;
+const PLOT_HEIGHT = 681;
+const PANEL_WIDTH = 249;
+const PANEL2_HEIGHT = 489;
+const PANEL3_HEIGHT = 185;
+const GAP = 7;
 
 const $ = (id) => document.getElementById(id);
 
@@ -82,18 +93,68 @@ function showFailure(fault, tr) {
 
 // ---- Scaling ------------------------------------------------------------------------------------
 
-// The form fills the window as far as it fits. Where a whole number of device pixels per plot
-// pixel loses little, the scale is rounded down to it, so the plot stays sharp.
+// The form fills the window as far as it fits. A window taller than wide (a tablet or phone held
+// upright) gets the panels under the plot, so the plot can take the window's width. Where a whole
+// number of device pixels per plot pixel loses little, the scale is rounded down to it, so the
+// plot stays sharp.
 function fit() {
   const form = $("Form1");
   const ratio = window.devicePixelRatio || 1;
-  let scale = Math.min(window.innerWidth / DESIGN_WIDTH, window.innerHeight / DESIGN_HEIGHT);
+  const upright = window.innerHeight > window.innerWidth;
+  form.classList.toggle("upright", upright);
+  const [width, height] = upright ? [UPRIGHT_WIDTH, UPRIGHT_HEIGHT] : [DESIGN_WIDTH, DESIGN_HEIGHT];
+  let scale = Math.min(window.innerWidth / width, window.innerHeight / height);
   const devicePixels = scale * ratio;
   if (devicePixels >= 1 && Math.floor(devicePixels) >= 0.85 * devicePixels) {
     scale = Math.floor(devicePixels) / ratio;
   }
   form.style.transform = `scale(${scale})`;
   form.dataset.scale = String(scale);
+  placePanels(upright, scale, ratio);
+}
+
+// Upright, the two panels take the room left under the plot, as they are drawn, only larger:
+// side by side or one over the other, whichever shows them larger, and never smaller than the
+// plot (the form's scale). They stand centred under the plot, on whole device pixels, and clear of
+// the language switch in the window's corner where they can. In the window's shape they keep
+// their places of the design.
+function placePanels(upright, scale, ratio) {
+  const panels = [$("Panel2"), $("Panel3")];
+  if (!upright) {
+    for (const panel of panels) panel.style.left = panel.style.top = panel.style.transform = "";
+    return;
+  }
+  const top = (PLOT_HEIGHT + GAP) * scale;
+  const corner = $("languages").getBoundingClientRect();
+  // The panels' boxes in an arrangement at a scale, in CSS pixels of the page.
+  const boxes = (a, size) => {
+    const left = Math.max(0, (UPRIGHT_WIDTH * scale - a.width * size) / 2);
+    return [[0, 0, PANEL2_HEIGHT], [...a.panel3, PANEL3_HEIGHT]].map(([x, y, height]) => ({
+      left: left + x * size, top: top + y * size, right: left + (x + PANEL_WIDTH) * size,
+      bottom: top + (y + height) * size,
+    }));
+  };
+  const clear = (box) => box.right <= corner.left || box.left >= corner.right ||
+                         box.bottom <= corner.top || box.top >= corner.bottom;
+  const arrangements = [
+    { width: 2 * PANEL_WIDTH + GAP, height: PANEL2_HEIGHT, panel3: [PANEL_WIDTH + GAP, 0] },
+    { width: PANEL_WIDTH, height: PANEL2_HEIGHT + GAP + PANEL3_HEIGHT,
+      panel3: [0, PANEL2_HEIGHT + GAP] },
+  ].map((a) => {
+    let size = Math.max(scale, Math.min(window.innerWidth / a.width,
+                                        (window.innerHeight - top) / a.height));
+    if (!boxes(a, size).every(clear)) {
+      size = Math.max(scale, Math.min(size, (corner.top - top) / a.height));
+    }
+    return { ...a, size };
+  });
+  const best = arrangements.reduce((a, b) => (b.size > a.size ? b : a));
+  const onDevice = (v) => Math.round(v * ratio) / ratio;
+  boxes(best, best.size).forEach((box, i) => {
+    panels[i].style.left = `${onDevice(box.left) / scale}px`;
+    panels[i].style.top = `${onDevice(box.top) / scale}px`;
+    panels[i].style.transform = `scale(${best.size / scale})`;
+  });
 }
 
 // ---- The window ---------------------------------------------------------------------------------
@@ -358,6 +419,7 @@ export async function start(core) {
   form.create();
   bindControls(form, bridge);
   bindPlot(form, canvas);
+  bindTouchBands($("Form1"), (bar, event) => shown.bars[BAR_NAMES.indexOf(bar.id)].press(event));
   window.addEventListener("resize", fit);
   $("Button5").focus();
   return { form, bridge, bars: shown.bars };

@@ -34,6 +34,9 @@ export class ScrollBar {
     this.enabled = true;
     this.dragging = false;
     this.repeat = null;
+    // Where the pointer was last, and where on the thumb it took it, in the bar's pixels.
+    this.lastX = 0;
+    this.grabOffset = 0;
     this.width = element.offsetWidth || 233;
     element.setAttribute("aria-valuemin", String(this.minimum));
     element.setAttribute("aria-valuemax", String(this.maximum));
@@ -112,52 +115,58 @@ export class ScrollBar {
     return (event.clientX - box.left) * this.width / box.width;
   }
 
+  // A press of the pointer on the bar, or of a finger near it (see touch.js): an arrow or the
+  // trough steps, the thumb is taken; the bar holds the pointer until it is lifted.
+  press(event) {
+    if (!this.enabled) return;
+    const element = this.element;
+    event.preventDefault();
+    element.focus({ preventScroll: true });
+    try {
+      element.setPointerCapture(event.pointerId);
+    } catch {
+      // not every pointer can be captured
+    }
+    const x = this.localX(event);
+    this.lastX = x;
+    const thumbLeft = this.thumbLeft();
+    if (x < ARROW) {
+      this.left.classList.add("pressed");
+      this.startRepeat(() => this.listener.step(-1), () => this.position > this.minimum);
+    } else if (x >= this.width - ARROW) {
+      this.right.classList.add("pressed");
+      this.startRepeat(() => this.listener.step(1), () => this.position < this.maximum);
+    } else if (x >= thumbLeft && x < thumbLeft + THUMB) {
+      this.dragging = true;
+      this.grabOffset = x - thumbLeft;
+      this.listener.dragStart();
+    } else {
+      // The trough pages towards the pointer until the thumb reaches it.
+      const direction = x < thumbLeft ? -1 : 1;
+      this.trough.classList.add("pressed");
+      this.startRepeat(() => this.listener.step(direction), () => {
+        const left = this.thumbLeft();
+        return direction < 0 ? this.lastX < left : this.lastX >= left + THUMB;
+      });
+    }
+  }
+
   bind() {
     const element = this.element;
     // A finger held on a bar scrolls it; no menu comes up.
     element.addEventListener("contextmenu", (event) => event.preventDefault());
-    let lastX = 0;
-    let grabOffset = 0;
 
     element.addEventListener("pointerdown", (event) => {
-      if (!this.enabled || (event.pointerType === "mouse" && event.button !== 0)) return;
-      event.preventDefault();
-      element.focus({ preventScroll: true });
-      try {
-        element.setPointerCapture(event.pointerId);
-      } catch {
-        // not every pointer can be captured
-      }
-      const x = this.localX(event);
-      lastX = x;
-      const thumbLeft = this.thumbLeft();
-      if (x < ARROW) {
-        this.left.classList.add("pressed");
-        this.startRepeat(() => this.listener.step(-1), () => this.position > this.minimum);
-      } else if (x >= this.width - ARROW) {
-        this.right.classList.add("pressed");
-        this.startRepeat(() => this.listener.step(1), () => this.position < this.maximum);
-      } else if (x >= thumbLeft && x < thumbLeft + THUMB) {
-        this.dragging = true;
-        grabOffset = x - thumbLeft;
-        this.listener.dragStart();
-      } else {
-        // The trough pages towards the pointer until the thumb reaches it.
-        const direction = x < thumbLeft ? -1 : 1;
-        this.trough.classList.add("pressed");
-        this.startRepeat(() => this.listener.step(direction), () => {
-          const left = this.thumbLeft();
-          return direction < 0 ? lastX < left : lastX >= left + THUMB;
-        });
-      }
+      if (event.pointerType === "mouse" && event.button !== 0) return;
+      this.press(event);
     });
 
     element.addEventListener("pointermove", (event) => {
       if (!this.enabled) return;
       const x = this.localX(event);
-      lastX = x;
+      this.lastX = x;
       if (!this.dragging) return;
-      const offset = Math.max(0, Math.min(this.travel(), x - grabOffset - ARROW));
+      const offset = Math.max(0, Math.min(this.travel(), x - this.grabOffset - ARROW));
       this.listener.drag(
         Math.round(this.minimum + offset * (this.maximum - this.minimum) / this.travel()));
     });

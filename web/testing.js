@@ -13,11 +13,14 @@
 //   overfill()           hands the core more bytes than its memory holds, which aborts it
 //   timeRedraw(positions, times)  milliseconds of the core's redraw alone (showing nothing) at
 //                        each of the given positions [x, y, stretch], each redrawn `times` times
+//   touchBands()         where a finger reaches each control shown: { id, left, top, right,
+//                        bottom } in CSS pixels of the page
 //   onPresent            called after every picture the page shows, if set
 //   firstFrame           when the window first showed its picture, in ms from the navigation
 import core from "lichtkurven:core";
 import { BAR_NAMES, decimalSeparator } from "./form.js";
 import { start } from "./page.js";
+import { touchBands } from "./touch.js";
 
 let announcements = 0;
 let module = null;
@@ -43,6 +46,9 @@ const lichtkurven = {
     module._lk_time_redraw(p[0], p[1], p[2], times);
     return (performance.now() - begin) / times;
   }),
+  touchBands: () => touchBands(document.getElementById("Form1")).map((band) => ({
+    id: band.element.id, left: band.left, top: band.top, right: band.right, bottom: band.bottom,
+  })),
   onPresent: null,
   firstFrame: null,
 };

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -455,6 +456,43 @@ INSTANTIATE_TEST_SUITE_P(
                       WheelCase{"ByPageFineMovementDoesNothing", 10, {60, 60}, true, 10},
                       WheelCase{"AtTheEndNothingIsKept", 150, {30, -30, 30, -40}, false, 149},
                       WheelCase{"AFarTurnStaysInRange", 149, {2000000000, 2000000000}, false, 150}),
+    [](const auto& row) { return row.param.name; });
+
+// Which movement of a wheel event counts, over a bar and over the plot; none: not at all.
+struct WheelMovementCase {
+  std::string name;
+  WheelPlace place;
+  std::int32_t sideways;
+  std::int32_t upright;
+  std::optional<std::int32_t> counted;
+};
+
+class WheelMovementTest : public ::testing::TestWithParam<WheelMovementCase> {};
+
+TEST_P(WheelMovementTest, Counts) {
+  const WheelMovementCase& c = GetParam();
+  EXPECT_EQ(CountedWheelMovement(c.place, c.sideways, c.upright), c.counted);
+}
+
+constexpr WheelPlace Bar = WheelPlace::ScrollBar;
+constexpr WheelPlace Plot = WheelPlace::Plot;
+constexpr std::int32_t Least = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t Most = std::numeric_limits<std::int32_t>::max();
+INSTANTIATE_TEST_SUITE_P(
+    Form, WheelMovementTest,
+    ::testing::Values(WheelMovementCase{"BarUpright", Bar, 0, 120, 120},
+                      WheelMovementCase{"BarUprightTowards", Bar, 0, -120, -120},
+                      WheelMovementCase{"BarSideways", Bar, -120, 0, -120},
+                      WheelMovementCase{"BarMostlySidewaysCountsSideways", Bar, 120, -30, 120},
+                      WheelMovementCase{"BarMostlyUprightWithSidewaysCountsNot", Bar, 30, -120,
+                                        std::nullopt},
+                      WheelMovementCase{"BarEvenlyBothCountsNot", Bar, -60, 60, std::nullopt},
+                      WheelMovementCase{"BarNoMovement", Bar, 0, 0, 0},
+                      WheelMovementCase{"BarTheLeastSidewaysValue", Bar, Least, Most, Least},
+                      WheelMovementCase{"PlotUpright", Plot, 0, -120, -120},
+                      WheelMovementCase{"PlotUprightWhereThereIsAny", Plot, 120, -30, -30},
+                      WheelMovementCase{"PlotSidewaysAlone", Plot, 120, 0, 120},
+                      WheelMovementCase{"PlotNoMovement", Plot, 0, 0, 0}),
     [](const auto& row) { return row.param.name; });
 
 TEST_F(FormCoreTest, TheWheelOnADisabledBarDoesNothing) {

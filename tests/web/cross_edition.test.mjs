@@ -5,7 +5,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { launch, open, pointIn } from "./harness.mjs";
+import { launch, open, plotPoint, pointIn } from "./harness.mjs";
 
 const windowLog = process.env.LK_CROSS_LOG;
 const session = readFileSync(new URL("../cross_edition/session.txt", import.meta.url), "utf8")
@@ -43,15 +43,6 @@ function stateLine(page) {
       `z '${$("Edit1").value}' redraws ${lk.redraws()} page ${pageShown} choice ${checked} ` +
       `focus ${focus} plot ${hash.toString(16)}`;
   });
-}
-
-// A plot pixel's point on the page, at its centre.
-function plotPoint(page, x, y) {
-  return page.$eval("#PaintBox1", (canvas, x, y) => {
-    const box = canvas.getBoundingClientRect();
-    return { x: box.left + (x + 0.5) * box.width / canvas.width,
-             y: box.top + (y + 0.5) * box.height / canvas.height };
-  }, x, y);
 }
 
 // Plays one step with the mouse and the keyboard, as a user would.

@@ -105,6 +105,22 @@ export async function open(browser, url = fileUrl, viewport = { width: 1100, hei
   return page;
 }
 
+// Opens the page on a touch screen of the given size ({ width, height, deviceScaleFactor }) and
+// waits until the window has started. Chromium sends the page touch input as pointer events of
+// several fingers only where it emulates a mobile device; Firefox takes the viewport as it is.
+export async function openTouch(browser, screen) {
+  const page = await browser.newPage();
+  const viewport = { ...screen, hasTouch: true, isMobile: browserName !== "firefox" };
+  if (browserName === "firefox") {
+    await page.setViewport(viewport);
+  } else {
+    await page.emulate({ viewport, userAgent: "Mozilla/5.0 (Linux; Android 14) Mobile" });
+  }
+  await page.goto(fileUrl, { waitUntil: "load" });
+  await waitForStart(page);
+  return page;
+}
+
 // ---- The page's own report of its state ------------------------------------------------------
 // The tests read what the page reports about itself (beyond what its elements show) only through
 // these functions, so that where the report comes from is known in this one place.
@@ -117,6 +133,12 @@ export async function waitForStart(page) {
   if (error) {
     throw new Error(`the page did not start: ${error}`);
   }
+}
+// Runs an action that starts the page again (its "restart" button) and waits until the new page
+// has started: the old one stays ready until the browser has left it.
+export async function startAgain(page, action) {
+  await Promise.all([page.waitForNavigation({ waitUntil: "load" }), action()]);
+  await waitForStart(page);
 }
 // The positions of the bars [x, y, stretch] and whether each is enabled.
 export const positions = (page) => page.evaluate(() => window.lichtkurven.positions());
@@ -133,6 +155,8 @@ export const waitForAnnouncements = (page, count) =>
 export const description = (page) => page.evaluate(() => window.lichtkurven.describe());
 export const language = (page) => page.evaluate(() => window.lichtkurven.language);
 export const separator = (page) => page.evaluate(() => window.lichtkurven.separator());
+// Where a finger reaches each control shown: [{ id, left, top, right, bottom }], CSS pixels.
+export const touchBands = (page) => page.evaluate(() => window.lichtkurven.touchBands());
 // Puts a bar (0 x, 1 y, 2 stretch) at a position, as a drag of its thumb would.
 export const scrollTo = (page, bar, position) =>
   page.evaluate((b, p) => window.lichtkurven.scrollTo(b, p), bar, position);
@@ -162,6 +186,15 @@ export async function pointIn(page, selector, fx = 0.5, fy = 0.5) {
     const box = element.getBoundingClientRect();
     return { x: box.left + box.width * fx, y: box.top + box.height * fy };
   }, fx, fy);
+}
+
+// A plot pixel's point on the page, at its centre.
+export function plotPoint(page, x, y) {
+  return page.$eval("#PaintBox1", (canvas, x, y) => {
+    const box = canvas.getBoundingClientRect();
+    return { x: box.left + (x + 0.5) * box.width / canvas.width,
+             y: box.top + (y + 0.5) * box.height / canvas.height };
+  }, x, y);
 }
 
 export async function click(page, selector, fx = 0.5, fy = 0.5) {

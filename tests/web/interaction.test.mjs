@@ -2,7 +2,8 @@
 // keys, touch; the positions, redraws, z text, modes, pages, tab order and "Ende".
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launch, open, fileUrl, click, pointIn, state, waitForStart } from "./harness.mjs";
+import { launch, open, fileUrl, click, pointIn, startAgain, state, waitForStart } from
+  "./harness.mjs";
 
 let browser;
 before(async () => { browser = await launch("de-DE"); });
@@ -155,6 +156,30 @@ test("touch: taps on a choice and an arrow, a finger drag of the thumb", () =>
     assert.equal(s.z, String(s.positions[2] / 100).replace(".", ","));
   }));
 
+// A wheel moved both ways at once, over stretch and over the plot: the movement that counts, and
+// the stretch position after it (a notch is 100 pixels, one step).
+const WHEELS = [
+  { over: "#stretch", deltaX: 0, deltaY: -100, stretch: 1 },
+  { over: "#stretch", deltaX: -100, deltaY: -25, stretch: 2 },  // mostly sideways: sideways
+  { over: "#stretch", deltaX: -25, deltaY: -100, stretch: 2 },  // upright with sideways: none
+  { over: "#PaintBox1", deltaX: -25, deltaY: -100, stretch: 3 },  // upright where there is any
+  { over: "#PaintBox1", deltaX: -100, deltaY: 0, stretch: 4 },
+  { over: "#stretch", deltaX: 0, deltaY: 100, stretch: 3 },
+];
+
+test("the wheel moved both ways counts as the form's rule says", () => withPage(async (page) => {
+  await click(page, "#RadioButton1");
+  for (const wheel of WHEELS) {
+    const p = await pointIn(page, wheel.over);
+    await page.mouse.move(p.x, p.y);
+    await page.mouse.wheel({ deltaX: wheel.deltaX, deltaY: wheel.deltaY });
+    // Where a wheel must do nothing, a step it did anyway shows in the next row.
+    await page.waitForFunction((s) => window.lichtkurven.positions()[2] === s, { timeout: 5000 },
+                               wheel.stretch)
+      .catch(async () => assert.fail(`${JSON.stringify(wheel)}: ${(await state(page)).positions}`));
+  }
+}));
+
 test("radio buttons by keyboard follow the column from top to bottom", () =>
   withPage(async (page) => {
     await page.focus('#RadioButton3 input');
@@ -244,8 +269,7 @@ test("Ende shows the end screen where the browser keeps the window, and starts a
     assert.equal(page.isClosed(), false);
     assert.equal(await page.$eval("#endScreen", (e) => !e.hidden), true);
     assert.equal(await page.$eval("#viewport", (e) => e.hidden), true);
-    await click(page, "#restart");
-    await waitForStart(page);
+    await startAgain(page, () => click(page, "#restart"));
     const s = await state(page);
     assert.equal(s.choice, "RadioButton3");
     assert.equal(s.redraws, 0);

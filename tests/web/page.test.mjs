@@ -11,12 +11,43 @@ before(async () => { browser = await launch("de-DE"); });
 after(async () => { await browser?.close(); });
 
 const screens = [
-  // A tablet in landscape, a laptop, a 4K screen at 100 % and at 150 %.
+  // A tablet in landscape, a laptop, a 4K screen at 100 % and at 150 %; a tablet and a phone held
+  // upright, where the plot takes the window's width, on the phone at no whole number of device
+  // pixels (that would lose a third of it), and a window so narrow and tall that the panels
+  // stand one over the other under the plot.
   { width: 1024, height: 768, deviceScaleFactor: 2, hasTouch: true, scale: 1 },
   { width: 1366, height: 768, deviceScaleFactor: 1, scale: 1 },
   { width: 3840, height: 2160, deviceScaleFactor: 1, scale: 3 },
   { width: 2560, height: 1440, deviceScaleFactor: 1.5, scale: 2 },
+  { width: 820, height: 1180, deviceScaleFactor: 2, hasTouch: true, scale: 1 },
+  { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, scale: 390 / 761,
+    sharp: false },
+  { width: 390, height: 1100, deviceScaleFactor: 2, scale: 0.5, stacked: true },
 ];
+
+// The boxes of the plot area, its pages, the panels and every control shown, in CSS pixels.
+function boxes(page) {
+  return page.evaluate(() => {
+    const box = (e) => {
+      const r = e.getBoundingClientRect();
+      return { id: e.id || e.textContent, left: r.left, top: r.top, right: r.right,
+               bottom: r.bottom };
+    };
+    const shown = (e) => e.getClientRects().length > 0;
+    const $ = (id) => document.getElementById(id);
+    return {
+      plot: box($("Panel1")), panels: [box($("Panel2")), box($("Panel3"))],
+      pages: ["Panel4", "Panel5"].map($).filter(shown).map(box),
+      controls: Array.from(document.querySelectorAll(
+        "#Form1 button, #Form1 input, #Form1 .radio, #Form1 .scrollbar, #languages a"))
+        .filter(shown).map(box),
+      languages: box($("languages")),
+    };
+  });
+}
+
+const overlap = (a, b) =>
+  a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 
 for (const screen of screens) {
   test(`the form fits ${screen.width} x ${screen.height} at ${screen.deviceScaleFactor}`, async () => {
@@ -30,26 +61,80 @@ for (const screen of screens) {
     assert.ok(Math.abs(layout.scale - screen.scale) < 1e-9, `scale ${layout.scale}`);
     assert.ok(layout.form[0] <= screen.width + 0.5 && layout.form[1] <= screen.height + 0.5);
     // Each plot pixel covers a whole number of device pixels, starting on a device pixel.
-    const devicePerPlot = layout.scale * screen.deviceScaleFactor;
-    assert.equal(devicePerPlot, Math.round(devicePerPlot));
-    for (const v of layout.plot) {
-      const device = v * screen.deviceScaleFactor;
-      assert.ok(Math.abs(device - Math.round(device)) < 1e-6, `plot edge at ${v}`);
+    if (screen.sharp !== false) {
+      const devicePerPlot = layout.scale * screen.deviceScaleFactor;
+      assert.equal(devicePerPlot, Math.round(devicePerPlot));
+      for (const v of layout.plot) {
+        const device = v * screen.deviceScaleFactor;
+        assert.ok(Math.abs(device - Math.round(device)) < 1e-6, `plot edge at ${v}`);
+      }
+    }
+
+    // Every control inside the window, the plot, its pages and the panels apart, the language
+    // switch over none of them; with each page open too, which lies over the plot area exactly
+    // (3 px over its right and bottom edge, as in the window).
+    const inside = (b) => b.left >= -0.01 && b.top >= -0.01 && b.right <= screen.width + 0.01 &&
+                          b.bottom <= screen.height + 0.01;
+    const upright = screen.height > screen.width;
+    for (const open of [null, "#Button5", "#Button1"]) {
+      if (open) await click(page, open);
+      const b = await boxes(page);
+      for (const control of b.controls) assert.ok(inside(control), JSON.stringify(control));
+      const [panel2, panel3] = b.panels;
+      assert.ok(!overlap(panel2, panel3));
+      for (const area of [b.plot, ...b.pages]) {
+        for (const panel of b.panels) assert.ok(!overlap(area, panel), `${area.id}, ${panel.id}`);
+        // Upright the panels stand under the plot, and are drawn no smaller than it.
+        if (upright) assert.ok(panel2.top >= area.bottom && panel3.top >= area.bottom);
+      }
+      if (upright) {
+        assert.ok(panel2.right - panel2.left >= 249 * layout.scale - 1e-9);
+        assert.ok(screen.stacked ? panel3.top >= panel2.bottom : panel3.left >= panel2.right);
+      }
+      for (const box of [b.plot, ...b.panels]) assert.ok(!overlap(b.languages, box), box.id);
+      for (const shown of b.pages) {
+        const edge = 3 * layout.scale;
+        const apart = [shown.left - b.plot.left, shown.top - b.plot.top,
+                       shown.right - edge - b.plot.right, shown.bottom - edge - b.plot.bottom];
+        // Firefox places boxes in 60ths of a CSS pixel.
+        assert.ok(apart.every((d) => Math.abs(d) <= 1 / 60), `${shown.id} ${apart}`);
+      }
     }
     await page.close();
   });
 }
 
-test("at twice the device pixels every plot pixel is a sharp 2 x 2 block", async () => {
-  const page = await open(browser, undefined,
-                          { width: 1100, height: 760, deviceScaleFactor: 2 });
-  await click(page, "#RadioButton2");
-  const shot = await screenshotOf(page, "#PaintBox1");
-  const result = await comparePictures(page, shot, PLOT, { scale: 2, channels: 3 });
-  assert.deepEqual({ size: result.size, differing: result.differing },
-                   { size: [1500, 1340], differing: 0 }, result.first);
+test("a tablet turned either way lays the form out as a page opened in that shape", async () => {
+  const upright = { width: 820, height: 1180, deviceScaleFactor: 2, hasTouch: true };
+  const landscape = { ...upright, width: 1180, height: 820 };
+  const fresh = {};
+  for (const screen of [upright, landscape]) {
+    const page = await open(browser, undefined, screen);
+    fresh[screen.width] = await boxes(page);
+    await page.close();
+  }
+  const page = await open(browser, undefined, upright);
+  for (const screen of [landscape, upright]) {
+    await page.setViewport(screen);
+    await page.waitForFunction((tall) => document.getElementById("Form1").classList
+      .contains("upright") === tall, {}, screen.height > screen.width);
+    assert.deepEqual(await boxes(page), fresh[screen.width], `turned to ${screen.width}`);
+  }
   await page.close();
 });
+
+for (const screen of [{ width: 1100, height: 760 }, { width: 820, height: 1180 }]) {
+  test(`at twice the device pixels every plot pixel is a sharp 2 x 2 block (${screen.width} x ` +
+       `${screen.height})`, async () => {
+    const page = await open(browser, undefined, { ...screen, deviceScaleFactor: 2 });
+    await click(page, "#RadioButton2");
+    const shot = await screenshotOf(page, "#PaintBox1");
+    const result = await comparePictures(page, shot, PLOT, { scale: 2, channels: 3 });
+    assert.deepEqual({ size: result.size, differing: result.differing },
+                     { size: [1500, 1340], differing: 0 }, result.first);
+    await page.close();
+  });
+}
 
 test("without WebAssembly the page says so in German", async () => {
   // Firefox switches WebAssembly off by a preference; Chromium has no such switch for a page, so

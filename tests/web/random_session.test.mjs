@@ -10,8 +10,8 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, open, fileUrl, pointIn, state, compareCanvas, browserName, waitForStart }
-  from "./harness.mjs";
+import { launch, open, fileUrl, pointIn, state, compareCanvas, browserName, waitForStart,
+  startAgain } from "./harness.mjs";
 
 const FIXED_SEEDS = { chromium: 1414213562, firefox: 1732050807 };
 const fixed = Boolean(process.env.CI || process.env.LK_FIXED_SEEDS);
@@ -251,8 +251,7 @@ test(`a random session of ${actions} actions (seed ${seed})`, async () => {
     async end(how = () => clickAt("#Button2", 0.5)) {
       await how();
       assert.equal(await page.$eval("#endScreen", (e) => !e.hidden), true, "the end screen");
-      await clickAt("#restart", 0.5);
-      await waitForStart(page);
+      await startAgain(page, () => clickAt("#restart", 0.5));
       m = startModel();
       return "Ende and start again";
     },
