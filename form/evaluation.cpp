@@ -94,10 +94,15 @@ EvaluationContent DescribeEvaluation(const Lab& lab, std::string_view decimalSep
   if (lab.PointCount() > 0) {
     const std::string points = std::to_string(lab.PointCount());
     const std::string own = std::to_string(lab.Records().Count());
+    const std::string fromFiles = std::to_string(lab.PointCount() - lab.Records().Count());
     const std::string files = std::to_string(lab.FileCount());
-    content.PointsLine = FillIn(
-        Text(LK_TRANSLATE("lk::Lab", "Punkte: %1 (eigene: %2, aus Dateien: %3 in %4)"), language),
-        {points, own, std::to_string(lab.PointCount() - lab.Records().Count()), files});
+    content.PointsLine =
+        lab.FileCount() == 0
+            ? FillIn(Text(LK_TRANSLATE("lk::Lab", "Punkte: %1, alle eigene"), language), {points})
+            : FillIn(Text(LK_TRANSLATE("lk::Lab",
+                                       "Punkte: %1 (eigene: %2, aus Dateien: %3; Dateien: %4)"),
+                          language),
+                     {points, own, fromFiles, files});
   }
   const std::string b = ScaledDecimalText(1003, 3, false, decimalSeparator);
   const std::string stat = ScaledDecimalText(5, 3, false, decimalSeparator);

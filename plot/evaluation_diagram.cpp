@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "plot/font.h"
 
@@ -315,17 +316,52 @@ Bitmap DrawEvaluationDiagram(const DiagramScene& scene) {
     }
   }
   // A label stands to the right of its marker, a little lower; where that would cross the axes'
-  // right or lower edge, to the left or above.
+  // right or lower edge, or a label already placed, it tries above the marker, then to the left,
+  // then further down in steps of a line, and keeps the first place that is free.
+  struct Box {
+    std::int32_t Left, Top, Right, Bottom;
+    bool Overlaps(const Box& other) const {
+      return Left < other.Right && other.Left < Right && Top < other.Bottom && other.Top < Bottom;
+    }
+  };
+  std::vector<Box> taken;
   for (const Placed& p : placed) {
+    if (p.Point->Label.empty()) {
+      continue;
+    }
     const std::int32_t width = Canvas::TextWidth(p.Point->Label);
-    std::int32_t x = p.Pixel.X + 7;
-    std::int32_t y = p.Pixel.Y - 1;
-    if (x + width > DiagramPlotRight) {
-      x = p.Pixel.X - 7 - width;
+    const std::int32_t height = Canvas::TextHeight;
+    const auto box = [&](std::int32_t x, std::int32_t y) {
+      return Box{x - 1, y - 1, x + width + 1, y + height + 1};
+    };
+    const auto fits = [&](const Box& b) {
+      if (b.Left < DiagramPlotLeft || b.Right > DiagramPlotRight || b.Top < DiagramPlotTop ||
+          b.Bottom > DiagramPlotBottom) {
+        return false;
+      }
+      return std::none_of(taken.begin(), taken.end(),
+                          [&](const Box& other) { return b.Overlaps(other); });
+    };
+    const std::int32_t right = p.Pixel.X + 7;
+    const std::int32_t left = p.Pixel.X - 7 - width;
+    const std::int32_t below = p.Pixel.Y - 1;
+    const std::int32_t above = p.Pixel.Y - height - 3;
+    std::int32_t x = right + width > DiagramPlotRight ? left : right;
+    std::int32_t y = below + height > DiagramPlotBottom ? p.Pixel.Y - height : below;
+    bool found = false;
+    for (std::int32_t step = 0; step < 4 && !found; ++step) {
+      const std::int32_t down = step * (height + 1);
+      for (const auto& [cx, cy] : {std::pair{right, below + down}, std::pair{right, above - down},
+                                   std::pair{left, below + down}, std::pair{left, above - down}}) {
+        if (fits(box(cx, cy))) {
+          x = cx;
+          y = cy;
+          found = true;
+          break;
+        }
+      }
     }
-    if (y + Canvas::TextHeight > DiagramPlotBottom) {
-      y = p.Pixel.Y - Canvas::TextHeight;
-    }
+    taken.push_back(box(x, y));
     // A halo of background one pixel wide keeps the label readable over the lines.
     for (std::int32_t dy = -1; dy <= 1; ++dy) {
       for (std::int32_t dx = -1; dx <= 1; ++dx) {

@@ -143,10 +143,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Punkte: %1 (eigene: %2, aus Dateien: %3 in %4)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zum Vergleich: Die Lichtkurven von 1504 Supernovae (Dark Energy Survey, 2024) ergeben b = %1 ± %2 (stat.) ± %3 (syst.). b = 1 heißt Zeitdilatation um 1 + z, b = 0 keine Zeitdilatation.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -240,6 +236,14 @@
     </message>
     <message>
         <source>Die Datei „%1“ ist keine Tabelle dieses Programms: Zeile %2, Spalte %3. %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punkte: %1, alle eigene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punkte: %1 (eigene: %2, aus Dateien: %3; Dateien: %4)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -144,10 +144,6 @@
         <translation>No values yet: choose a supernova, lay its curve on the reference curve and click “Record”.</translation>
     </message>
     <message>
-        <source>Punkte: %1 (eigene: %2, aus Dateien: %3 in %4)</source>
-        <translation>Points: %1 (own: %2, from files: %3 in %4)</translation>
-    </message>
-    <message>
         <source>Zum Vergleich: Die Lichtkurven von 1504 Supernovae (Dark Energy Survey, 2024) ergeben b = %1 ± %2 (stat.) ± %3 (syst.). b = 1 heißt Zeitdilatation um 1 + z, b = 0 keine Zeitdilatation.</source>
         <translation>For comparison: the light curves of 1504 supernovae (Dark Energy Survey, 2024) give b = %1 ± %2 (stat.) ± %3 (syst.). b = 1 means time dilation by 1 + z, b = 0 no time dilation.</translation>
     </message>
@@ -242,6 +238,14 @@
     <message>
         <source>Die Datei „%1“ ist keine Tabelle dieses Programms: Zeile %2, Spalte %3. %4</source>
         <translation>The file “%1” is not a table of this program: line %2, column %3. %4</translation>
+    </message>
+    <message>
+        <source>Punkte: %1, alle eigene</source>
+        <translation>Points: %1, all own</translation>
+    </message>
+    <message>
+        <source>Punkte: %1 (eigene: %2, aus Dateien: %3; Dateien: %4)</source>
+        <translation>Points: %1 (own: %2, from files: %3; files: %4)</translation>
     </message>
 </context>
 <context>

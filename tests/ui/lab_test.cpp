@@ -216,7 +216,7 @@ TEST_F(LabTest, RecordsTheEstimatesShownAndReplacesOneOfTheSameSupernova) {
   EXPECT_EQ(form->Label7->text(), QString::fromUtf8("SN 1995K: z = 0,4 übernommen"));
   EXPECT_EQ(Table(), FiveRows);
   EXPECT_EQ(form->Label8->text(), QString::fromUtf8("b = 0,98 ± 0,02"));
-  EXPECT_EQ(form->Label9->text(), "Punkte: 5 (eigene: 5, aus Dateien: 0 in 0)");
+  EXPECT_EQ(form->Label9->text(), "Punkte: 5, alle eigene");
   EXPECT_TRUE(form->Label10->text().contains("Dark Energy Survey"));
   // The designation stands on the left, the numbers in the middle of their columns.
   EXPECT_TRUE(form->Table1->item(0, 0)->textAlignment() & Qt::AlignLeft);
@@ -350,26 +350,26 @@ TEST_F(LabTest, SavesTheCoresFileAndOpensItBackAsAClassFile) {
 
   openPaths = {saved};
   Click(form->Button10);
-  EXPECT_EQ(form->Label9->text(), "Punkte: 10 (eigene: 5, aus Dateien: 5 in 1)");
+  EXPECT_EQ(form->Label9->text(), "Punkte: 10 (eigene: 5, aus Dateien: 5; Dateien: 1)");
   EXPECT_EQ(Table(), FiveRows);  // the table holds the own records only
   // The same file again counts once, also by another way to it; a file of the same name in
   // another folder is another file.
   Click(form->Button10);
-  EXPECT_EQ(form->Label9->text(), "Punkte: 10 (eigene: 5, aus Dateien: 5 in 1)");
+  EXPECT_EQ(form->Label9->text(), "Punkte: 10 (eigene: 5, aus Dateien: 5; Dateien: 1)");
   ASSERT_TRUE(QFile::link(saved, FilePath("verweis.csv")));
   openPaths = {FilePath("verweis.csv"), folder.path() + "/./klasse-a.csv"};
   Click(form->Button10);
-  EXPECT_EQ(form->Label9->text(), "Punkte: 10 (eigene: 5, aus Dateien: 5 in 1)");
+  EXPECT_EQ(form->Label9->text(), "Punkte: 10 (eigene: 5, aus Dateien: 5; Dateien: 1)");
   ASSERT_TRUE(QDir(folder.path()).mkdir("b"));
   const QString copy = FilePath("b/klasse-a.csv");
   ASSERT_TRUE(QFile::copy(saved, copy));
   openPaths = {copy};
   Click(form->Button10);
-  EXPECT_EQ(form->Label9->text(), "Punkte: 15 (eigene: 5, aus Dateien: 10 in 2)");
+  EXPECT_EQ(form->Label9->text(), "Punkte: 15 (eigene: 5, aus Dateien: 10; Dateien: 2)");
   // Cancelling the file chooser changes nothing.
   openPaths = {};
   EXPECT_TRUE(ClickAndReadMessage(form->Button10).isEmpty());
-  EXPECT_EQ(form->Label9->text(), "Punkte: 15 (eigene: 5, aus Dateien: 10 in 2)");
+  EXPECT_EQ(form->Label9->text(), "Punkte: 15 (eigene: 5, aus Dateien: 10; Dateien: 2)");
 }
 
 struct BadOpenCase {
@@ -454,7 +454,7 @@ TEST_F(LabTest, DruckenPrintsTitleTableDiagramAndFitOnOnePage) {
   const QString text = PdfText(pdfPath);
   for (const char* expected :
        {"Lichtkurven: Auswertung", "Supernova", "z aus der Lichtkurve", "SN 1995K", "SN 2002kd",
-        "SN 2003eq", "SN 1997ck", "SN 2002fw", "-0,078", "b = 0,98 ± 0,02", "Punkte: 5 (eigene: 5",
+        "SN 2003eq", "SN 1997ck", "SN 2002fw", "-0,078", "b = 0,98 ± 0,02", "Punkte: 5, alle eigene",
         "Dark Energy Survey"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                             << text.toStdString();
