@@ -14,7 +14,7 @@ import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launch, open, click, pointIn, positions, state, browserName, fileUrl, waitForStart,
-         decodePng, until } from "./harness.mjs";
+         decodePng, until, watchProblems } from "./harness.mjs";
 
 const BARS = ["xscrollbar", "yscrollbar", "stretch"];
 const RANGES = [[-50, 500], [0, 460], [0, 150]];
@@ -188,11 +188,17 @@ for (const edition of editions) {
   test(`records, the evaluation page and the saved file equal the native evaluation ` +
        `(${edition.language})`, async () => {
     const b = edition.lang === "de" ? browser : await launchSaving(edition.language);
-    const page = await open(b);
+    const page = await b.newPage();
+    // Nothing of it breaks the page's policy or logs an error (the download of a blob, say).
+    const problems = await watchProblems(page);
+    await page.setViewport({ width: 1100, height: 760 });
+    await page.goto(fileUrl, { waitUntil: "load" });
+    await waitForStart(page);
     try {
-      assert.deepEqual(await page.evaluate(() => ["Button6", "Button7", "Button8", "Button9",
-        "Button10", "Button11"].map((id) => document.getElementById(id).textContent)),
-      edition.buttons);
+      const texts = await page.evaluate(() => ["Button6", "Button7", "Button8", "Button9",
+                                               "Button10", "Button11"]
+        .map((id) => document.getElementById(id).textContent));
+      assert.deepEqual(texts, edition.buttons);
       assert.deepEqual(await page.$$eval("#Table1 thead th", (all) => all.map((e) => e.textContent)),
                        edition.header);
       // Nothing to record in reference mode, nothing to save before a record.
@@ -226,6 +232,7 @@ for (const edition of editions) {
       assert.match(shown.fit, edition.separator === "," ? /^b = \d,\d\d ± \d,\d\d$/
                                                         : /^b = \d\.\d\d ± \d\.\d\d$/);
       assert.deepEqual(await diagramAgainst(page, native.png), { differing: 0, first: null });
+      assert.deepEqual(problems(), []);
     } finally {
       await page.close();
       if (b !== browser) await b.close();
