@@ -227,7 +227,9 @@ void PageView::ShowLab(const std::string& status) {
               diagram.Height());
 }
 
-// The evaluation shown anew with nothing recorded just now (the start, a new decimal separator).
+// The evaluation shown anew with nothing recorded just now: once the page has told the decimal
+// separator, before it first writes a number or opens a page (so not at the start, before the
+// first picture).
 void ShowEvaluation() {
   View.ShowLab({});
 }
@@ -262,11 +264,11 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_start(std::int32_t width, std::int32_t heig
   Core = std::make_unique<lk::FormCore>(View, std::move(reference), ",");
   Core->SetLanguage(PageLanguage);
   Core->FormCreate();
-  ShowEvaluation();
   return 0;
 }
 
-// The decimal separator of the page's language (UTF-8, passed in before).
+// The decimal separator of the page's language (UTF-8, passed in before); the evaluation page
+// shows its numbers with it.
 EMSCRIPTEN_KEEPALIVE void lk_set_decimal_separator(std::int32_t bytes) {
   if (lk::FormCore* core = Started()) {
     core->SetDecimalSeparator(IncomingText(bytes));

@@ -299,7 +299,8 @@ function translateLab(tr) {
   }
 }
 
-// The last file offered for saving, whose address is given up at the next one.
+// The last file offered for saving, whose address is given up at the next one (the browser gives
+// up the last one with the page).
 let offeredFile = null;
 // Why saving failed, told once the core has finished with the save.
 let saveFailure = null;
@@ -412,10 +413,6 @@ function bindLab(form) {
     if (form.mayClose()) return;
     event.preventDefault();
     event.returnValue = "";
-  });
-  window.addEventListener("pagehide", () => {
-    if (offeredFile !== null) URL.revokeObjectURL(offeredFile);
-    offeredFile = null;
   });
 }
 
