@@ -1,8 +1,9 @@
 // The lab on the page, by real input: estimates recorded with "Übernehmen" (one replaced), the
 // evaluation page's table, lines and diagram against the native build's evaluation of the file
 // the page saved, saving as a download and opening files back through the file chooser, bad
-// files refused with a message and nothing changed, printing, the question of "Ende" in each of
-// its answers, the browser's own question before leaving, and Tab through the new controls.
+// files refused with a message and nothing changed, printing, the diagram shown crisp, the
+// question of "Ende" in each of its answers, the browser's own question before leaving, and Tab
+// through the new controls.
 //
 // The native evaluation comes from tests/web/lab_evaluation (DrawLabDiagram and
 // DescribeEvaluation of the form core, built natively), which takes the saved table file.
@@ -14,7 +15,7 @@ import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launch, open, click, pointIn, positions, state, browserName, fileUrl, waitForStart,
-         decodePng, until, watchProblems } from "./harness.mjs";
+         decodePng, until, watchProblems, comparePictures, screenshotOf } from "./harness.mjs";
 
 const BARS = ["xscrollbar", "yscrollbar", "stretch"];
 const RANGES = [[-50, 500], [0, 460], [0, 150]];
@@ -338,19 +339,10 @@ test("a bad file shows a message naming it and its line, and nothing changes", a
 test("printing: the evaluation alone on one A4 page, black on white", async () => {
   const page = await open(browser);
   try {
-    for (const r of RECORDS.slice(0, 2)) await record(page, r);
+    for (const r of RECORDS) await record(page, r);
     await click(page, "#Button7");
-    // "Drucken…" asks the browser to print; the browser's dialog itself is left out.
-    await page.evaluate(() => {
-      window.printed = 0;
-      window.print = () => { window.printed += 1; };
-    });
-    await click(page, "#Button11");
-    assert.equal(await page.evaluate(() => window.printed), 1);
-    if (browserName !== "chromium") return;
-
     const shown = await shownEvaluation(page);
-    await page.emulateMediaType("print");
+    // The page as the browser prints it (with the print style).
     const pdf = join(folder, "print.pdf");
     await page.pdf({ path: pdf, format: "A4", printBackground: true });
     assert.match(execFileSync("pdfinfo", [pdf]).toString(), /^Pages:\s+1$/m);
@@ -367,6 +359,30 @@ test("printing: the evaluation alone on one A4 page, black on white", async () =
     }
     // The diagram goes to paper as its own 600 x 420 pixels.
     assert.match(execFileSync("pdfimages", ["-list", pdf]).toString(), /\s600\s+420\s/);
+
+    // "Drucken…" asks the browser to print; the browser's dialog itself is left out.
+    await page.evaluate(() => {
+      window.printed = 0;
+      window.print = () => { window.printed += 1; };
+    });
+    await click(page, "#Button11");
+    assert.equal(await page.evaluate(() => window.printed), 1);
+  } finally {
+    await page.close();
+  }
+});
+
+test("at twice the device pixels every pixel of the diagram is a sharp 2 x 2 block", async () => {
+  const page = await open(browser, undefined, { width: 1100, height: 760, deviceScaleFactor: 2 });
+  try {
+    await record(page, RECORDS[4]);
+    await click(page, "#Button7");
+    const own = Buffer.from((await page.$eval("#Image4", (canvas) => canvas.toDataURL()))
+      .replace(/^data:image\/png;base64,/, ""), "base64");
+    const result = await comparePictures(page, await screenshotOf(page, "#Image4"), own,
+                                         { scale: 2, channels: 3 });
+    assert.deepEqual({ size: result.size, differing: result.differing },
+                     { size: [1200, 840], differing: 0 }, result.first);
   } finally {
     await page.close();
   }
