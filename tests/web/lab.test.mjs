@@ -277,7 +277,9 @@ test("files saved by the page open back through the file chooser, the same file 
     const opened = await shownEvaluation(page);
     assert.deepEqual(opened.rows, [], "the table lists only one's own records");
     assert.match(opened.points, /^Punkte: 6 \(eigene: 0, aus Dateien: 6 in 2\)$/);
-    assert.match(opened.fit, /^b = /);
+    // Twice the same three points: the b of those three, with a smaller error.
+    const three = nativeEvaluation(first, ",", "de").texts.fit;
+    assert.equal(opened.fit.split(" ± ")[0], three.split(" ± ")[0], `${opened.fit}, ${three}`);
     assert.equal(await page.$eval("#openMessage", (e) => e.textContent), "");
     // The same file again replaces itself. (An opening clears the message box: a mark put there
     // tells when it is done.)
