@@ -8,7 +8,7 @@ import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync, renameSync } from "node:fs";
 import { join } from "node:path";
 import { bundle } from "./bundle.mjs";
-import { readPageTexts } from "./texts.mjs";
+import { NAMED_TEXTS, readPageTexts } from "./texts.mjs";
 
 const args = { test: false };
 for (let i = 2; i < process.argv.length; ++i) {
@@ -96,6 +96,10 @@ const values = {
   FAILURE: escapeHtml(texts.german.Failure),
   APP: scriptText(app),
 };
+// The lab's texts by their names: LabAnswerSave fills @LAB_ANSWER_SAVE@.
+for (const name of NAMED_TEXTS.filter((n) => n.startsWith("Lab"))) {
+  values[name.replace(/(?<=[a-z0-9])(?=[A-Z])/g, "_").toUpperCase()] = escapeHtml(texts.german[name]);
+}
 
 const fill = (text, table) => text.replace(/@([A-Z_]+)@/g, (whole, key) => {
   if (!(key in table)) {

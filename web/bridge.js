@@ -139,7 +139,7 @@ class Bridge {
     this.call("lk_wheel_over_plot", (core) => core._lk_wheel_over_plot(sideways, upright));
   }
 
-  // "Info" 1, "Daten" 2.
+  // "Info" 1, "Daten" 2, "Auswertung" 3.
   openPage(page) {
     this.call("lk_open_page", (core) => core._lk_open_page(page));
   }
@@ -154,6 +154,60 @@ class Bridge {
 
   end() {
     this.call("lk_end", (core) => core._lk_end());
+  }
+
+  // ---- The lab ------------------------------------------------------------------------------------
+
+  record() {
+    this.call("lk_record", (core) => core._lk_record());
+  }
+
+  save() {
+    this.call("lk_save", (core) => core._lk_save());
+  }
+
+  // 0 Speichern, 1 Verwerfen, 2 Abbrechen.
+  answerSaveQuestion(answer) {
+    this.call("lk_answer_save_question", (core) => core._lk_answer_save_question(answer));
+  }
+
+  // Whether the page may go without losing records; undefined once the bridge has ended.
+  mayClose() {
+    const may = this.call("lk_may_close", (core) => core._lk_may_close());
+    return may === undefined ? undefined : may === 1;
+  }
+
+  maxFileBytes() {
+    return this.call("lk_max_file_bytes", (core) => core._lk_max_file_bytes());
+  }
+
+  // Files for "Öffnen…", each { name, bytes }: all are opened or none. The message why none
+  // was, or "".
+  openFiles(files) {
+    return this.call("lk_open_files", (core) => {
+      for (const file of files) {
+        const name = this.encoder.encode(file.name);
+        const joined = new Uint8Array(name.length + file.bytes.length);
+        joined.set(name, 0);
+        joined.set(file.bytes, name.length);
+        this.passIn(core, joined);
+        core._lk_add_file(name.length, file.bytes.length);
+      }
+      return core.UTF8ToString(core._lk_open_files());
+    }) || "";
+  }
+
+  // The message that a file could not be read (kind 0) or saved (1, with the reason).
+  fileMessage(kind, name, reason) {
+    return this.call("lk_file_message", (core) => {
+      const n = this.encoder.encode(name);
+      const r = this.encoder.encode(reason);
+      const joined = new Uint8Array(n.length + r.length);
+      joined.set(n, 0);
+      joined.set(r, n.length);
+      this.passIn(core, joined);
+      return core.UTF8ToString(core._lk_file_message(kind, n.length, r.length));
+    }) || "";
   }
 
   settleExpired() {
@@ -187,7 +241,7 @@ class Bridge {
     return this.call("lk_choice", (core) => core._lk_choice());
   }
 
-  // 0 no page, 1 "Info", 2 "Daten".
+  // 0 no page, 1 "Info", 2 "Daten", 3 "Auswertung".
   page() {
     return this.call("lk_page", (core) => core._lk_page());
   }
@@ -220,6 +274,14 @@ export async function startCore(core, host) {
       startSettleTimer: (milliseconds) => host.view.startSettleTimer(milliseconds),
       announcePlot: () => host.view.announcePlot(),
       close: () => host.view.close(),
+      enableControl: (control, enabled) => host.view.enableControl(control, enabled),
+      // The evaluation's texts as the core wrote them and a copy of its diagram.
+      showLab: (status, content, pointer, width, height) => host.view.showLab(
+        status, JSON.parse(content),
+        new ImageData(new Uint8ClampedArray(
+          bridge.module.HEAPU8.buffer.slice(pointer, pointer + width * height * 4)), width, height)),
+      askToSave: () => host.view.askToSave(),
+      saveFile: (bytes, name) => host.view.saveFile(bytes, name) === true,
       // The core's reason is for developers; the page says in its own words what happened.
       refuse: () => bridge.fail(bridge.current, "argument"),
     },

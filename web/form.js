@@ -6,10 +6,13 @@
 //
 // bridge:  the calls into the core (bridge.js)
 // edition: setPosition(bar, position), enableBar(bar, enabled), showControl(name, shown),
-//          pageShown(shown), focus(name), focused(), click(name), announce(text), close()
+//          pageShown(shown), focus(name), focused(), click(name), announce(text), close(),
+//          and for the lab: enableControl(name, enabled), showLab(status, content, diagram),
+//          askToSave(), saveFile(bytes, name) -> whether the browser took the file
 //
 // Controls are named as in the window: xscrollbar (bar 0), yscrollbar (1), stretch (2), Edit1,
-// RadioButton1..6, Button1..5, Label5, Panel4 (the info page), Panel5 (the data page).
+// RadioButton1..6, Button1..11, Label5, Panel4 (the info page), Panel5 (the data page), Panel6
+// (the evaluation page).
 
 // The scroll bars in the window's order; their ranges and start positions come from the core.
 export const BAR_NAMES = Object.freeze(["xscrollbar", "yscrollbar", "stretch"]);
@@ -32,7 +35,14 @@ export const CHOICES = Object.freeze([
 // The screen-reader text of the plot follows once the plot has stayed unchanged this long.
 export const SETTLE_MILLISECONDS = 250;
 
-const PUSH_BUTTONS = ["Button1", "Button2", "Button3", "Button4", "Button5"];
+const PUSH_BUTTONS = ["Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7",
+                      "Button8", "Button9", "Button10", "Button11"];
+
+// The pages by the core's numbers.
+const PAGES = Object.freeze({ Panel4: 1, Panel5: 2, Panel6: 3 });
+
+// The answers to the question of "Ende", by the core's numbers.
+const ANSWERS = Object.freeze({ save: 0, discard: 1, cancel: 2 });
 
 // German, the program's own, or English: as ?lang=de|en in the query asks, else the first of the
 // browser's languages that the program speaks, else German.
@@ -64,10 +74,12 @@ const SCROLL_KEYS = Object.freeze({
   ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, PageUp: 4, PageDown: 5, Home: 6, End: 7,
 });
 
-// The controls of the tab order, by their place in the core's table; "choice" is the chosen
-// radio button.
+// The controls that take the focus, by the core's numbers for them (the order of Tab is the
+// core's); "choice" is the chosen radio button.
 const TAB_ORDER = Object.freeze(["xscrollbar", "yscrollbar", "stretch", "Edit1", "choice",
-                                 "Button2", "Button5", "Button1", "Button3", "Button4"]);
+                                 "Button2", "Button5", "Button1", "Button3", "Button4",
+                                 "Button6", "Button7", "Button8", "Button9", "Button10",
+                                 "Button11"]);
 
 // A wheel event's movement, sideways and upright, in eighths of a degree as the window's toolkit
 // gives them: away from the user positive, a wheel notch 120, which is about 100 pixels in the
@@ -99,8 +111,9 @@ class Form {
       showScrollPosition: (bar, position) => this.edition.setPosition(bar, position),
       showReferenceCaption: (visible) => this.edition.showControl("Label5", visible),
       showPage: (page) => {
-        this.edition.showControl("Panel4", page === 1);
-        this.edition.showControl("Panel5", page === 2);
+        for (const [name, number] of Object.entries(PAGES)) {
+          this.edition.showControl(name, page === number);
+        }
         this.edition.pageShown(page !== 0);
       },
       returnFocus: (from, to) => {
@@ -120,6 +133,11 @@ class Form {
         this.ended = true;
         this.edition.close();
       },
+      enableControl: (control, enabled) =>
+        this.edition.enableControl(this.controlName(control), enabled),
+      showLab: (status, content, diagram) => this.edition.showLab(status, content, diagram),
+      askToSave: () => this.edition.askToSave(),
+      saveFile: (bytes, name) => this.edition.saveFile(bytes, name),
     };
   }
 
@@ -211,9 +229,10 @@ class Form {
     this.bridge.wheelOverPlot(sideways, upright);
   }
 
-  // "Info" opens Panel4, "Daten" Panel5; the other page closes.
+  // "Info" opens Panel4, "Daten" Panel5, "Auswertung" Panel6; the other pages close.
   showPage(page) {
-    this.bridge.openPage(page === "Panel4" ? 1 : 2);
+    this.useSeparator();
+    this.bridge.openPage(PAGES[page]);
   }
 
   // "zurück" on a page.
@@ -229,6 +248,47 @@ class Form {
   // "Ende".
   end() {
     this.bridge.end();
+  }
+
+  // ---- The lab ------------------------------------------------------------------------------------
+
+  // "Übernehmen": the estimate shown joins the records.
+  record() {
+    this.bridge.record();
+  }
+
+  // "Speichern…".
+  save() {
+    this.bridge.save();
+  }
+
+  // "Öffnen…" with the files read ({ name, bytes }): the message why none was opened, or "".
+  openFiles(files) {
+    return this.bridge.openFiles(files);
+  }
+
+  // The most bytes of a file worth reading; a larger file is passed with one byte more.
+  maxFileBytes() {
+    return this.bridge.maxFileBytes();
+  }
+
+  // The message that a file could not be read, or not be saved for the given reason.
+  readFailed(name) {
+    return this.bridge.fileMessage(0, name, "");
+  }
+
+  saveFailed(name, reason) {
+    return this.bridge.fileMessage(1, name, reason);
+  }
+
+  // The answer to the question of "Ende": "save", "discard" or "cancel".
+  answer(answer) {
+    this.bridge.answerSaveQuestion(ANSWERS[answer]);
+  }
+
+  // Whether the page may go now without losing records (a core that failed holds none).
+  mayClose() {
+    return this.bridge.mayClose() !== false;
   }
 
   // Enter with the given control focused: a push button takes its own Enter; elsewhere it clicks

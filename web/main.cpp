@@ -12,13 +12,16 @@
 #include <string_view>
 #include <vector>
 
+#include "form/evaluation.h"
 #include "form/form.h"
+#include "form/lab_csv.h"
 #include "model/catalogue.h"
 #include "plot/canvas.h"
 #include "plot/description.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"
 #include "texts/language.h"
+#include "texts/translate.h"
 
 // What the page does for the core; the page sets these up as Module.page before it starts.
 // clang-format off
@@ -44,12 +47,61 @@ EM_JS(void, PageStartSettleTimer, (int milliseconds), {
 EM_JS(void, PageAnnouncePlot, (), { Module.page.announcePlot(); });
 EM_JS(void, PageClose, (), { Module.page.close(); });
 EM_JS(void, PageRefuse, (const char* what), { Module.page.refuse(UTF8ToString(what)); });
+EM_JS(void, PageEnableControl, (int control, int enabled), {
+  Module.page.enableControl(control, enabled !== 0);
+});
+// The evaluation anew: the status line after a record ("" leaves it), the page's texts as JSON
+// and the diagram's RGBA bytes.
+EM_JS(void, PageShowLab, (const char* status, const char* content, const std::uint8_t* rgba,
+                          int width, int height), {
+  Module.page.showLab(UTF8ToString(status), UTF8ToString(content), rgba, width, height);
+});
+EM_JS(void, PageAskToSave, (), { Module.page.askToSave(); });
+// Offers the bytes as a file; 1 once the page has handed them to the browser.
+EM_JS(int, PageSaveFile, (const char* bytes, int length, const char* name), {
+  return Module.page.saveFile(HEAPU8.slice(bytes, bytes + length), UTF8ToString(name)) ? 1 : 0;
+});
 // clang-format on
 
 namespace {
 
 using lk::Bitmap;
 using lk::Color;
+
+// The bitmap's pixels as the canvas takes them, in `words`: bytes in the order red, green, blue,
+// alpha, which in a little-endian word is red low and alpha high, the reverse of the bitmap's red
+// and blue. One pass of word operations.
+const std::uint8_t* ToRgba(const Bitmap& picture, std::vector<std::uint32_t>& words) {
+  const std::size_t count =
+      static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
+  words.resize(count);
+  const Color* pixels = picture.Pixels();
+  std::uint32_t* out = words.data();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Color c = pixels[i];
+    out[i] = (c & 0xFF00FF00U) | ((c >> 16) & 0xFFU) | ((c & 0xFFU) << 16);
+  }
+  return reinterpret_cast<const std::uint8_t*>(words.data());
+}
+
+// A JSON string: UTF-8 as it is, quotes, backslashes and control characters escaped.
+void AppendJson(std::string& json, std::string_view text) {
+  json += '"';
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      static constexpr char Hex[] = "0123456789abcdef";
+      json += "\\u00";
+      json += Hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+      json += Hex[static_cast<unsigned char>(c) & 0xF];
+    } else {
+      json += c;
+    }
+  }
+  json += '"';
+}
 
 // The page as the form core sees it.
 class PageView final : public lk::FormView {
@@ -68,33 +120,23 @@ class PageView final : public lk::FormView {
   void ProcessPendingMessages() override { PageProcessPendingMessages(); }
   void ShowZText(const std::string& text) override { PageShowZText(text.c_str()); }
   void Present(const Bitmap& picture) override {
-    // The canvas wants bytes in the order red, green, blue, alpha: in a little-endian word, red
-    // low and alpha high, the reverse of the bitmap's red and blue. One pass of word operations.
-    const std::size_t count =
-        static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
-    rgba_.resize(count);
-    const Color* pixels = picture.Pixels();
-    std::uint32_t* out = rgba_.data();
-    for (std::size_t i = 0; i < count; ++i) {
-      const Color c = pixels[i];
-      out[i] = (c & 0xFF00FF00U) | ((c >> 16) & 0xFFU) | ((c & 0xFFU) << 16);
-    }
-    PagePresent(reinterpret_cast<const std::uint8_t*>(rgba_.data()), picture.Width(),
-                picture.Height());
+    PagePresent(ToRgba(picture, rgba_), picture.Width(), picture.Height());
   }
   void StartSettleTimer(int milliseconds) override { PageStartSettleTimer(milliseconds); }
   void AnnouncePlot() override { PageAnnouncePlot(); }
   void Close() override { PageClose(); }
-  // The lab's controls are not in the page yet.
-  void EnableControl(lk::FormControl /*control*/, bool /*enabled*/) override {}
-  void ShowLab(const std::string& /*status*/) override {}
-  void AskToSave() override {}
-  bool SaveFile(const std::string& /*bytes*/, const std::string& /*suggestedName*/) override {
-    return false;
+  void EnableControl(lk::FormControl control, bool enabled) override {
+    PageEnableControl(static_cast<int>(control), enabled ? 1 : 0);
+  }
+  void ShowLab(const std::string& status) override;
+  void AskToSave() override { PageAskToSave(); }
+  bool SaveFile(const std::string& bytes, const std::string& suggestedName) override {
+    return PageSaveFile(bytes.data(), static_cast<int>(bytes.size()), suggestedName.c_str()) != 0;
   }
 
  private:
   std::vector<std::uint32_t> rgba_;
+  std::vector<std::uint32_t> diagram_;
 };
 
 PageView View;
@@ -135,6 +177,63 @@ std::string IncomingText(std::int32_t bytes) {
                      static_cast<std::size_t>(bytes));
 }
 
+// The evaluation page's texts in the page's language, as one JSON object:
+//   {"rows": [[designation, z light, z spectra, deviation], ...], "fit": ..., "points": ...,
+//    "survey": ..., "description": ...}
+std::string EvaluationJson(const lk::FormCore& core) {
+  const lk::EvaluationContent content =
+      lk::DescribeEvaluation(core.LabState(), core.DecimalSeparator(), PageLanguage);
+  std::string json = "{\"rows\": [";
+  const char* rowSeparator = "";
+  for (const auto& row : content.Rows) {
+    json += rowSeparator;
+    json += '[';
+    const char* cellSeparator = "";
+    for (const std::string& cell : row) {
+      json += cellSeparator;
+      AppendJson(json, cell);
+      cellSeparator = ", ";
+    }
+    json += ']';
+    rowSeparator = ", ";
+  }
+  json += "], \"fit\": ";
+  AppendJson(json, content.FitLine);
+  json += ", \"points\": ";
+  AppendJson(json, content.PointsLine);
+  json += ", \"survey\": ";
+  AppendJson(json, content.SurveyLine);
+  json += ", \"description\": ";
+  AppendJson(json, content.DiagramDescription);
+  json += '}';
+  return json;
+}
+
+// Files passed in for "Öffnen…", gathered until lk_open_files reads them all at once.
+struct PendingFile {
+  std::string Name;
+  std::string Bytes;
+};
+std::vector<PendingFile> PendingFiles;
+
+void PageView::ShowLab(const std::string& status) {
+  if (!Core) {
+    return;
+  }
+  const std::string content = EvaluationJson(*Core);
+  const Bitmap diagram =
+      lk::DrawLabDiagram(Core->LabState(), Core->DecimalSeparator(), PageLanguage);
+  PageShowLab(status.c_str(), content.c_str(), ToRgba(diagram, diagram_), diagram.Width(),
+              diagram.Height());
+}
+
+// The evaluation shown anew with nothing recorded just now: once the page has told the decimal
+// separator, before it first writes a number or opens a page (so not at the start, before the
+// first picture).
+void ShowEvaluation() {
+  View.ShowLab({});
+}
+
 }  // namespace
 
 extern "C" {
@@ -163,14 +262,17 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_start(std::int32_t width, std::int32_t heig
   }
   PageLanguage = english != 0 ? lk::Language::English : lk::Language::German;
   Core = std::make_unique<lk::FormCore>(View, std::move(reference), ",");
+  Core->SetLanguage(PageLanguage);
   Core->FormCreate();
   return 0;
 }
 
-// The decimal separator of the page's language (UTF-8, passed in before).
+// The decimal separator of the page's language (UTF-8, passed in before); the evaluation page
+// shows its numbers with it.
 EMSCRIPTEN_KEEPALIVE void lk_set_decimal_separator(std::int32_t bytes) {
   if (lk::FormCore* core = Started()) {
     core->SetDecimalSeparator(IncomingText(bytes));
+    ShowEvaluation();
   }
 }
 
@@ -231,13 +333,13 @@ EMSCRIPTEN_KEEPALIVE void lk_hold(std::int32_t held) {
   }
 }
 
-// "Info" (1) and "Daten" (2).
+// "Info" (1), "Daten" (2) and "Auswertung" (3).
 EMSCRIPTEN_KEEPALIVE void lk_open_page(std::int32_t page) {
   lk::FormCore* core = Started();
   if (core == nullptr) {
     return;
   }
-  if (page != 1 && page != 2) {
+  if (page < 1 || page > 3) {
     PageRefuse("no such page");
     return;
   }
@@ -262,14 +364,105 @@ EMSCRIPTEN_KEEPALIVE void lk_end() {
   }
 }
 
+// "Übernehmen".
+EMSCRIPTEN_KEEPALIVE void lk_record() {
+  if (lk::FormCore* core = Started()) {
+    core->Record();
+  }
+}
+
+// "Speichern…": 1 once the file was handed to the browser.
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_save() {
+  lk::FormCore* core = Started();
+  return core != nullptr && core->Save() ? 1 : 0;
+}
+
+// The answer to the question of "Ende": 0 Speichern, 1 Verwerfen, 2 Abbrechen.
+EMSCRIPTEN_KEEPALIVE void lk_answer_save_question(std::int32_t answer) {
+  lk::FormCore* core = Started();
+  if (core == nullptr) {
+    return;
+  }
+  if (answer < 0 || answer > 2) {
+    PageRefuse("no such answer");
+    return;
+  }
+  core->AnswerSaveQuestion(static_cast<lk::SaveAnswer>(answer));
+}
+
+// 1 when the page may go now without losing records.
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_may_close() {
+  lk::FormCore* core = Started();
+  return core == nullptr || core->MayClose() ? 1 : 0;
+}
+
+// The most bytes of a file that "Öffnen…" reads; the page passes at most one byte more of a
+// larger file, which the reader then refuses as too large.
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_max_file_bytes() {
+  return static_cast<std::int32_t>(lk::MaxCsvBytes);
+}
+
+// A file for "Öffnen…": its name (nameBytes of UTF-8) followed by its bytes, passed in before.
+// Files gather until lk_open_files.
+EMSCRIPTEN_KEEPALIVE void lk_add_file(std::int32_t nameBytes, std::int32_t fileBytes) {
+  if (nameBytes < 0 || fileBytes < 0 ||
+      static_cast<std::size_t>(nameBytes) + static_cast<std::size_t>(fileBytes) > Incoming.size()) {
+    PageRefuse("a file longer than what was passed in");
+    return;
+  }
+  const auto* data = reinterpret_cast<const char*>(Incoming.data());
+  PendingFiles.push_back({std::string(data, static_cast<std::size_t>(nameBytes)),
+                          std::string(data + nameBytes, static_cast<std::size_t>(fileBytes))});
+}
+
+// Opens the files gathered: all join the evaluation, or none when one is not such a table. The
+// message that names the bad file, line and field (UTF-8, valid until the next call), or "".
+EMSCRIPTEN_KEEPALIVE const char* lk_open_files() {
+  std::vector<PendingFile> files;
+  files.swap(PendingFiles);
+  lk::FormCore* core = Started();
+  if (core == nullptr) {
+    return "";
+  }
+  std::vector<lk::CsvFileInput> inputs;
+  inputs.reserve(files.size());
+  for (const PendingFile& file : files) {
+    inputs.push_back({file.Name, file.Bytes});
+  }
+  const std::optional<lk::CsvFileError> error = core->OpenFiles(inputs);
+  Text = error ? lk::OpenErrorText(error->Error, files[error->File].Name, PageLanguage)
+               : std::string();
+  return Text.c_str();
+}
+
+// The message that a file could not be read (kind 0; the name passed in, of nameBytes) or saved
+// (kind 1; the name followed by the browser's reason, of reasonBytes), in the page's language.
+EMSCRIPTEN_KEEPALIVE const char* lk_file_message(std::int32_t kind, std::int32_t nameBytes,
+                                                 std::int32_t reasonBytes) {
+  if (kind < 0 || kind > 1 || nameBytes < 0 || reasonBytes < 0 ||
+      static_cast<std::size_t>(nameBytes) + static_cast<std::size_t>(reasonBytes) >
+          Incoming.size()) {
+    PageRefuse("no such message, or texts longer than what was passed in");
+    return "";
+  }
+  const std::string_view passed(reinterpret_cast<const char*>(Incoming.data()), Incoming.size());
+  const std::string_view name = passed.substr(0, static_cast<std::size_t>(nameBytes));
+  const std::string_view reason =
+      passed.substr(static_cast<std::size_t>(nameBytes), static_cast<std::size_t>(reasonBytes));
+  Text = kind == 0
+             ? lk::FillIn(lk::LabTextOf(lk::LabText::ReadFailed, PageLanguage), {name})
+             : lk::FillIn(lk::LabTextOf(lk::LabText::SaveFailed, PageLanguage), {name, reason});
+  return Text.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void lk_settle_expired() {
   if (lk::FormCore* core = Started()) {
     core->SettleTimerExpired();
   }
 }
 
-// The tab stop after (forward 1) or before the given control (its place in the tab order, or -1
-// for none), or -1 when there is none.
+// The tab stop after (forward 1) or before the given control (its FormControl value, or -1 for
+// none), as its FormControl value, or -1 when there is none.
 EMSCRIPTEN_KEEPALIVE std::int32_t lk_next_tab_stop(std::int32_t from, std::int32_t forward) {
   lk::FormCore* core = Started();
   if (core == nullptr) {

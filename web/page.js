@@ -61,6 +61,7 @@ function translatePage(language, tr) {
     }
     if (named.hasAttribute("alt")) named.alt = tr(named.alt);
   }
+  translateLab(tr);
   translatePageText("Image2Text", tr);
   translatePageText("Image3Text", tr);
   $("Image2").querySelector("img").src = english.info;
@@ -206,6 +207,7 @@ function createWindow(bridge) {
       if (window.opener !== null || history.length === 1) window.close();
     },
   };
+  Object.assign(edition, labEdition());
   form = createForm(bridge, edition, { locale: navigator.language });
   return { form, bars };
 }
@@ -283,7 +285,8 @@ function bindPlot(form, canvas) {
 }
 
 function bindControls(form, bridge) {
-  const running = () => !bridge.failed && !$("viewport").hidden;
+  // The window takes keys while it stands and no question is put over it.
+  const running = () => !bridge.failed && !$("viewport").hidden && !$("saveQuestion").open;
   for (const radio of document.querySelectorAll('input[name="choice"]')) {
     radio.addEventListener("change", (event) => {
       if (!event.target.checked) return;
@@ -340,6 +343,138 @@ function bindControls(form, bridge) {
       event.currentTarget.focus({ preventScroll: true });
     });
   }
+}
+
+// ---- The lab ------------------------------------------------------------------------------------
+// "Übernehmen", "Auswertung" and the evaluation page with its diagram, table and lines, saving
+// and opening its table as files, printing it, and the question of "Ende" while records are
+// unsaved. What happens is the core's; this shows it and hands the browser's files to it.
+
+// The lab's texts that the markup holds in German and the elements of the translation above
+// leave out.
+function translateLab(tr) {
+  const texts = document.querySelectorAll("#printTitle, #Table1 th, #saveQuestion p, " +
+                                          "#saveQuestion button");
+  for (const element of texts) {
+    if (element.children.length === 0) element.textContent = tr(element.textContent);
+  }
+}
+
+// The last file offered for saving, whose address is given up at the next one (the browser gives
+// up the last one with the page).
+let offeredFile = null;
+// Why saving failed, told once the core has finished with the save.
+let saveFailure = null;
+
+// The lab's part of the edition (see form.js).
+function labEdition() {
+  const diagram = $("Image4").getContext("2d");
+  return {
+    enableControl: (name, enabled) => { $(name).disabled = !enabled; },
+    showLab: (status, content, picture) => {
+      if (status !== "") $("Label7").textContent = status;
+      const rows = content.rows.map((cells) => {
+        const row = document.createElement("tr");
+        cells.forEach((text, column) => {
+          const cell = document.createElement(column === 0 ? "th" : "td");
+          if (column === 0) cell.scope = "row";
+          cell.textContent = text;
+          row.appendChild(cell);
+        });
+        return row;
+      });
+      $("Table1").tBodies[0].replaceChildren(...rows);
+      $("Label8").textContent = content.fit;
+      $("Label9").textContent = content.points;
+      $("Label10").textContent = content.survey;
+      $("Image4Text").textContent = content.description;
+      diagram.putImageData(picture, 0, 0);
+    },
+    askToSave: () => {
+      const question = $("saveQuestion");
+      question.returnValue = "";
+      question.showModal();
+      $("answerSave").focus();
+    },
+    // A download of the bytes under the name; true once the browser has it.
+    saveFile: (bytes, name) => {
+      try {
+        const url = URL.createObjectURL(new Blob([bytes], { type: "text/csv;charset=utf-8" }));
+        const link = document.createElement("a");
+        link.href = url;
+        link.download = name;
+        link.hidden = true;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        if (offeredFile !== null) URL.revokeObjectURL(offeredFile);
+        offeredFile = url;
+        return true;
+      } catch (error) {
+        saveFailure = { name, reason: String((error && error.message) || error) };
+        return false;
+      }
+    },
+  };
+}
+
+// The files chosen for "Öffnen…", each read up to one byte beyond what the core accepts (so a
+// larger file is refused without being read whole) and passed to the core together. The message
+// why none was opened, or "".
+async function openChosenFiles(form, list) {
+  const limit = form.maxFileBytes();
+  const files = [];
+  for (const file of list) {
+    try {
+      files.push({ name: file.name,
+                   bytes: new Uint8Array(await file.slice(0, limit + 1).arrayBuffer()) });
+    } catch {
+      return form.readFailed(file.name);
+    }
+  }
+  return form.openFiles(files);
+}
+
+function bindLab(form) {
+  $("Button6").addEventListener("click", () => form.record());
+  $("Button7").addEventListener("click", () => form.showPage("Panel6"));
+  $("Button8").addEventListener("click", () => form.leavePage());
+  const tellSaveFailure = () => {
+    if (saveFailure === null) return;
+    $("openMessage").textContent = form.saveFailed(saveFailure.name, saveFailure.reason);
+    saveFailure = null;
+  };
+  $("Button9").addEventListener("click", () => {
+    form.save();
+    tellSaveFailure();
+  });
+  const chooser = $("OpenDialog1");
+  $("Button10").addEventListener("click", () => chooser.click());
+  chooser.addEventListener("change", async () => {
+    const chosen = Array.from(chooser.files);
+    // The same file chosen again is a change too.
+    chooser.value = "";
+    if (chosen.length === 0) return;
+    $("openMessage").textContent = await openChosenFiles(form, chosen);
+  });
+  $("Button11").addEventListener("click", () => window.print());
+
+  // The question of "Ende": each answer closes it with its name, Esc with none (Abbrechen).
+  const question = $("saveQuestion");
+  for (const [id, answer] of [["answerSave", "save"], ["answerDiscard", "discard"],
+                              ["answerCancel", "cancel"]]) {
+    $(id).addEventListener("click", () => question.close(answer));
+  }
+  question.addEventListener("close", () => {
+    form.answer(question.returnValue || "cancel");
+    tellSaveFailure();
+  });
+  // A tab or window closing with unsaved records: the browser asks.
+  window.addEventListener("beforeunload", (event) => {
+    if (form.mayClose()) return;
+    event.preventDefault();
+    event.returnValue = "";
+  });
 }
 
 // ---- Start --------------------------------------------------------------------------------------
@@ -418,6 +553,7 @@ export async function start(core) {
   canvas.setAttribute("aria-label", name);
   form.create();
   bindControls(form, bridge);
+  bindLab(form);
   bindPlot(form, canvas);
   bindTouchBands($("Form1"), (bar, event) => shown.bars[BAR_NAMES.indexOf(bar.id)].press(event));
   window.addEventListener("resize", fit);

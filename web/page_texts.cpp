@@ -1,12 +1,14 @@
 // Prints the page's texts as JSON for web/assemble.mjs, which runs this program at build time:
 //   {"german": {name: text, ...}, "translations": [[context, German, English], ...]}
-// the German texts that the page's markup takes by name (the pages' pictures and the page's own
-// messages), and every translated text of the program's translation files, from the core's table.
+// the German texts that the page's markup takes by name (the pages' pictures, the page's own
+// messages and the lab's controls), and every translated text of the program's translation files,
+// from the core's table.
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "form/evaluation.h"
 #include "texts/page_pictures.h"
 #include "texts/translate.h"
 
@@ -62,11 +64,37 @@ int main() {
       {"Restart", Restart},        {"Languages", Languages},         {"Failure", Failure},
       {"FaultAbort", Faults[0]},   {"FaultException", Faults[1]},    {"FaultArgument", Faults[2]},
       {"FaultError", Faults[3]}};
+  // The lab's controls, its question and the header of its table, as the core names them.
+  using lk::LabText;
+  const auto lab = [](LabText text) { return lk::LabTextOf(text, Language::German); };
+  const auto& header = lk::EvaluationHeader(Language::German);
+  const std::pair<std::string_view, std::string_view> labTexts[] = {
+      {"LabRecord", lab(LabText::Record)},
+      {"LabEvaluation", lab(LabText::Evaluation)},
+      {"LabBack", lab(LabText::Back)},
+      {"LabSave", lab(LabText::Save)},
+      {"LabOpen", lab(LabText::Open)},
+      {"LabPrint", lab(LabText::Print)},
+      {"LabPageName", lab(LabText::PageName)},
+      {"LabTableName", lab(LabText::TableName)},
+      {"LabDiagramName", lab(LabText::DiagramName)},
+      {"LabQuestion", lab(LabText::Question)},
+      {"LabAnswerSave", lab(LabText::AnswerSave)},
+      {"LabAnswerDiscard", lab(LabText::AnswerDiscard)},
+      {"LabAnswerCancel", lab(LabText::AnswerCancel)},
+      {"LabPrintTitle", lab(LabText::PrintTitle)},
+      {"LabHeaderDesignation", header[0]},
+      {"LabHeaderLight", header[1]},
+      {"LabHeaderSpectra", header[2]},
+      {"LabHeaderDeviation", header[3]}};
   std::string out = "{\"german\": {";
   const char* separator = "\n  ";
   for (const auto& [name, text] : german) {
     out += separator + Json(name) + ": " + Json(text);
     separator = ",\n  ";
+  }
+  for (const auto& [name, text] : labTexts) {
+    out += separator + Json(name) + ": " + Json(text);
   }
   out += "},\n\"translations\": [";
   separator = "\n  ";

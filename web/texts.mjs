@@ -6,7 +6,11 @@ import { execFileSync } from "node:child_process";
 // The German texts that the page's markup takes by name.
 export const NAMED_TEXTS = ["InfoPageName", "InfoPageText", "DataPageName", "DataPageText",
   "NoWebAssembly", "Ended", "Restart", "Languages", "Failure", "FaultAbort", "FaultException",
-  "FaultArgument", "FaultError"];
+  "FaultArgument", "FaultError",
+  "LabRecord", "LabEvaluation", "LabBack", "LabSave", "LabOpen", "LabPrint", "LabPageName",
+  "LabTableName", "LabDiagramName", "LabQuestion", "LabAnswerSave", "LabAnswerDiscard",
+  "LabAnswerCancel", "LabPrintTitle", "LabHeaderDesignation", "LabHeaderLight",
+  "LabHeaderSpectra", "LabHeaderDeviation"];
 
 // Runs the texts program and returns { german: {name: text}, english: {German: English} }. The
 // page translates by the German text alone, so a German text that two contexts translate

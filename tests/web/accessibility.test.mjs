@@ -30,6 +30,8 @@ const controls = [
   ["button", "Ende"],
   ["button", "Info"],
   ["button", "Daten"],
+  ["button", "Übernehmen"],
+  ["button", "Auswertung"],
 ];
 
 function flatten(node, into = []) {

@@ -67,6 +67,12 @@ const controls = [
     elsewhere: "#Button5" },
   { name: "zurück on the data page", prepare: "#Button1", control: "#Button4",
     elsewhere: "#Button1" },
+  { name: "Übernehmen", prepare: "#RadioButton6", control: "#Button6", elsewhere: "#Button2" },
+  { name: "Auswertung", control: "#Button7", elsewhere: "#Edit1" },
+  { name: "zurück on the evaluation page", prepare: "#Button7", control: "#Button8",
+    elsewhere: "#Button7" },
+  { name: "Öffnen…", prepare: "#Button7", control: "#Button10", elsewhere: "#Button7" },
+  { name: "Drucken…", prepare: "#Button7", control: "#Button11", elsewhere: "#Button7" },
   { name: "language switch", control: "#languageEn", elsewhere: "#Button1", area: "#languages" },
 ];
 

@@ -172,6 +172,7 @@ export async function state(page) {
       label5: visible("Label5"),
       info: visible("Panel4"),
       data: visible("Panel5"),
+      evaluation: visible("Panel6"),
       focus: document.activeElement ? document.activeElement.id ||
              (document.activeElement.closest("label") || {}).id || "" : "",
     };

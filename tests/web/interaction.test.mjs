@@ -30,7 +30,8 @@ test("start state, and Enter opens the info page", () => withPage(async (page) =
   const s = await state(page);
   assert.deepEqual(s, {
     positions: [306, 372, 0], enabled: [false, false, false], redraws: 0, z: "",
-    choice: "RadioButton3", label5: true, info: false, data: false, focus: "Button5",
+    choice: "RadioButton3", label5: true, info: false, data: false, evaluation: false,
+    focus: "Button5",
   });
   // A click on the chosen reference does nothing, nor does a click on a disabled bar.
   await click(page, "#RadioButton3");
@@ -203,12 +204,12 @@ test("tab order in reference mode and in supernova mode", () => withPage(async (
     return seen;
   };
   // The form's controls, then the language switch beside it, and round again.
-  assert.deepEqual(await visit(8), ["Button1", "languageDe", "languageEn", "Edit1", "RadioButton3",
-                                    "Button2", "Button5", "Button1"]);
+  assert.deepEqual(await visit(9), ["Button1", "Button7", "languageDe", "languageEn", "Edit1",
+                                    "RadioButton3", "Button2", "Button5", "Button1"]);
   await click(page, "#RadioButton2");
-  assert.deepEqual(await visit(10), ["Button2", "Button5", "Button1", "languageDe", "languageEn",
-                                     "xscrollbar", "yscrollbar", "stretch", "Edit1",
-                                     "RadioButton2"]);
+  assert.deepEqual(await visit(12), ["Button6", "Button2", "Button5", "Button1", "Button7",
+                                     "languageDe", "languageEn", "xscrollbar", "yscrollbar",
+                                     "stretch", "Edit1", "RadioButton2"]);
   await page.keyboard.down("Shift");
   await page.keyboard.press("Tab");
   await page.keyboard.up("Shift");

@@ -53,8 +53,8 @@ function zText(s) {
 // What the window should show, kept up to date by the actions.
 function startModel() {
   return { positions: [306, 372, 0], enabled: [false, false, false], redraws: 0, z: "",
-           choice: "RadioButton3", label5: true, info: false, data: false, focus: "Button5",
-           entry: null };
+           choice: "RadioButton3", label5: true, info: false, data: false, evaluation: false,
+           focus: "Button5", entry: null, recorded: false, unsaved: false };
 }
 
 function redraw(m) {
@@ -72,7 +72,7 @@ function setPosition(m, bar, value) {
 
 function enableShiftControls(m, enabled) {
   m.enabled = [enabled, enabled, enabled];
-  if (!enabled && BARS.includes(m.focus)) m.focus = "";
+  if (!enabled && (BARS.includes(m.focus) || m.focus === "Button6")) m.focus = "";
   m.label5 = !enabled;
   for (let bar = 0; bar < 3; ++bar) setPosition(m, bar, RANGES[bar][2]);
 }
@@ -89,13 +89,24 @@ function choose(m, radio) {
   }
 }
 
+// The back buttons of the pages, and the button each hands the focus to.
+const BACK = { Button3: "Button5", Button4: "Button1", Button8: "Button7" };
+
 function pressButton(m, button) {
-  if (button === "Button5") { m.info = true; m.data = false; }
-  if (button === "Button1") { m.data = true; m.info = false; }
-  if (button === "Button3" || button === "Button4") {
+  if (button === "Button5") { m.info = true; m.data = false; m.evaluation = false; }
+  if (button === "Button1") { m.data = true; m.info = false; m.evaluation = false; }
+  if (button === "Button7") { m.evaluation = true; m.info = false; m.data = false; }
+  if (button === "Button6" && m.choice !== "RadioButton3") {
+    m.recorded = true;
+    m.unsaved = true;
+  }
+  if (button in BACK) {
     m.info = false;
     m.data = false;
-    if (m.focus === button) m.focus = button === "Button3" ? "Button5" : "Button1";
+    m.evaluation = false;
+    if (m.focus === button || (button === "Button8" && /^Button(8|9|10|11)$/.test(m.focus))) {
+      m.focus = BACK[button];
+    }
     if (m.choice !== "RadioButton3") redraw(m);
   }
 }
@@ -103,9 +114,12 @@ function pressButton(m, button) {
 function tabStops(m) {
   const stops = [];
   for (let bar = 0; bar < 3; ++bar) if (m.enabled[bar]) stops.push(BARS[bar]);
-  stops.push("Edit1", m.choice, "Button2", "Button5", "Button1");
+  stops.push("Edit1", m.choice);
+  if (m.choice !== "RadioButton3") stops.push("Button6");
+  stops.push("Button2", "Button5", "Button1", "Button7");
   if (m.info) stops.push("Button3");
   if (m.data) stops.push("Button4");
+  if (m.evaluation) stops.push("Button8", ...(m.recorded ? ["Button9"] : []), "Button10", "Button11");
   stops.push("languageDe", "languageEn");
   return stops;
 }
@@ -211,6 +225,8 @@ test(`a random session of ${actions} actions (seed ${seed})`, async () => {
                         "Home", "End", "Enter", "Tab", "Escape"]);
       if (key === "Enter" && m.focus === "Button2") return kinds.end(() => page.keyboard.press(key));
       if (key === "Enter" && m.focus.startsWith("language")) return "Enter on the language switch (skipped)";
+      // Saving, opening and printing have tests of their own.
+      if (key === "Enter" && /^Button(9|10|11)$/.test(m.focus)) return `Enter on ${m.focus} (skipped)`;
       await page.keyboard.press(key);
       const bar = BARS.indexOf(m.focus);
       if (key === "Tab") {
@@ -223,6 +239,7 @@ test(`a random session of ${actions} actions (seed ${seed})`, async () => {
         // Esc closes an open page as its "zurück" does, wherever the focus is.
         if (m.info) pressButton(m, "Button3");
         else if (m.data) pressButton(m, "Button4");
+        else if (m.evaluation) pressButton(m, "Button8");
       } else if (bar >= 0) {
         const [min, max] = RANGES[bar];
         const p = m.positions[bar];
@@ -239,9 +256,11 @@ test(`a random session of ${actions} actions (seed ${seed})`, async () => {
       return `key ${key}`;
     },
     async button() {
-      const shown = ["Button5", "Button1"];
+      const shown = ["Button5", "Button1", "Button7"];
+      if (m.choice !== "RadioButton3") shown.push("Button6");
       if (m.info) shown.push("Button3");
       if (m.data) shown.push("Button4");
+      if (m.evaluation) shown.push("Button8");
       const button = pick(shown);
       await clickAt(`#${button}`, 0.5, 0.5, random() < 0.2);
       m.focus = button;
@@ -250,6 +269,12 @@ test(`a random session of ${actions} actions (seed ${seed})`, async () => {
     },
     async end(how = () => clickAt("#Button2", 0.5)) {
       await how();
+      // With unsaved records "Ende" asks first; the records are discarded here.
+      if (m.unsaved) {
+        assert.equal(await page.$eval("#saveQuestion", (e) => e.open), true, "the question");
+        await clickAt("#answerDiscard", 0.5);
+        await page.waitForSelector("#endScreen:not([hidden])");
+      }
       assert.equal(await page.$eval("#endScreen", (e) => !e.hidden), true, "the end screen");
       await startAgain(page, () => clickAt("#restart", 0.5));
       m = startModel();
@@ -267,7 +292,7 @@ test(`a random session of ${actions} actions (seed ${seed})`, async () => {
     log.push(`${i}: ${what}`);
     const context = `seed ${seed}, after action ${log.slice(-4).join("; ")}`;
     const s = await state(page);
-    const { entry, ...expected } = m;
+    const { entry, recorded, unsaved, ...expected } = m;
     assert.deepEqual(s, expected, context);
     if (i % 10 === 9 || i === actions - 1) {
       assert.deepEqual(await compareCanvas(page, expectedPicture(m)),

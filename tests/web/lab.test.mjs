@@ -1,0 +1,548 @@
+// The lab on the page, by real input: estimates recorded with "Übernehmen" (one replaced), the
+// evaluation page's table, lines and diagram against the native build's evaluation of the file
+// the page saved, saving as a download and opening files back through the file chooser, bad
+// files refused with a message and nothing changed, printing, the diagram shown crisp, the
+// question of "Ende" in each of its answers, the browser's own question before leaving, and Tab
+// through the new controls.
+//
+// The native evaluation comes from tests/web/lab_evaluation (DrawLabDiagram and
+// DescribeEvaluation of the form core, built natively), which takes the saved table file.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
+         writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { launch, open, click, pointIn, positions, state, browserName, fileUrl, waitForStart,
+         decodePng, until, watchProblems, comparePictures, screenshotOf } from "./harness.mjs";
+
+const BARS = ["xscrollbar", "yscrollbar", "stretch"];
+const RANGES = [[-50, 500], [0, 460], [0, 150]];
+// The travel of a thumb on its bar, in design pixels: the bar less its arrows and the thumb.
+const TRAVEL = 233 - 28 - 26;
+
+const folder = mkdtempSync(join(tmpdir(), "lk-lab-"));
+const downloads = join(folder, "downloads");
+mkdirSync(downloads);
+
+// Chromium's sessions, through which each download gets a folder of its own (Chromium writes a
+// file of the same name over the last one).
+const sessions = new Map();
+
+// A browser that saves downloads into `downloads` without asking.
+async function launchSaving(language) {
+  if (browserName === "firefox") {
+    return launch(language, {
+      "browser.download.dir": downloads, "browser.download.folderList": 2,
+      "browser.download.useDownloadDir": true,
+      "browser.download.always_ask_before_handling_new_types": false,
+      "browser.helperApps.neverAsk.saveToDisk": "text/csv",
+      "browser.download.start_downloads_in_tmp_dir": false,
+    });
+  }
+  const browser = await launch(language);
+  sessions.set(browser, await browser.target().createCDPSession());
+  return browser;
+}
+
+let browser;
+before(async () => { browser = await launchSaving("de-DE"); });
+after(async () => {
+  await browser?.close();
+  rmSync(folder, { recursive: true, force: true });
+});
+
+// Runs the action and waits until the browser of the page has written a new, complete table file
+// into the downloads; its name, path and bytes.
+async function downloaded(page, action) {
+  let into = downloads;
+  const session = sessions.get(page.browser());
+  if (session) {
+    into = mkdtempSync(join(downloads, "d"));
+    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: into });
+  }
+  const earlier = new Set(readdirSync(into));
+  await action();
+  let found = null;
+  await until(() => {
+    const names = readdirSync(into);
+    if (names.some((name) => /\.(part|crdownload)$/.test(name))) return false;
+    found = names.find((name) => !earlier.has(name) && name.endsWith(".csv"));
+    return found !== undefined && statSync(join(into, found)).size > 0;
+  }, 20000);
+  return { name: found, path: join(into, found), bytes: readFileSync(join(into, found)) };
+}
+
+// A page whose "Ende" shows the end screen (a second entry in its history keeps the tab open).
+async function openKept(b = browser) {
+  const page = await open(b);
+  await page.goto(`${fileUrl}?lab`, { waitUntil: "load" });
+  await waitForStart(page);
+  return page;
+}
+
+// Puts a bar at a position by real input: its thumb dragged near it, then arrow keys on the bar.
+async function setBar(page, bar, target) {
+  const [min, max] = RANGES[bar];
+  const scale = await page.$eval("#Form1", (form) => Number(form.dataset.scale));
+  const from = await pointIn(page, `#${BARS[bar]} .thumb`);
+  const dx = ((target - (await positions(page))[bar]) * TRAVEL * scale) / (max - min);
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  await page.mouse.move(from.x + dx / 2, from.y);
+  await page.mouse.move(from.x + dx, from.y);
+  await page.mouse.up();
+  for (let at = (await positions(page))[bar]; at !== target; at = (await positions(page))[bar]) {
+    await page.keyboard.press(at < target ? "ArrowRight" : "ArrowLeft");
+  }
+}
+
+// Chooses the supernova, puts the bars at the positions and clicks "Übernehmen"; the z shown.
+async function record(page, { radio, at }) {
+  await click(page, radio);
+  for (let bar = 0; bar < 3; ++bar) await setBar(page, bar, at[bar]);
+  assert.deepEqual(await positions(page), at);
+  await click(page, "#Button6");
+  return (await state(page)).z;
+}
+
+// What the evaluation page shows.
+function shownEvaluation(page) {
+  return page.evaluate(() => {
+    const text = (id) => document.getElementById(id).textContent;
+    return {
+      rows: Array.from(document.querySelectorAll("#Table1 tbody tr"),
+                       (row) => Array.from(row.cells, (cell) => cell.textContent)),
+      fit: text("Label8"), points: text("Label9"), survey: text("Label10"),
+      description: text("Image4Text"),
+    };
+  });
+}
+
+// The native build's evaluation of a table file: its texts and its diagram as a PNG file.
+function nativeEvaluation(csvPath, separator, language) {
+  const png = join(folder, "diagram.png");
+  const texts = JSON.parse(execFileSync(process.env.LK_LAB_EVALUATION,
+                                        [csvPath, png, separator, language]).toString());
+  return { texts, png: readFileSync(png) };
+}
+
+// The diagram's canvas against a PNG file: the number of differing pixels and the first.
+async function diagramAgainst(page, png) {
+  const expected = Buffer.from(await decodePng(page, png), "base64");
+  const shown = Buffer.from(await page.evaluate(() => {
+    const canvas = document.getElementById("Image4");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = "";
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  }), "base64");
+  if (shown.length !== expected.length) return { differing: -1, first: "another size" };
+  let differing = 0;
+  let first = null;
+  for (let i = 0; i < shown.length; i += 4) {
+    if (shown.compare(expected, i, i + 4, i, i + 4) !== 0) {
+      if (first === null) first = `pixel ${i / 4}: ${[...shown.subarray(i, i + 4)]}`;
+      ++differing;
+    }
+  }
+  return { differing, first };
+}
+
+// The table file's rows: designation and the three positions.
+function csvRows(bytes) {
+  const lines = bytes.toString("utf8").replace(/^\uFEFF/, "").split("\r\n").filter((l) => l);
+  const separator = lines[0].includes(";") ? ";" : ",";
+  return lines.slice(1).map((line) => {
+    const fields = line.split(separator);
+    return [fields[0], ...fields.slice(3).map(Number)];
+  });
+}
+
+// Five estimates, one per supernova, and the first one again at another stretch.
+const RECORDS = [
+  { radio: "#RadioButton1", designation: "SN 1995K", at: [310, 370, 45] },
+  { radio: "#RadioButton5", designation: "SN 2002kd", at: [300, 375, 74] },
+  { radio: "#RadioButton6", designation: "SN 2003eq", at: [306, 372, 84] },
+  { radio: "#RadioButton2", designation: "SN 1997ck", at: [320, 360, 97] },
+  { radio: "#RadioButton4", designation: "SN 2002fw", at: [290, 380, 125] },
+];
+const REPLACED = { radio: "#RadioButton1", designation: "SN 1995K", at: [306, 372, 48] };
+// The data page's order, in which the table and the file list them.
+const DATA_ORDER = ["SN 1995K", "SN 2002kd", "SN 2003eq", "SN 1997ck", "SN 2002fw"];
+
+const editions = [
+  { language: "de-DE", lang: "de", separator: ",", records: [...RECORDS, REPLACED],
+    status: (designation, z) => `${designation}: z = ${z} übernommen`,
+    buttons: ["Übernehmen", "Auswertung", "zurück", "Speichern…", "Öffnen…", "Drucken…"],
+    header: ["Supernova", "z aus der Lichtkurve", "z aus Spektren", "Abweichung"] },
+  { language: "en-US", lang: "en", separator: ".", records: [RECORDS[3], RECORDS[1]],
+    status: (designation, z) => `${designation}: z = ${z} recorded`,
+    buttons: ["Record", "Evaluation", "Back", "Save…", "Open…", "Print…"],
+    header: ["Supernova", "z from the light curve", "z from spectra", "Deviation"] },
+];
+
+for (const edition of editions) {
+  test(`records, the evaluation page and the saved file equal the native evaluation ` +
+       `(${edition.language})`, async () => {
+    const b = edition.lang === "de" ? browser : await launchSaving(edition.language);
+    const page = await b.newPage();
+    // Nothing of it breaks the page's policy or logs an error (the download of a blob, say).
+    const problems = await watchProblems(page);
+    await page.setViewport({ width: 1100, height: 760 });
+    await page.goto(fileUrl, { waitUntil: "load" });
+    await waitForStart(page);
+    try {
+      const texts = await page.evaluate(() => ["Button6", "Button7", "Button8", "Button9",
+                                               "Button10", "Button11"]
+        .map((id) => document.getElementById(id).textContent));
+      assert.deepEqual(texts, edition.buttons);
+      assert.deepEqual(await page.$$eval("#Table1 thead th", (all) => all.map((e) => e.textContent)),
+                       edition.header);
+      // Nothing to record in reference mode, nothing to save before a record.
+      assert.deepEqual(await page.$$eval("#Button6, #Button9", (all) => all.map((e) => e.disabled)),
+                       [true, true]);
+      assert.equal(await page.$eval("#Label7", (e) => e.textContent), "");
+
+      const expectedRows = new Map();
+      for (const r of edition.records) {
+        const z = await record(page, r);
+        const status = await page.$eval("#Label7", (e) => e.textContent);
+        assert.equal(status, edition.status(r.designation, z));
+        expectedRows.set(r.designation, r.at);
+      }
+      assert.equal(await page.$eval("#Button9", (e) => e.disabled), false);
+
+      await click(page, "#Button7");
+      assert.equal((await state(page)).evaluation, true);
+      const shown = await shownEvaluation(page);
+      const order = DATA_ORDER.filter((d) => expectedRows.has(d));
+      assert.deepEqual(shown.rows.map((row) => row[0]), order, "one row per supernova, in order");
+
+      const file = await downloaded(page, () => click(page, "#Button9"));
+      assert.match(file.name, edition.lang === "de" ? /^lichtkurven-auswertung.*\.csv$/
+                                                    : /^light-curves-evaluation.*\.csv$/);
+      assert.deepEqual(csvRows(file.bytes), order.map((d) => [d, ...expectedRows.get(d)]),
+                       "the file holds the positions recorded last");
+
+      const native = nativeEvaluation(file.path, edition.separator, edition.lang);
+      assert.deepEqual(shown, native.texts);
+      assert.match(shown.fit, edition.separator === "," ? /^b = \d,\d\d ± \d,\d\d$/
+                                                        : /^b = \d\.\d\d ± \d\.\d\d$/);
+      assert.deepEqual(await diagramAgainst(page, native.png), { differing: 0, first: null });
+      assert.deepEqual(problems(), []);
+    } finally {
+      await page.close();
+      if (b !== browser) await b.close();
+    }
+  });
+}
+
+// A file the page saved, for the tests of opening; made once.
+let savedFile = null;
+async function saved() {
+  if (savedFile !== null) return savedFile;
+  const page = await open(browser);
+  try {
+    for (const r of RECORDS.slice(0, 3)) await record(page, r);
+    await click(page, "#Button7");
+    const file = await downloaded(page, () => click(page, "#Button9"));
+    savedFile = join(folder, "klasse-a.csv");
+    copyFileSync(file.path, savedFile);
+    copyFileSync(file.path, join(folder, "klasse-b.csv"));
+    return savedFile;
+  } finally {
+    await page.close();
+  }
+}
+
+// Chooses files with "Öffnen…" through the browser's file chooser.
+async function openThrough(page, paths) {
+  const [chooser] = await Promise.all([page.waitForFileChooser(), click(page, "#Button10")]);
+  assert.equal(chooser.isMultiple(), true);
+  await chooser.accept(paths);
+}
+
+test("files saved by the page open back through the file chooser, the same file once",
+     async () => {
+  const first = await saved();
+  const page = await open(browser);
+  try {
+    await click(page, "#Button7");
+    await openThrough(page, [first, join(folder, "klasse-b.csv")]);
+    await page.waitForFunction(() => document.getElementById("Label9").textContent !== "");
+    const opened = await shownEvaluation(page);
+    assert.deepEqual(opened.rows, [], "the table lists only one's own records");
+    assert.match(opened.points, /^Punkte: 6 \(eigene: 0, aus Dateien: 6 in 2\)$/);
+    // Twice the same three points: the b of those three, with a smaller error.
+    const three = nativeEvaluation(first, ",", "de").texts.fit;
+    assert.equal(opened.fit.split(" ± ")[0], three.split(" ± ")[0], `${opened.fit}, ${three}`);
+    assert.equal(await page.$eval("#openMessage", (e) => e.textContent), "");
+    // The same file again replaces itself. (An opening clears the message box: a mark put there
+    // tells when it is done.)
+    await page.$eval("#openMessage", (e) => { e.textContent = "…"; });
+    await openThrough(page, [first]);
+    await page.waitForFunction(() => document.getElementById("openMessage").textContent === "");
+    assert.equal((await shownEvaluation(page)).points, opened.points);
+  } finally {
+    await page.close();
+  }
+});
+
+test("a bad file shows a message naming it and its line, and nothing changes", async () => {
+  const good = await saved();
+  const write = (name, text) => {
+    const path = join(folder, name);
+    writeFileSync(path, text);
+    return path;
+  };
+  const goodText = readFileSync(good, "utf8");
+  const [header, row] = goodText.split("\r\n");
+  const cases = [
+    { files: [write("kopf.csv", "Name;Wert\r\n1;2\r\n")], named: "kopf.csv", where: "Zeile 1" },
+    { files: [write("zahl.csv", `${header}\r\n${row}\r\n${row.replace(/;[^;]*/, ";abc")}\r\n`)],
+      named: "zahl.csv", where: "Zeile 3, Spalte 2." },
+    { files: [write("leer.csv", "")], named: "leer.csv", where: "Die Datei ist leer." },
+    { files: [write("gross.csv", `${header}\r\n${`${row}\r\n`.repeat(3000)}`)], named: "gross.csv",
+      where: "Die Datei ist zu groß" },
+    // Of a good file and a bad one, neither is opened.
+    { files: [join(folder, "klasse-b.csv"), join(folder, "kopf.csv")], named: "kopf.csv",
+      where: "Zeile 1" },
+  ];
+  const page = await open(browser);
+  try {
+    await click(page, "#Button7");
+    await openThrough(page, [good]);
+    await page.waitForFunction(() => document.getElementById("Label9").textContent !== "");
+    const before = await shownEvaluation(page);
+    const diagram = await page.$eval("#Image4", (canvas) => canvas.toDataURL());
+    for (const c of cases) {
+      await page.$eval("#openMessage", (e) => { e.textContent = ""; });
+      await openThrough(page, c.files);
+      await page.waitForFunction(() => document.getElementById("openMessage").textContent !== "");
+      const message = await page.$eval("#openMessage", (e) => ({
+        text: e.textContent, role: e.getAttribute("role"), shown: e.getBoundingClientRect().width > 0,
+      }));
+      assert.equal(message.role, "alert");
+      assert.ok(message.shown, "the message is on the page");
+      assert.ok(message.text.includes(`„${c.named}“`) && message.text.includes(c.where),
+                `${c.named}: ${message.text}`);
+      assert.deepEqual(await shownEvaluation(page), before, `${c.named} changed the evaluation`);
+      assert.equal(await page.$eval("#Image4", (canvas) => canvas.toDataURL()), diagram);
+    }
+  } finally {
+    await page.close();
+  }
+});
+
+test("printing: the evaluation alone on one A4 page, black on white", async () => {
+  const page = await open(browser);
+  try {
+    for (const r of RECORDS) await record(page, r);
+    await click(page, "#Button7");
+    const shown = await shownEvaluation(page);
+    // The page as the browser prints it (with the print style).
+    const pdf = join(folder, "print.pdf");
+    await page.pdf({ path: pdf, format: "A4", printBackground: true });
+    assert.match(execFileSync("pdfinfo", [pdf]).toString(), /^Pages:\s+1$/m);
+    const text = execFileSync("pdftotext", ["-layout", pdf, "-"]).toString();
+    const lines = text.split("\n").map((line) => line.trim().replace(/\s+/g, " "));
+    assert.equal(lines.find((line) => line !== ""), "Lichtkurven: Auswertung");
+    for (const expected of ["Supernova z aus der Lichtkurve z aus Spektren Abweichung",
+                            ...shown.rows.map((row) => row.join(" ")), shown.fit, shown.points]) {
+      assert.ok(lines.includes(expected), `printed: ${expected}`);
+    }
+    assert.ok(text.replace(/\s+/g, " ").includes(shown.survey), "printed: the survey line");
+    for (const absent of ["Übernehmen", "Speichern", "Drucken", "Ende", "Referenz-Lichtkurve"]) {
+      assert.ok(!text.includes(absent), `not printed: ${absent}`);
+    }
+    // The diagram goes to paper as its own 600 x 420 pixels.
+    assert.match(execFileSync("pdfimages", ["-list", pdf]).toString(), /\s600\s+420\s/);
+
+    // "Drucken…" asks the browser to print; the browser's dialog itself is left out.
+    await page.evaluate(() => {
+      window.printed = 0;
+      window.print = () => { window.printed += 1; };
+    });
+    await click(page, "#Button11");
+    assert.equal(await page.evaluate(() => window.printed), 1);
+  } finally {
+    await page.close();
+  }
+});
+
+test("at twice the device pixels every pixel of the diagram is a sharp 2 x 2 block", async () => {
+  const page = await open(browser, undefined, { width: 1100, height: 760, deviceScaleFactor: 2 });
+  try {
+    await record(page, RECORDS[4]);
+    await click(page, "#Button7");
+    const own = Buffer.from((await page.$eval("#Image4", (canvas) => canvas.toDataURL()))
+      .replace(/^data:image\/png;base64,/, ""), "base64");
+    const result = await comparePictures(page, await screenshotOf(page, "#Image4"), own,
+                                         { scale: 2, channels: 3 });
+    assert.deepEqual({ size: result.size, differing: result.differing },
+                     { size: [1200, 840], differing: 0 }, result.first);
+  } finally {
+    await page.close();
+  }
+});
+
+const answers = [
+  { answer: "Speichern", press: (page) => click(page, "#answerSave"), ends: true, saves: true },
+  { answer: "Verwerfen", press: (page) => click(page, "#answerDiscard"), ends: true },
+  // By keyboard: Tab goes round the question's buttons, Enter answers (and clicks nothing under
+  // the question).
+  { answer: "Abbrechen", ends: false, press: async (page) => {
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "answerCancel");
+    await page.keyboard.press("Enter");
+  } },
+  { answer: "Esc", press: (page) => page.keyboard.press("Escape"), ends: false },
+];
+
+test("\"Ende\" with unsaved records asks, and each answer does what it says", async () => {
+  for (const a of answers) {
+    const page = await openKept();
+    try {
+      await record(page, RECORDS[0]);
+      await click(page, "#Button2");
+      await page.waitForSelector("#saveQuestion[open]");
+      const question = await page.evaluate(() => {
+        const dialog = document.getElementById("saveQuestion");
+        return { role: dialog.getAttribute("role"),
+                 name: document.getElementById(dialog.getAttribute("aria-labelledby")).textContent,
+                 buttons: Array.from(dialog.querySelectorAll("button"), (e) => e.textContent),
+                 focus: document.activeElement.id };
+      });
+      assert.deepEqual(question, {
+        role: "alertdialog",
+        name: "Die übernommenen Werte sind noch nicht gespeichert. Vor dem Beenden speichern?",
+        buttons: ["Speichern", "Verwerfen", "Abbrechen"], focus: "answerSave" }, a.answer);
+      const file = a.saves ? await downloaded(page, () => a.press(page)) : (await a.press(page), null);
+      await page.waitForSelector("#saveQuestion:not([open])");
+      if (a.ends) {
+        await page.waitForSelector("#endScreen:not([hidden])");
+      } else {
+        assert.equal(await page.$eval("#viewport", (e) => e.hidden), false, a.answer);
+        assert.equal((await state(page)).focus, "Button2", a.answer);
+        assert.equal((await state(page)).info, false, a.answer);
+        // Still unsaved: "Ende" asks again.
+        await page.keyboard.press("Enter");
+        await page.waitForSelector("#saveQuestion[open]");
+      }
+      if (file !== null) assert.deepEqual(csvRows(file.bytes), [["SN 1995K", ...RECORDS[0].at]]);
+    } finally {
+      await page.close();
+    }
+  }
+});
+
+test("with everything saved \"Ende\" ends at once; unsaved, the browser asks before leaving",
+     async () => {
+  const page = await openKept();
+  try {
+    await record(page, RECORDS[1]);
+    // Leaving for the other language: the browser's question, answered with staying.
+    const asked = new Promise((resolve) => {
+      page.once("dialog", async (dialog) => {
+        resolve(dialog.type());
+        await dialog.dismiss();
+      });
+    });
+    await click(page, "#languageEn");
+    assert.equal(await asked, "beforeunload");
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "de");
+    assert.equal(await page.$eval("#Label7", (e) => e.textContent.startsWith("SN 2002kd")), true);
+
+    await click(page, "#Button7");
+    await downloaded(page, () => click(page, "#Button9"));
+    await click(page, "#Button2");
+    await page.waitForSelector("#endScreen:not([hidden])");
+    assert.equal(await page.$eval("#saveQuestion", (e) => e.open), false);
+  } finally {
+    await page.close();
+  }
+});
+
+test("Tab reaches the lab's controls in the core's order; Enter and Esc on them", async () => {
+  const page = await open(browser);
+  const visit = async (count) => {
+    const seen = [];
+    for (let i = 0; i < count; ++i) {
+      await page.keyboard.press("Tab");
+      seen.push((await state(page)).focus);
+    }
+    return seen;
+  };
+  try {
+    // The evaluation page without records: "Speichern…" is no stop.
+    await click(page, "#Button7");
+    assert.deepEqual(await visit(4), ["Button8", "Button10", "Button11", "languageDe"]);
+    await page.keyboard.press("Escape");
+    await click(page, "#RadioButton1");
+    assert.deepEqual(await visit(1), ["Button6"]);
+    // Enter on "Übernehmen" records.
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.getElementById("Label7").textContent !== "");
+    assert.deepEqual(await visit(4), ["Button2", "Button5", "Button1", "Button7"]);
+    await page.keyboard.press("Enter");
+    assert.equal((await state(page)).evaluation, true);
+    assert.deepEqual(await visit(8), ["Button8", "Button9", "Button10", "Button11", "languageDe",
+                                      "languageEn", "xscrollbar", "yscrollbar"]);
+    await page.keyboard.down("Shift");
+    for (let i = 0; i < 6; ++i) await page.keyboard.press("Tab");
+    await page.keyboard.up("Shift");
+    assert.equal((await state(page)).focus, "Button9");
+    // Esc closes the page and hands the focus back to "Auswertung".
+    await page.keyboard.press("Escape");
+    const s = await state(page);
+    assert.deepEqual([s.evaluation, s.focus], [false, "Button7"]);
+  } finally {
+    await page.close();
+  }
+});
+
+test("screen readers: the table with its headers, the diagram with its description, the status",
+     async () => {
+  const page = await open(browser);
+  try {
+    await record(page, RECORDS[2]);
+    await click(page, "#Button7");
+    const markup = await page.evaluate(() => ({
+      page: document.getElementById("Panel6").getAttribute("aria-label"),
+      table: document.getElementById("Table1").getAttribute("aria-label"),
+      columns: Array.from(document.querySelectorAll("#Table1 thead th"), (e) => e.scope),
+      rows: Array.from(document.querySelectorAll("#Table1 tbody th"), (e) => e.scope),
+      diagram: [document.getElementById("Image4").getAttribute("role"),
+                document.getElementById("Image4").getAttribute("aria-label")],
+      status: document.getElementById("Label7").getAttribute("aria-live"),
+    }));
+    assert.deepEqual(markup, {
+      page: "Auswertungsseite", table: "Übernommene Werte", columns: ["col", "col", "col", "col"],
+      rows: ["row"], diagram: ["img", "Diagramm der Auswertung"], status: "polite",
+    });
+    if (browserName !== "chromium") return;
+    const nodes = [];
+    const walk = (node) => {
+      if (!node) return;
+      nodes.push(node);
+      for (const child of node.children || []) walk(child);
+    };
+    walk(await page.accessibility.snapshot({ interestingOnly: false }));
+    const find = (role, name) => nodes.find((n) => n.role === role && n.name === name);
+    assert.ok(find("table", "Übernommene Werte"), "the table");
+    for (const header of ["Supernova", "z aus der Lichtkurve", "z aus Spektren", "Abweichung"]) {
+      assert.ok(find("columnheader", header), header);
+    }
+    assert.ok(find("rowheader", "SN 2003eq"), "the row of SN 2003eq");
+    const diagram = find("image", "Diagramm der Auswertung");
+    assert.equal(diagram.description, (await shownEvaluation(page)).description);
+    assert.match(diagram.description, /SN 2003eq/);
+  } finally {
+    await page.close();
+  }
+});
