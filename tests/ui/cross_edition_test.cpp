@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
@@ -70,11 +72,10 @@ class CrossEditionSession {
     radios_ = {{"RadioButton1", f.RadioButton1}, {"RadioButton2", f.RadioButton2},
                {"RadioButton3", f.RadioButton3}, {"RadioButton4", f.RadioButton4},
                {"RadioButton5", f.RadioButton5}, {"RadioButton6", f.RadioButton6}};
-    buttons_ = {{"Button1", f.Button1},
-                {"Button2", f.Button2},
-                {"Button3", f.Button3},
-                {"Button4", f.Button4},
-                {"Button5", f.Button5}};
+    buttons_ = {{"Button1", f.Button1},   {"Button2", f.Button2},  {"Button3", f.Button3},
+                {"Button4", f.Button4},   {"Button5", f.Button5},  {"Button6", f.Button6},
+                {"Button7", f.Button7},   {"Button8", f.Button8},  {"Button9", f.Button9},
+                {"Button10", f.Button10}, {"Button11", f.Button11}};
   }
 
   bool Active() const { return active_; }
@@ -175,8 +176,11 @@ class CrossEditionSession {
         << "' redraws " << core.RedrawCount() << " page "
         << (form_->Panel4->isVisible()   ? "info"
             : form_->Panel5->isVisible() ? "data"
+            : form_->Panel6->isVisible() ? "evaluation"
                                          : "none")
-        << " choice " << ChosenName() << " focus " << FocusName() << " plot " << std::hex
+        << " choice " << ChosenName() << " focus " << FocusName() << " records "
+        << form_->Table1->rowCount() << " status '" << form_->Label7->text().toStdString()
+        << "' plot " << std::hex
         << PictureHash(form_->PaintBox1->Presented() != nullptr ? *form_->PaintBox1->Presented()
                                                                 : core.ReferencePicture());
     return out.str();

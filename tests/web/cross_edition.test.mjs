@@ -35,13 +35,15 @@ function stateLine(page) {
     const active = document.activeElement;
     let focus = "other";
     if (active && active.type === "radio") focus = active.closest("label").id;
-    else if (active && /^(xscrollbar|yscrollbar|stretch|Edit1|Button[1-5])$/.test(active.id)) {
+    else if (active && /^(xscrollbar|yscrollbar|stretch|Edit1|Button([1-9]|1[01]))$/.test(active.id)) {
       focus = active.id;
     }
-    const pageShown = !$("Panel4").hidden ? "info" : !$("Panel5").hidden ? "data" : "none";
+    const pageShown = !$("Panel4").hidden ? "info" : !$("Panel5").hidden ? "data"
+      : !$("Panel6").hidden ? "evaluation" : "none";
     return `positions ${lk.positions().join(",")} enabled ${lk.enabled().map(Number).join("")} ` +
       `z '${$("Edit1").value}' redraws ${lk.redraws()} page ${pageShown} choice ${checked} ` +
-      `focus ${focus} plot ${hash.toString(16)}`;
+      `focus ${focus} records ${$("Table1").tBodies[0].rows.length} ` +
+      `status '${$("Label7").textContent}' plot ${hash.toString(16)}`;
   });
 }
 
