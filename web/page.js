@@ -332,10 +332,17 @@ function bindControls(form, bridge) {
                         : (at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length;
     stops[next].focus();
   });
-  // A press on what cannot take the focus (a panel, a label, the plot, a disabled bar) leaves the
-  // focus where it is, as in the window.
+  // A press on what cannot take the focus (a panel, a label, the plot, a disabled bar or button)
+  // leaves the focus where it is, as in the window.
   $("Form1").addEventListener("mousedown", (event) => {
-    if (!event.target.closest("button, input, .scrollbar[tabindex]")) event.preventDefault();
+    if (!event.target.closest("button:enabled, input:enabled, .scrollbar[tabindex]")) {
+      event.preventDefault();
+    }
+  });
+  // A disabled button gets no mousedown, but the browsers still take the focus away on its
+  // pointerdown unless that is cancelled.
+  $("Form1").addEventListener("pointerdown", (event) => {
+    if (event.target.closest("button:disabled, input:disabled")) event.preventDefault();
   });
   // A push button keeps the focus it takes from the pointer, in every browser.
   for (const button of document.querySelectorAll("#Form1 button, .radio input")) {

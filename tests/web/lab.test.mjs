@@ -276,7 +276,7 @@ test("files saved by the page open back through the file chooser, the same file 
     await page.waitForFunction(() => document.getElementById("Label9").textContent !== "");
     const opened = await shownEvaluation(page);
     assert.deepEqual(opened.rows, [], "the table lists only one's own records");
-    assert.match(opened.points, /^Punkte: 6 \(eigene: 0, aus Dateien: 6 in 2\)$/);
+    assert.match(opened.points, /^Punkte: 6 \(eigene: 0, aus Dateien: 6; Dateien: 2\)$/);
     // Twice the same three points: the b of those three, with a smaller error.
     const three = nativeEvaluation(first, ",", "de").texts.fit;
     assert.equal(opened.fit.split(" ± ")[0], three.split(" ± ")[0], `${opened.fit}, ${three}`);

@@ -168,7 +168,8 @@ for (const screen of [TABLET, { width: 820, height: 1180, deviceScaleFactor: 2 }
        () => withTouchPage(screen, async (page) => {
          const bands = await touchBands(page);
          assert.deepEqual(bands.map((b) => b.id).sort(), [
-           "Button1", "Button2", "Button5", "RadioButton1", "RadioButton2", "RadioButton3",
+           "Button1", "Button2", "Button5", "Button6", "Button7", "RadioButton1", "RadioButton2",
+           "RadioButton3",
            "RadioButton4", "RadioButton5", "RadioButton6", "stretch", "xscrollbar", "yscrollbar"]);
          for (const band of bands) {
            const drawn = await page.$eval(`#${band.id}`, (e) => e.getBoundingClientRect().toJSON());
