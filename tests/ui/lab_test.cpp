@@ -454,8 +454,8 @@ TEST_F(LabTest, DruckenPrintsTitleTableDiagramAndFitOnOnePage) {
   const QString text = PdfText(pdfPath);
   for (const char* expected :
        {"Lichtkurven: Auswertung", "Supernova", "z aus der Lichtkurve", "SN 1995K", "SN 2002kd",
-        "SN 2003eq", "SN 1997ck", "SN 2002fw", "-0,078", "b = 0,98 ± 0,02", "Punkte: 5, alle eigene",
-        "Dark Energy Survey"}) {
+        "SN 2003eq", "SN 1997ck", "SN 2002fw", "-0,078", "b = 0,98 ± 0,02",
+        "Punkte: 5, alle eigene", "Dark Energy Survey"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                             << text.toStdString();
   }

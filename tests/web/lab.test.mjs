@@ -5,8 +5,8 @@
 // question of "Ende" in each of its answers, the browser's own question before leaving, and Tab
 // through the new controls.
 //
-// The native evaluation comes from tests/web/lab_evaluation (DrawLabDiagram and
-// DescribeEvaluation of the form core, built natively), which takes the saved table file.
+// The native evaluation of the saved table file: its texts from tests/web/lab_evaluation (the
+// form core's DescribeEvaluation, built natively), its diagram from lichtkurven-render.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -120,12 +120,18 @@ function shownEvaluation(page) {
   });
 }
 
-// The native build's evaluation of a table file: its texts and its diagram as a PNG file.
+// The native build's evaluation of a table file: its texts, and its diagram as the renderer
+// writes it (language and decimal separator from the same settings as the window's).
 function nativeEvaluation(csvPath, separator, language) {
-  const png = join(folder, "diagram.png");
   const texts = JSON.parse(execFileSync(process.env.LK_LAB_EVALUATION,
-                                        [csvPath, png, separator, language]).toString());
-  return { texts, png: readFileSync(png) };
+                                        [csvPath, separator, language]).toString());
+  const settings = { ...process.env, LANGUAGE: language, LANG: "C.UTF-8",
+                     LC_NUMERIC: separator === "," ? "de_DE.UTF-8" : "en_US.UTF-8" };
+  delete settings.LC_ALL;
+  delete settings.LC_MESSAGES;
+  const rendered = join(folder, "rendered.png");
+  execFileSync(process.env.LK_RENDER, ["--evaluation", csvPath, "-o", rendered], { env: settings });
+  return { texts, png: readFileSync(rendered) };
 }
 
 // The diagram's canvas against a PNG file: the number of differing pixels and the first.

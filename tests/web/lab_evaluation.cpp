@@ -1,8 +1,9 @@
-// Writes the evaluation of a table file as the native build draws and words it, for the browser
-// tests to hold the page's against: the rows of RECORDS.csv taken as one's own records, the
-// diagram as a PNG file, and the page's texts (table rows, fit, points, survey, the diagram in
-// words) as JSON on standard output, with the given decimal separator, in German or English.
-//   lab_evaluation RECORDS.csv OUTPUT.png SEPARATOR de|en
+// Writes the evaluation of a table file as the native build words it, for the browser tests to
+// hold the page's against (its diagram comes from lichtkurven-render --evaluation): the rows of
+// RECORDS.csv taken as one's own records, and the page's texts (table rows, fit, points, survey,
+// the diagram in words) as JSON on standard output, with the given decimal separator, in German
+// or English.
+//   lab_evaluation RECORDS.csv SEPARATOR de|en
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -12,7 +13,6 @@
 #include "form/evaluation.h"
 #include "form/lab.h"
 #include "form/lab_csv.h"
-#include "tools/render/render.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ std::string Json(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fputs("usage: lab_evaluation RECORDS.csv OUTPUT.png SEPARATOR de|en\n", stderr);
+  if (argc != 4) {
+    std::fputs("usage: lab_evaluation RECORDS.csv SEPARATOR de|en\n", stderr);
     return 2;
   }
   std::ifstream in(argv[1], std::ios::binary);
@@ -56,14 +56,9 @@ int main(int argc, char** argv) {
   for (const lk::LabEstimate& row : read.Rows) {
     lab.Records().Record(row);
   }
-  const std::string separator = argv[3];
+  const std::string separator = argv[2];
   const lk::Language language =
-      std::string_view(argv[4]) == "en" ? lk::Language::English : lk::Language::German;
-  std::string error;
-  if (!lk::render::WritePng(lk::DrawLabDiagram(lab, separator, language), argv[2], error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
+      std::string_view(argv[3]) == "en" ? lk::Language::English : lk::Language::German;
   const lk::EvaluationContent content = lk::DescribeEvaluation(lab, separator, language);
   std::string out = "{\"rows\": [";
   for (std::size_t r = 0; r < content.Rows.size(); ++r) {
