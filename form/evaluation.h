@@ -57,6 +57,14 @@ struct EvaluationContent {
 EvaluationContent DescribeEvaluation(const Lab& lab, std::string_view decimalSeparator,
                                      Language language);
 
+// A text as a JSON string: UTF-8 as it is, quotes, backslashes and control characters escaped.
+std::string JsonString(std::string_view text);
+
+// The content as one JSON object, for the browser page:
+//   {"rows": [[designation, z light, z spectra, deviation], ...], "fit": ..., "points": ...,
+//    "survey": ..., "description": ...}
+std::string EvaluationJson(const EvaluationContent& content);
+
 // The diagram of the lab with its texts in the language: the picture the page shows, 1:1.
 Bitmap DrawLabDiagram(const Lab& lab, std::string_view decimalSeparator, Language language);
 

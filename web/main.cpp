@@ -84,25 +84,6 @@ const std::uint8_t* ToRgba(const Bitmap& picture, std::vector<std::uint32_t>& wo
   return reinterpret_cast<const std::uint8_t*>(words.data());
 }
 
-// A JSON string: UTF-8 as it is, quotes, backslashes and control characters escaped.
-void AppendJson(std::string& json, std::string_view text) {
-  json += '"';
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      static constexpr char Hex[] = "0123456789abcdef";
-      json += "\\u00";
-      json += Hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
-      json += Hex[static_cast<unsigned char>(c) & 0xF];
-    } else {
-      json += c;
-    }
-  }
-  json += '"';
-}
-
 // The page as the form core sees it.
 class PageView final : public lk::FormView {
  public:
@@ -177,36 +158,10 @@ std::string IncomingText(std::int32_t bytes) {
                      static_cast<std::size_t>(bytes));
 }
 
-// The evaluation page's texts in the page's language, as one JSON object:
-//   {"rows": [[designation, z light, z spectra, deviation], ...], "fit": ..., "points": ...,
-//    "survey": ..., "description": ...}
+// The evaluation page's texts in the page's language, as one JSON object.
 std::string EvaluationJson(const lk::FormCore& core) {
-  const lk::EvaluationContent content =
-      lk::DescribeEvaluation(core.LabState(), core.DecimalSeparator(), PageLanguage);
-  std::string json = "{\"rows\": [";
-  const char* rowSeparator = "";
-  for (const auto& row : content.Rows) {
-    json += rowSeparator;
-    json += '[';
-    const char* cellSeparator = "";
-    for (const std::string& cell : row) {
-      json += cellSeparator;
-      AppendJson(json, cell);
-      cellSeparator = ", ";
-    }
-    json += ']';
-    rowSeparator = ", ";
-  }
-  json += "], \"fit\": ";
-  AppendJson(json, content.FitLine);
-  json += ", \"points\": ";
-  AppendJson(json, content.PointsLine);
-  json += ", \"survey\": ";
-  AppendJson(json, content.SurveyLine);
-  json += ", \"description\": ";
-  AppendJson(json, content.DiagramDescription);
-  json += '}';
-  return json;
+  return lk::EvaluationJson(
+      lk::DescribeEvaluation(core.LabState(), core.DecimalSeparator(), PageLanguage));
 }
 
 // Files passed in for "Öffnen…", gathered until lk_open_files reads them all at once.

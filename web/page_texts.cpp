@@ -33,24 +33,6 @@ constexpr std::string_view Faults[] = {
     LK_TRANSLATE("lk::Page", "Abbruch des Kerns"), LK_TRANSLATE("lk::Page", "Ausnahme im Kern"),
     LK_TRANSLATE("lk::Page", "ungültiges Argument"), LK_TRANSLATE("lk::Page", "Fehler der Seite")};
 
-// A JSON string: UTF-8 as it is, quotes, backslashes and control characters escaped.
-std::string Json(std::string_view text) {
-  std::string json = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-      json += escape;
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
-}
-
 }  // namespace
 
 int main() {
@@ -90,17 +72,17 @@ int main() {
   std::string out = "{\"german\": {";
   const char* separator = "\n  ";
   for (const auto& [name, text] : german) {
-    out += separator + Json(name) + ": " + Json(text);
+    out += separator + lk::JsonString(name) + ": " + lk::JsonString(text);
     separator = ",\n  ";
   }
   for (const auto& [name, text] : labTexts) {
-    out += separator + Json(name) + ": " + Json(text);
+    out += separator + lk::JsonString(name) + ": " + lk::JsonString(text);
   }
   out += "},\n\"translations\": [";
   separator = "\n  ";
   for (const lk::TranslatedText& text : lk::TranslatedTexts()) {
-    out += separator +
-           ("[" + Json(text.Context) + ", " + Json(text.German) + ", " + Json(text.English) + "]");
+    out += separator + ("[" + lk::JsonString(text.Context) + ", " + lk::JsonString(text.German) +
+                        ", " + lk::JsonString(text.English) + "]");
     separator = ",\n  ";
   }
   out += "]}\n";

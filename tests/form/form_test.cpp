@@ -829,5 +829,25 @@ TEST_F(FormCoreTest, OpensFilesAllOrNothing) {
   EXPECT_TRUE(core.MayClose());  // opened files are not the user's to lose
 }
 
+// The page parses the evaluation from this text: every character of the core's texts must come
+// through, umlauts as they are.
+TEST(EvaluationJson, EscapesWhatJsonMustAndKeepsUtf8) {
+  EXPECT_EQ(JsonString("a\"b\\c\n\x01 ü ±"), "\"a\\\"b\\\\c\\u000a\\u0001 ü ±\"");
+  EvaluationContent content;
+  content.Rows.push_back({"SN 1995K", "0,47", "0,478", "-0,008"});
+  content.Rows.push_back({"SN 2002kd", "0,7", "0,735", "-0,035"});
+  content.FitLine = "b = 0,98 ± 0,03";
+  content.PointsLine = "Punkte: 2, alle eigene";
+  content.SurveyLine = "„b“";
+  content.DiagramDescription = "";
+  EXPECT_EQ(EvaluationJson(content),
+            "{\"rows\": [[\"SN 1995K\", \"0,47\", \"0,478\", \"-0,008\"], [\"SN 2002kd\", "
+            "\"0,7\", \"0,735\", \"-0,035\"]], \"fit\": \"b = 0,98 ± 0,03\", \"points\": "
+            "\"Punkte: 2, alle eigene\", \"survey\": \"„b“\", \"description\": \"\"}");
+  EXPECT_EQ(EvaluationJson({}),
+            "{\"rows\": [], \"fit\": \"\", \"points\": \"\", \"survey\": \"\", "
+            "\"description\": \"\"}");
+}
+
 }  // namespace
 }  // namespace lk

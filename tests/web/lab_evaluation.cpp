@@ -14,27 +14,6 @@
 #include "form/lab.h"
 #include "form/lab_csv.h"
 
-namespace {
-
-std::string Json(std::string_view text) {
-  std::string json = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-      json += escape;
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   if (argc != 4) {
     std::fputs("usage: lab_evaluation RECORDS.csv SEPARATOR de|en\n", stderr);
@@ -59,18 +38,8 @@ int main(int argc, char** argv) {
   const std::string separator = argv[2];
   const lk::Language language =
       std::string_view(argv[3]) == "en" ? lk::Language::English : lk::Language::German;
-  const lk::EvaluationContent content = lk::DescribeEvaluation(lab, separator, language);
-  std::string out = "{\"rows\": [";
-  for (std::size_t r = 0; r < content.Rows.size(); ++r) {
-    out += r == 0 ? "[" : ", [";
-    for (std::size_t c = 0; c < content.Rows[r].size(); ++c) {
-      out += (c == 0 ? "" : ", ") + Json(content.Rows[r][c]);
-    }
-    out += "]";
-  }
-  out += "], \"fit\": " + Json(content.FitLine) + ", \"points\": " + Json(content.PointsLine) +
-         ", \"survey\": " + Json(content.SurveyLine) +
-         ", \"description\": " + Json(content.DiagramDescription) + "}\n";
-  std::fputs(out.c_str(), stdout);
+  const std::string json =
+      lk::EvaluationJson(lk::DescribeEvaluation(lab, separator, language)) + "\n";
+  std::fputs(json.c_str(), stdout);
   return 0;
 }
