@@ -198,6 +198,16 @@ export function plotPoint(page, x, y) {
   }, x, y);
 }
 
+// Presses Tab `count` times and gives the focus after each press, in the words of state().
+export async function tabThrough(page, count) {
+  const seen = [];
+  for (let i = 0; i < count; ++i) {
+    await page.keyboard.press("Tab");
+    seen.push((await state(page)).focus);
+  }
+  return seen;
+}
+
 export async function click(page, selector, fx = 0.5, fy = 0.5) {
   const p = await pointIn(page, selector, fx, fy);
   await page.mouse.click(p.x, p.y);

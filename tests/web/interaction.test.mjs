@@ -2,7 +2,7 @@
 // keys, touch; the positions, redraws, z text, modes, pages, tab order and "Ende".
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launch, open, fileUrl, click, pointIn, startAgain, state, waitForStart } from
+import { launch, open, tabThrough, fileUrl, click, pointIn, startAgain, state, waitForStart } from
   "./harness.mjs";
 
 let browser;
@@ -195,14 +195,7 @@ test("radio buttons by keyboard follow the column from top to bottom", () =>
   }));
 
 test("tab order in reference mode and in supernova mode", () => withPage(async (page) => {
-  const visit = async (count) => {
-    const seen = [];
-    for (let i = 0; i < count; ++i) {
-      await page.keyboard.press("Tab");
-      seen.push((await state(page)).focus);
-    }
-    return seen;
-  };
+  const visit = (count) => tabThrough(page, count);
   // The form's controls, then the language switch beside it, and round again.
   assert.deepEqual(await visit(9), ["Button1", "Button7", "languageDe", "languageEn", "Edit1",
                                     "RadioButton3", "Button2", "Button5", "Button1"]);

@@ -14,8 +14,9 @@ import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync
          writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, open, click, pointIn, positions, state, browserName, fileUrl, waitForStart,
-         decodePng, until, watchProblems, comparePictures, screenshotOf } from "./harness.mjs";
+import { launch, open, tabThrough, click, pointIn, positions, state, browserName, fileUrl,
+         waitForStart, decodePng, until, watchProblems, comparePictures, screenshotOf }
+  from "./harness.mjs";
 
 const BARS = ["xscrollbar", "yscrollbar", "stretch"];
 const RANGES = [[-50, 500], [0, 460], [0, 150]];
@@ -476,14 +477,7 @@ test("with everything saved \"Ende\" ends at once; unsaved, the browser asks bef
 
 test("Tab reaches the lab's controls in the core's order; Enter and Esc on them", async () => {
   const page = await open(browser);
-  const visit = async (count) => {
-    const seen = [];
-    for (let i = 0; i < count; ++i) {
-      await page.keyboard.press("Tab");
-      seen.push((await state(page)).focus);
-    }
-    return seen;
-  };
+  const visit = (count) => tabThrough(page, count);
   try {
     // The evaluation page without records: "Speichern…" is no stop.
     await click(page, "#Button7");
