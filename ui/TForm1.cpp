@@ -327,7 +327,7 @@ void TForm1::CreateControls() {
   // status line of the last record under "Ende".
   Button6 = MakeButton(Panel2, LabString(LabText::Record), 72, 208, 105, 25);
   Button7 = MakeButton(Panel3, LabString(LabText::Evaluation), 72, 8, 105, 25);
-  Label7 = MakeLabel(Panel3, QString(), 8, 154, 233, 16, false);
+  Label7 = MakeLabel(Panel3, QString(), 8, 149, 233, 16, false);
   Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Label7->setFont(BoldFont());
   SetColor(*Label7, QPalette::WindowText, QColor(255, 255, 255));

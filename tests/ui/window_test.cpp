@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlLayout{"Button4", LK_CONTROL(Button4), LK_CONTROL(Panel5), QRect(336, 592, 121, 33)},
         ControlLayout{"Button6", LK_CONTROL(Button6), LK_CONTROL(Panel2), QRect(72, 208, 105, 25)},
         ControlLayout{"Button7", LK_CONTROL(Button7), LK_CONTROL(Panel3), QRect(72, 8, 105, 25)},
-        ControlLayout{"Label7", LK_CONTROL(Label7), LK_CONTROL(Panel3), QRect(8, 154, 233, 16)},
+        ControlLayout{"Label7", LK_CONTROL(Label7), LK_CONTROL(Panel3), QRect(8, 149, 233, 16)},
         ControlLayout{"Panel6", LK_CONTROL(Panel6), LK_CONTROL(ClientArea), QRect(0, 8, 761, 681)},
         ControlLayout{"Image4", LK_CONTROL(Image4), LK_CONTROL(Panel6), QRect(16, 16, 600, 420)},
         ControlLayout{"Button9", LK_CONTROL(Button9), LK_CONTROL(Panel6), QRect(632, 16, 113, 25)},

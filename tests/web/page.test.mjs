@@ -37,7 +37,7 @@ function boxes(page) {
     const $ = (id) => document.getElementById(id);
     return {
       plot: box($("Panel1")), panels: [box($("Panel2")), box($("Panel3"))],
-      pages: ["Panel4", "Panel5"].map($).filter(shown).map(box),
+      pages: ["Panel4", "Panel5", "Panel6"].map($).filter(shown).map(box),
       controls: Array.from(document.querySelectorAll(
         "#Form1 button, #Form1 input, #Form1 .radio, #Form1 .scrollbar, #languages a"))
         .filter(shown).map(box),
@@ -71,12 +71,12 @@ for (const screen of screens) {
     }
 
     // Every control inside the window, the plot, its pages and the panels apart, the language
-    // switch over none of them; with each page open too, which lies over the plot area exactly
-    // (3 px over its right and bottom edge, as in the window).
+    // switch over none of them; with each of the three pages open too, which lies over the plot
+    // area exactly (3 px over its right and bottom edge, as in the window).
     const inside = (b) => b.left >= -0.01 && b.top >= -0.01 && b.right <= screen.width + 0.01 &&
                           b.bottom <= screen.height + 0.01;
     const upright = screen.height > screen.width;
-    for (const open of [null, "#Button5", "#Button1"]) {
+    for (const open of [null, "#Button5", "#Button1", "#Button7"]) {
       if (open) await click(page, open);
       const b = await boxes(page);
       for (const control of b.controls) assert.ok(inside(control), JSON.stringify(control));
