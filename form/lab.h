@@ -156,7 +156,8 @@ class Lab {
   const LabRecords& Records() const { return records_; }
 
   // Adds the files; a file whose name is already open replaces the earlier one (the edition
-  // names a file by its path), so opening the same file again does not count its points twice.
+  // names a file so that the same file has the same name, by its path or its bytes), so opening
+  // the same file again does not count its points twice.
   // Invalid estimates in a file are dropped.
   void AddFiles(std::vector<LabFile> files);
   void CloseFiles() { files_.clear(); }

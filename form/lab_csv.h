@@ -86,7 +86,8 @@ struct CsvReadResult {
 };
 CsvReadResult ReadLabCsv(std::string_view bytes);
 
-// A file offered for opening: the name the edition shows (and tells files apart by) and its bytes.
+// A file offered for opening: the name the evaluation tells files apart by (the window passes its
+// path, the page its name with a hash of its bytes) and its bytes.
 struct CsvFileInput {
   std::string Name;
   std::string_view Bytes;

@@ -379,10 +379,22 @@ EMSCRIPTEN_KEEPALIVE const char* lk_open_files() {
   if (core == nullptr) {
     return "";
   }
+  // The page knows no folders, and the files of a class often share the name the program offers:
+  // a file is told apart by its name and its bytes, so that the same file opened again counts
+  // once and another one of the same name counts too.
+  std::vector<std::string> identities;
+  identities.reserve(files.size());
+  for (const PendingFile& file : files) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : file.Bytes) {
+      hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    identities.push_back(file.Name + '\n' + std::to_string(hash));
+  }
   std::vector<lk::CsvFileInput> inputs;
   inputs.reserve(files.size());
-  for (const PendingFile& file : files) {
-    inputs.push_back({file.Name, file.Bytes});
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    inputs.push_back({identities[i], files[i].Bytes});
   }
   const std::optional<lk::CsvFileError> error = core->OpenFiles(inputs);
   Text = error ? lk::OpenErrorText(error->Error, files[error->File].Name, PageLanguage)

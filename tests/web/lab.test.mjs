@@ -13,7 +13,7 @@ import { execFileSync } from "node:child_process";
 import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
          writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { basename, dirname, join } from "node:path";
 import { launch, open, tabThrough, click, pointIn, positions, state, browserName, fileUrl,
          waitForStart, decodePng, until, watchProblems, comparePictures, screenshotOf }
   from "./harness.mjs";
@@ -294,6 +294,17 @@ test("files saved by the page open back through the file chooser, the same file 
     await openThrough(page, [first]);
     await page.waitForFunction(() => document.getElementById("openMessage").textContent === "");
     assert.equal((await shownEvaluation(page)).points, opened.points);
+    // Another student's file of the same name, from another folder, is another file: the names
+    // that the program offers are the same on every computer.
+    const other = join(folder, "stick", basename(first));
+    mkdirSync(dirname(other), { recursive: true });
+    const [header] = readFileSync(first, "utf8").split("\r\n");
+    writeFileSync(other, `${header}\r\nSN 1997ck;0,95;0,97;306;372;95\r\n`);
+    await openThrough(page, [other]);
+    await page.waitForFunction(
+      () => /Dateien: 3\)$/.test(document.getElementById("Label9").textContent));
+    assert.match((await shownEvaluation(page)).points,
+                 /^Punkte: 7 \(eigene: 0, aus Dateien: 7; Dateien: 3\)$/);
   } finally {
     await page.close();
   }
