@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "form/evaluation.h"
 #include "form/lab.h"
 #include "form/lab_csv.h"
 #include "plot/canvas.h"
@@ -260,6 +261,12 @@ class FormCore {
   // "Öffnen…": the files' rows join the evaluation, all or nothing; the first bad file and why.
   std::optional<CsvFileError> OpenFiles(std::span<const CsvFileInput> files);
   const Lab& LabState() const { return lab_; }
+  // What the evaluation page shows, and its diagram, in the window's language and with its
+  // decimal separator.
+  EvaluationContent Evaluation() const {
+    return DescribeEvaluation(lab_, decimalSeparator_, language_);
+  }
+  Bitmap EvaluationDiagram() const { return DrawLabDiagram(lab_, decimalSeparator_, language_); }
   // The file that Save writes, in the language and decimal convention of the window.
   std::string LabFileBytes() const;
   // The name offered for it.

@@ -162,10 +162,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int t
   return button;
 }
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A text of the lab in the program's language.
 QString LabString(LabText text) {
   return FromUtf8(LabTextOf(text, ProgramLanguage()));

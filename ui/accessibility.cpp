@@ -27,10 +27,6 @@ namespace lk {
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The plot area: a chart named for what it is, described by what the last presentation showed.
 // The text is made when a screen reader asks, so a redraw costs nothing for it.
 class PlotAccessible : public QAccessibleWidget {

@@ -24,6 +24,10 @@
 
 namespace lk {
 
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 Panel::Panel(QWidget* parent) : QFrame(parent) {
   // The focus leaves one control and reaches another: repaint the marks' areas of both.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {

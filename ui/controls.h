@@ -3,9 +3,11 @@
 #include <QFrame>
 #include <QImage>
 #include <QObject>
+#include <QString>
 #include <QWidget>
 #include <exception>
 #include <functional>
+#include <string_view>
 
 #include "plot/canvas.h"
 
@@ -96,6 +98,9 @@ class PlotGrabber : public QObject {
   QWidget& plot_;
   qsizetype fingers_ = 0;
 };
+
+// A UTF-8 text of the core as the toolkit's string.
+QString FromUtf8(std::string_view text);
 
 // Shows a handler's error in an error message box with the program's title.
 void ShowHandlerError(const char* message);

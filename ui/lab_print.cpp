@@ -14,14 +14,11 @@
 #include "assets/pictures.h"
 #include "form/evaluation.h"
 #include "plot/evaluation_diagram.h"
+#include "ui/controls.h"
 
 namespace lk {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A font of the page, its size in points (the painter works in points).
 QFont PageFont(int points, bool bold) {

@@ -183,23 +183,12 @@ std::string CurrentDecimalSeparator() {
   return QLocale().decimalPoint().toStdString();
 }
 
-namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 void WindowFormView::EnableControl(FormControl control, bool enabled) {
   ControlWidget(form_, control)->setEnabled(enabled);
 }
 
 void WindowFormView::ShowLab(const std::string& status) {
-  const FormCore& core = form_.Core();
-  const Language language = core.TextLanguage();
-  const std::string separator(core.DecimalSeparator());
-  const EvaluationContent content = DescribeEvaluation(core.LabState(), separator, language);
+  const EvaluationContent content = form_.Core().Evaluation();
 
   // One row per own record; the designation on the left, the numbers centred.
   QTableWidget& table = *form_.Table1;
@@ -214,11 +203,8 @@ void WindowFormView::ShowLab(const std::string& status) {
   }
 
   // The diagram, drawn when the page first shows it and after every change.
-  form_.Image4->SetPictureSource([&form = form_] {
-    const FormCore& now = form.Core();
-    return ImageView(DrawLabDiagram(now.LabState(), now.DecimalSeparator(), now.TextLanguage()))
-        .copy();
-  });
+  form_.Image4->SetPictureSource(
+      [&form = form_] { return ImageView(form.Core().EvaluationDiagram()).copy(); });
   form_.Image4->setAccessibleDescription(FromUtf8(content.DiagramDescription));
   form_.Label8->setText(FromUtf8(content.FitLine));
   form_.Label9->setText(FromUtf8(content.PointsLine));

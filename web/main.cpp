@@ -158,12 +158,6 @@ std::string IncomingText(std::int32_t bytes) {
                      static_cast<std::size_t>(bytes));
 }
 
-// The evaluation page's texts in the page's language, as one JSON object.
-std::string EvaluationJson(const lk::FormCore& core) {
-  return lk::EvaluationJson(
-      lk::DescribeEvaluation(core.LabState(), core.DecimalSeparator(), PageLanguage));
-}
-
 // Files passed in for "Öffnen…", gathered until lk_open_files reads them all at once.
 struct PendingFile {
   std::string Name;
@@ -175,9 +169,8 @@ void PageView::ShowLab(const std::string& status) {
   if (!Core) {
     return;
   }
-  const std::string content = EvaluationJson(*Core);
-  const Bitmap diagram =
-      lk::DrawLabDiagram(Core->LabState(), Core->DecimalSeparator(), PageLanguage);
+  const std::string content = lk::EvaluationJson(Core->Evaluation());
+  const Bitmap diagram = Core->EvaluationDiagram();
   PageShowLab(status.c_str(), content.c_str(), ToRgba(diagram, diagram_), diagram.Width(),
               diagram.Height());
 }
