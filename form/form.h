@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "form/evaluation.h"
+#include "form/form_description.h"
 #include "form/lab.h"
 #include "form/lab_csv.h"
 #include "plot/canvas.h"
@@ -18,52 +19,11 @@
 
 namespace lk {
 
-// The three scroll bars of the control panel.
-enum class ScrollBarId { X, Y, Stretch };  // xscrollbar, yscrollbar, stretch
-inline constexpr std::array<ScrollBarId, 3> AllScrollBars{ScrollBarId::X, ScrollBarId::Y,
-                                                          ScrollBarId::Stretch};
-
 // The range and reset position of a scroll bar.
 const ScrollRange& RangeOf(ScrollBarId bar);
 
 // What the plot area shows: the reference picture alone, or a supernova in red over it.
 enum class FormMode { Reference, Supernova };
-
-// The page laid over the plot area, if any.
-enum class FormPage { None, Info, Data, Evaluation };
-
-// The choices of the control panel: the reference, or an entry of SupernovaCatalogue by index.
-inline constexpr std::int32_t ReferenceChoice = -1;
-inline constexpr std::int32_t ChoiceCount = 5;
-
-// The controls that can take the keyboard focus. Of the radio buttons only the chosen one is a tab
-// stop; the bars and "Übernehmen" only in supernova mode, "Speichern…" only with own records, a
-// page's controls only while its page is shown. Their values are fixed (the page passes them as
-// numbers); TabOrder gives the order of the Tab key.
-enum class FormControl {
-  XScrollBar,
-  YScrollBar,
-  Stretch,
-  Edit1,
-  Choice,    // the chosen radio button
-  Button2,   // "Ende"
-  Button5,   // "Info", the default button
-  Button1,   // "Daten"
-  Button3,   // "zurück" on the info page
-  Button4,   // "zurück" on the data page
-  Button6,   // "Übernehmen", in the control panel under the choices
-  Button7,   // "Auswertung", at the top of the button panel
-  Button8,   // "zurück" on the evaluation page
-  Button9,   // "Speichern…" on the evaluation page
-  Button10,  // "Öffnen…" on the evaluation page
-  Button11,  // "Drucken…" on the evaluation page
-};
-inline constexpr std::size_t FormControlCount = 16;
-inline constexpr std::array<FormControl, FormControlCount> TabOrder{
-    FormControl::XScrollBar, FormControl::YScrollBar, FormControl::Stretch,  FormControl::Edit1,
-    FormControl::Choice,     FormControl::Button6,    FormControl::Button2,  FormControl::Button5,
-    FormControl::Button1,    FormControl::Button7,    FormControl::Button3,  FormControl::Button4,
-    FormControl::Button8,    FormControl::Button9,    FormControl::Button10, FormControl::Button11};
 
 // The answers to the question that "Ende" puts while recorded values are unsaved.
 enum class SaveAnswer { Save, Discard, Cancel };

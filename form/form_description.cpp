@@ -1,0 +1,275 @@
+#include "form/form_description.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "texts/translate.h"
+
+namespace lk {
+
+const WindowSpec WindowDescription{
+    "Form1", WindowColour, 1017, 689, ControlRect{131, 439, 1175, 1007}, "Button5",
+};
+
+namespace {
+
+using K = ControlKind;
+using F = FontRole;
+
+constexpr TextKey NoText{};
+
+// A control with the values every kind has; the rest stay at their defaults.
+constexpr ControlSpec Make(std::string_view name, std::string_view id, ControlKind kind,
+                           std::string_view parent, ControlRect rect, std::optional<Rgb> colour,
+                           FontRole font, TextKey caption, std::optional<std::int32_t> tab,
+                           std::optional<FormControl> control, FormPage page) {
+  ControlSpec spec{};
+  spec.Name = name;
+  spec.Id = id;
+  spec.Kind = kind;
+  spec.Parent = parent;
+  spec.Rect = rect;
+  spec.Colour = colour;
+  spec.Font = font;
+  spec.Caption = caption;
+  spec.TabPosition = tab;
+  spec.Control = control;
+  spec.Page = page;
+  return spec;
+}
+
+constexpr ControlSpec PanelSpec(std::string_view name, std::string_view id, ControlRect rect,
+                                Rgb colour, FontRole font, std::int32_t tab, FormPage page,
+                                bool raised, bool hidden) {
+  ControlSpec spec = Make(name, id, K::Panel, "", rect, colour, font, NoText, tab, {}, page);
+  spec.Raised = raised;
+  spec.HiddenAtStart = hidden;
+  return spec;
+}
+
+constexpr ControlSpec LabelSpec(std::string_view name, std::string_view id, std::string_view parent,
+                                ControlRect rect, FontRole font, TextKey caption, FormPage page,
+                                bool wordWrap = false) {
+  ControlSpec spec = Make(name, id, K::Label, parent, rect, {}, font, caption, {}, {}, page);
+  spec.WordWrap = wordWrap;
+  return spec;
+}
+
+constexpr ControlSpec BarSpec(std::string_view name, std::string_view id, std::int32_t top,
+                              std::int32_t tab, FormControl control, ScrollBarId bar) {
+  ControlSpec spec = Make(name, id, K::ScrollBar, "Panel2", ControlRect{8, top, 233, 12}, {},
+                          F::Window, NoText, tab, control, FormPage::None);
+  spec.Bar = bar;
+  return spec;
+}
+
+constexpr ControlSpec RadioSpec(std::string_view name, std::string_view id, std::int32_t top,
+                                std::int32_t width, std::int32_t tab, TextKey caption,
+                                std::int32_t entry) {
+  ControlSpec spec = Make(name, id, K::RadioButton, "Panel2", ControlRect{32, top, width, 17}, {},
+                          F::WhiteBold, caption, tab, FormControl::Choice, FormPage::None);
+  spec.Entry = entry;
+  return spec;
+}
+
+constexpr ControlSpec ButtonSpec(std::string_view name, std::string_view id,
+                                 std::string_view parent, ControlRect rect, TextKey caption,
+                                 std::int32_t tab, FormControl control, FormPage page) {
+  return Make(name, id, K::PushButton, parent, rect, {}, F::BlackBold, caption, tab, control, page);
+}
+
+constexpr ControlRect PageRect{0, 8, 761, 681};
+constexpr ControlRect PictureRect{4, 4, 750, 670};
+
+constexpr std::array Controls{
+    // The panels, children of the window.
+    PanelSpec("Panel1", "plotArea", ControlRect{0, 8, 758, 678}, SilverColour, F::Window, 0,
+              FormPage::None, false, false),
+    PanelSpec("Panel2", "controlPanel", ControlRect{768, 8, 249, 489}, PanelColour, F::WhiteBold, 1,
+              FormPage::None, true, false),
+    PanelSpec("Panel3", "buttonPanel", ControlRect{768, 504, 249, 185}, PanelColour, F::BlackBold,
+              2, FormPage::None, true, false),
+    PanelSpec("Panel4", "infoPage", PageRect, PanelColour, F::Window, 3, FormPage::Info, true,
+              true),
+    PanelSpec("Panel5", "dataPage", PageRect, PanelColour, F::Window, 4, FormPage::Data, true,
+              true),
+    PanelSpec("Panel6", "evaluationPage", PageRect, PanelColour, F::Window, 5, FormPage::Evaluation,
+              true, true),
+
+    // The plot area: the reference picture, the paint box over it and the caption over both.
+    Make("Image1", "referencePicture", K::Image, "Panel1", PictureRect, {}, F::Window, NoText, {},
+         {}, FormPage::None),
+    Make("PaintBox1", "plot", K::PaintBox, "Panel1", PictureRect, {}, F::Window, NoText, {}, {},
+         FormPage::None),
+    [] {
+      ControlSpec spec = LabelSpec(
+          "Label5", "referenceCaption", "Panel1", ControlRect{392, 368, 300, 32}, F::BlackBold,
+          TextKey{"lk::TForm1",
+                  LK_TRANSLATE("lk::TForm1",
+                               "Helligkeitsverlauf der Supernova SN 1990N ( z = 0,003 )")},
+          FormPage::None, true);
+      spec.Colour = WhiteColour;
+      return spec;
+    }(),
+
+    // The control panel: the captions, the three scroll bars, the z box, the six choices and
+    // "Übernehmen".
+    LabelSpec("Label1", "shiftXCaption", "Panel2", ControlRect{16, 248, 212, 16}, F::WhiteBold,
+              TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Verschiebung: links <--> rechts")},
+              FormPage::None),
+    LabelSpec("Label2", "shiftYCaption", "Panel2", ControlRect{16, 320, 210, 16}, F::WhiteBold,
+              TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Verschiebung: unten <--> oben")},
+              FormPage::None),
+    LabelSpec("Label3", "stretchCaption", "Panel2", ControlRect{16, 392, 200, 32}, F::WhiteBold,
+              TextKey{"lk::TForm1",
+                      LK_TRANSLATE("lk::TForm1", "Stauchung der Zeitachse mit dem Faktor 1/(z+1)")},
+              FormPage::None, true),
+    LabelSpec("Label4", "redshiftCaption", "Panel2", ControlRect{56, 448, 129, 16}, F::WhiteBold,
+              TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Rotverschiebung z")},
+              FormPage::None),
+    BarSpec("xscrollbar", "shiftX", 269, 0, FormControl::XScrollBar, ScrollBarId::X),
+    BarSpec("yscrollbar", "shiftY", 341, 1, FormControl::YScrollBar, ScrollBarId::Y),
+    BarSpec("stretch", "stretch", 429, 2, FormControl::Stretch, ScrollBarId::Stretch),
+    Make("Edit1", "redshift", K::Edit, "Panel2", ControlRect{192, 445, 49, 22}, {}, F::TextBold,
+         NoText, 3, FormControl::Edit1, FormPage::None),
+    RadioSpec("RadioButton3", "referenceChoice", 16, 177, 4,
+              TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Referenz-Lichtkurve")},
+              ReferenceChoice),
+    RadioSpec("RadioButton2", "choiceSN1997ck", 144, 193, 5,
+              TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Supernova SN 1997ck")}, 1),
+    RadioSpec("RadioButton1", "choiceSN1995K", 48, 169, 6,
+              TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Supernova SN 1995K")}, 0),
+    RadioSpec("RadioButton4", "choiceSN2002fw", 176, 185, 7,
+              TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Supernova SN 2002fw")}, 2),
+    RadioSpec("RadioButton5", "choiceSN2002kd", 80, 193, 8,
+              TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Supernova SN 2002kd")}, 3),
+    RadioSpec("RadioButton6", "choiceSN2003eq", 112, 185, 9,
+              TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Supernova SN 2003eq")}, 4),
+    ButtonSpec("Button6", "record", "Panel2", ControlRect{72, 208, 105, 25},
+               TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Übernehmen")}, 10, FormControl::Button6,
+               FormPage::None),
+
+    // The button panel, with the status line of the last record under "Ende".
+    ButtonSpec("Button2", "end", "Panel3", ControlRect{72, 120, 105, 25},
+               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Ende")}, 0, FormControl::Button2,
+               FormPage::None),
+    ButtonSpec("Button5", "info", "Panel3", ControlRect{72, 40, 105, 25},
+               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Info")}, 1, FormControl::Button5,
+               FormPage::None),
+    ButtonSpec("Button1", "data", "Panel3", ControlRect{72, 80, 105, 25},
+               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Daten")}, 2, FormControl::Button1,
+               FormPage::None),
+    ButtonSpec("Button7", "evaluation", "Panel3", ControlRect{72, 8, 105, 25},
+               TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Auswertung")}, 3, FormControl::Button7,
+               FormPage::None),
+    [] {
+      ControlSpec spec = LabelSpec("Label7", "recordStatus", "Panel3", ControlRect{8, 149, 233, 16},
+                                   F::WhiteBold, NoText, FormPage::None);
+      spec.Align = TextAlign::Centre;
+      return spec;
+    }(),
+
+    // The info page.
+    Make("Image2", "infoPicture", K::Image, "Panel4", ControlRect{48, 24, 668, 596}, {}, F::Window,
+         NoText, {}, {}, FormPage::Info),
+    ButtonSpec("Button3", "infoBack", "Panel4", ControlRect{320, 640, 121, 25},
+               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "zurück")}, 0, FormControl::Button3,
+               FormPage::Info),
+    LabelSpec("Label6", "credit", "Panel4", ControlRect{600, 656, 148, 16}, F::WhiteText,
+              TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Lichtkurven-Team 2026")},
+              FormPage::Info),
+
+    // The data page.
+    Make("Image3", "dataPicture", K::Image, "Panel5", ControlRect{24, 64, 716, 460}, {}, F::Window,
+         NoText, {}, {}, FormPage::Data),
+    ButtonSpec("Button4", "dataBack", "Panel5", ControlRect{336, 592, 121, 33},
+               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "zurück")}, 0, FormControl::Button4,
+               FormPage::Data),
+
+    // The evaluation page: the diagram with its three buttons beside it, the table under it, the
+    // lines of the fit, the points and the surveys' value, and "zurück".
+    Make("Image4", "evaluationDiagram", K::Image, "Panel6", ControlRect{16, 16, 600, 420}, {},
+         F::Window, NoText, {}, {}, FormPage::Evaluation),
+    ButtonSpec("Button9", "save", "Panel6", ControlRect{632, 16, 113, 25},
+               TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Speichern…")}, 1, FormControl::Button9,
+               FormPage::Evaluation),
+    ButtonSpec("Button10", "open", "Panel6", ControlRect{632, 56, 113, 25},
+               TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Öffnen…")}, 2, FormControl::Button10,
+               FormPage::Evaluation),
+    ButtonSpec("Button11", "print", "Panel6", ControlRect{632, 96, 113, 25},
+               TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Drucken…")}, 3, FormControl::Button11,
+               FormPage::Evaluation),
+    Make("Table1", "evaluationTable", K::Table, "Panel6", ControlRect{16, 448, 729, 116}, {},
+         F::Window, NoText, {}, {}, FormPage::Evaluation),
+    LabelSpec("Label8", "fitLine", "Panel6", ControlRect{16, 572, 729, 16}, F::WhiteBold, NoText,
+              FormPage::Evaluation),
+    LabelSpec("Label9", "pointsLine", "Panel6", ControlRect{16, 590, 729, 16}, F::WhiteSmall,
+              NoText, FormPage::Evaluation),
+    LabelSpec("Label10", "surveyLine", "Panel6", ControlRect{16, 608, 729, 28}, F::WhiteSmall,
+              NoText, FormPage::Evaluation, true),
+    ButtonSpec("Button8", "evaluationBack", "Panel6", ControlRect{320, 644, 121, 25},
+               TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "zurück")}, 0, FormControl::Button8,
+               FormPage::Evaluation),
+};
+
+}  // namespace
+
+std::span<const ControlSpec> FormDescription() {
+  return Controls;
+}
+
+const ControlSpec* FindControl(std::string_view name) {
+  const auto found = std::find_if(Controls.begin(), Controls.end(),
+                                  [name](const ControlSpec& spec) { return spec.Name == name; });
+  return found == Controls.end() ? nullptr : &*found;
+}
+
+const ControlSpec& ControlNamed(std::string_view name) {
+  const ControlSpec* spec = FindControl(name);
+  if (spec == nullptr) {
+    throw std::invalid_argument("no control named " + std::string(name));
+  }
+  return *spec;
+}
+
+const ControlSpec& RadioButtonOf(std::int32_t choice) {
+  for (const ControlSpec& spec : Controls) {
+    if (spec.Kind == ControlKind::RadioButton && spec.Entry == choice) {
+      return spec;
+    }
+  }
+  return ControlNamed("RadioButton3");
+}
+
+const ControlSpec& ControlOfTabStop(FormControl control, std::int32_t choice) {
+  if (control == FormControl::Choice) {
+    return RadioButtonOf(choice);
+  }
+  for (const ControlSpec& spec : Controls) {
+    if (spec.Control == control) {
+      return spec;
+    }
+  }
+  throw std::invalid_argument("no control for a tab stop");
+}
+
+const ControlSpec& ScrollBarOf(ScrollBarId bar) {
+  for (const ControlSpec& spec : Controls) {
+    if (spec.Bar == bar) {
+      return spec;
+    }
+  }
+  throw std::invalid_argument("no such scroll bar");
+}
+
+const ControlSpec& PanelOf(FormPage page) {
+  for (const ControlSpec& spec : Controls) {
+    if (spec.Kind == ControlKind::Panel && spec.Page == page && page != FormPage::None) {
+      return spec;
+    }
+  }
+  throw std::invalid_argument("no panel for that page");
+}
+
+}  // namespace lk

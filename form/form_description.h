@@ -1,0 +1,182 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace lk {
+
+// The three scroll bars of the control panel.
+enum class ScrollBarId { X, Y, Stretch };  // xscrollbar, yscrollbar, stretch
+inline constexpr std::array<ScrollBarId, 3> AllScrollBars{ScrollBarId::X, ScrollBarId::Y,
+                                                          ScrollBarId::Stretch};
+
+// The page laid over the plot area, if any.
+enum class FormPage { None, Info, Data, Evaluation };
+
+// The choices of the control panel: the reference, or an entry of SupernovaCatalogue by index.
+inline constexpr std::int32_t ReferenceChoice = -1;
+inline constexpr std::int32_t ChoiceCount = 5;
+
+// The controls that can take the keyboard focus. Of the radio buttons only the chosen one is a tab
+// stop; the bars and "Übernehmen" only in supernova mode, "Speichern…" only with own records, a
+// page's controls only while its page is shown. Their values are fixed (the page passes them as
+// numbers); TabOrder gives the order of the Tab key.
+enum class FormControl {
+  XScrollBar,
+  YScrollBar,
+  Stretch,
+  Edit1,
+  Choice,    // the chosen radio button
+  Button2,   // "Ende"
+  Button5,   // "Info", the default button
+  Button1,   // "Daten"
+  Button3,   // "zurück" on the info page
+  Button4,   // "zurück" on the data page
+  Button6,   // "Übernehmen", in the control panel under the choices
+  Button7,   // "Auswertung", at the top of the button panel
+  Button8,   // "zurück" on the evaluation page
+  Button9,   // "Speichern…" on the evaluation page
+  Button10,  // "Öffnen…" on the evaluation page
+  Button11,  // "Drucken…" on the evaluation page
+};
+inline constexpr std::size_t FormControlCount = 16;
+inline constexpr std::array<FormControl, FormControlCount> TabOrder{
+    FormControl::XScrollBar, FormControl::YScrollBar, FormControl::Stretch,  FormControl::Edit1,
+    FormControl::Choice,     FormControl::Button6,    FormControl::Button2,  FormControl::Button5,
+    FormControl::Button1,    FormControl::Button7,    FormControl::Button3,  FormControl::Button4,
+    FormControl::Button8,    FormControl::Button9,    FormControl::Button10, FormControl::Button11};
+
+// What a control of the window is.
+enum class ControlKind {
+  Panel,        // a rectangle of its colour, with or without the raised edge
+  Label,        // a caption or a line of text
+  Image,        // a picture at its own size from the top left corner
+  PaintBox,     // the plot's drawing surface
+  ScrollBar,    // a horizontal scroll bar
+  Edit,         // the read-only z box
+  RadioButton,  // one of the six choices
+  PushButton,   // a button
+  Table,        // the evaluation's table
+};
+
+// The fonts of the window. The heights are pixel heights of the characters.
+enum class FontRole {
+  Window,      // the window's font: sans serif, 11 px, regular, the desktop's text colour
+  WhiteBold,   // 13 px bold, white (the control panel's labels and choices, the lab's lines)
+  BlackBold,   // 13 px bold, black (the buttons, the caption over the reference)
+  TextBold,    // 13 px bold, the desktop's text colour (the z box)
+  WhiteText,   // 13 px regular, white (the credit line)
+  WhiteSmall,  // the window's font in white (the evaluation's lines under its table)
+};
+
+// A colour as red, green and blue.
+struct Rgb {
+  std::uint8_t Red;
+  std::uint8_t Green;
+  std::uint8_t Blue;
+  friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// A colour as the desktop stores it, red in the low byte: 4934475 is (75, 75, 75).
+constexpr Rgb StoredColour(std::uint32_t value) {
+  return Rgb{static_cast<std::uint8_t>(value & 0xFFU),
+             static_cast<std::uint8_t>((value >> 8) & 0xFFU),
+             static_cast<std::uint8_t>((value >> 16) & 0xFFU)};
+}
+
+inline constexpr Rgb WindowColour = StoredColour(4934475);  // #4B4B4B
+inline constexpr Rgb PanelColour = StoredColour(4276545);   // #414141
+inline constexpr Rgb SilverColour{0xC0, 0xC0, 0xC0};
+inline constexpr Rgb WhiteColour{0xFF, 0xFF, 0xFF};
+
+// A rectangle in pixels, relative to the parent's client area.
+struct ControlRect {
+  std::int32_t Left;
+  std::int32_t Top;
+  std::int32_t Width;
+  std::int32_t Height;
+  friend constexpr bool operator==(const ControlRect&, const ControlRect&) = default;
+};
+
+// A text of the form: the German words, which are the key of the translation catalogue in its
+// context. An empty text is a line that the program fills while it runs.
+struct TextKey {
+  std::string_view Context;
+  std::string_view German;
+};
+
+// How a label aligns its text.
+enum class TextAlign { Left, Centre };
+
+// One control of the window. Parent names the panel it stands on, or is empty for the window
+// itself; a later sibling lies above an earlier one.
+struct ControlSpec {
+  std::string_view Name;  // its name in the window ("RadioButton3")
+  std::string_view Id;    // what it is, in words ("referenceChoice")
+  ControlKind Kind;
+  std::string_view Parent;  // "" for a child of the window
+  ControlRect Rect;
+  std::optional<Rgb> Colour;  // the background it fills, if any
+  FontRole Font;
+  TextKey Caption;
+  // The place among its siblings in the Tab order of the window's design (panels within the
+  // window, controls within their panel); none for what never takes the focus.
+  std::optional<std::int32_t> TabPosition;
+  // The core's name of it as a tab stop (every radio button is the choice).
+  std::optional<FormControl> Control;
+  FormPage Page = FormPage::None;  // the page it belongs to, None for the window
+  // For a radio button: what it chooses (ReferenceChoice or a catalogue index).
+  std::int32_t Entry = ReferenceChoice;
+  std::optional<ScrollBarId> Bar;  // for a scroll bar: which one
+  bool Raised = false;             // a panel with the raised edge one pixel wide
+  bool WordWrap = false;           // a label that breaks its caption into lines
+  bool HiddenAtStart = false;
+  TextAlign Align = TextAlign::Left;
+};
+
+// The window itself.
+struct WindowSpec {
+  std::string_view Caption;
+  Rgb Colour;
+  // The client area that holds every control.
+  std::int32_t ClientWidth;
+  std::int32_t ClientHeight;
+  // The restored frame, outer size.
+  ControlRect RestoredFrame;
+  std::string_view DefaultButton;  // the button Enter clicks when no push button has the focus
+};
+extern const WindowSpec WindowDescription;
+
+// Every control of the window, in creation order: the panels, and each panel's controls after it.
+std::span<const ControlSpec> FormDescription();
+
+// The control with the given name, or nullptr.
+const ControlSpec* FindControl(std::string_view name);
+// The control with the given name; the name must be in the description.
+const ControlSpec& ControlNamed(std::string_view name);
+// The control that is the core's tab stop (for the choice: the radio button of `choice`).
+const ControlSpec& ControlOfTabStop(FormControl control, std::int32_t choice = ReferenceChoice);
+// The radio button that chooses `choice`; the reference's for a choice it does not know.
+const ControlSpec& RadioButtonOf(std::int32_t choice);
+// The scroll bar of the given id.
+const ControlSpec& ScrollBarOf(ScrollBarId bar);
+// The panel of a page.
+const ControlSpec& PanelOf(FormPage page);
+
+// The thumb of a scroll bar: its fixed width; the arrows at both ends.
+inline constexpr std::int32_t ScrollThumbWidth = 26;
+inline constexpr std::int32_t ScrollArrowWidth = 14;
+
+// The printed evaluation: one A4 page, upright, with margins all round.
+struct PrintedPageSpec {
+  std::int32_t WidthMillimetres;
+  std::int32_t HeightMillimetres;
+  std::int32_t MarginMillimetres;
+};
+inline constexpr PrintedPageSpec PrintedPage{210, 297, 15};
+
+}  // namespace lk

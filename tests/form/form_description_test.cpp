@@ -1,0 +1,218 @@
+// The window as the program describes it, held against the design values it must have: every
+// control's kind, parent, place, size, Tab position and caption, the fonts and colours, and the
+// choices' entries. Every other test and both editions read the description; this is the one place
+// that states the values again.
+#include "form/form_description.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "model/catalogue.h"
+
+namespace lk {
+namespace {
+
+struct Design {
+  std::string_view Name;
+  ControlKind Kind;
+  std::string_view Parent;
+  ControlRect Rect;
+  std::optional<std::int32_t> Tab;
+  std::string_view Caption;
+};
+
+using K = ControlKind;
+constexpr std::optional<std::int32_t> None = std::nullopt;
+
+// In creation order.
+const Design Designed[] = {
+    {"Panel1", K::Panel, "", {0, 8, 758, 678}, 0, ""},
+    {"Panel2", K::Panel, "", {768, 8, 249, 489}, 1, ""},
+    {"Panel3", K::Panel, "", {768, 504, 249, 185}, 2, ""},
+    {"Panel4", K::Panel, "", {0, 8, 761, 681}, 3, ""},
+    {"Panel5", K::Panel, "", {0, 8, 761, 681}, 4, ""},
+    {"Panel6", K::Panel, "", {0, 8, 761, 681}, 5, ""},
+    {"Image1", K::Image, "Panel1", {4, 4, 750, 670}, None, ""},
+    {"PaintBox1", K::PaintBox, "Panel1", {4, 4, 750, 670}, None, ""},
+    {"Label5",
+     K::Label,
+     "Panel1",
+     {392, 368, 300, 32},
+     None,
+     "Helligkeitsverlauf der Supernova SN 1990N ( z = 0,003 )"},
+    {"Label1", K::Label, "Panel2", {16, 248, 212, 16}, None, "Verschiebung: links <--> rechts"},
+    {"Label2", K::Label, "Panel2", {16, 320, 210, 16}, None, "Verschiebung: unten <--> oben"},
+    {"Label3",
+     K::Label,
+     "Panel2",
+     {16, 392, 200, 32},
+     None,
+     "Stauchung der Zeitachse mit dem Faktor 1/(z+1)"},
+    {"Label4", K::Label, "Panel2", {56, 448, 129, 16}, None, "Rotverschiebung z"},
+    {"xscrollbar", K::ScrollBar, "Panel2", {8, 269, 233, 12}, 0, ""},
+    {"yscrollbar", K::ScrollBar, "Panel2", {8, 341, 233, 12}, 1, ""},
+    {"stretch", K::ScrollBar, "Panel2", {8, 429, 233, 12}, 2, ""},
+    {"Edit1", K::Edit, "Panel2", {192, 445, 49, 22}, 3, ""},
+    {"RadioButton3", K::RadioButton, "Panel2", {32, 16, 177, 17}, 4, "Referenz-Lichtkurve"},
+    {"RadioButton2", K::RadioButton, "Panel2", {32, 144, 193, 17}, 5, "Supernova SN 1997ck"},
+    {"RadioButton1", K::RadioButton, "Panel2", {32, 48, 169, 17}, 6, "Supernova SN 1995K"},
+    {"RadioButton4", K::RadioButton, "Panel2", {32, 176, 185, 17}, 7, "Supernova SN 2002fw"},
+    {"RadioButton5", K::RadioButton, "Panel2", {32, 80, 193, 17}, 8, "Supernova SN 2002kd"},
+    {"RadioButton6", K::RadioButton, "Panel2", {32, 112, 185, 17}, 9, "Supernova SN 2003eq"},
+    {"Button6", K::PushButton, "Panel2", {72, 208, 105, 25}, 10, "Übernehmen"},
+    {"Button2", K::PushButton, "Panel3", {72, 120, 105, 25}, 0, "Ende"},
+    {"Button5", K::PushButton, "Panel3", {72, 40, 105, 25}, 1, "Info"},
+    {"Button1", K::PushButton, "Panel3", {72, 80, 105, 25}, 2, "Daten"},
+    {"Button7", K::PushButton, "Panel3", {72, 8, 105, 25}, 3, "Auswertung"},
+    {"Label7", K::Label, "Panel3", {8, 149, 233, 16}, None, ""},
+    {"Image2", K::Image, "Panel4", {48, 24, 668, 596}, None, ""},
+    {"Button3", K::PushButton, "Panel4", {320, 640, 121, 25}, 0, "zurück"},
+    {"Label6", K::Label, "Panel4", {600, 656, 148, 16}, None, "Lichtkurven-Team 2026"},
+    {"Image3", K::Image, "Panel5", {24, 64, 716, 460}, None, ""},
+    {"Button4", K::PushButton, "Panel5", {336, 592, 121, 33}, 0, "zurück"},
+    {"Image4", K::Image, "Panel6", {16, 16, 600, 420}, None, ""},
+    {"Button9", K::PushButton, "Panel6", {632, 16, 113, 25}, 1, "Speichern…"},
+    {"Button10", K::PushButton, "Panel6", {632, 56, 113, 25}, 2, "Öffnen…"},
+    {"Button11", K::PushButton, "Panel6", {632, 96, 113, 25}, 3, "Drucken…"},
+    {"Table1", K::Table, "Panel6", {16, 448, 729, 116}, None, ""},
+    {"Label8", K::Label, "Panel6", {16, 572, 729, 16}, None, ""},
+    {"Label9", K::Label, "Panel6", {16, 590, 729, 16}, None, ""},
+    {"Label10", K::Label, "Panel6", {16, 608, 729, 28}, None, ""},
+    {"Button8", K::PushButton, "Panel6", {320, 644, 121, 25}, 0, "zurück"},
+};
+
+TEST(FormDescription, HoldsEveryControlWithItsDesignValuesInCreationOrder) {
+  const auto controls = FormDescription();
+  ASSERT_EQ(controls.size(), std::size(Designed));
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const ControlSpec& spec = controls[i];
+    const Design& design = Designed[i];
+    SCOPED_TRACE(std::string(design.Name));
+    EXPECT_EQ(spec.Name, design.Name);
+    EXPECT_EQ(spec.Kind, design.Kind);
+    EXPECT_EQ(spec.Parent, design.Parent);
+    EXPECT_EQ(spec.Rect, design.Rect);
+    EXPECT_EQ(spec.TabPosition, design.Tab);
+    EXPECT_EQ(spec.Caption.German, design.Caption);
+  }
+}
+
+TEST(FormDescription, NamesAndIdsAreUniqueAndEveryParentIsAPanelBeforeItsChildren) {
+  std::set<std::string_view> names;
+  std::set<std::string_view> ids;
+  for (const ControlSpec& spec : FormDescription()) {
+    EXPECT_TRUE(names.insert(spec.Name).second) << spec.Name;
+    EXPECT_TRUE(ids.insert(spec.Id).second) << spec.Id;
+    if (!spec.Parent.empty()) {
+      const ControlSpec* parent = FindControl(spec.Parent);
+      ASSERT_NE(parent, nullptr) << spec.Name;
+      EXPECT_EQ(parent->Kind, ControlKind::Panel);
+      EXPECT_LT(parent, &spec) << spec.Name;
+      EXPECT_EQ(parent->Page, spec.Page) << spec.Name;
+    }
+  }
+}
+
+TEST(FormDescription, WindowValues) {
+  EXPECT_EQ(WindowDescription.Caption, "Form1");
+  EXPECT_EQ(WindowDescription.Colour, (Rgb{75, 75, 75}));
+  EXPECT_EQ(WindowDescription.ClientWidth, 1017);
+  EXPECT_EQ(WindowDescription.ClientHeight, 689);
+  EXPECT_EQ(WindowDescription.RestoredFrame, (ControlRect{131, 439, 1175, 1007}));
+  EXPECT_EQ(WindowDescription.DefaultButton, "Button5");
+  // Every child of the window fits its client area.
+  for (const ControlSpec& spec : FormDescription()) {
+    if (spec.Parent.empty()) {
+      EXPECT_LE(spec.Rect.Left + spec.Rect.Width, WindowDescription.ClientWidth) << spec.Name;
+      EXPECT_LE(spec.Rect.Top + spec.Rect.Height, WindowDescription.ClientHeight) << spec.Name;
+    }
+  }
+}
+
+TEST(FormDescription, FontsAndColours) {
+  EXPECT_EQ(StoredColour(4934475), (Rgb{75, 75, 75}));
+  EXPECT_EQ(StoredColour(4276545), (Rgb{65, 65, 65}));
+  EXPECT_EQ(StoredColour(0x0000FF), (Rgb{255, 0, 0}));
+  EXPECT_EQ(ControlNamed("Panel1").Colour, (Rgb{192, 192, 192}));
+  EXPECT_FALSE(ControlNamed("Panel1").Raised);
+  for (const std::string_view panel : {"Panel2", "Panel3", "Panel4", "Panel5", "Panel6"}) {
+    EXPECT_EQ(ControlNamed(panel).Colour, (Rgb{65, 65, 65})) << panel;
+    EXPECT_TRUE(ControlNamed(panel).Raised) << panel;
+  }
+  for (const std::string_view page : {"Panel4", "Panel5", "Panel6"}) {
+    EXPECT_TRUE(ControlNamed(page).HiddenAtStart) << page;
+  }
+  EXPECT_EQ(ControlNamed("Panel2").Font, FontRole::WhiteBold);
+  EXPECT_EQ(ControlNamed("Panel3").Font, FontRole::BlackBold);
+  EXPECT_EQ(ControlNamed("Label5").Font, FontRole::BlackBold);
+  EXPECT_EQ(ControlNamed("Label5").Colour, (Rgb{255, 255, 255}));
+  EXPECT_TRUE(ControlNamed("Label5").WordWrap);
+  EXPECT_TRUE(ControlNamed("Label3").WordWrap);
+  EXPECT_EQ(ControlNamed("Edit1").Font, FontRole::TextBold);
+  EXPECT_EQ(ControlNamed("Label6").Font, FontRole::WhiteText);
+  for (const ControlSpec& spec : FormDescription()) {
+    if (spec.Kind == ControlKind::PushButton) {
+      EXPECT_EQ(spec.Font, FontRole::BlackBold) << spec.Name;
+    }
+    if (spec.Kind == ControlKind::RadioButton || spec.Parent == "Panel2") {
+      if (spec.Kind != ControlKind::PushButton && spec.Kind != ControlKind::ScrollBar &&
+          spec.Kind != ControlKind::Edit) {
+        EXPECT_EQ(spec.Font, FontRole::WhiteBold) << spec.Name;
+      }
+    }
+  }
+}
+
+TEST(FormDescription, EachChoiceChoosesItsCatalogueEntry) {
+  const struct {
+    std::string_view Radio;
+    std::string_view Designation;
+  } choices[] = {{"RadioButton1", "SN 1995K"},
+                 {"RadioButton2", "SN 1997ck"},
+                 {"RadioButton4", "SN 2002fw"},
+                 {"RadioButton5", "SN 2002kd"},
+                 {"RadioButton6", "SN 2003eq"}};
+  for (const auto& choice : choices) {
+    const ControlSpec& radio = ControlNamed(choice.Radio);
+    ASSERT_GE(radio.Entry, 0) << choice.Radio;
+    ASSERT_LT(radio.Entry, ChoiceCount) << choice.Radio;
+    const SupernovaRecord& entry = SupernovaCatalogue[static_cast<std::size_t>(radio.Entry)];
+    EXPECT_EQ(Designation(entry), choice.Designation);
+    EXPECT_EQ(radio.Caption.German, entry.Caption);
+    EXPECT_EQ(&RadioButtonOf(radio.Entry), &radio);
+  }
+  EXPECT_EQ(ControlNamed("RadioButton3").Entry, ReferenceChoice);
+  EXPECT_EQ(RadioButtonOf(ReferenceChoice).Name, "RadioButton3");
+}
+
+TEST(FormDescription, EveryTabStopOfTheCoreHasItsControl) {
+  for (const FormControl control : TabOrder) {
+    const ControlSpec& spec = ControlOfTabStop(control, 0);
+    EXPECT_TRUE(spec.TabPosition.has_value()) << spec.Name;
+    if (control == FormControl::Choice) {
+      EXPECT_EQ(spec.Name, "RadioButton1");
+    } else {
+      EXPECT_EQ(spec.Control, control) << spec.Name;
+    }
+  }
+  EXPECT_EQ(ScrollBarOf(ScrollBarId::X).Name, "xscrollbar");
+  EXPECT_EQ(ScrollBarOf(ScrollBarId::Y).Name, "yscrollbar");
+  EXPECT_EQ(ScrollBarOf(ScrollBarId::Stretch).Name, "stretch");
+  EXPECT_EQ(PanelOf(FormPage::Info).Name, "Panel4");
+  EXPECT_EQ(PanelOf(FormPage::Data).Name, "Panel5");
+  EXPECT_EQ(PanelOf(FormPage::Evaluation).Name, "Panel6");
+  EXPECT_EQ(FindControl("Panel7"), nullptr);
+  EXPECT_THROW(ControlNamed("Panel7"), std::invalid_argument);
+}
+
+TEST(FormDescription, PrintedPageIsA4WithMargins) {
+  EXPECT_EQ(PrintedPage.WidthMillimetres, 210);
+  EXPECT_EQ(PrintedPage.HeightMillimetres, 297);
+  EXPECT_EQ(PrintedPage.MarginMillimetres, 15);
+}
+
+}  // namespace
+}  // namespace lk
