@@ -31,7 +31,7 @@ export default [
   // The page's build scripts, the tests and the benchmark run under Node; the functions they hand
   // to the browser run there.
   {
-    files: ["web/*.mjs", "tests/web/*.mjs", "bench/*.mjs", "eslint.config.mjs"],
+    files: ["web/*.mjs", "tests/web/**/*.mjs", "bench/*.mjs", "eslint.config.mjs"],
     languageOptions: {
       ecmaVersion: 2022,
       sourceType: "module",

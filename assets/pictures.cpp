@@ -1,16 +1,10 @@
 #include "assets/pictures.h"
 
-// The resources live in this static library; register them before the first use.
-static void InitPictureResources() {
-  Q_INIT_RESOURCE(pictures);
-}
-
 namespace lk {
 
 namespace {
 
 QImage Load(const char* path) {
-  InitPictureResources();
   QImage image(QString::fromLatin1(path));
   return image.convertToFormat(QImage::Format_RGB32);
 }
@@ -29,7 +23,6 @@ QImage DataImage(Language language) {
 }
 
 QIcon ApplicationIcon() {
-  InitPictureResources();
   return QIcon(QStringLiteral(":/icons/lichtkurven.png"));
 }
 

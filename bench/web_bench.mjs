@@ -3,8 +3,9 @@
 // the core's RedrawPlot alone at the same positions and against the native RedrawPlot; and the time
 // from navigation to the first painted frame from file://. It runs the test build of the page,
 // whose window.lichtkurven times the core alone and reports every picture shown.
-//   LK_PAGE=build/web/web/lichtkurven-test.html LK_TIMER=build/release/bench/lichtkurven-redraw-timer \
+//   LK_PAGE=WEB_BUILD/web/lichtkurven-test.html LK_TIMER=RELEASE_BUILD/bench/lichtkurven-redraw-timer \
 //     node bench/web_bench.mjs [--smoke]
+// (tools/bench.sh runs it so, in the build folders of the web and release presets).
 // --smoke drags every tenth pixel and loads the page once, for the test suite: the figures only
 // show that it runs.
 import { execFileSync } from "node:child_process";

@@ -1,13 +1,13 @@
 # The compiler options of the project's own targets, in the interface library lk_project_options:
-# warnings on (errors only where asked for, in the developer and CI presets, so that a newer
-# compiler's new warning never stops a user's build), no fused multiply-add, and the sanitizers
-# where asked for. Targets of the toolkit, GoogleTest and the like are left as they come.
+# warnings on, no fused multiply-add, and the sanitizers where asked for. Targets of the toolkit,
+# GoogleTest and the like are left as they come. Warnings are errors only where
+# CMAKE_COMPILE_WARNING_AS_ERROR asks for it, in the developer and CI presets, so that a newer
+# compiler's new warning never stops a user's build.
 add_library(lk_project_options INTERFACE)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   target_compile_options(
     lk_project_options
     INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wold-style-cast -Wnon-virtual-dtor
-              $<$<BOOL:${LICHTKURVEN_WARNINGS_AS_ERRORS}>:-Werror>
               # Results are specified operation by operation; never fuse a multiply and an add.
               -ffp-contract=off)
 endif()

@@ -5,17 +5,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
-cmake --preset release >/dev/null
+# The build folders as CMake reports them: the release preset's, and the web preset's that the
+# release build names.
+release=$(cmake --preset release | sed -n 's/^-- Build files have been written to: //p')
+web=$(cmake -N -L "$release" | sed -n 's/^LICHTKURVEN_WEB_BUILD_DIR:PATH=//p')
 cmake --build --preset release --target lichtkurven-bench lichtkurven-window-bench \
   lichtkurven-startup-bench lichtkurven-redraw-timer
 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
 cmake --preset web >/dev/null
 cmake --build --preset web
-build/release/bench/lichtkurven-bench "$@"
+"$release/bench/lichtkurven-bench" "$@"
 echo
-build/release/bench/lichtkurven-window-bench
+"$release/bench/lichtkurven-window-bench"
 echo
-build/release/bench/lichtkurven-startup-bench
+"$release/bench/lichtkurven-startup-bench"
 echo
-LK_PAGE=build/web/web/lichtkurven-test.html LK_TIMER=build/release/bench/lichtkurven-redraw-timer \
+LK_PAGE="$web/web/lichtkurven-test.html" LK_TIMER="$release/bench/lichtkurven-redraw-timer" \
   node bench/web_bench.mjs

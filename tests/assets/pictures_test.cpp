@@ -513,7 +513,7 @@ TEST(EnglishReferencePicture, DiffersFromTheGermanOnlyInTheTimeTitle) {
 }  // namespace
 
 TEST(ApplicationIcon, IsA32By32PictureInAtMost16Colours) {
-  ASSERT_FALSE(lk::ReferenceImage().isNull());  // registers the embedded resources
+  // Read before anything of lk_assets has run: the resources register themselves at start-up.
   const QImage icon(QStringLiteral(":/icons/lichtkurven.png"));
   ASSERT_FALSE(icon.isNull());
   EXPECT_EQ(icon.size(), QSize(32, 32));

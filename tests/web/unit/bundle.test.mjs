@@ -7,7 +7,7 @@ import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { bundle } from "../../web/bundle.mjs";
+import { bundle } from "../../../web/bundle.mjs";
 
 // Runs a bundle as a module of its own and returns what its modules recorded.
 async function run(text) {
