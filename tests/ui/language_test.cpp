@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/translations.h"
 #include "form/evaluation.h"
 #include "form/lab.h"
 #include "tests/support/offscreen_application.h"
@@ -221,6 +222,7 @@ class CaptionFitTest : public ::testing::TestWithParam<FitLanguage> {
     if (*GetParam().translation != '\0') {
       ASSERT_TRUE(translator_.load(QString::fromLatin1(GetParam().translation)));
       QCoreApplication::installTranslator(&translator_);
+      SetProgramLanguage(Language::English);
     }
     form_ = std::make_unique<TForm1>();
     form_->showMaximized();
@@ -228,6 +230,7 @@ class CaptionFitTest : public ::testing::TestWithParam<FitLanguage> {
   void TearDown() override {
     form_.reset();
     QCoreApplication::removeTranslator(&translator_);
+    SetProgramLanguage(Language::German);
   }
 
   std::unique_ptr<TForm1> form_;
