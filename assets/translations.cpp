@@ -49,4 +49,8 @@ Language ProgramLanguage() {
   return installed;
 }
 
+void SetProgramLanguage(Language language) {
+  installed = language;
+}
+
 }  // namespace lk

@@ -20,4 +20,8 @@ Language InstallTranslations(QCoreApplication& app);
 // The language that InstallTranslations chose last; German before it has run.
 Language ProgramLanguage();
 
+// Makes `language` the program's language without installing anything, for a caller that has
+// installed the translation itself (the window's captions follow ProgramLanguage).
+void SetProgramLanguage(Language language);
+
 }  // namespace lk

@@ -22,11 +22,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSizeF>
 #include <QString>
 #include <QTableWidget>
 #include <QWindow>
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,7 @@
 #include "assets/pictures.h"
 #include "assets/translations.h"
 #include "form/evaluation.h"
+#include "form/form_description.h"
 #include "form/lab_csv.h"
 #include "model/catalogue.h"
 #include "plot/evaluation_diagram.h"
@@ -53,15 +56,9 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// Colours as the desktop stores them, red in the low byte.
-QColor StoredColor(unsigned value) {
-  return QColor(static_cast<int>(value & 0xFFU), static_cast<int>((value >> 8) & 0xFFU),
-                static_cast<int>((value >> 16) & 0xFFU));
+QColor ColorOf(const Rgb& colour) {
+  return QColor(colour.Red, colour.Green, colour.Blue);
 }
-
-const QColor WindowColor = StoredColor(4934475);  // #4B4B4B
-const QColor PanelColor = StoredColor(4276545);   // #414141
-const QColor Silver(0xC0, 0xC0, 0xC0);
 
 // The window font: the classic 8-point dialog face, 11 pixels high.
 QFont WindowFont() {
@@ -85,6 +82,40 @@ QFont TextFont() {
   return font;
 }
 
+// The font a role sets on its control; none for the window's own font, which every control
+// takes from the window unless its panel sets another.
+std::optional<QFont> FontOf(FontRole role) {
+  switch (role) {
+    case FontRole::Window:
+      break;
+    case FontRole::WhiteBold:
+    case FontRole::BlackBold:
+    case FontRole::TextBold:
+      return BoldFont();
+    case FontRole::WhiteText:
+      return TextFont();
+    case FontRole::WhiteSmall:
+      return WindowFont();
+  }
+  return std::nullopt;
+}
+
+// The text colour a role sets; none for the desktop's own text colour.
+std::optional<QColor> TextColorOf(FontRole role) {
+  switch (role) {
+    case FontRole::Window:
+    case FontRole::TextBold:
+      break;
+    case FontRole::WhiteBold:
+    case FontRole::WhiteText:
+    case FontRole::WhiteSmall:
+      return QColor(255, 255, 255);
+    case FontRole::BlackBold:
+      return QColor(0, 0, 0);
+  }
+  return std::nullopt;
+}
+
 void SetColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
   QPalette palette = widget.palette();
   palette.setColor(role, color);
@@ -105,11 +136,33 @@ void UseSystemColors(QWidget& widget) {
   widget.setPalette(palette);
 }
 
-QFrame* MakePanel(QWidget* parent, int left, int top, int width, int height, const QColor& color,
-                  bool raised) {
+// A control's caption in the program's language; empty for a line the program fills.
+QString CaptionOf(const ControlSpec& spec) {
+  if (spec.Caption.German.empty()) {
+    return QString();
+  }
+  return FromUtf8(Translate(spec.Caption.Context, spec.Caption.German, ProgramLanguage()));
+}
+
+QRect RectOf(const ControlRect& rect) {
+  return QRect(rect.Left, rect.Top, rect.Width, rect.Height);
+}
+
+// The font and text colour of a control's role; a push button keeps the desktop's colours but
+// for its text.
+void ApplyFontRole(QWidget& widget, FontRole role, QPalette::ColorRole textRole) {
+  if (const std::optional<QColor> color = TextColorOf(role)) {
+    SetColor(widget, textRole, *color);
+  }
+  if (const std::optional<QFont> font = FontOf(role)) {
+    widget.setFont(*font);
+  }
+}
+
+QFrame* MakePanel(QWidget* parent, const ControlSpec& spec) {
   auto* panel = new Panel(parent);
-  panel->setGeometry(left, top, width, height);
-  if (raised) {
+  panel->setGeometry(RectOf(spec.Rect));
+  if (spec.Raised) {
     // The classic raised edge: highlight on the top and left, shadow on the bottom and right.
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
@@ -117,48 +170,70 @@ QFrame* MakePanel(QWidget* parent, int left, int top, int width, int height, con
     panel->setFrameStyle(QFrame::NoFrame);
   }
   QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, color);
+  palette.setColor(QPalette::Window, ColorOf(spec.Colour.value_or(PanelColour)));
   palette.setColor(QPalette::Light, QColor(255, 255, 255));
   palette.setColor(QPalette::Dark, QColor(128, 128, 128));
   panel->setPalette(palette);
   panel->setAutoFillBackground(true);
+  ApplyFontRole(*panel, spec.Font, QPalette::WindowText);
   return panel;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height,
-                  bool wordWrap) {
-  auto* label = new QLabel(caption, parent);
-  label->setGeometry(left, top, width, height);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setWordWrap(wordWrap);
+QLabel* MakeLabel(QWidget* parent, const ControlSpec& spec) {
+  auto* label = new QLabel(CaptionOf(spec), parent);
+  label->setGeometry(RectOf(spec.Rect));
+  label->setAlignment((spec.Align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+                      Qt::AlignTop);
+  label->setWordWrap(spec.WordWrap);
   label->setMargin(0);
+  ApplyFontRole(*label, spec.Font, QPalette::WindowText);
+  if (spec.Colour) {
+    SetColor(*label, QPalette::Window, ColorOf(*spec.Colour));
+    label->setAutoFillBackground(true);
+  }
   return label;
 }
 
-QScrollBar* MakeScrollBar(QWidget* parent, int left, int top, const ScrollRange& range) {
+QScrollBar* MakeScrollBar(QWidget* parent, const ControlSpec& spec) {
   auto* bar = new QScrollBar(Qt::Horizontal, parent);
-  bar->setGeometry(left, top, 233, 12);
+  bar->setGeometry(RectOf(spec.Rect));
+  const ScrollRange& range = RangeOf(spec.Bar.value_or(ScrollBarId::X));
   SetUpScrollBar(*bar, range.Minimum, range.Maximum, range.Start);
   UseSystemColors(*bar);
   return bar;
 }
 
-QRadioButton* MakeRadioButton(QWidget* parent, const QString& caption, int top, int width) {
-  auto* radio = new QRadioButton(caption, parent);
-  radio->setGeometry(32, top, width, 17);
+// The read-only z box with its flat one-pixel border.
+QLineEdit* MakeEdit(QWidget* parent, const ControlSpec& spec) {
+  auto* edit = new QLineEdit(parent);
+  edit->setGeometry(RectOf(spec.Rect));
+  edit->setReadOnly(true);
+  UseSystemColors(*edit);
+  ApplyFontRole(*edit, spec.Font, QPalette::WindowText);
+  edit->setStyleSheet(QStringLiteral(
+      "QLineEdit { border: 1px solid #000000; background: palette(base); color: palette(text); "
+      "padding: 0px 1px; }"));
+  return edit;
+}
+
+// A choice; the reference's is chosen at the start.
+QRadioButton* MakeRadioButton(QWidget* parent, const ControlSpec& spec) {
+  auto* radio = new QRadioButton(CaptionOf(spec), parent);
+  radio->setGeometry(RectOf(spec.Rect));
   radio->setAutoExclusive(true);
+  ApplyFontRole(*radio, spec.Font, QPalette::WindowText);
+  radio->setChecked(spec.Entry == ReferenceChoice);
   return radio;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width,
-                        int height) {
-  auto* button = new QPushButton(caption, parent);
-  button->setGeometry(left, top, width, height);
+QPushButton* MakeButton(QWidget* parent, const ControlSpec& spec) {
+  auto* button = new QPushButton(CaptionOf(spec), parent);
+  button->setGeometry(RectOf(spec.Rect));
   button->setAutoDefault(false);
   button->setFocusPolicy(Qt::StrongFocus);
   UseSystemColors(*button);
-  SetColor(*button, QPalette::ButtonText, QColor(0, 0, 0));
-  button->setFont(BoldFont());
+  ApplyFontRole(*button, spec.Font, QPalette::ButtonText);
+  button->setDefault(spec.Name == WindowDescription.DefaultButton);
   return button;
 }
 
@@ -169,9 +244,10 @@ QString LabString(LabText text) {
 
 // The table of the evaluation page: white, black 11-pixel text under a bold header row, four
 // equal columns, read-only and without selection; the page's buttons keep the keyboard.
-QTableWidget* MakeTable(QWidget* parent, int left, int top, int width, int height) {
+QTableWidget* MakeTable(QWidget* parent, const ControlSpec& spec) {
+  const int width = spec.Rect.Width;
   auto* table = new QTableWidget(0, static_cast<int>(EvaluationColumnCount), parent);
-  table->setGeometry(left, top, width, height);
+  table->setGeometry(RectOf(spec.Rect));
   table->setFrameShape(QFrame::NoFrame);
   table->setFocusPolicy(Qt::NoFocus);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -213,16 +289,60 @@ QTableWidget* MakeTable(QWidget* parent, int left, int top, int width, int heigh
   return table;
 }
 
-// A page picture at its place, shown unscaled, with what it shows for screen readers.
-Image* MakePagePicture(QWidget* page, int left, int top, int width, int height,
-                       QImage (*picture)(Language), PagePicture which) {
-  auto* image = new Image(page);
-  image->setGeometry(left, top, width, height);
-  image->SetPictureSource([picture] { return picture(ProgramLanguage()); });
-  const PagePictureDescription description = DescribePagePicture(which, ProgramLanguage());
-  image->setAccessibleName(FromUtf8(description.Name));
-  image->setAccessibleDescription(FromUtf8(description.Text));
+// A picture at its place, shown unscaled: the reference picture under the plot, a page's
+// picture with what it shows for screen readers, or the evaluation's diagram, which the lab
+// draws.
+Image* MakeImage(QWidget* parent, const ControlSpec& spec) {
+  auto* image = new Image(parent);
+  image->setGeometry(RectOf(spec.Rect));
+  const auto describe = [image](QImage (*picture)(Language), PagePicture which) {
+    image->SetPictureSource([picture] { return picture(ProgramLanguage()); });
+    const PagePictureDescription description = DescribePagePicture(which, ProgramLanguage());
+    image->setAccessibleName(FromUtf8(description.Name));
+    image->setAccessibleDescription(FromUtf8(description.Text));
+  };
+  switch (spec.Page) {
+    case FormPage::None:
+      image->SetPicture(ReferenceImage(ProgramLanguage()));
+      break;
+    case FormPage::Info:
+      describe(InfoImage, PagePicture::Info);
+      break;
+    case FormPage::Data:
+      describe(DataImage, PagePicture::Data);
+      break;
+    case FormPage::Evaluation:
+      break;
+  }
   return image;
+}
+
+// A control of the description on its parent, by its kind.
+QWidget* MakeControl(QWidget* parent, const ControlSpec& spec) {
+  switch (spec.Kind) {
+    case ControlKind::Panel:
+      return MakePanel(parent, spec);
+    case ControlKind::Label:
+      return MakeLabel(parent, spec);
+    case ControlKind::Image:
+      return MakeImage(parent, spec);
+    case ControlKind::PaintBox: {
+      auto* box = new PaintBox(parent);
+      box->setGeometry(RectOf(spec.Rect));
+      return box;
+    }
+    case ControlKind::ScrollBar:
+      return MakeScrollBar(parent, spec);
+    case ControlKind::Edit:
+      return MakeEdit(parent, spec);
+    case ControlKind::RadioButton:
+      return MakeRadioButton(parent, spec);
+    case ControlKind::PushButton:
+      return MakeButton(parent, spec);
+    case ControlKind::Table:
+      return MakeTable(parent, spec);
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -244,107 +364,71 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateControls() {
-  setWindowTitle(QStringLiteral("Form1"));
+  setWindowTitle(FromUtf8(WindowDescription.Caption));
   setFont(WindowFont());
-  SetColor(*this, QPalette::Window, WindowColor);
+  SetColor(*this, QPalette::Window, ColorOf(WindowDescription.Colour));
   setAutoFillBackground(true);
   // The restored frame, fitted into the screen; the frame margins are added once the desktop has
   // told them.
-  KeepRestoredFrameOnScreen(*this, QRect(RestoredLeft, RestoredTop, RestoredWidth, RestoredHeight));
+  KeepRestoredFrameOnScreen(*this, RectOf(WindowDescription.RestoredFrame));
   ClientArea = new QWidget(this);
 
-  // The plot area: the reference picture, the paint box over it and the caption over both.
-  Panel1 = MakePanel(ClientArea, 0, 8, 758, 678, Silver, false);
-  Image1 = new Image(Panel1);
-  Image1->setGeometry(4, 4, PlotWidth, PlotHeight);
-  Image1->SetPicture(ReferenceImage(ProgramLanguage()));
-  PaintBox1 = new PaintBox(Panel1);
-  PaintBox1->setGeometry(4, 4, PlotWidth, PlotHeight);
-  Label5 = MakeLabel(Panel1, tr("Helligkeitsverlauf der Supernova SN 1990N ( z = 0,003 )"), 392,
-                     368, 300, 32, true);
-  Label5->setFont(BoldFont());
-  SetColor(*Label5, QPalette::Window, QColor(255, 255, 255));
-  SetColor(*Label5, QPalette::WindowText, QColor(0, 0, 0));
-  Label5->setAutoFillBackground(true);
-
-  // The control panel: the choices, the three scroll bars and the z box.
-  Panel2 = MakePanel(ClientArea, 768, 8, 249, 489, PanelColor, true);
-  Panel2->setFont(BoldFont());
-  SetColor(*Panel2, QPalette::WindowText, QColor(255, 255, 255));
-  Label1 = MakeLabel(Panel2, tr("Verschiebung: links <--> rechts"), 16, 248, 212, 16, false);
-  Label2 = MakeLabel(Panel2, tr("Verschiebung: unten <--> oben"), 16, 320, 210, 16, false);
-  Label3 = MakeLabel(Panel2, tr("Stauchung der Zeitachse mit dem Faktor 1/(z+1)"), 16, 392, 200, 32,
-                     true);
-  Label4 = MakeLabel(Panel2, tr("Rotverschiebung z"), 56, 448, 129, 16, false);
-  xscrollbar = MakeScrollBar(Panel2, 8, 269, XScrollRange);
-  yscrollbar = MakeScrollBar(Panel2, 8, 341, YScrollRange);
-  stretch = MakeScrollBar(Panel2, 8, 429, StretchRange);
-  Edit1 = new QLineEdit(Panel2);
-  Edit1->setGeometry(192, 445, 49, 22);
-  Edit1->setReadOnly(true);
-  UseSystemColors(*Edit1);
-  Edit1->setFont(BoldFont());
-  Edit1->setStyleSheet(QStringLiteral(
-      "QLineEdit { border: 1px solid #000000; background: palette(base); color: palette(text); "
-      "padding: 0px 1px; }"));
-  RadioButton3 = MakeRadioButton(Panel2, tr("Referenz-Lichtkurve"), 16, 177);
-  RadioButton3->setChecked(true);
-  RadioButton2 = MakeRadioButton(Panel2, tr("Supernova SN 1997ck"), 144, 193);
-  RadioButton1 = MakeRadioButton(Panel2, tr("Supernova SN 1995K"), 48, 169);
-  RadioButton4 = MakeRadioButton(Panel2, tr("Supernova SN 2002fw"), 176, 185);
-  RadioButton5 = MakeRadioButton(Panel2, tr("Supernova SN 2002kd"), 80, 193);
-  RadioButton6 = MakeRadioButton(Panel2, tr("Supernova SN 2003eq"), 112, 185);
-
-  // The buttons.
-  Panel3 = MakePanel(ClientArea, 768, 504, 249, 185, PanelColor, true);
-  Panel3->setFont(BoldFont());
-  Button2 = MakeButton(Panel3, tr("Ende"), 72, 120, 105, 25);
-  Button5 = MakeButton(Panel3, tr("Info"), 72, 40, 105, 25);
-  Button5->setDefault(true);
-  Button1 = MakeButton(Panel3, tr("Daten"), 72, 80, 105, 25);
-
-  // The info page.
-  Panel4 = MakePanel(ClientArea, 0, 8, 761, 681, PanelColor, true);
-  Panel4->hide();
-  Image2 = MakePagePicture(Panel4, 48, 24, 668, 596, InfoImage, PagePicture::Info);
-  Button3 = MakeButton(Panel4, tr("zurück"), 320, 640, 121, 25);
-  Label6 = MakeLabel(Panel4, tr("Lichtkurven-Team 2026"), 600, 656, 148, 16, false);
-  Label6->setFont(TextFont());
-  SetColor(*Label6, QPalette::WindowText, QColor(255, 255, 255));
-  Label6->adjustSize();
-
-  // The data page.
-  Panel5 = MakePanel(ClientArea, 0, 8, 761, 681, PanelColor, true);
-  Panel5->hide();
-  Image3 = MakePagePicture(Panel5, 24, 64, 716, 460, DataImage, PagePicture::Data);
-  Button4 = MakeButton(Panel5, tr("zurück"), 336, 592, 121, 33);
-
-  // The lab: "Übernehmen" between the last choice and Label1, "Auswertung" above "Info" with the
-  // status line of the last record under "Ende".
-  Button6 = MakeButton(Panel2, LabString(LabText::Record), 72, 208, 105, 25);
-  Button7 = MakeButton(Panel3, LabString(LabText::Evaluation), 72, 8, 105, 25);
-  Label7 = MakeLabel(Panel3, QString(), 8, 149, 233, 16, false);
-  Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Label7->setFont(BoldFont());
-  SetColor(*Label7, QPalette::WindowText, QColor(255, 255, 255));
-
-  // The evaluation page.
-  Panel6 = MakePanel(ClientArea, 0, 8, 761, 681, PanelColor, true);
-  Panel6->hide();
-  Image4 = new Image(Panel6);
-  Image4->setGeometry(16, 16, DiagramWidth, DiagramHeight);
-  Button9 = MakeButton(Panel6, LabString(LabText::Save), 632, 16, 113, 25);
-  Button10 = MakeButton(Panel6, LabString(LabText::Open), 632, 56, 113, 25);
-  Button11 = MakeButton(Panel6, LabString(LabText::Print), 632, 96, 113, 25);
-  Table1 = MakeTable(Panel6, 16, 448, 729, 116);
-  Label8 = MakeLabel(Panel6, QString(), 16, 572, 729, 16, false);
-  Label8->setFont(BoldFont());
-  Label9 = MakeLabel(Panel6, QString(), 16, 590, 729, 16, false);
-  Label10 = MakeLabel(Panel6, QString(), 16, 608, 729, 28, true);
-  for (QLabel* line : {Label8, Label9, Label10}) {
-    SetColor(*line, QPalette::WindowText, QColor(255, 255, 255));
+  // Every control of the description on its panel, in the description's order: a later sibling
+  // lies above an earlier one.
+  for (const ControlSpec& spec : FormDescription()) {
+    QWidget* parent = spec.Parent.empty() ? ClientArea : Control(spec.Parent);
+    QWidget* control = MakeControl(parent, spec);
+    if (spec.HiddenAtStart) {
+      control->hide();
+    }
+    controls_.emplace(spec.Name, control);
   }
-  Button8 = MakeButton(Panel6, LabString(LabText::Back), 320, 644, 121, 25);
+  // The credit line takes the width of its text.
+  Control("Label6")->adjustSize();
+
+  Panel1 = Find<QFrame>("Panel1");
+  Image1 = Find<Image>("Image1");
+  PaintBox1 = Find<PaintBox>("PaintBox1");
+  Label5 = Find<QLabel>("Label5");
+  Panel2 = Find<QFrame>("Panel2");
+  Label1 = Find<QLabel>("Label1");
+  Label2 = Find<QLabel>("Label2");
+  Label3 = Find<QLabel>("Label3");
+  Label4 = Find<QLabel>("Label4");
+  xscrollbar = Find<QScrollBar>("xscrollbar");
+  yscrollbar = Find<QScrollBar>("yscrollbar");
+  stretch = Find<QScrollBar>("stretch");
+  Edit1 = Find<QLineEdit>("Edit1");
+  RadioButton3 = Find<QRadioButton>("RadioButton3");
+  RadioButton2 = Find<QRadioButton>("RadioButton2");
+  RadioButton1 = Find<QRadioButton>("RadioButton1");
+  RadioButton4 = Find<QRadioButton>("RadioButton4");
+  RadioButton5 = Find<QRadioButton>("RadioButton5");
+  RadioButton6 = Find<QRadioButton>("RadioButton6");
+  Button6 = Find<QPushButton>("Button6");
+  Panel3 = Find<QFrame>("Panel3");
+  Button2 = Find<QPushButton>("Button2");
+  Button5 = Find<QPushButton>("Button5");
+  Button1 = Find<QPushButton>("Button1");
+  Button7 = Find<QPushButton>("Button7");
+  Label7 = Find<QLabel>("Label7");
+  Panel4 = Find<QFrame>("Panel4");
+  Image2 = Find<Image>("Image2");
+  Button3 = Find<QPushButton>("Button3");
+  Label6 = Find<QLabel>("Label6");
+  Panel5 = Find<QFrame>("Panel5");
+  Image3 = Find<Image>("Image3");
+  Button4 = Find<QPushButton>("Button4");
+  Panel6 = Find<QFrame>("Panel6");
+  Image4 = Find<Image>("Image4");
+  Button9 = Find<QPushButton>("Button9");
+  Button10 = Find<QPushButton>("Button10");
+  Button11 = Find<QPushButton>("Button11");
+  Table1 = Find<QTableWidget>("Table1");
+  Label8 = Find<QLabel>("Label8");
+  Label9 = Find<QLabel>("Label9");
+  Label10 = Find<QLabel>("Label10");
+  Button8 = Find<QPushButton>("Button8");
   ClientScroller = PutIntoScrollArea(*this, *ClientArea);
 
   // The state behind the controls, with what the redraw reads besides them.
@@ -362,12 +446,19 @@ void TForm1::DecimalSeparatorChanged() {
 }
 
 QRadioButton* TForm1::ChoiceButton(std::int32_t choice) const {
-  const std::array<QRadioButton*, ChoiceCount> supernovae{RadioButton1, RadioButton2, RadioButton4,
-                                                          RadioButton5, RadioButton6};
-  if (choice < 0 || choice >= ChoiceCount) {
-    return RadioButton3;
+  return Find<QRadioButton>(RadioButtonOf(choice).Name);
+}
+
+QPushButton* TForm1::DefaultButton() const {
+  return Find<QPushButton>(WindowDescription.DefaultButton);
+}
+
+QWidget* TForm1::Control(std::string_view name) const {
+  const auto found = controls_.find(name);
+  if (found == controls_.end()) {
+    throw std::invalid_argument("no control named " + std::string(name));
   }
-  return supernovae[static_cast<std::size_t>(choice)];
+  return found->second;
 }
 
 // Binds the handlers once every design value is in place, so that creating the window raises
@@ -548,9 +639,11 @@ void TForm1::Button10Click(QObject* /*Sender*/) {
 
 void TForm1::Button11Click(QObject* /*Sender*/) {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageSize(QPageSize(QSizeF(PrintedPage.WidthMillimetres, PrintedPage.HeightMillimetres),
+                                QPageSize::Millimeter));
   printer.setPageOrientation(QPageLayout::Portrait);
-  printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+  const double margin = PrintedPage.MarginMillimetres;
+  printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
   printer.setDocName(LabString(LabText::PrintTitle));
   if (!Dialogs().SetUpPrinter(this, printer)) {
     return;

@@ -3,9 +3,13 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string_view>
 
 #include "form/form.h"
+#include "form/form_description.h"
 
 class QEvent;
 class QFrame;
@@ -121,7 +125,15 @@ class TForm1 : public QWidget {
   void Button11Click(QObject* Sender);
 
   // The window's default button: Enter clicks it unless the focus is on another push button.
-  QPushButton* DefaultButton() const { return Button5; }
+  QPushButton* DefaultButton() const;
+
+  // The control of the given name in the window's description (FormDescription); throws for a
+  // name that is not there.
+  QWidget* Control(std::string_view name) const;
+  template <typename Widget>
+  Widget* Find(std::string_view name) const {
+    return dynamic_cast<Widget*>(Control(name));
+  }
 
   // The window's state and transitions, which the handlers forward to.
   FormCore& Core() { return *core_; }
@@ -147,6 +159,8 @@ class TForm1 : public QWidget {
   void BindHandlers();
 
   bool activated_ = false;
+  // Every control of the description by its name.
+  std::map<std::string_view, QWidget*, std::less<>> controls_;
   std::unique_ptr<WindowFormView> view_;
   std::unique_ptr<FormCore> core_;
 };
@@ -159,11 +173,5 @@ extern TForm1* Form1;
 void EnableShiftControls(bool E);
 // Composes the plot at the window's positions and presents it, as a change of a bar does.
 void RedrawPlot();
-
-// The restored frame of the window: outer position and size.
-inline constexpr int RestoredLeft = 131;
-inline constexpr int RestoredTop = 439;
-inline constexpr int RestoredWidth = 1175;
-inline constexpr int RestoredHeight = 1007;
 
 }  // namespace lk

@@ -23,6 +23,7 @@
 
 #include "assets/pictures.h"
 #include "form/evaluation.h"
+#include "form/form_description.h"
 #include "texts/translate.h"
 #include "ui/TForm1.h"
 #include "ui/accessibility.h"
@@ -54,18 +55,16 @@ void WindowFormView::ShowReferenceCaption(bool visible) {
 }
 
 void WindowFormView::ShowPage(FormPage page) {
-  const std::array<std::pair<FormPage, QFrame*>, 3> pages{{{FormPage::Info, form_.Panel4},
-                                                           {FormPage::Data, form_.Panel5},
-                                                           {FormPage::Evaluation, form_.Panel6}}};
+  constexpr std::array<FormPage, 3> pages{FormPage::Info, FormPage::Data, FormPage::Evaluation};
   // The new page first, then the others away: the plot under them is not uncovered in between.
-  for (const auto& [which, panel] : pages) {
+  for (const FormPage which : pages) {
     if (which == page) {
-      panel->show();
+      form_.Control(PanelOf(which).Name)->show();
     }
   }
-  for (const auto& [which, panel] : pages) {
+  for (const FormPage which : pages) {
     if (which != page) {
-      panel->hide();
+      form_.Control(PanelOf(which).Name)->hide();
     }
   }
   if (form_.Grabber != nullptr) {
@@ -105,15 +104,7 @@ void WindowFormView::Close() {
 }
 
 QScrollBar* ScrollBarWidget(const TForm1& form, ScrollBarId bar) {
-  switch (bar) {
-    case ScrollBarId::X:
-      return form.xscrollbar;
-    case ScrollBarId::Y:
-      return form.yscrollbar;
-    case ScrollBarId::Stretch:
-      break;
-  }
-  return form.stretch;
+  return form.Find<QScrollBar>(ScrollBarOf(bar).Name);
 }
 
 const ScrollBarId* ScrollBarOf(const TForm1& form, const QWidget* widget) {
@@ -126,54 +117,17 @@ const ScrollBarId* ScrollBarOf(const TForm1& form, const QWidget* widget) {
 }
 
 QWidget* ControlWidget(const TForm1& form, FormControl control) {
-  switch (control) {
-    case FormControl::XScrollBar:
-      return ScrollBarWidget(form, ScrollBarId::X);
-    case FormControl::YScrollBar:
-      return ScrollBarWidget(form, ScrollBarId::Y);
-    case FormControl::Stretch:
-      return ScrollBarWidget(form, ScrollBarId::Stretch);
-    case FormControl::Edit1:
-      return form.Edit1;
-    case FormControl::Choice:
-      return form.ChoiceButton(form.Core().Choice());
-    case FormControl::Button2:
-      return form.Button2;
-    case FormControl::Button5:
-      return form.Button5;
-    case FormControl::Button1:
-      return form.Button1;
-    case FormControl::Button3:
-      return form.Button3;
-    case FormControl::Button4:
-      return form.Button4;
-    case FormControl::Button6:
-      return form.Button6;
-    case FormControl::Button7:
-      return form.Button7;
-    case FormControl::Button8:
-      return form.Button8;
-    case FormControl::Button9:
-      return form.Button9;
-    case FormControl::Button10:
-      return form.Button10;
-    case FormControl::Button11:
-      return form.Button11;
-  }
-  return nullptr;
+  return form.Control(ControlOfTabStop(control, form.Core().Choice()).Name);
 }
 
 std::optional<FormControl> ControlOf(const TForm1& form, const QWidget* widget) {
   if (widget == nullptr) {
     return std::nullopt;
   }
-  if (qobject_cast<const QRadioButton*>(widget) != nullptr &&
-      widget->parentWidget() == form.Panel2) {
-    return FormControl::Choice;
-  }
-  for (const FormControl control : TabOrder) {
-    if (control != FormControl::Choice && ControlWidget(form, control) == widget) {
-      return control;
+  // Every radio button is the choice.
+  for (const ControlSpec& spec : FormDescription()) {
+    if (spec.Control && form.Control(spec.Name) == widget) {
+      return spec.Control;
     }
   }
   return std::nullopt;

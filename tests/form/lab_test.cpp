@@ -5,9 +5,12 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "form/form_description.h"
 #include "model/catalogue.h"
+#include "texts/page_pictures.h"
 
 namespace lk {
 namespace {
@@ -104,6 +107,33 @@ TEST(LabRecords, TableTexts) {
     EXPECT_EQ(DeviationText(e, c.Separator), c.Deviation) << c.Designation;
     EXPECT_EQ(DeviationThousandths(e), c.DeviationThousandths) << c.Designation;
   }
+}
+
+// The texts that write the redshifts from the spectra take them as the table holds them: the data
+// page's words for screen readers (which are the key of its translation) list every row with its
+// source, and the reference's caption and the info page give the reference's z.
+TEST(SpectraRedshifts, TextsWriteTheTablesValues) {
+  EXPECT_EQ(DataPageRedshifts[1].Text(","), "0,478");
+  EXPECT_EQ(DataPageRedshifts[5].Text("."), "1.30");
+  EXPECT_EQ(DataPageRedshifts[0].Text(","), "0,003");
+  ASSERT_EQ(DataPageSources.size(), DataPageRedshifts.size());
+  for (const auto& [language, separator] :
+       {std::pair{Language::German, ","}, std::pair{Language::English, "."}}) {
+    const std::string text(DescribePagePicture(PagePicture::Data, language).Text);
+    for (std::size_t i = 0; i < DataPageRedshifts.size(); ++i) {
+      const SpectraRedshift& row = DataPageRedshifts[i];
+      EXPECT_EQ(DataPageSources[i].Designation, row.Designation);
+      const std::string line = std::string(row.Designation) + ": " +
+                               std::string(DataPageSources[i].Source) +
+                               "; z = " + row.Text(separator) + ".\n";
+      EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+    const std::string reference = "z = " + DataPageRedshifts.front().Text(separator);
+    EXPECT_NE(std::string(DescribePagePicture(PagePicture::Info, language).Text).find(reference),
+              std::string::npos);
+  }
+  const std::string caption(ControlNamed("Label5").Caption.German);
+  EXPECT_NE(caption.find("z = " + DataPageRedshifts.front().Text(",")), std::string::npos);
 }
 
 TEST(LabRecords, TheReferenceIsOnTheDataPageButNotRecordable) {

@@ -18,7 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "assets/translations.h"
 #include "form/evaluation.h"
+#include "form/form_description.h"
 #include "form/lab.h"
 #include "tests/support/offscreen_application.h"
 #include "ui/TForm1.h"
@@ -69,35 +71,39 @@ std::map<std::string, std::string> ProbeLines(const std::string& output) {
 // What the user reads, in German and in English.
 struct Text {
   const char* name;
-  const char* german;
+  std::string german;
   const char* english;
 };
+
+// The German caption of a control of the window's description.
+std::string German(std::string_view control) {
+  return std::string(ControlNamed(control).Caption.German);
+}
 const std::vector<Text> kTexts = {
-    {"Title", "Form1", "Form1"},
-    {"Label1", "Verschiebung: links <--> rechts", "Shift: left <--> right"},
-    {"Label2", "Verschiebung: unten <--> oben", "Shift: down <--> up"},
-    {"Label3", "Stauchung der Zeitachse mit dem Faktor 1/(z+1)",
-     "Compression of the time axis by the factor 1/(z+1)"},
-    {"Label4", "Rotverschiebung z", "Redshift z"},
-    {"Label5", "Helligkeitsverlauf der Supernova SN 1990N ( z = 0,003 )",
+    {"Title", std::string(WindowDescription.Caption), "Form1"},
+    {"Label1", German("Label1"), "Shift: left <--> right"},
+    {"Label2", German("Label2"), "Shift: down <--> up"},
+    {"Label3", German("Label3"), "Compression of the time axis by the factor 1/(z+1)"},
+    {"Label4", German("Label4"), "Redshift z"},
+    {"Label5", German("Label5"),
      // The designation and z held together on the second line.
      "Light curve of the supernova SN\u00A01990N\u00A0(\u00A0z\u00A0=\u00A00.003\u00A0)"},
-    {"Label6", "Lichtkurven-Team 2026", "Lichtkurven team 2026"},
-    {"RadioButton3", "Referenz-Lichtkurve", "Reference light curve"},
-    {"RadioButton1", "Supernova SN 1995K", "Supernova SN 1995K"},
-    {"RadioButton2", "Supernova SN 1997ck", "Supernova SN 1997ck"},
-    {"RadioButton4", "Supernova SN 2002fw", "Supernova SN 2002fw"},
-    {"RadioButton5", "Supernova SN 2002kd", "Supernova SN 2002kd"},
-    {"RadioButton6", "Supernova SN 2003eq", "Supernova SN 2003eq"},
-    {"Button2", "Ende", "Exit"},
-    {"Button5", "Info", "Info"},
-    {"Button1", "Daten", "Data"},
-    {"Button3", "zurück", "Back"},
-    {"Button4", "zurück", "Back"},
-    {"Button6", "Übernehmen", "Record"},
-    {"Button7", "Auswertung", "Evaluation"},
-    {"Button9", "Speichern…", "Save…"},
-    {"Button8", "zurück", "Back"},
+    {"Label6", German("Label6"), "Lichtkurven team 2026"},
+    {"RadioButton3", German("RadioButton3"), "Reference light curve"},
+    {"RadioButton1", German("RadioButton1"), "Supernova SN 1995K"},
+    {"RadioButton2", German("RadioButton2"), "Supernova SN 1997ck"},
+    {"RadioButton4", German("RadioButton4"), "Supernova SN 2002fw"},
+    {"RadioButton5", German("RadioButton5"), "Supernova SN 2002kd"},
+    {"RadioButton6", German("RadioButton6"), "Supernova SN 2003eq"},
+    {"Button2", German("Button2"), "Exit"},
+    {"Button5", German("Button5"), "Info"},
+    {"Button1", German("Button1"), "Data"},
+    {"Button3", German("Button3"), "Back"},
+    {"Button4", German("Button4"), "Back"},
+    {"Button6", German("Button6"), "Record"},
+    {"Button7", German("Button7"), "Evaluation"},
+    {"Button9", German("Button9"), "Save…"},
+    {"Button8", German("Button8"), "Back"},
     {"Table1Header", "z aus der Lichtkurve", "z from the light curve"},
     {"Label8", "Noch keine Werte", "No values yet"},
     {"InfoName", "Info: Lichtkurven von High-z-Supernovae",
@@ -221,6 +227,7 @@ class CaptionFitTest : public ::testing::TestWithParam<FitLanguage> {
     if (*GetParam().translation != '\0') {
       ASSERT_TRUE(translator_.load(QString::fromLatin1(GetParam().translation)));
       QCoreApplication::installTranslator(&translator_);
+      SetProgramLanguage(Language::English);
     }
     form_ = std::make_unique<TForm1>();
     form_->showMaximized();
@@ -228,6 +235,7 @@ class CaptionFitTest : public ::testing::TestWithParam<FitLanguage> {
   void TearDown() override {
     form_.reset();
     QCoreApplication::removeTranslator(&translator_);
+    SetProgramLanguage(Language::German);
   }
 
   std::unique_ptr<TForm1> form_;

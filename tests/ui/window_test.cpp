@@ -24,6 +24,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,7 @@
 
 #include "assets/pictures.h"
 #include "bench/support/scrollbar_parts.h"
+#include "form/form_description.h"
 #include "model/catalogue.h"
 #include "plot/redraw.h"
 #include "tests/support/error_box.h"
@@ -129,139 +131,158 @@ const QRect Label5Area(388, 364, 300, 32);
 // ---------------------------------------------------------------------------------------------
 // Layout
 
-struct ControlLayout {
-  const char* name;
-  std::function<QWidget*(TForm1&)> control;
-  std::function<QWidget*(TForm1&)> parent;
-  QRect geometry;
-};
-void PrintTo(const ControlLayout& row, std::ostream* out) {
-  *out << row.name;
+// Every control of the window's description stands on its panel at its place, with its caption,
+// font and colours, and is hidden at the start where the description says so.
+class LayoutTest : public WindowTest, public ::testing::WithParamInterface<ControlSpec> {};
+}  // namespace
+void PrintTo(const ControlSpec& spec, std::ostream* out) {
+  *out << spec.Name;
+}
+namespace {
+
+QRect RectOf(const ControlRect& rect) {
+  return QRect(rect.Left, rect.Top, rect.Width, rect.Height);
 }
 
-class LayoutTest : public WindowTest, public ::testing::WithParamInterface<ControlLayout> {};
+// What a font role looks like on the screen.
+struct FontLook {
+  int pixelSize;
+  bool bold;
+  const char* family;
+  std::optional<QColor> text;  // none for the desktop's text colour
+};
+FontLook LookOf(FontRole role) {
+  const QColor white(255, 255, 255);
+  switch (role) {
+    case FontRole::Window:
+      break;
+    case FontRole::WhiteBold:
+      return {13, true, "DejaVu Sans Condensed", white};
+    case FontRole::BlackBold:
+      return {13, true, "DejaVu Sans Condensed", QColor(0, 0, 0)};
+    case FontRole::TextBold:
+      return {13, true, "DejaVu Sans Condensed", std::nullopt};
+    case FontRole::WhiteText:
+      return {13, false, "DejaVu Sans", white};
+    case FontRole::WhiteSmall:
+      return {11, false, "DejaVu Sans", white};
+  }
+  return {11, false, "DejaVu Sans", std::nullopt};
+}
 
 TEST_P(LayoutTest, ControlSitsAtItsDesignPlaceOnItsParent) {
-  const ControlLayout& c = GetParam();
-  QWidget* control = c.control(*form);
+  const ControlSpec& spec = GetParam();
+  QWidget* control = form->Control(spec.Name);
   ASSERT_NE(control, nullptr);
-  EXPECT_EQ(control->parentWidget(), c.parent(*form));
-  EXPECT_EQ(control->geometry(), c.geometry);
-  if (c.parent(*form) == form->ClientArea) {
+  QWidget* parent = spec.Parent.empty() ? form->ClientArea : form->Control(spec.Parent);
+  EXPECT_EQ(control->parentWidget(), parent);
+  const QRect design = RectOf(spec.Rect);
+  if (spec.Name == "Label6") {
+    // The credit line takes the width of its text from its design place.
+    EXPECT_EQ(control->pos(), design.topLeft());
+  } else {
+    EXPECT_EQ(control->geometry(), design);
+  }
+  if (parent == form->ClientArea) {
     // The panels' surface starts at the window's top left corner, unscrolled.
-    EXPECT_EQ(control->mapTo(form.get(), QPoint(0, 0)), c.geometry.topLeft());
+    EXPECT_EQ(control->mapTo(form.get(), QPoint(0, 0)), design.topLeft());
+  }
+  EXPECT_EQ(control->isHidden(), spec.HiddenAtStart);
+  if (!spec.Caption.German.empty()) {
+    EXPECT_EQ(control->property("text").toString(),
+              QString::fromUtf8(spec.Caption.German.data(),
+                                static_cast<qsizetype>(spec.Caption.German.size())));
+  }
+  if (const auto* label = qobject_cast<QLabel*>(control)) {
+    EXPECT_EQ(label->wordWrap(), spec.WordWrap);
+    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask,
+              spec.Align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+  }
+  if (spec.Colour) {
+    const QColor background(spec.Colour->Red, spec.Colour->Green, spec.Colour->Blue);
+    EXPECT_EQ(control->palette().color(QPalette::Window), background);
+    EXPECT_TRUE(control->autoFillBackground());
+  }
+  // The font and the text colour of the controls that show text.
+  const bool showsText = spec.Kind == ControlKind::Label || spec.Kind == ControlKind::RadioButton ||
+                         spec.Kind == ControlKind::PushButton || spec.Kind == ControlKind::Edit ||
+                         spec.Kind == ControlKind::Table;
+  if (showsText) {
+    const FontLook look = LookOf(spec.Font);
+    const QFontInfo font(control->font());
+    EXPECT_EQ(font.pixelSize(), look.pixelSize);
+    EXPECT_EQ(font.bold(), look.bold);
+    EXPECT_EQ(font.family(), look.family);
+    if (look.text) {
+      const QPalette::ColorRole role =
+          spec.Kind == ControlKind::PushButton ? QPalette::ButtonText : QPalette::WindowText;
+      EXPECT_EQ(control->palette().color(role), *look.text);
+    }
   }
 }
 
-#define LK_CONTROL(member) [](TForm1& f) -> QWidget* { return f.member; }
-const QRect Unchanged;
-
-INSTANTIATE_TEST_SUITE_P(
-    Window, LayoutTest,
-    ::testing::Values(
-        ControlLayout{"Panel1", LK_CONTROL(Panel1), LK_CONTROL(ClientArea), QRect(0, 8, 758, 678)},
-        ControlLayout{"Panel2", LK_CONTROL(Panel2), LK_CONTROL(ClientArea),
-                      QRect(768, 8, 249, 489)},
-        ControlLayout{"Panel3", LK_CONTROL(Panel3), LK_CONTROL(ClientArea),
-                      QRect(768, 504, 249, 185)},
-        ControlLayout{"Panel4", LK_CONTROL(Panel4), LK_CONTROL(ClientArea), QRect(0, 8, 761, 681)},
-        ControlLayout{"Panel5", LK_CONTROL(Panel5), LK_CONTROL(ClientArea), QRect(0, 8, 761, 681)},
-        ControlLayout{"Image1", LK_CONTROL(Image1), LK_CONTROL(Panel1), QRect(4, 4, 750, 670)},
-        ControlLayout{"PaintBox1", LK_CONTROL(PaintBox1), LK_CONTROL(Panel1),
-                      QRect(4, 4, 750, 670)},
-        ControlLayout{"Label5", LK_CONTROL(Label5), LK_CONTROL(Panel1), QRect(392, 368, 300, 32)},
-        ControlLayout{"Label1", LK_CONTROL(Label1), LK_CONTROL(Panel2), QRect(16, 248, 212, 16)},
-        ControlLayout{"Label2", LK_CONTROL(Label2), LK_CONTROL(Panel2), QRect(16, 320, 210, 16)},
-        ControlLayout{"Label3", LK_CONTROL(Label3), LK_CONTROL(Panel2), QRect(16, 392, 200, 32)},
-        ControlLayout{"Label4", LK_CONTROL(Label4), LK_CONTROL(Panel2), QRect(56, 448, 129, 16)},
-        ControlLayout{"xscrollbar", LK_CONTROL(xscrollbar), LK_CONTROL(Panel2),
-                      QRect(8, 269, 233, 12)},
-        ControlLayout{"yscrollbar", LK_CONTROL(yscrollbar), LK_CONTROL(Panel2),
-                      QRect(8, 341, 233, 12)},
-        ControlLayout{"stretch", LK_CONTROL(stretch), LK_CONTROL(Panel2), QRect(8, 429, 233, 12)},
-        ControlLayout{"Edit1", LK_CONTROL(Edit1), LK_CONTROL(Panel2), QRect(192, 445, 49, 22)},
-        ControlLayout{"RadioButton3", LK_CONTROL(RadioButton3), LK_CONTROL(Panel2),
-                      QRect(32, 16, 177, 17)},
-        ControlLayout{"RadioButton2", LK_CONTROL(RadioButton2), LK_CONTROL(Panel2),
-                      QRect(32, 144, 193, 17)},
-        ControlLayout{"RadioButton1", LK_CONTROL(RadioButton1), LK_CONTROL(Panel2),
-                      QRect(32, 48, 169, 17)},
-        ControlLayout{"RadioButton4", LK_CONTROL(RadioButton4), LK_CONTROL(Panel2),
-                      QRect(32, 176, 185, 17)},
-        ControlLayout{"RadioButton5", LK_CONTROL(RadioButton5), LK_CONTROL(Panel2),
-                      QRect(32, 80, 193, 17)},
-        ControlLayout{"RadioButton6", LK_CONTROL(RadioButton6), LK_CONTROL(Panel2),
-                      QRect(32, 112, 185, 17)},
-        ControlLayout{"Button2", LK_CONTROL(Button2), LK_CONTROL(Panel3), QRect(72, 120, 105, 25)},
-        ControlLayout{"Button5", LK_CONTROL(Button5), LK_CONTROL(Panel3), QRect(72, 40, 105, 25)},
-        ControlLayout{"Button1", LK_CONTROL(Button1), LK_CONTROL(Panel3), QRect(72, 80, 105, 25)},
-        ControlLayout{"Image2", LK_CONTROL(Image2), LK_CONTROL(Panel4), QRect(48, 24, 668, 596)},
-        ControlLayout{"Button3", LK_CONTROL(Button3), LK_CONTROL(Panel4), QRect(320, 640, 121, 25)},
-        ControlLayout{"Image3", LK_CONTROL(Image3), LK_CONTROL(Panel5), QRect(24, 64, 716, 460)},
-        ControlLayout{"Button4", LK_CONTROL(Button4), LK_CONTROL(Panel5), QRect(336, 592, 121, 33)},
-        ControlLayout{"Button6", LK_CONTROL(Button6), LK_CONTROL(Panel2), QRect(72, 208, 105, 25)},
-        ControlLayout{"Button7", LK_CONTROL(Button7), LK_CONTROL(Panel3), QRect(72, 8, 105, 25)},
-        ControlLayout{"Label7", LK_CONTROL(Label7), LK_CONTROL(Panel3), QRect(8, 149, 233, 16)},
-        ControlLayout{"Panel6", LK_CONTROL(Panel6), LK_CONTROL(ClientArea), QRect(0, 8, 761, 681)},
-        ControlLayout{"Image4", LK_CONTROL(Image4), LK_CONTROL(Panel6), QRect(16, 16, 600, 420)},
-        ControlLayout{"Button9", LK_CONTROL(Button9), LK_CONTROL(Panel6), QRect(632, 16, 113, 25)},
-        ControlLayout{"Button10", LK_CONTROL(Button10), LK_CONTROL(Panel6),
-                      QRect(632, 56, 113, 25)},
-        ControlLayout{"Button11", LK_CONTROL(Button11), LK_CONTROL(Panel6),
-                      QRect(632, 96, 113, 25)},
-        ControlLayout{"Table1", LK_CONTROL(Table1), LK_CONTROL(Panel6), QRect(16, 448, 729, 116)},
-        ControlLayout{"Label8", LK_CONTROL(Label8), LK_CONTROL(Panel6), QRect(16, 572, 729, 16)},
-        ControlLayout{"Label9", LK_CONTROL(Label9), LK_CONTROL(Panel6), QRect(16, 590, 729, 16)},
-        ControlLayout{"Label10", LK_CONTROL(Label10), LK_CONTROL(Panel6), QRect(16, 608, 729, 28)},
-        ControlLayout{"Button8", LK_CONTROL(Button8), LK_CONTROL(Panel6),
-                      QRect(320, 644, 121, 25)}),
-    CaseName<ControlLayout>);
-
-struct Caption {
-  const char* name;
-  std::function<QString(TForm1&)> text;
-  const char* expected;
-};
-void PrintTo(const Caption& row, std::ostream* out) {
-  *out << row.name;
+// The named controls of the window are the controls of their names.
+TEST_F(WindowTest, NamedControlsAreTheDescribedOnes) {
+  TForm1& f = *form;
+  const std::vector<std::pair<const char*, QWidget*>> named = {{"Panel1", f.Panel1},
+                                                               {"Image1", f.Image1},
+                                                               {"PaintBox1", f.PaintBox1},
+                                                               {"Label5", f.Label5},
+                                                               {"Panel2", f.Panel2},
+                                                               {"Label1", f.Label1},
+                                                               {"Label2", f.Label2},
+                                                               {"Label3", f.Label3},
+                                                               {"Label4", f.Label4},
+                                                               {"xscrollbar", f.xscrollbar},
+                                                               {"yscrollbar", f.yscrollbar},
+                                                               {"stretch", f.stretch},
+                                                               {"Edit1", f.Edit1},
+                                                               {"RadioButton3", f.RadioButton3},
+                                                               {"RadioButton2", f.RadioButton2},
+                                                               {"RadioButton1", f.RadioButton1},
+                                                               {"RadioButton4", f.RadioButton4},
+                                                               {"RadioButton5", f.RadioButton5},
+                                                               {"RadioButton6", f.RadioButton6},
+                                                               {"Button6", f.Button6},
+                                                               {"Panel3", f.Panel3},
+                                                               {"Button2", f.Button2},
+                                                               {"Button5", f.Button5},
+                                                               {"Button1", f.Button1},
+                                                               {"Button7", f.Button7},
+                                                               {"Label7", f.Label7},
+                                                               {"Panel4", f.Panel4},
+                                                               {"Image2", f.Image2},
+                                                               {"Button3", f.Button3},
+                                                               {"Label6", f.Label6},
+                                                               {"Panel5", f.Panel5},
+                                                               {"Image3", f.Image3},
+                                                               {"Button4", f.Button4},
+                                                               {"Panel6", f.Panel6},
+                                                               {"Image4", f.Image4},
+                                                               {"Button9", f.Button9},
+                                                               {"Button10", f.Button10},
+                                                               {"Button11", f.Button11},
+                                                               {"Table1", f.Table1},
+                                                               {"Label8", f.Label8},
+                                                               {"Label9", f.Label9},
+                                                               {"Label10", f.Label10},
+                                                               {"Button8", f.Button8}};
+  EXPECT_EQ(named.size(), FormDescription().size());
+  for (const auto& [name, widget] : named) {
+    EXPECT_NE(widget, nullptr) << name;
+    EXPECT_EQ(f.Control(name), widget) << name;
+  }
+  EXPECT_EQ(f.DefaultButton(), f.Control(WindowDescription.DefaultButton));
+  EXPECT_TRUE(f.DefaultButton()->isDefault());
+  EXPECT_EQ(f.windowTitle(),
+            QString::fromUtf8(WindowDescription.Caption.data(),
+                              static_cast<qsizetype>(WindowDescription.Caption.size())));
 }
 
-class CaptionTest : public WindowTest, public ::testing::WithParamInterface<Caption> {};
-
-TEST_P(CaptionTest, ShowsItsText) {
-  EXPECT_EQ(GetParam().text(*form), QString::fromUtf8(GetParam().expected));
-}
-
-#define LK_TEXT(member) [](TForm1& f) { return f.member->text(); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Window, CaptionTest,
-    ::testing::Values(Caption{"Form1", [](TForm1& f) { return f.windowTitle(); }, "Form1"},
-                      Caption{"Label1", LK_TEXT(Label1), "Verschiebung: links <--> rechts"},
-                      Caption{"Label2", LK_TEXT(Label2), "Verschiebung: unten <--> oben"},
-                      Caption{"Label3", LK_TEXT(Label3),
-                              "Stauchung der Zeitachse mit dem Faktor 1/(z+1)"},
-                      Caption{"Label4", LK_TEXT(Label4), "Rotverschiebung z"},
-                      Caption{"Label5", LK_TEXT(Label5),
-                              "Helligkeitsverlauf der Supernova SN 1990N ( z = 0,003 )"},
-                      Caption{"RadioButton3", LK_TEXT(RadioButton3), "Referenz-Lichtkurve"},
-                      Caption{"RadioButton1", LK_TEXT(RadioButton1), "Supernova SN 1995K"},
-                      Caption{"RadioButton2", LK_TEXT(RadioButton2), "Supernova SN 1997ck"},
-                      Caption{"RadioButton4", LK_TEXT(RadioButton4), "Supernova SN 2002fw"},
-                      Caption{"RadioButton5", LK_TEXT(RadioButton5), "Supernova SN 2002kd"},
-                      Caption{"RadioButton6", LK_TEXT(RadioButton6), "Supernova SN 2003eq"},
-                      Caption{"Button2", LK_TEXT(Button2), "Ende"},
-                      Caption{"Button5", LK_TEXT(Button5), "Info"},
-                      Caption{"Button1", LK_TEXT(Button1), "Daten"},
-                      Caption{"Button3", LK_TEXT(Button3), "zurück"},
-                      Caption{"Button4", LK_TEXT(Button4), "zurück"},
-                      Caption{"Button6", LK_TEXT(Button6), "Übernehmen"},
-                      Caption{"Button7", LK_TEXT(Button7), "Auswertung"},
-                      Caption{"Button8", LK_TEXT(Button8), "zurück"},
-                      Caption{"Button9", LK_TEXT(Button9), "Speichern…"},
-                      Caption{"Button10", LK_TEXT(Button10), "Öffnen…"},
-                      Caption{"Button11", LK_TEXT(Button11), "Drucken…"}),
-    CaseName<Caption>);
+INSTANTIATE_TEST_SUITE_P(Window, LayoutTest, ::testing::ValuesIn(FormDescription()),
+                         [](const ::testing::TestParamInfo<ControlSpec>& row) {
+                           return std::string(row.param.Name);
+                         });
 
 TEST_F(WindowTest, RadioButtonsReadTopToBottomInTheGivenOrder) {
   std::vector<QRadioButton*> radios = {form->RadioButton1, form->RadioButton2, form->RadioButton3,

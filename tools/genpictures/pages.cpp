@@ -2,7 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
+#include "model/spectra_redshifts.h"
+#include "texts/page_pictures.h"
 #include "tools/genpictures/drawing.h"
 #include "tools/genpictures/typeset.h"
 
@@ -117,27 +121,13 @@ constexpr int kFrameBottom = 334;
 constexpr std::array<int, 2> kColumnRules = {162, 552};
 constexpr std::array<int, 6> kRowRules = {121, 157, 192, 228, 263, 298};
 
-struct DataRow {
-  const char16_t* supernova;
-  const char16_t* source;
-  const char16_t* redshift;  // with a decimal comma
-};
-constexpr std::array<DataRow, 6> kDataRows = {{
-    {u"SN 1990N", u"Lira, P. et al. 1998, AJ 115, 234", u"0,003"},
-    {u"SN 1995K", u"Leibundgut, B. et al. 1996, ApJ 466, L21", u"0,478"},
-    {u"SN 2002kd", u"Riess, A. G. et al. 2004, ApJ 607, 665", u"0,735"},
-    {u"SN 2003eq", u"Riess, A. G. et al. 2004, ApJ 607, 665", u"0,84"},
-    {u"SN 1997ck", u"Garnavich, P. M. et al. 1998, ApJ 493, L53", u"0,97"},
-    {u"SN 2002fw", u"Riess, A. G. et al. 2004, ApJ 607, 665", u"1,30"},
-}};
-
 // What the data page says in one language: the header cells and the notes below the table.
 struct DataTexts {
   const char16_t* supernova;
   std::array<const char16_t*, 2> sources;   // two lines
   std::array<const char16_t*, 2> redshift;  // two lines
   std::array<const char16_t*, 3> notes;     // three lines; the first note takes two
-  QChar decimal_separator;
+  char decimal_separator;
 };
 const DataTexts kGermanData = {
     u"Supernova",
@@ -148,7 +138,7 @@ const DataTexts kGermanData = {
      u"lichen Ver\u00F6ffentlichungen.",
      u"Aus Gr\u00FCnden der \u00DCbersichtlichkeit sind die Fehlerbalken in der Zeichnung "
      u"weggelassen."},
-    QLatin1Char(','),
+    ',',
 };
 const DataTexts kEnglishData = {
     u"Supernova",
@@ -156,11 +146,25 @@ const DataTexts kEnglishData = {
     {u"Redshift z", u"from spectra"},
     {u"The data for the light curves are taken from the scientific publications named in",
      u"the table.", u"For the sake of clarity, the error bars have been left out of the drawing."},
-    QLatin1Char('.'),
+    '.',
 };
 
 const DataTexts& DataTextsIn(Language language) {
   return language == Language::English ? kEnglishData : kGermanData;
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The source the data page names for a supernova's light curve.
+std::string_view SourceOf(std::string_view designation) {
+  for (const LightCurveSource& source : DataPageSources) {
+    if (source.Designation == designation) {
+      return source.Source;
+    }
+  }
+  return {};
 }
 
 // The baseline that centres a line's ascender-to-descender height in the rows top to bottom
@@ -202,19 +206,20 @@ void DrawTable(QImage& image, const DataTexts& texts) {
   DrawCentred(image, font, QString::fromUtf16(texts.redshift[0]), third_centre, upper);
   DrawCentred(image, font, QString::fromUtf16(texts.redshift[1]), third_centre, lower);
 
-  for (std::size_t i = 0; i < kDataRows.size(); ++i) {
+  // The rows: the supernova, the source of its light curve and its redshift from the spectra.
+  static_assert(DataPageRedshifts.size() == kRowRules.size());
+  static_assert(DataPageSources.size() == kRowRules.size());
+  for (std::size_t i = 0; i < DataPageRedshifts.size(); ++i) {
     const int top = kRowRules[i];
     const int bottom = i + 1 < kRowRules.size() ? kRowRules[i + 1] : kFrameBottom;
     const int baseline = CentredBaseline(font, top, bottom);
-    const DataRow& row = kDataRows[i];
-    DrawCentred(image, font, QString::fromUtf16(row.supernova), first_centre, baseline);
-    DrawTextAt(image, font, QString::fromUtf16(row.source),
-               QPoint(kColumnRules[0] + 10,
-                      baseline + InkRect(font, QString::fromUtf16(row.source)).top()),
-               Qt::black);
+    const SpectraRedshift& row = DataPageRedshifts[i];
+    const QString source = FromUtf8(SourceOf(row.Designation));
+    DrawCentred(image, font, FromUtf8(row.Designation), first_centre, baseline);
+    DrawTextAt(image, font, source,
+               QPoint(kColumnRules[0] + 10, baseline + InkRect(font, source).top()), Qt::black);
     // The figures share the baseline of the row's other text.
-    const QString redshift =
-        QString::fromUtf16(row.redshift).replace(QLatin1Char(','), texts.decimal_separator);
+    const QString redshift = FromUtf8(row.Text(std::string(1, texts.decimal_separator)));
     DrawCentred(image, figures, redshift, third_centre, baseline, figure_ink);
   }
 }
