@@ -18,7 +18,8 @@
 //   onPresent            called after every picture the page shows, if set
 //   firstFrame           when the window first showed its picture, in ms from the navigation
 import core from "lichtkurven:core";
-import { BAR_NAMES, decimalSeparator } from "./form.js";
+import { BAR_NAMES } from "lichtkurven:form";
+import { decimalSeparator } from "./form.js";
 import { start } from "./page.js";
 import { touchBands } from "./touch.js";
 
