@@ -239,6 +239,9 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_set_language(std::int32_t english, std::int
     return -1;
   }
   PageLanguage = english != 0 ? lk::Language::English : lk::Language::German;
+  // The old picture goes before the new one is made: the core's fixed memory has no room for a
+  // third picture of the plot's size beside the bytes passed in and the plot's own.
+  core->SetReferencePicture(Bitmap(1, 1));
   core->ChangeLanguage(PageLanguage, IncomingPicture(width, height));
   return 0;
 }

@@ -36,7 +36,8 @@ const lichtkurven = {
     Number(document.getElementById(name).getAttribute("aria-valuenow"))),
   enabled: () => BAR_NAMES.map((name) =>
     document.getElementById(name).getAttribute("aria-disabled") !== "true"),
-  language: document.documentElement.lang,
+  // The page's language now ("de" or "en").
+  get language() { return document.documentElement.lang; },
   describe: () => app.form.description(),
   separator: () => decimalSeparator(navigator.language),
   scrollTo: (bar, position) => app.form.scroll(bar, position),
@@ -80,8 +81,6 @@ new MutationObserver((records) => { announcements += records.length; })
   .observe(document.getElementById("plotDescription"), { childList: true });
 
 const starting = start(watched);
-// The language is chosen at once, before the core starts.
-lichtkurven.language = document.documentElement.lang;
 starting.then((started) => {
   if (started.error) {
     lichtkurven.error = started.error;

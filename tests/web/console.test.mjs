@@ -44,7 +44,9 @@ test("no console error or policy breach on load and in use", async () => {
   await click(page, "#RadioButton3");
   await page.waitForFunction(() =>
     document.getElementById("plotDescription").textContent.startsWith("Referenz-Lichtkurve"));
-  await Promise.all([page.waitForNavigation({ waitUntil: "load" }), click(page, "#languageEn")]);
+  await click(page, "#languageEn");
+  await page.waitForFunction(() => document.documentElement.lang === "en");
+  await page.reload({ waitUntil: "load" });
   await started(page);
   await click(page, "#RadioButton4");
   await click(page, "#Button2");
