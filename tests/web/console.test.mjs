@@ -46,8 +46,11 @@ test("no console error or policy breach on load and in use", async () => {
     document.getElementById("plotDescription").textContent.startsWith("Referenz-Lichtkurve"));
   await click(page, "#languageEn");
   await page.waitForFunction(() => document.documentElement.lang === "en");
-  await page.reload({ waitUntil: "load" });
+  // The page loaded again in its language, as a second entry of the tab's history (which keeps
+  // the tab open at "Ende").
+  await page.goto(`${productUrl}?lang=en&again`, { waitUntil: "load" });
   await started(page);
+  assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
   await click(page, "#RadioButton4");
   await click(page, "#Button2");
   await page.waitForSelector("#endScreen:not([hidden])");
