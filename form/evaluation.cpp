@@ -57,6 +57,8 @@ std::string_view LabTextOf(LabText text, Language language) {
                   language);
     case LabText::ReadFailed:
       return Text(LK_TRANSLATE("lk::Lab", "Die Datei „%1“ konnte nicht gelesen werden."), language);
+    case LabText::DocumentName:
+      return Text(LK_TRANSLATE("lk::Lab", "lichtkurven-auswertung"), language);
     case LabText::PrintTitle:
       break;
   }

@@ -33,6 +33,7 @@ enum class LabText {
   SaveFailed,     // "%1" the file, "%2" the reason
   ReadFailed,     // "%1" the file
   PrintTitle,     // the printed page's title
+  DocumentName,   // the name offered for the saved table and the printed page, without extension
 };
 std::string_view LabTextOf(LabText text, Language language);
 

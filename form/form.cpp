@@ -373,7 +373,21 @@ void FormCore::Record() {
   if (first) {
     view_.EnableControl(FormControl::Button9, true);
   }
+  lastRecord_ = estimate;
   view_.ShowLab(RecordStatusText(estimate, decimalSeparator_, language_));
+}
+
+void FormCore::ChangeLanguage(Language language, Bitmap reference) {
+  language_ = language;
+  reference_ = std::move(reference);
+  if (Mode() == FormMode::Reference) {
+    CopyReference(host_);
+    PresentBackBuffer(host_);
+  } else {
+    RedrawPlot();
+  }
+  view_.ShowLab(lastRecord_ ? RecordStatusText(*lastRecord_, decimalSeparator_, language_)
+                            : std::string());
 }
 
 std::string FormCore::LabFileBytes() const {
@@ -382,8 +396,7 @@ std::string FormCore::LabFileBytes() const {
 }
 
 std::string FormCore::LabFileName() const {
-  return language_ == Language::English ? "light-curves-evaluation.csv"
-                                        : "lichtkurven-auswertung.csv";
+  return std::string(LabTextOf(LabText::DocumentName, language_)) + ".csv";
 }
 
 bool FormCore::Save() {

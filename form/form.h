@@ -234,6 +234,11 @@ class FormCore {
 
   void SetLanguage(Language language) { language_ = language; }
   Language TextLanguage() const { return language_; }
+  // The window's language changed while it runs, with the reference picture of that language:
+  // the plot is drawn again over it (the reference alone, or the supernova at its positions) and
+  // the evaluation, its diagram and the status line of the last record are shown again in the
+  // language. The choice, the positions, the page and the records stay.
+  void ChangeLanguage(Language language, Bitmap reference);
   // The settle timer ran out.
   void SettleTimerExpired();
 
@@ -315,6 +320,8 @@ class FormCore {
   SettlePolicy announcer_;
   Lab lab_;
   Language language_ = Language::German;
+  // The estimate recorded last, whose status line a change of language tells again.
+  std::optional<LabEstimate> lastRecord_;
   bool asking_ = false;
   bool ending_ = false;
 };

@@ -176,9 +176,14 @@ constexpr std::array Controls{
     ButtonSpec("Button3", "infoBack", "Panel4", ControlRect{320, 640, 121, 25},
                TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "zurück")}, 0, FormControl::Button3,
                FormPage::Info),
-    LabelSpec("Label6", "credit", "Panel4", ControlRect{600, 656, 148, 16}, F::WhiteText,
-              TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Lichtkurven-Team 2026")},
-              FormPage::Info),
+    [] {
+      ControlSpec spec =
+          LabelSpec("Label6", "credit", "Panel4", ControlRect{600, 656, 148, 16}, F::WhiteText,
+                    TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Lichtkurven-Team 2026")},
+                    FormPage::Info);
+      spec.AutoWidth = true;
+      return spec;
+    }(),
 
     // The data page.
     Make("Image3", "dataPicture", K::Image, "Panel5", ControlRect{24, 64, 716, 460}, {}, F::Window,

@@ -134,6 +134,7 @@ struct ControlSpec {
   std::optional<ScrollBarId> Bar;  // for a scroll bar: which one
   bool Raised = false;             // a panel with the raised edge one pixel wide
   bool WordWrap = false;           // a label that breaks its caption into lines
+  bool AutoWidth = false;          // a label as wide as its caption, whatever its width
   bool HiddenAtStart = false;
   TextAlign Align = TextAlign::Left;
 };

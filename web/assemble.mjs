@@ -8,7 +8,8 @@ import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync, renameSync } from "node:fs";
 import { join } from "node:path";
 import { bundle } from "./bundle.mjs";
-import { NAMED_TEXTS, readPageTexts } from "./texts.mjs";
+import { describeForm, fillPanels, formModule, formStyle, pngSize } from "./form_page.mjs";
+import { catalogueKey, readPageTexts } from "./texts.mjs";
 
 const args = { test: false };
 for (let i = 2; i < process.argv.length; ++i) {
@@ -49,10 +50,14 @@ if (license.includes("--")) {
   throw new Error("the font licence contains --");
 }
 
-// The page's texts: the German ones it takes by name, and every translation of the program's
-// German texts, from the translation files that the desktop program uses too.
+// The page's texts by their names in both languages, the English table of the translation
+// catalogue, and the window as the form core describes it.
 const texts = readPageTexts(args.texts);
-const english = texts.english;
+const german = (name) => {
+  if (!Object.hasOwn(texts.named, name)) throw new Error(`no text named ${name}`);
+  return texts.named[name].de;
+};
+const form = describeForm(texts.form);
 // Inside a script: no "</" may end it early.
 const scriptJson = (value) => JSON.stringify(value).replace(/</g, "\\u003c");
 
@@ -62,13 +67,23 @@ const pageModules = ["page.js", "bridge.js", "form.js", "scrollbar.js", "texts.j
 const modules = new Map(pageModules.map((name) => [`./${name}`, read(`web/${name}`)]));
 modules.set("lichtkurven:assets", [
   `export const reference = "data:image/png;base64,${base64("assets/reference.png")}";`,
-  "// The English edition: the translations of the program's texts and its pictures.",
+  "// The English edition's pictures.",
   "export const english = Object.freeze({",
-  `  texts: Object.freeze(${scriptJson(english)}),`,
   `  reference: "data:image/png;base64,${base64("assets/reference-en.png")}",`,
   `  info: "data:image/png;base64,${base64("assets/info-en.png")}",`,
   `  data: "data:image/png;base64,${base64("assets/data-en.png")}",`,
   "});",
+].join("\n"));
+modules.set("lichtkurven:form", formModule(form));
+// Of the catalogue, the part the captions take.
+const captionCatalogue = Object.fromEntries(texts.form.controls.filter((c) => c.german !== "")
+  .map((c) => catalogueKey(c.context, c.german)).map((key) => [key, texts.catalogue[key]]));
+modules.set("lichtkurven:texts", [
+  "// The page's texts by their names in German and English, and the English table of the",
+  "// translation catalogue keyed by context and German text (see texts.mjs), as far as the",
+  "// form's captions need it.",
+  `export const named = Object.freeze(${scriptJson(texts.named)});`,
+  `export const catalogue = Object.freeze(${scriptJson(captionCatalogue)});`,
 ].join("\n"));
 // The core's script as emscripten writes it, and its WebAssembly as base64, for the module
 // factory to instantiate from memory (a fetch of it would be refused from file://).
@@ -82,24 +97,22 @@ const values = {
   FONT_LICENSE: license.trimEnd(),
   FONT_SANS: base64("web/fonts/DejaVuSans.woff2"),
   FONT_CONDENSED_BOLD: base64("web/fonts/DejaVuSansCondensed-Bold.woff2"),
-  STYLE: read("web/style.css"),
-  INFO_PNG: base64("assets/info.png"),
-  DATA_PNG: base64("assets/data.png"),
-  INFO_NAME: escapeHtml(texts.german.InfoPageName),
-  INFO_TEXT: paragraphs(texts.german.InfoPageText),
-  DATA_NAME: escapeHtml(texts.german.DataPageName),
-  DATA_TEXT: paragraphs(texts.german.DataPageText),
-  NO_WASM: escapeHtml(texts.german.NoWebAssembly),
-  ENDED: escapeHtml(texts.german.Ended),
-  RESTART: escapeHtml(texts.german.Restart),
-  LANGUAGES: escapeHtml(texts.german.Languages),
-  FAILURE: escapeHtml(texts.german.Failure),
+  STYLE: formStyle(form) + read("web/style.css"),
   APP: scriptText(app),
 };
-// The lab's texts by their names: LabAnswerSave fills @LAB_ANSWER_SAVE@.
-for (const name of NAMED_TEXTS.filter((n) => n.startsWith("Lab"))) {
-  values[name.replace(/(?<=[a-z0-9])(?=[A-Z])/g, "_").toUpperCase()] = escapeHtml(texts.german[name]);
+// The page's texts by their names, in German: LabAnswerSave fills @LAB_ANSWER_SAVE@, and a text
+// of paragraphs one <p> a line.
+for (const name of Object.keys(texts.named)) {
+  const text = german(name);
+  values[name.replace(/(?<=[a-z0-9])(?=[A-Z])/g, "_").toUpperCase()] =
+    text.includes("\n") ? paragraphs(text) : escapeHtml(text);
 }
+// The pages' pictures, at their own sizes.
+const picture = (key) => {
+  const path = { INFO_PNG: "assets/info.png", DATA_PNG: "assets/data.png" }[key];
+  const bytes = readFileSync(join(source, path));
+  return { base64: bytes.toString("base64"), ...pngSize(bytes) };
+};
 
 const fill = (text, table) => text.replace(/@([A-Z_]+)@/g, (whole, key) => {
   if (!(key in table)) {
@@ -107,7 +120,7 @@ const fill = (text, table) => text.replace(/@([A-Z_]+)@/g, (whole, key) => {
   }
   return table[key];
 });
-const filled = fill(read("web/page.html"), { ...values, CSP_SCRIPTS: "@CSP_SCRIPTS@",
+const filled = fill(fillPanels(read("web/page.html"), form, german, picture), { ...values, CSP_SCRIPTS: "@CSP_SCRIPTS@",
                                             CSP_STYLES: "@CSP_STYLES@" });
 // The policy allows exactly the page's own scripts and styles, by the hashes of their texts.
 // The elements are the template's own and the texts hold no end tag (checked above), so each

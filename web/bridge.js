@@ -78,6 +78,17 @@ class Bridge {
     });
   }
 
+  // The page's language changed, with the reference picture of that language (RGBA bytes, rows
+  // from the top): the core draws and tells again what depends on it.
+  setLanguage(rgba, width, height, english) {
+    this.call("lk_set_language", (core) => {
+      this.passIn(core, rgba);
+      if (core._lk_set_language(english ? 1 : 0, width, height) !== 0) {
+        this.fail("lk_set_language", "argument");
+      }
+    });
+  }
+
   setDecimalSeparator(text) {
     this.call("lk_set_decimal_separator", (core) => {
       core._lk_set_decimal_separator(this.passIn(core, this.encoder.encode(text)));

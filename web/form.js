@@ -14,32 +14,19 @@
 // RadioButton1..6, Button1..11, Label5, Panel4 (the info page), Panel5 (the data page), Panel6
 // (the evaluation page).
 
-// The scroll bars in the window's order; their ranges and start positions come from the core.
-export const BAR_NAMES = Object.freeze(["xscrollbar", "yscrollbar", "stretch"]);
+// The window's tables, written from the form core's description of it: the radio buttons from
+// top to bottom with what each chooses (CHOICES), the core's tab stops by their numbers
+// (TAB_ORDER, "choice" the chosen radio button), the pages' panels by the core's numbers (PAGES).
+import { CHOICES, PAGES, TAB_ORDER } from "lichtkurven:form";
 
 // The choice of the reference light curve alone; every other choice is a catalogue index.
 export const REFERENCE = -1;
-
-// The radio buttons from top to bottom and what each chooses: the reference, or the catalogue
-// entry with that index (the catalogue's order: SN 1995K, SN 1997ck, SN 2002fw, SN 2002kd,
-// SN 2003eq).
-export const CHOICES = Object.freeze([
-  Object.freeze({ radio: "RadioButton3", entry: REFERENCE }),
-  Object.freeze({ radio: "RadioButton1", entry: 0 }),
-  Object.freeze({ radio: "RadioButton5", entry: 3 }),
-  Object.freeze({ radio: "RadioButton6", entry: 4 }),
-  Object.freeze({ radio: "RadioButton2", entry: 1 }),
-  Object.freeze({ radio: "RadioButton4", entry: 2 }),
-]);
 
 // The screen-reader text of the plot follows once the plot has stayed unchanged this long.
 export const SETTLE_MILLISECONDS = 250;
 
 const PUSH_BUTTONS = ["Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7",
                       "Button8", "Button9", "Button10", "Button11"];
-
-// The pages by the core's numbers.
-const PAGES = Object.freeze({ Panel4: 1, Panel5: 2, Panel6: 3 });
 
 // The answers to the question of "Ende", by the core's numbers.
 const ANSWERS = Object.freeze({ save: 0, discard: 1, cancel: 2 });
@@ -73,13 +60,6 @@ export function decimalSeparator(locale) {
 const SCROLL_KEYS = Object.freeze({
   ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, PageUp: 4, PageDown: 5, Home: 6, End: 7,
 });
-
-// The controls that take the focus, by the core's numbers for them (the order of Tab is the
-// core's); "choice" is the chosen radio button.
-const TAB_ORDER = Object.freeze(["xscrollbar", "yscrollbar", "stretch", "Edit1", "choice",
-                                 "Button2", "Button5", "Button1", "Button3", "Button4",
-                                 "Button6", "Button7", "Button8", "Button9", "Button10",
-                                 "Button11"]);
 
 // A wheel event's movement, sideways and upright, in eighths of a degree as the window's toolkit
 // gives them: away from the user positive, a wheel notch 120, which is about 100 pixels in the
@@ -321,6 +301,13 @@ class Form {
   description() {
     this.useSeparator();
     return this.bridge.describe();
+  }
+
+  // The page's language changed, with the reference picture of that language ({ rgba, width,
+  // height }); the core redraws and tells again what depends on the language.
+  setLanguage(language, picture) {
+    this.useSeparator();
+    this.bridge.setLanguage(picture.rgba, picture.width, picture.height, language === "en");
   }
 
   // Tells the core the decimal separator before it first writes a number.

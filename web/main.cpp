@@ -158,6 +158,27 @@ std::string IncomingText(std::int32_t bytes) {
                      static_cast<std::size_t>(bytes));
 }
 
+// Whether a picture of the given size fits the bytes passed in; if not, the page hears why.
+bool PictureFits(std::int32_t width, std::int32_t height) {
+  if (width <= 0 || height <= 0 ||
+      static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 > Incoming.size()) {
+    PageRefuse("the reference picture does not fit what was passed in");
+    return false;
+  }
+  return true;
+}
+
+// The picture passed in as RGBA bytes, rows from the top; it must fit (PictureFits).
+Bitmap IncomingPicture(std::int32_t width, std::int32_t height) {
+  Bitmap picture(width, height);
+  Color* pixels = picture.Pixels();
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  for (std::size_t i = 0; i < count; ++i) {
+    pixels[i] = lk::MakeColor(Incoming[4 * i], Incoming[4 * i + 1], Incoming[4 * i + 2]);
+  }
+  return picture;
+}
+
 // Files passed in for "Öffnen…", gathered until lk_open_files reads them all at once.
 struct PendingFile {
   std::string Name;
@@ -197,21 +218,31 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* lk_incoming(std::int32_t bytes) {
 // fit what was passed in.
 EMSCRIPTEN_KEEPALIVE std::int32_t lk_start(std::int32_t width, std::int32_t height,
                                            std::int32_t english) {
-  if (width <= 0 || height <= 0 ||
-      static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 > Incoming.size()) {
-    PageRefuse("the reference picture does not fit what was passed in");
+  if (!PictureFits(width, height)) {
     return -1;
   }
-  Bitmap reference(width, height);
-  Color* pixels = reference.Pixels();
-  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  for (std::size_t i = 0; i < count; ++i) {
-    pixels[i] = lk::MakeColor(Incoming[4 * i], Incoming[4 * i + 1], Incoming[4 * i + 2]);
-  }
   PageLanguage = english != 0 ? lk::Language::English : lk::Language::German;
-  Core = std::make_unique<lk::FormCore>(View, std::move(reference), ",");
+  Core = std::make_unique<lk::FormCore>(View, IncomingPicture(width, height), ",");
   Core->SetLanguage(PageLanguage);
   Core->FormCreate();
+  return 0;
+}
+
+// The page's language changed (0 German, 1 English), with the reference picture of that
+// language, RGBA bytes of the given size passed in before: the core draws the plot again over it
+// and tells the evaluation again in the language; choice, positions and records stay. Returns 0,
+// or -1 when the picture does not fit what was passed in.
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_set_language(std::int32_t english, std::int32_t width,
+                                                  std::int32_t height) {
+  lk::FormCore* core = Started();
+  if (core == nullptr || !PictureFits(width, height)) {
+    return -1;
+  }
+  PageLanguage = english != 0 ? lk::Language::English : lk::Language::German;
+  // The old picture goes before the new one is made: the core's fixed memory has no room for a
+  // third picture of the plot's size beside the bytes passed in and the plot's own.
+  core->SetReferencePicture(Bitmap(1, 1));
+  core->ChangeLanguage(PageLanguage, IncomingPicture(width, height));
   return 0;
 }
 

@@ -2,24 +2,25 @@
 // of the user's input to the form. The plot comes from the core (compiled from the same sources
 // as the desktop program) through the bridge; the form's behaviour lives in form.js.
 import { english, reference } from "lichtkurven:assets";
+import { BAR_NAMES, CHOICES, CONTROLS, LAYOUT } from "lichtkurven:form";
 import { startCore } from "./bridge.js";
-import { BAR_NAMES, CHOICES, chooseLanguage, createForm } from "./form.js";
+import { chooseLanguage, createForm } from "./form.js";
 import { ScrollBar } from "./scrollbar.js";
-import { translator } from "./texts.js";
+import { namedText, translate } from "./texts.js";
 import { bindTouchBands } from "./touch.js";
 
 // The form's size: as the window (the control panels beside the plot), and upright (the plot
-// over the two panels side by side, see .upright in style.css); the panels' sizes and the room
-// between them.
-const DESIGN_WIDTH = 1017;
-const DESIGN_HEIGHT = 689;
-const UPRIGHT_WIDTH = 761;
-const UPRIGHT_HEIGHT = 1177;
-const PLOT_HEIGHT = 681;
-const PANEL_WIDTH = 249;
-const PANEL2_HEIGHT = 489;
-const PANEL3_HEIGHT = 185;
-const GAP = 7;
+// over the two panels side by side, see .upright in the style sheet); the panels' sizes and the
+// room between them. All from the form core's description of the window.
+const DESIGN_WIDTH = LAYOUT.designWidth;
+const DESIGN_HEIGHT = LAYOUT.designHeight;
+const UPRIGHT_WIDTH = LAYOUT.uprightWidth;
+const UPRIGHT_HEIGHT = LAYOUT.uprightHeight;
+const PLOT_HEIGHT = LAYOUT.plotHeight;
+const PANEL_WIDTH = CONTROLS.Panel2.width;
+const PANEL2_HEIGHT = CONTROLS.Panel2.height;
+const PANEL3_HEIGHT = CONTROLS.Panel3.height;
+const GAP = LAYOUT.gap;
 
 const $ = (id) => document.getElementById(id);
 
@@ -32,40 +33,58 @@ function pageLanguage() {
   return chooseLanguage(location.search, languages);
 }
 
-// A page picture's text for screen readers, one paragraph a line.
-function translatePageText(id, tr) {
-  const german = Array.from($(id).querySelectorAll("p"), (p) => p.textContent);
-  $(id).textContent = "";
-  for (const line of tr(german.join("\n")).split("\n")) {
-    const p = document.createElement("p");
-    p.textContent = line;
-    $(id).appendChild(p);
-  }
-}
+// The German pages' pictures, as the markup holds them.
+let germanPictures = null;
 
-// Puts the page into its language: texts, names, the pages' pictures and their texts.
-function translatePage(language, tr) {
+// Puts the page into its language: the captions of the form by their keys in the translation
+// catalogue, the page's own texts and names by their names, the pages' pictures and their texts.
+function translatePage(language) {
   document.documentElement.lang = language;
   for (const link of document.querySelectorAll("#languages a")) {
     link.setAttribute("aria-current", link.lang === language ? "true" : "false");
   }
   $("languages").hidden = false;
-  if (language !== "en") return;
-  const texts = document.querySelectorAll(
-    "#Form1 .label, #Form1 .radio span, #Form1 button, #endScreen p, #restart, #noWasm, " +
-    "#failure p:first-child, #failureRestart");
-  for (const element of texts) element.textContent = tr(element.textContent);
-  for (const named of document.querySelectorAll("[aria-label], img[alt]")) {
-    if (named.hasAttribute("aria-label")) {
-      named.setAttribute("aria-label", tr(named.getAttribute("aria-label")));
-    }
-    if (named.hasAttribute("alt")) named.alt = tr(named.alt);
+  for (const [name, control] of Object.entries(CONTROLS)) {
+    if (control.caption === null) continue;
+    const element = $(name);
+    const shown = control.kind === "RadioButton" ? element.querySelector("span") : element;
+    shown.textContent = translate(control.caption, language);
   }
-  translateLab(tr);
-  translatePageText("Image2Text", tr);
-  translatePageText("Image3Text", tr);
-  $("Image2").querySelector("img").src = english.info;
-  $("Image3").querySelector("img").src = english.data;
+  for (const element of document.querySelectorAll("[data-text]")) {
+    element.textContent = namedText(element.dataset.text, language);
+  }
+  for (const element of document.querySelectorAll("[data-label]")) {
+    element.setAttribute("aria-label", namedText(element.dataset.label, language));
+  }
+  for (const element of document.querySelectorAll("[data-alt]")) {
+    element.alt = namedText(element.dataset.alt, language);
+  }
+  // A page picture's text for screen readers, one paragraph a line.
+  for (const element of document.querySelectorAll("[data-paragraphs]")) {
+    element.replaceChildren(...namedText(element.dataset.paragraphs, language).split("\n")
+      .map((line) => {
+        const p = document.createElement("p");
+        p.textContent = line;
+        return p;
+      }));
+  }
+  const info = $("Image2").querySelector("img");
+  const data = $("Image3").querySelector("img");
+  if (germanPictures === null) germanPictures = { info: info.src, data: data.src };
+  const pictures = language === "en" ? english : germanPictures;
+  if (info.src !== pictures.info) info.src = pictures.info;
+  if (data.src !== pictures.data) data.src = pictures.data;
+}
+
+// The address of the page in a language, for a reload to keep it.
+function rememberLanguage(language) {
+  try {
+    const address = new URL(location.href);
+    address.searchParams.set("lang", language);
+    history.replaceState(history.state, "", address.href);
+  } catch {
+    // an address that cannot change keeps the language of its start
+  }
 }
 
 // ---- Messages instead of the window -------------------------------------------------------------
@@ -75,18 +94,20 @@ function showNoWebAssembly() {
   $("noWasm").hidden = false;
 }
 
+// The kinds of fault by the names of their texts.
 const FAULTS = {
-  abort: "Abbruch des Kerns",
-  exception: "Ausnahme im Kern",
-  argument: "ungültiges Argument",
-  error: "Fehler der Seite",
+  abort: "FaultAbort",
+  exception: "FaultException",
+  argument: "FaultArgument",
+  error: "FaultError",
 };
 
 // The core has failed: the window goes, a message says so and offers a new start.
-function showFailure(fault, tr) {
+function showFailure(fault) {
   $("viewport").hidden = true;
   $("endScreen").hidden = true;
-  $("failureDetail").textContent = `${fault.call}: ${tr(FAULTS[fault.kind] || FAULTS.error)}` +
+  const kind = namedText(FAULTS[fault.kind] || FAULTS.error, document.documentElement.lang);
+  $("failureDetail").textContent = `${fault.call}: ${kind}` +
                                    (fault.detail ? ` (${fault.detail})` : "");
   $("failure").hidden = false;
   $("failureRestart").focus();
@@ -357,16 +378,6 @@ function bindControls(form, bridge) {
 // and opening its table as files, printing it, and the question of "Ende" while records are
 // unsaved. What happens is the core's; this shows it and hands the browser's files to it.
 
-// The lab's texts that the markup holds in German and the elements of the translation above
-// leave out.
-function translateLab(tr) {
-  const texts = document.querySelectorAll("#printTitle, #Table1 th, #saveQuestion p, " +
-                                          "#saveQuestion button");
-  for (const element of texts) {
-    if (element.children.length === 0) element.textContent = tr(element.textContent);
-  }
-}
-
 // The last file offered for saving, whose address is given up at the next one (the browser gives
 // up the last one with the page).
 let offeredFile = null;
@@ -465,6 +476,13 @@ function bindLab(form) {
     $("openMessage").textContent = await openChosenFiles(form, chosen);
   });
   $("Button11").addEventListener("click", () => window.print());
+  // What is printed is named in the page's language (a printer's file takes the document's
+  // title).
+  const title = document.title;
+  window.addEventListener("beforeprint", () => {
+    document.title = namedText("LabDocumentName", document.documentElement.lang);
+  });
+  window.addEventListener("afterprint", () => { document.title = title; });
 
   // The question of "Ende": each answer closes it with its name, Esc with none (Abbrechen).
   const question = $("saveQuestion");
@@ -486,6 +504,41 @@ function bindLab(form) {
 
 // ---- Start --------------------------------------------------------------------------------------
 
+// The pixels of a decoded picture: RGBA bytes, rows from the top.
+function pixelsOf(image) {
+  const canvas = document.createElement("canvas");
+  canvas.width = image.width;
+  canvas.height = image.height;
+  const context = canvas.getContext("2d", { willReadFrequently: true });
+  context.drawImage(image, 0, 0);
+  return context.getImageData(0, 0, image.width, image.height).data;
+}
+
+// The "DE | EN" switch beside the form: the page changes its language in place, through the
+// core, which draws the plot again over the reference picture of the language and tells again
+// what it says; the choice, the positions, the records and the opened files stay.
+function bindLanguages(form, bridge) {
+  let switching = Promise.resolve();
+  const change = async (language) => {
+    if (language === document.documentElement.lang || bridge.failed) return;
+    const image = await decodeImage(language === "en" ? english.reference : reference);
+    form.setLanguage(language, { rgba: pixelsOf(image), width: image.width,
+                                 height: image.height });
+    if (bridge.failed) return;
+    translatePage(language);
+    $("PaintBox1").setAttribute("aria-label", bridge.plotAreaName());
+    rememberLanguage(language);
+  };
+  for (const link of document.querySelectorAll("#languages a")) {
+    link.addEventListener("click", (event) => {
+      event.preventDefault();
+      switching = switching.then(() => change(link.lang)).catch((error) => {
+        console.error(`Lichtkurven: language: ${error}`);
+      });
+    });
+  }
+}
+
 function decodeImage(source) {
   return new Promise((resolve, reject) => {
     const image = new Image();
@@ -506,8 +559,7 @@ function decodePages() {
 // page then says why).
 export async function start(core) {
   const language = pageLanguage();
-  const tr = translator(language, english.texts);
-  translatePage(language, tr);
+  translatePage(language);
   $("failureRestart").addEventListener("click", () => location.reload());
 
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
@@ -526,7 +578,7 @@ export async function start(core) {
     failed: (fault) => {
       failed = fault;
       console.error(`Lichtkurven: ${fault.call}: ${fault.kind} ${fault.detail}`);
-      showFailure(fault, tr);
+      showFailure(fault);
     },
   };
 
@@ -561,6 +613,7 @@ export async function start(core) {
   form.create();
   bindControls(form, bridge);
   bindLab(form);
+  bindLanguages(form, bridge);
   bindPlot(form, canvas);
   bindTouchBands($("Form1"), (bar, event) => shown.bars[BAR_NAMES.indexOf(bar.id)].press(event));
   window.addEventListener("resize", fit);

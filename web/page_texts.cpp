@@ -1,20 +1,34 @@
-// Prints the page's texts as JSON for web/assemble.mjs, which runs this program at build time:
-//   {"german": {name: text, ...}, "translations": [[context, German, English], ...]}
-// the German texts that the page's markup takes by name (the pages' pictures, the page's own
-// messages and the lab's controls), and every translated text of the program's translation files,
-// from the core's table.
+// Prints what the page is made of as JSON for web/assemble.mjs, which runs this program at build
+// time:
+//   {"named": {name: [German, English], ...},
+//    "catalogue": [[context, German, English], ...],
+//    "form": {"window": {...}, "controls": [{...}, ...], "tabStops": [...], "tabOrder": [...],
+//             "ranges": [[minimum, maximum, start], ...]}}
+// the texts that the page takes by name in both languages (the pages' pictures, the page's own
+// messages, the names of the window's parts and the lab's texts), every translated text of the
+// program's translation files from the core's table, and the window as the form core describes
+// it (form/form_description.h), from which the page's controls, their places and its tables are
+// written.
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "form/evaluation.h"
+#include "form/form.h"
+#include "form/form_description.h"
+#include "plot/description.h"
 #include "texts/page_pictures.h"
 #include "texts/translate.h"
 
 namespace {
 
+using lk::Language;
+
 // The page's own texts, which the window does not have.
+constexpr std::string_view PageContext = "lk::Page";
 constexpr std::string_view NoWebAssembly =
     LK_TRANSLATE("lk::Page",
                  "Dieser Browser kann Lichtkurven nicht ausführen, weil ihm WebAssembly fehlt oder "
@@ -33,31 +47,205 @@ constexpr std::string_view Faults[] = {
     LK_TRANSLATE("lk::Page", "Abbruch des Kerns"), LK_TRANSLATE("lk::Page", "Ausnahme im Kern"),
     LK_TRANSLATE("lk::Page", "ungültiges Argument"), LK_TRANSLATE("lk::Page", "Fehler der Seite")};
 
+// The names of the window and its panels for screen readers, as the desktop window gives them.
+constexpr std::string_view AccessibilityContext = "Accessibility";
+constexpr std::pair<std::string_view, std::string_view> PartNames[] = {
+    {"Form1Name", LK_TRANSLATE("Accessibility", "Lichtkurven")},
+    {"Panel1Name", LK_TRANSLATE("Accessibility", "Diagramm")},
+    {"Panel2Name", LK_TRANSLATE("Accessibility", "Auswahl und Regler")},
+    {"Panel3Name", LK_TRANSLATE("Accessibility", "Schaltflächen")},
+    {"Panel4Name", LK_TRANSLATE("Accessibility", "Info-Seite")},
+    {"Panel5Name", LK_TRANSLATE("Accessibility", "Daten-Seite")}};
+
+// A text in both languages.
+using Both = std::pair<std::string, std::string>;
+
+std::string Json(std::string_view text) {
+  return lk::JsonString(text);
+}
+
+std::string Json(std::int32_t value) {
+  return std::to_string(value);
+}
+
+std::string Json(bool value) {
+  return value ? "true" : "false";
+}
+
+template <typename T>
+std::string Json(const std::optional<T>& value) {
+  return value ? Json(static_cast<std::int32_t>(*value)) : "null";
+}
+
+std::string Colour(const std::optional<lk::Rgb>& colour) {
+  if (!colour) {
+    return "null";
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "\"#%02x%02x%02x\"", colour->Red, colour->Green, colour->Blue);
+  return text;
+}
+
+constexpr std::string_view KindName(lk::ControlKind kind) {
+  switch (kind) {
+    case lk::ControlKind::Panel:
+      return "Panel";
+    case lk::ControlKind::Label:
+      return "Label";
+    case lk::ControlKind::Image:
+      return "Image";
+    case lk::ControlKind::PaintBox:
+      return "PaintBox";
+    case lk::ControlKind::ScrollBar:
+      return "ScrollBar";
+    case lk::ControlKind::Edit:
+      return "Edit";
+    case lk::ControlKind::RadioButton:
+      return "RadioButton";
+    case lk::ControlKind::PushButton:
+      return "PushButton";
+    case lk::ControlKind::Table:
+      return "Table";
+  }
+  return "";
+}
+
+constexpr std::string_view FontName(lk::FontRole font) {
+  switch (font) {
+    case lk::FontRole::Window:
+      return "Window";
+    case lk::FontRole::WhiteBold:
+      return "WhiteBold";
+    case lk::FontRole::BlackBold:
+      return "BlackBold";
+    case lk::FontRole::TextBold:
+      return "TextBold";
+    case lk::FontRole::WhiteText:
+      return "WhiteText";
+    case lk::FontRole::WhiteSmall:
+      return "WhiteSmall";
+  }
+  return "";
+}
+
+std::string ControlJson(const lk::ControlSpec& spec) {
+  const std::pair<std::string_view, std::string> fields[] = {
+      {"name", Json(spec.Name)},
+      {"id", Json(spec.Id)},
+      {"kind", Json(KindName(spec.Kind))},
+      {"parent", Json(spec.Parent)},
+      {"left", Json(spec.Rect.Left)},
+      {"top", Json(spec.Rect.Top)},
+      {"width", Json(spec.Rect.Width)},
+      {"height", Json(spec.Rect.Height)},
+      {"colour", Colour(spec.Colour)},
+      {"font", Json(FontName(spec.Font))},
+      {"context", Json(spec.Caption.Context)},
+      {"german", Json(spec.Caption.German)},
+      {"tab", Json(spec.TabPosition)},
+      {"control", Json(spec.Control)},
+      {"page", Json(static_cast<std::int32_t>(spec.Page))},
+      {"entry", Json(spec.Entry)},
+      {"bar", Json(spec.Bar)},
+      {"raised", Json(spec.Raised)},
+      {"wordWrap", Json(spec.WordWrap)},
+      {"autoWidth", Json(spec.AutoWidth)},
+      {"hiddenAtStart", Json(spec.HiddenAtStart)},
+      {"align", Json(std::string_view(spec.Align == lk::TextAlign::Centre ? "centre" : "left"))}};
+  std::string out = "{";
+  const char* separator = "";
+  for (const auto& [key, value] : fields) {
+    out += separator + Json(key) + ": " + value;
+    separator = ", ";
+  }
+  return out + "}";
+}
+
+std::string FormJson() {
+  const lk::WindowSpec& window = lk::WindowDescription;
+  std::string out = "{\"window\": {\"name\": " + Json(window.Caption) +
+                    ", \"width\": " + Json(window.ClientWidth) +
+                    ", \"height\": " + Json(window.ClientHeight) +
+                    ", \"colour\": " + Colour(window.Colour) +
+                    ", \"defaultButton\": " + Json(window.DefaultButton) + "},\n\"controls\": [";
+  const char* separator = "\n  ";
+  for (const lk::ControlSpec& spec : lk::FormDescription()) {
+    out += separator + ControlJson(spec);
+    separator = ",\n  ";
+  }
+  // The core's name of every tab stop by its number, and the order of the Tab key.
+  out += "],\n\"tabStops\": [";
+  separator = "";
+  for (std::size_t i = 0; i < lk::FormControlCount; ++i) {
+    const auto control = static_cast<lk::FormControl>(i);
+    out +=
+        separator + (control == lk::FormControl::Choice ? Json(std::string_view("choice"))
+                                                        : Json(lk::ControlOfTabStop(control).Name));
+    separator = ", ";
+  }
+  out += "],\n\"tabOrder\": [";
+  separator = "";
+  for (const lk::FormControl control : lk::TabOrder) {
+    out += separator + Json(static_cast<std::int32_t>(control));
+    separator = ", ";
+  }
+  out += "],\n\"ranges\": [";
+  separator = "";
+  for (const lk::ScrollBarId bar : lk::AllScrollBars) {
+    const lk::ScrollRange& range = lk::RangeOf(bar);
+    out += separator + ("[" + Json(range.Minimum) + ", " + Json(range.Maximum) + ", " +
+                        Json(range.Start) + "]");
+    separator = ", ";
+  }
+  return out + "]}";
+}
+
 }  // namespace
 
 int main() {
-  using lk::Language;
   using lk::PagePicture;
-  const auto info = lk::DescribePagePicture(PagePicture::Info, Language::German);
-  const auto data = lk::DescribePagePicture(PagePicture::Data, Language::German);
-  const std::pair<std::string_view, std::string_view> german[] = {
-      {"InfoPageName", info.Name}, {"InfoPageText", info.Text},      {"DataPageName", data.Name},
-      {"DataPageText", data.Text}, {"NoWebAssembly", NoWebAssembly}, {"Ended", Ended},
-      {"Restart", Restart},        {"Languages", Languages},         {"Failure", Failure},
-      {"FaultAbort", Faults[0]},   {"FaultException", Faults[1]},    {"FaultArgument", Faults[2]},
-      {"FaultError", Faults[3]}};
-  // The lab's controls, its question and the header of its table, as the core names them.
+  const auto both = [](auto text) {
+    return Both{std::string(text(Language::German)), std::string(text(Language::English))};
+  };
+  const auto translated = [&](std::string_view context, std::string_view german) {
+    return both([=](Language language) { return lk::Translate(context, german, language); });
+  };
+  const auto picture = [&](PagePicture page, bool name) {
+    return both([=](Language language) {
+      const auto described = lk::DescribePagePicture(page, language);
+      return name ? described.Name : described.Text;
+    });
+  };
   using lk::LabText;
-  const auto lab = [](LabText text) { return lk::LabTextOf(text, Language::German); };
-  const auto& header = lk::EvaluationHeader(Language::German);
-  const std::pair<std::string_view, std::string_view> labTexts[] = {
-      {"LabRecord", lab(LabText::Record)},
-      {"LabEvaluation", lab(LabText::Evaluation)},
-      {"LabBack", lab(LabText::Back)},
-      {"LabSave", lab(LabText::Save)},
-      {"LabOpen", lab(LabText::Open)},
-      {"LabPrint", lab(LabText::Print)},
-      {"LabPageName", lab(LabText::PageName)},
+  const auto lab = [&](LabText text) {
+    return both([=](Language language) { return lk::LabTextOf(text, language); });
+  };
+  const auto header = [&](std::size_t column) {
+    return both([=](Language language) { return lk::EvaluationHeader(language)[column]; });
+  };
+  std::pair<std::string_view, Both> named[] = {
+      {"InfoPageName", picture(PagePicture::Info, true)},
+      {"InfoPageText", picture(PagePicture::Info, false)},
+      {"DataPageName", picture(PagePicture::Data, true)},
+      {"DataPageText", picture(PagePicture::Data, false)},
+      {"PlotName", both([](Language language) { return lk::PlotAreaName(language); })},
+      {"NoWebAssembly", translated(PageContext, NoWebAssembly)},
+      {"Ended", translated(PageContext, Ended)},
+      {"Restart", translated(PageContext, Restart)},
+      {"Languages", translated(PageContext, Languages)},
+      {"Failure", translated(PageContext, Failure)},
+      {"FaultAbort", translated(PageContext, Faults[0])},
+      {"FaultException", translated(PageContext, Faults[1])},
+      {"FaultArgument", translated(PageContext, Faults[2])},
+      {"FaultError", translated(PageContext, Faults[3])},
+      {"Form1Name", translated(AccessibilityContext, PartNames[0].second)},
+      {"Panel1Name", translated(AccessibilityContext, PartNames[1].second)},
+      {"Panel2Name", translated(AccessibilityContext, PartNames[2].second)},
+      {"Panel3Name", translated(AccessibilityContext, PartNames[3].second)},
+      {"Panel4Name", translated(AccessibilityContext, PartNames[4].second)},
+      {"Panel5Name", translated(AccessibilityContext, PartNames[5].second)},
+      // The lab's page, its question and the header of its table, as the core names them.
+      {"Panel6Name", lab(LabText::PageName)},
       {"LabTableName", lab(LabText::TableName)},
       {"LabDiagramName", lab(LabText::DiagramName)},
       {"LabQuestion", lab(LabText::Question)},
@@ -65,27 +253,25 @@ int main() {
       {"LabAnswerDiscard", lab(LabText::AnswerDiscard)},
       {"LabAnswerCancel", lab(LabText::AnswerCancel)},
       {"LabPrintTitle", lab(LabText::PrintTitle)},
-      {"LabHeaderDesignation", header[0]},
-      {"LabHeaderLight", header[1]},
-      {"LabHeaderSpectra", header[2]},
-      {"LabHeaderDeviation", header[3]}};
-  std::string out = "{\"german\": {";
+      {"LabDocumentName", lab(LabText::DocumentName)},
+      {"LabHeaderDesignation", header(0)},
+      {"LabHeaderLight", header(1)},
+      {"LabHeaderSpectra", header(2)},
+      {"LabHeaderDeviation", header(3)}};
+  std::string out = "{\"named\": {";
   const char* separator = "\n  ";
-  for (const auto& [name, text] : german) {
-    out += separator + lk::JsonString(name) + ": " + lk::JsonString(text);
+  for (const auto& [name, text] : named) {
+    out += separator + Json(name) + ": [" + Json(text.first) + ", " + Json(text.second) + "]";
     separator = ",\n  ";
   }
-  for (const auto& [name, text] : labTexts) {
-    out += separator + lk::JsonString(name) + ": " + lk::JsonString(text);
-  }
-  out += "},\n\"translations\": [";
+  out += "},\n\"catalogue\": [";
   separator = "\n  ";
   for (const lk::TranslatedText& text : lk::TranslatedTexts()) {
-    out += separator + ("[" + lk::JsonString(text.Context) + ", " + lk::JsonString(text.German) +
-                        ", " + lk::JsonString(text.English) + "]");
+    out += separator +
+           ("[" + Json(text.Context) + ", " + Json(text.German) + ", " + Json(text.English) + "]");
     separator = ",\n  ";
   }
-  out += "]}\n";
+  out += "],\n\"form\": " + FormJson() + "}\n";
   std::fputs(out.c_str(), stdout);
   return 0;
 }

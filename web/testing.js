@@ -18,7 +18,8 @@
 //   onPresent            called after every picture the page shows, if set
 //   firstFrame           when the window first showed its picture, in ms from the navigation
 import core from "lichtkurven:core";
-import { BAR_NAMES, decimalSeparator } from "./form.js";
+import { BAR_NAMES } from "lichtkurven:form";
+import { decimalSeparator } from "./form.js";
 import { start } from "./page.js";
 import { touchBands } from "./touch.js";
 
@@ -35,7 +36,8 @@ const lichtkurven = {
     Number(document.getElementById(name).getAttribute("aria-valuenow"))),
   enabled: () => BAR_NAMES.map((name) =>
     document.getElementById(name).getAttribute("aria-disabled") !== "true"),
-  language: document.documentElement.lang,
+  // The page's language now ("de" or "en").
+  get language() { return document.documentElement.lang; },
   describe: () => app.form.description(),
   separator: () => decimalSeparator(navigator.language),
   scrollTo: (bar, position) => app.form.scroll(bar, position),
@@ -79,8 +81,6 @@ new MutationObserver((records) => { announcements += records.length; })
   .observe(document.getElementById("plotDescription"), { childList: true });
 
 const starting = start(watched);
-// The language is chosen at once, before the core starts.
-lichtkurven.language = document.documentElement.lang;
 starting.then((started) => {
   if (started.error) {
     lichtkurven.error = started.error;

@@ -1,40 +1,33 @@
-// The page's texts, from the core's text table: the build's program web/page_texts.cpp (compiled
-// for Node) prints them, and the table it reads was written from the translation files by Qt's
-// lconvert at build time.
+// The page's texts and its form, from the core: the build's program web/page_texts.cpp (compiled
+// for Node) prints them, and the text table it reads was written from the translation files by
+// Qt's lconvert at build time.
 import { execFileSync } from "node:child_process";
 
-// The German texts that the page's markup takes by name.
-export const NAMED_TEXTS = ["InfoPageName", "InfoPageText", "DataPageName", "DataPageText",
-  "NoWebAssembly", "Ended", "Restart", "Languages", "Failure", "FaultAbort", "FaultException",
-  "FaultArgument", "FaultError",
-  "LabRecord", "LabEvaluation", "LabBack", "LabSave", "LabOpen", "LabPrint", "LabPageName",
-  "LabTableName", "LabDiagramName", "LabQuestion", "LabAnswerSave", "LabAnswerDiscard",
-  "LabAnswerCancel", "LabPrintTitle", "LabHeaderDesignation", "LabHeaderLight",
-  "LabHeaderSpectra", "LabHeaderDeviation"];
+// The key of a text in the translation catalogue: its context and its German words.
+export const catalogueKey = (context, german) => `${context}\u0004${german}`;
 
-// Runs the texts program and returns { german: {name: text}, english: {German: English} }. The
-// page translates by the German text alone, so a German text that two contexts translate
-// differently is an error, as is a named text without its English translation.
+// Runs the texts program and returns
+//   { named: {name: {de, en}}, catalogue: {key: English}, form }
+// the texts that the page takes by name in both languages, the English table of the catalogue
+// keyed by context and German text, and the core's description of the window. Every caption of
+// the form must have its English translation.
 export function readPageTexts(textsProgram) {
   const printed = execFileSync(process.execPath, [textsProgram], { encoding: "utf8" });
-  const { german, translations } = JSON.parse(printed);
-  const english = {};
-  const contextOf = {};
-  for (const [context, source, translation] of translations) {
-    if (Object.hasOwn(english, source) && english[source] !== translation) {
-      throw new Error(`"${source}" is "${english[source]}" in ${contextOf[source]} but ` +
-        `"${translation}" in ${context}`);
-    }
-    english[source] = translation;
-    contextOf[source] = context;
+  const parsed = JSON.parse(printed);
+  const named = {};
+  for (const [name, [de, en]] of Object.entries(parsed.named)) {
+    if (de === "" || en === "") throw new Error(`the texts program gave no text for ${name}`);
+    named[name] = { de, en };
   }
-  for (const name of NAMED_TEXTS) {
-    if (typeof german[name] !== "string" || german[name] === "") {
-      throw new Error(`the texts program gave no German text for ${name}`);
-    }
-    if (!Object.hasOwn(english, german[name])) {
-      throw new Error(`no English text for ${name}`);
+  const catalogue = {};
+  for (const [context, german, english] of parsed.catalogue) {
+    catalogue[catalogueKey(context, german)] = english;
+  }
+  for (const control of parsed.form.controls) {
+    if (control.german !== "" &&
+        !Object.hasOwn(catalogue, catalogueKey(control.context, control.german))) {
+      throw new Error(`no English caption for ${control.name}`);
     }
   }
-  return { german, english };
+  return { named, catalogue, form: parsed.form };
 }

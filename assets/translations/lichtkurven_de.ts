@@ -246,6 +246,10 @@
         <source>Punkte: %1 (eigene: %2, aus Dateien: %3; Dateien: %4)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>lichtkurven-auswertung</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lk::LabDiagram</name>

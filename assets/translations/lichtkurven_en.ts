@@ -247,6 +247,10 @@
         <source>Punkte: %1 (eigene: %2, aus Dateien: %3; Dateien: %4)</source>
         <translation>Points: %1 (own: %2, from files: %3; files: %4)</translation>
     </message>
+    <message>
+        <source>lichtkurven-auswertung</source>
+        <translation>light-curves-evaluation</translation>
+    </message>
 </context>
 <context>
     <name>lk::LabDiagram</name>

@@ -153,6 +153,10 @@ TEST(FormDescription, FontsAndColours) {
   EXPECT_TRUE(ControlNamed("Label3").WordWrap);
   EXPECT_EQ(ControlNamed("Edit1").Font, FontRole::TextBold);
   EXPECT_EQ(ControlNamed("Label6").Font, FontRole::WhiteText);
+  // The credit line takes the width of its caption, which the design's width does not hold.
+  for (const ControlSpec& spec : FormDescription()) {
+    EXPECT_EQ(spec.AutoWidth, spec.Name == "Label6") << spec.Name;
+  }
   for (const ControlSpec& spec : FormDescription()) {
     if (spec.Kind == ControlKind::PushButton) {
       EXPECT_EQ(spec.Font, FontRole::BlackBold) << spec.Name;

@@ -44,8 +44,13 @@ test("no console error or policy breach on load and in use", async () => {
   await click(page, "#RadioButton3");
   await page.waitForFunction(() =>
     document.getElementById("plotDescription").textContent.startsWith("Referenz-Lichtkurve"));
-  await Promise.all([page.waitForNavigation({ waitUntil: "load" }), click(page, "#languageEn")]);
+  await click(page, "#languageEn");
+  await page.waitForFunction(() => document.documentElement.lang === "en");
+  // The page loaded again in its language, as a second entry of the tab's history (which keeps
+  // the tab open at "Ende").
+  await page.goto(`${productUrl}?lang=en&again`, { waitUntil: "load" });
   await started(page);
+  assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
   await click(page, "#RadioButton4");
   await click(page, "#Button2");
   await page.waitForSelector("#endScreen:not([hidden])");

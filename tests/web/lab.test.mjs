@@ -464,15 +464,16 @@ test("with everything saved \"Ende\" ends at once; unsaved, the browser asks bef
   const page = await openKept();
   try {
     await record(page, RECORDS[1]);
-    // Leaving for the other language: the browser's question, answered with staying.
+    // Leaving the page (a reload): the browser's question, answered with staying.
     const asked = new Promise((resolve) => {
       page.once("dialog", async (dialog) => {
         resolve(dialog.type());
         await dialog.dismiss();
       });
     });
-    await click(page, "#languageEn");
+    const leaving = page.evaluate(() => location.reload()).catch(() => {});
     assert.equal(await asked, "beforeunload");
+    await leaving;
     assert.equal(await page.evaluate(() => document.documentElement.lang), "de");
     assert.equal(await page.$eval("#Label7", (e) => e.textContent.startsWith("SN 2002kd")), true);
 
