@@ -21,18 +21,6 @@ std::string_view Text(std::string_view german, Language language) {
 
 std::string_view LabTextOf(LabText text, Language language) {
   switch (text) {
-    case LabText::Record:
-      return Text(LK_TRANSLATE("lk::Lab", "Übernehmen"), language);
-    case LabText::Evaluation:
-      return Text(LK_TRANSLATE("lk::Lab", "Auswertung"), language);
-    case LabText::Back:
-      return Text(LK_TRANSLATE("lk::Lab", "zurück"), language);
-    case LabText::Save:
-      return Text(LK_TRANSLATE("lk::Lab", "Speichern…"), language);
-    case LabText::Open:
-      return Text(LK_TRANSLATE("lk::Lab", "Öffnen…"), language);
-    case LabText::Print:
-      return Text(LK_TRANSLATE("lk::Lab", "Drucken…"), language);
     case LabText::PageName:
       return Text(LK_TRANSLATE("lk::Lab", "Auswertungsseite"), language);
     case LabText::TableName:

@@ -16,12 +16,6 @@ namespace lk {
 // The texts of the lab's controls and messages, German in the sources and English from the
 // translation files, the same for every edition.
 enum class LabText {
-  Record,         // "Übernehmen"
-  Evaluation,     // "Auswertung"
-  Back,           // "zurück"
-  Save,           // "Speichern…"
-  Open,           // "Öffnen…"
-  Print,          // "Drucken…"
   PageName,       // the evaluation page, for screen readers
   TableName,      // the table, for screen readers
   DiagramName,    // the diagram, for screen readers

@@ -224,6 +224,10 @@ std::span<const ControlSpec> FormDescription() {
   return Controls;
 }
 
+std::string_view CaptionOf(const ControlSpec& control, Language language) {
+  return Translate(control.Caption.Context, control.Caption.German, language);
+}
+
 const ControlSpec* FindControl(std::string_view name) {
   const auto found = std::find_if(Controls.begin(), Controls.end(),
                                   [name](const ControlSpec& spec) { return spec.Name == name; });

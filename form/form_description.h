@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "texts/language.h"
+
 namespace lk {
 
 // The three scroll bars of the control panel.
@@ -154,6 +156,9 @@ extern const WindowSpec WindowDescription;
 
 // Every control of the window, in creation order: the panels, and each panel's controls after it.
 std::span<const ControlSpec> FormDescription();
+
+// The caption of a control in the language: its German words, or their translation.
+std::string_view CaptionOf(const ControlSpec& control, Language language);
 
 // The control with the given name, or nullptr.
 const ControlSpec* FindControl(std::string_view name);

@@ -281,13 +281,14 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsControl) {
 TEST(LabCaptionFitTest, EveryLabTextFitsItsControlInBothLanguages) {
   TForm1 f;
   f.showMaximized();
-  const std::pair<QPushButton*, LabText> buttons[] = {
-      {f.Button6, LabText::Record}, {f.Button7, LabText::Evaluation}, {f.Button8, LabText::Back},
-      {f.Button9, LabText::Save},   {f.Button10, LabText::Open},      {f.Button11, LabText::Print}};
+  const std::pair<QPushButton*, std::string_view> buttons[] = {
+      {f.Button6, "Button6"}, {f.Button7, "Button7"},   {f.Button8, "Button8"},
+      {f.Button9, "Button9"}, {f.Button10, "Button10"}, {f.Button11, "Button11"}};
   const LabEstimate widest{3, 306, 372, 148};  // SN 2002kd, z = 1,48
   for (const Language language : {Language::German, Language::English}) {
-    for (const auto& [button, text] : buttons) {
-      button->setText(QString::fromUtf8(std::string(LabTextOf(text, language)).c_str()));
+    for (const auto& [button, name] : buttons) {
+      const std::string caption(CaptionOf(ControlNamed(name), language));
+      button->setText(QString::fromUtf8(caption.c_str()));
       EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
     }
     const auto fits = [](QLabel* label, const std::string& text, int lines) {
