@@ -1,20 +1,31 @@
-// The page's translator (web/texts.js): German texts stay as they are, English ones come from the
-// program's translation table, and a text without a translation shows in German.
+// The page's texts (web/texts.js): a caption is its German text, or in English the catalogue's
+// translation of its key, context and German together; a caption without a translation shows in
+// German; a named text comes in the language asked for, and an unknown name is an error.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { translator } from "../../../web/texts.js";
+import { namedText, translate } from "../../../web/texts.js";
 
-const table = { Ende: "Exit", Referenz: "Reference", Leer: "" };
-
-test("German is the texts themselves, whatever the table holds", () => {
-  const t = translator("de", table);
-  for (const german of ["Ende", "Referenz", "Unbekannt", ""]) assert.equal(t(german), german);
+test("captions by their key: German as written, English from the catalogue", () => {
+  const cases = [
+    // [context, German, language, shown]
+    ["lk::TForm1", "Ende", "de", "Ende"],
+    ["lk::TForm1", "Ende", "en", "Exit"],
+    ["lk::TForm1", "Referenz-Lichtkurve", "en", "Reference light curve"],
+    ["lk::Lab", "zurück", "en", "back"],
+    // The same German words in another context are another key.
+    ["lk::TForm1", "zurück", "en", "zurück"],
+    ["lk::Lab", "Ende", "en", "Ende"],
+    // Without a translation, and in a language the page does not speak, the German text.
+    ["lk::TForm1", "Unbekannt", "en", "Unbekannt"],
+    ["lk::TForm1", "Ende", "fr", "Ende"],
+  ];
+  for (const [context, german, language, shown] of cases) {
+    assert.equal(translate({ context, german }, language), shown, `${context} ${german} ${language}`);
+  }
 });
 
-test("English from the table, else the German text", () => {
-  const t = translator("en", table);
-  const cases = [["Ende", "Exit"], ["Referenz", "Reference"], ["Unbekannt", "Unbekannt"],
-                 // An empty translation is an unfinished one.
-                 ["Leer", "Leer"]];
-  for (const [german, shown] of cases) assert.equal(t(german), shown, german);
+test("named texts in either language; an unknown name is an error", () => {
+  assert.equal(namedText("Restart", "de"), "Neu starten");
+  assert.equal(namedText("Restart", "en"), "Start again");
+  assert.throws(() => namedText("NoSuchText", "de"), /NoSuchText/);
 });
