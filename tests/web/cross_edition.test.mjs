@@ -80,10 +80,16 @@ async function play(page, line) {
       await page.mouse.move(Math.max(0, Math.min(width - 1, x)), from.y);
     }
     await page.mouse.up();
-  } else if (action === "wheel" || action === "plotwheel") {
-    const p = action === "wheel" ? await pointIn(page, `#${target}`) : await plotPoint(page, 300, 300);
+  } else if (["wheel", "hwheel", "plotwheel", "plothwheel"].includes(action)) {
+    const overBar = action === "wheel" || action === "hwheel";
+    const p = overBar ? await pointIn(page, `#${target}`) : await plotPoint(page, 300, 300);
+    const notches = Number(overBar ? argument : target);
+    const held = { Ctrl: "Control", Shift: "Shift" }[line.split(/\s+/)[3]];
     await page.mouse.move(p.x, p.y);
-    await page.mouse.wheel({ deltaY: -100 * Number(action === "wheel" ? argument : target) });
+    if (held) await page.keyboard.down(held);
+    await page.mouse.wheel(action.startsWith("plotw") || action === "wheel"
+      ? { deltaY: -100 * notches } : { deltaX: -100 * notches });
+    if (held) await page.keyboard.up(held);
   } else if (action === "plotdrag") {
     // From the plot pixel (300, 300), in steps of at most 10 pixels.
     const from = await plotPoint(page, 300, 300);
@@ -97,13 +103,17 @@ async function play(page, line) {
     }
     await page.mouse.up();
   } else if (action === "key") {
-    if (target === "Backtab") {
-      await page.keyboard.down("Shift");
-      await page.keyboard.press("Tab");
-      await page.keyboard.up("Shift");
-    } else {
-      await page.keyboard.press(KEYS[target]);
+    // Modifiers held before the key: Shift+, Ctrl+ and Alt+, in any number.
+    const parts = target.split("+");
+    const held = parts.slice(0, -1).map((m) => ({ Shift: "Shift", Ctrl: "Control", Alt: "Alt" })[m]);
+    let key = parts[parts.length - 1];
+    if (key === "Backtab") {
+      held.push("Shift");
+      key = "Tab";
     }
+    for (const m of held) await page.keyboard.down(m);
+    await page.keyboard.press(KEYS[key]);
+    for (const m of held.reverse()) await page.keyboard.up(m);
   } else if (action === "click") {
     const p = await pointIn(page, `#${target}`);
     await page.mouse.click(p.x, p.y);
