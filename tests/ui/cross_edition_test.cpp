@@ -135,6 +135,24 @@ class CrossEditionSession {
         Mouse(plot, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
       }
       Mouse(plot, QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
+    } else if (action == "pinch") {
+      // Fingers on the plot pixels (250, 300) and (350, 300); the second moves DX sideways in
+      // steps of at most 10 pixels and is lifted, then the first.
+      static QPointingDevice* const screen = QTest::createTouchDevice();
+      QWidget* plot = form_->Panel1;
+      const QPoint first(254, 304);
+      const QPoint second(354, 304);
+      const int dx = std::stoi(target);
+      QTest::touchEvent(plot, screen).press(0, first);
+      QTest::touchEvent(plot, screen).stationary(0).press(1, second);
+      const int steps = std::max(1, std::abs(dx) / 10);
+      QPoint at = second;
+      for (int i = 1; i <= steps; ++i) {
+        at = second + QPoint(dx * i / steps, 0);
+        QTest::touchEvent(plot, screen).stationary(0).move(1, at);
+      }
+      QTest::touchEvent(plot, screen).stationary(0).release(1, at);
+      QTest::touchEvent(plot, screen).release(0, first);
     } else if (action == "key") {
       // Modifiers held before the key: Shift+, Ctrl+ and Alt+, in any number.
       Qt::KeyboardModifiers held;

@@ -5,7 +5,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { launch, open, plotPoint, pointIn } from "./harness.mjs";
+import { browserName, launch, open, plotPoint, pointIn } from "./harness.mjs";
 
 const windowLog = process.env.LK_CROSS_LOG;
 const session = readFileSync(new URL("../cross_edition/session.txt", import.meta.url), "utf8")
@@ -45,6 +45,37 @@ function stateLine(page) {
       `focus ${focus} records ${$("Table1").tBodies[0].rows.length} ` +
       `status '${$("Label7").textContent}' plot ${hash.toString(16)}`;
   });
+}
+
+// Makes the page a touch screen from here on (Chromium sends several fingers only to a mobile
+// device it emulates; Firefox takes them as it is) and counts the fingers' pointer events.
+async function touchScreen(page) {
+  if (await page.evaluate(() => window.fingerEvents !== undefined)) return;
+  if (browserName !== "firefox") {
+    // Straight to the browser: puppeteer's own emulation would load the page afresh.
+    const cdp = await page.createCDPSession();
+    const { width, height } = page.viewport();
+    await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    await cdp.send("Emulation.setDeviceMetricsOverride",
+                   { width, height, deviceScaleFactor: 1, mobile: true });
+  }
+  await page.evaluate(() => {
+    window.fingerEvents = 0;
+    for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel"]) {
+      window.addEventListener(type, (event) => {
+        if (event.pointerType === "touch") window.fingerEvents += 1;
+      }, { capture: true });
+    }
+  });
+}
+
+// Runs a finger's action and waits until the page has had its pointer event (Chromium hands it
+// to the page with its next frame).
+async function touched(page, action) {
+  const seen = await page.evaluate(() => window.fingerEvents);
+  const result = await action();
+  await page.waitForFunction((n) => window.fingerEvents > n, { timeout: 5000 }, seen);
+  return result;
 }
 
 // Plays one step with the mouse and the keyboard, as a user would.
@@ -102,6 +133,24 @@ async function play(page, line) {
                             from.y + Math.trunc(by.y * i / steps) * scale);
     }
     await page.mouse.up();
+  } else if (action === "pinch") {
+    // Fingers on the plot pixels (250, 300) and (350, 300); the second moves DX sideways in steps
+    // of at most 10 pixels and is lifted, then the first. Each finger's event is waited for.
+    await touchScreen(page);
+    const first = await plotPoint(page, 250, 300);
+    const second = await plotPoint(page, 350, 300);
+    const dx = Number(target);
+    const steps = Math.max(1, Math.trunc(Math.abs(dx) / 10));
+    const a = await touched(page, () => page.touchscreen.touchStart(Math.round(first.x),
+                                                                     Math.round(first.y)));
+    const b = await touched(page, () => page.touchscreen.touchStart(Math.round(second.x),
+                                                                     Math.round(second.y)));
+    for (let i = 1; i <= steps; ++i) {
+      await touched(page, () => b.move(Math.round(second.x + Math.trunc(dx * i / steps) * scale),
+                                       Math.round(second.y)));
+    }
+    await touched(page, () => b.end());
+    await touched(page, () => a.end());
   } else if (action === "key") {
     // Modifiers held before the key: Shift+, Ctrl+ and Alt+, in any number.
     const parts = target.split("+");
