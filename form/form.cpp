@@ -22,6 +22,16 @@ const ScrollRange& RangeOf(ScrollBarId bar) {
   return StretchRange;
 }
 
+// The keys of a bar come first among the window's keys, in the same order.
+static_assert(static_cast<int>(InputKey::Left) == static_cast<int>(ScrollKey::Left) &&
+              static_cast<int>(InputKey::Right) == static_cast<int>(ScrollKey::Right) &&
+              static_cast<int>(InputKey::Up) == static_cast<int>(ScrollKey::Up) &&
+              static_cast<int>(InputKey::Down) == static_cast<int>(ScrollKey::Down) &&
+              static_cast<int>(InputKey::PageUp) == static_cast<int>(ScrollKey::PageUp) &&
+              static_cast<int>(InputKey::PageDown) == static_cast<int>(ScrollKey::PageDown) &&
+              static_cast<int>(InputKey::Home) == static_cast<int>(ScrollKey::Home) &&
+              static_cast<int>(InputKey::End) == static_cast<int>(ScrollKey::End));
+
 std::int32_t ScrollKeyTarget(ScrollKey key, std::int32_t position, const ScrollRange& range) {
   switch (key) {
     case ScrollKey::Right:

@@ -6,7 +6,7 @@
 //
 // bridge:  the calls into the core (bridge.js)
 // edition: setPosition(bar, position), enableBar(bar, enabled), showControl(name, shown),
-//          pageShown(shown), focus(name), focused(), click(name), announce(text), close(),
+//          pageShown(shown), focus(name), focused(), announce(text), close(),
 //          and for the lab: enableControl(name, enabled), showLab(status, content, diagram),
 //          askToSave(), saveFile(bytes, name) -> whether the browser took the file
 //

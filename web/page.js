@@ -194,7 +194,6 @@ function createWindow(bridge) {
     pageShown: () => showGrabbable(form, canvas),
     focus: (name) => controlElement(name).focus(),
     focused: () => controlName(document.activeElement),
-    click: (name) => $(name).click(),
     announce: (text) => { $("plotDescription").textContent = text; },
     // A browser lets a script close only a window that a script opened or one that has shown
     // nothing else; elsewhere the end screen stays with a way to start again (and the browser
