@@ -22,6 +22,16 @@ const ScrollRange& RangeOf(ScrollBarId bar) {
   return StretchRange;
 }
 
+// The keys of a bar come first among the window's keys, in the same order.
+static_assert(static_cast<int>(InputKey::Left) == static_cast<int>(ScrollKey::Left) &&
+              static_cast<int>(InputKey::Right) == static_cast<int>(ScrollKey::Right) &&
+              static_cast<int>(InputKey::Up) == static_cast<int>(ScrollKey::Up) &&
+              static_cast<int>(InputKey::Down) == static_cast<int>(ScrollKey::Down) &&
+              static_cast<int>(InputKey::PageUp) == static_cast<int>(ScrollKey::PageUp) &&
+              static_cast<int>(InputKey::PageDown) == static_cast<int>(ScrollKey::PageDown) &&
+              static_cast<int>(InputKey::Home) == static_cast<int>(ScrollKey::Home) &&
+              static_cast<int>(InputKey::End) == static_cast<int>(ScrollKey::End));
+
 std::int32_t ScrollKeyTarget(ScrollKey key, std::int32_t position, const ScrollRange& range) {
   switch (key) {
     case ScrollKey::Right:
@@ -124,6 +134,8 @@ void FormCore::FormCreate() {
   CreateBackBuffer(PlotWidth, PlotHeight);
   view_.EnableControl(FormControl::Button6, false);
   view_.EnableControl(FormControl::Button9, false);
+  // The first description, once the window stands.
+  PlotPresented();
 }
 
 void FormCore::EnableShiftControls(bool enabled) {
@@ -135,7 +147,7 @@ void FormCore::EnableShiftControls(bool enabled) {
   view_.ShowReferenceCaption(!enabled);
   // Each reset that changes a position redraws at once, with the selection still in force.
   for (const ScrollBarId bar : AllScrollBars) {
-    SetPosition(bar, RangeOf(bar).Start);
+    SetPositionNow(bar, RangeOf(bar).Start);
   }
 }
 
@@ -143,7 +155,8 @@ bool FormCore::Choose(std::int32_t choice) {
   if (choice != ReferenceChoice && (choice < 0 || choice >= ChoiceCount)) {
     return false;
   }
-  if (choice == choice_) {
+  const Transition transition(*this);
+  if (choice == choice_ || !transition.Entered()) {
     return true;
   }
   const bool wasReference = choice_ == ReferenceChoice;
@@ -173,6 +186,13 @@ void FormCore::ShowReference() {
 }
 
 void FormCore::SetPosition(ScrollBarId bar, std::int32_t position) {
+  const Transition transition(*this);
+  if (transition.Entered()) {
+    SetPositionNow(bar, position);
+  }
+}
+
+void FormCore::SetPositionNow(ScrollBarId bar, std::int32_t position) {
   const ScrollRange& range = RangeOf(bar);
   const std::int32_t clamped = std::clamp(position, range.Minimum, range.Maximum);
   Bar& state = bars_[Index(bar)];
@@ -185,11 +205,11 @@ void FormCore::SetPosition(ScrollBarId bar, std::int32_t position) {
   RedrawPlot();
 }
 
-void FormCore::PressScrollKey(ScrollBarId bar, ScrollKey key) {
+void FormCore::StepScrollBar(ScrollBarId bar, ScrollKey key) {
   if (!Enabled(bar)) {
     return;
   }
-  SetPosition(bar, ScrollKeyTarget(key, Position(bar), RangeOf(bar)));
+  SetPositionNow(bar, ScrollKeyTarget(key, Position(bar), RangeOf(bar)));
 }
 
 void FormCore::TurnWheel(ScrollBarId bar, std::int32_t eighths, bool byPage) {
@@ -208,7 +228,7 @@ void FormCore::TurnWheel(ScrollBarId bar, std::int32_t eighths, bool byPage) {
     }
     return;
   }
-  SetPosition(bar, before + steps);
+  SetPositionNow(bar, before + steps);
   if (Position(bar) == before) {
     wheel.Reset();
   }
@@ -226,6 +246,13 @@ PlotPositions FormCore::Positions() const {
 }
 
 void FormCore::SetPositions(const PlotPositions& positions) {
+  const Transition transition(*this);
+  if (transition.Entered()) {
+    SetPositionsNow(positions);
+  }
+}
+
+void FormCore::SetPositionsNow(const PlotPositions& positions) {
   const std::array<std::int32_t, 3> wanted{positions.X, positions.Y, positions.Stretch};
   bool changed = false;
   for (const ScrollBarId bar : AllScrollBars) {
@@ -242,38 +269,232 @@ void FormCore::SetPositions(const PlotPositions& positions) {
   }
 }
 
-bool FormCore::GrabPlot(double x, double y, double fingerDistance) {
-  if (Mode() != FormMode::Supernova || page_ != FormPage::None) {
-    return false;
-  }
-  grab_ = Grab{x, y, fingerDistance, Positions()};
-  announcer_.SetHeld(true);
-  return true;
-}
-
-void FormCore::RegrabPlot(double x, double y, double fingerDistance) {
+PlotCursor FormCore::Cursor() const {
   if (grab_) {
-    grab_ = Grab{x, y, fingerDistance, Positions()};
+    return PlotCursor::Grabbing;
   }
+  return Grabbable() ? PlotCursor::CanGrab : PlotCursor::None;
 }
 
-void FormCore::MoveGrab(double x, double y, double fingerDistance) {
-  if (!grab_) {
-    return;
+void FormCore::StartGesture() {
+  // One finger drags; with two, their centre drags and their distance pinches.
+  double x = fingers_[0].X;
+  double y = fingers_[0].Y;
+  double distance = 0;
+  if (fingers_.size() >= 2) {
+    x = (fingers_[0].X + fingers_[1].X) / 2;
+    y = (fingers_[0].Y + fingers_[1].Y) / 2;
+    distance = std::hypot(fingers_[0].X - fingers_[1].X, fingers_[0].Y - fingers_[1].Y);
+  }
+  grab_ = Grab{x, y, distance, Positions()};
+}
+
+void FormCore::MoveGesture() {
+  double x = fingers_[0].X;
+  double y = fingers_[0].Y;
+  double distance = 0;
+  if (fingers_.size() >= 2) {
+    x = (fingers_[0].X + fingers_[1].X) / 2;
+    y = (fingers_[0].Y + fingers_[1].Y) / 2;
+    distance = std::hypot(fingers_[0].X - fingers_[1].X, fingers_[0].Y - fingers_[1].Y);
   }
   PlotPositions target = DraggedPositions(grab_->Start, x - grab_->X, y - grab_->Y);
-  if (grab_->Distance > 0 && fingerDistance > 0) {
-    target.Stretch = PinchedStretch(grab_->Start.Stretch, grab_->Distance, fingerDistance);
+  if (grab_->Distance > 0 && distance > 0) {
+    target.Stretch = PinchedStretch(grab_->Start.Stretch, grab_->Distance, distance);
   }
-  SetPositions(target);
+  SetPositionsNow(target);
+}
+
+bool FormCore::PointersOnPlot(std::span<const PointerEvent> pointers) {
+  const Transition transition(*this);
+  if (!transition.Entered()) {
+    return false;
+  }
+  bool taken = false;
+  // Moves of several fingers in one event make one redraw; a finger added or lifted first
+  // applies the moves before it, so that the gesture goes on from where things stand.
+  bool moved = false;
+  const auto applyMoves = [&] {
+    if (moved && grab_) {
+      MoveGesture();
+    }
+    moved = false;
+  };
+  for (const PointerEvent& pointer : pointers) {
+    const auto known = std::find_if(fingers_.begin(), fingers_.end(),
+                                    [&](const Finger& f) { return f.Id == pointer.Id; });
+    switch (pointer.Phase) {
+      case PointerPhase::Down: {
+        if (known != fingers_.end() || fingers_.size() >= 2) {
+          break;  // a third finger, or a second press of the same pointer
+        }
+        if (pointer.Kind == PointerKind::Mouse && pointer.Button != MouseButton::Left) {
+          break;
+        }
+        if (fingers_.empty() && !Grabbable()) {
+          break;
+        }
+        applyMoves();
+        fingers_.push_back({pointer.Id, pointer.X, pointer.Y});
+        StartGesture();
+        announcer_.SetHeld(true);
+        taken = true;
+        break;
+      }
+      case PointerPhase::Move:
+        if (known == fingers_.end()) {
+          break;
+        }
+        known->X = pointer.X;
+        known->Y = pointer.Y;
+        moved = true;
+        taken = true;
+        break;
+      case PointerPhase::Up:
+      case PointerPhase::Cancel:
+        if (known == fingers_.end()) {
+          break;
+        }
+        if (pointer.Phase == PointerPhase::Up && pointer.Kind == PointerKind::Mouse &&
+            pointer.Button != MouseButton::Left) {
+          break;
+        }
+        applyMoves();
+        fingers_.erase(known);
+        if (fingers_.empty()) {
+          ReleasePlot();
+        } else {
+          StartGesture();
+        }
+        taken = true;
+        break;
+    }
+  }
+  applyMoves();
+  return taken;
 }
 
 void FormCore::ReleasePlot() {
+  fingers_.clear();
   if (!grab_) {
     return;
   }
   grab_.reset();
   HoldThumb(false);
+}
+
+KeyAction FormCore::KeyPressed(InputKey key, Modifiers modifiers,
+                               std::optional<FormControl> focused) {
+  const Transition transition(*this);
+  if (!transition.Entered()) {
+    return {KeyOutcome::Handled};
+  }
+  const bool desktops = (modifiers & (AltModifier | MetaModifier)) != 0;
+  const bool shift = (modifiers & ShiftModifier) != 0;
+  const bool control = (modifiers & ControlModifier) != 0;
+  switch (key) {
+    case InputKey::Left:
+    case InputKey::Right:
+    case InputKey::Up:
+    case InputKey::Down:
+    case InputKey::PageUp:
+    case InputKey::PageDown:
+    case InputKey::Home:
+    case InputKey::End: {
+      std::optional<ScrollBarId> bar;
+      if (focused == FormControl::XScrollBar) {
+        bar = ScrollBarId::X;
+      } else if (focused == FormControl::YScrollBar) {
+        bar = ScrollBarId::Y;
+      } else if (focused == FormControl::Stretch) {
+        bar = ScrollBarId::Stretch;
+      }
+      if (!bar) {
+        return {KeyOutcome::NotOurs};
+      }
+      if (desktops) {
+        // Not the window's, and not the bar's either: the bar stands still.
+        return {KeyOutcome::NotOurs};
+      }
+      StepScrollBar(*bar, static_cast<ScrollKey>(key));
+      return {KeyOutcome::Handled};
+    }
+    case InputKey::Tab: {
+      if (desktops || control) {
+        return {KeyOutcome::NotOurs};
+      }
+      const std::optional<FormControl> next = NextTabStop(focused, !shift);
+      if (!next) {
+        return {KeyOutcome::NotOurs};
+      }
+      const auto place = [](FormControl c) {
+        return std::find(TabOrder.begin(), TabOrder.end(), c) - TabOrder.begin();
+      };
+      const bool wrapped =
+          focused && (shift ? place(*next) >= place(*focused) : place(*next) <= place(*focused));
+      return {KeyOutcome::Focus, *next, wrapped};
+    }
+    case InputKey::Enter: {
+      if (desktops || shift || control) {
+        return {KeyOutcome::Handled};
+      }
+      FormControl target = FormControl::Button5;
+      if (focused) {
+        switch (*focused) {
+          case FormControl::Button2:
+          case FormControl::Button5:
+          case FormControl::Button1:
+          case FormControl::Button3:
+          case FormControl::Button4:
+          case FormControl::Button6:
+          case FormControl::Button7:
+          case FormControl::Button8:
+          case FormControl::Button9:
+          case FormControl::Button10:
+          case FormControl::Button11:
+            target = *focused;
+            break;
+          default:
+            break;
+        }
+      }
+      return {KeyOutcome::Click, target};
+    }
+    case InputKey::Escape:
+      if (desktops) {
+        return {KeyOutcome::NotOurs};
+      }
+      if (page_ != FormPage::None) {
+        LeavePageNow();
+      }
+      return {KeyOutcome::Handled};
+    case InputKey::Other:
+      break;
+  }
+  return {KeyOutcome::NotOurs};
+}
+
+bool FormCore::WheelTurned(std::optional<ScrollBarId> bar, std::int32_t sideways,
+                           std::int32_t upright, Modifiers modifiers) {
+  const Transition transition(*this);
+  if (!transition.Entered()) {
+    return true;
+  }
+  if (!bar) {
+    if (!Grabbable()) {
+      plotWheel_ = 0;
+      return false;
+    }
+    TurnWheelOverPlot(CountedWheelMovement(WheelPlace::Plot, sideways, upright).value_or(0));
+    return true;
+  }
+  if (!Enabled(*bar)) {
+    return false;
+  }
+  if (const auto eighths = CountedWheelMovement(WheelPlace::ScrollBar, sideways, upright)) {
+    TurnWheel(*bar, *eighths, (modifiers & (ShiftModifier | ControlModifier)) != 0);
+  }
+  return true;
 }
 
 void FormCore::TurnWheelOverPlot(std::int32_t eighths) {
@@ -291,17 +512,28 @@ void FormCore::TurnWheelOverPlot(std::int32_t eighths) {
     const std::int64_t target =
         std::clamp<std::int64_t>(std::int64_t{Position(ScrollBarId::Stretch)} + notches,
                                  StretchRange.Minimum, StretchRange.Maximum);
-    SetPosition(ScrollBarId::Stretch, static_cast<std::int32_t>(target));
+    SetPositionNow(ScrollBarId::Stretch, static_cast<std::int32_t>(target));
   }
 }
 
 void FormCore::OpenPage(FormPage page) {
+  const Transition transition(*this);
+  if (!transition.Entered()) {
+    return;
+  }
   ReleasePlot();
   page_ = page;
   view_.ShowPage(page);
 }
 
 void FormCore::LeavePage() {
+  const Transition transition(*this);
+  if (transition.Entered()) {
+    LeavePageNow();
+  }
+}
+
+void FormCore::LeavePageNow() {
   if (page_ == FormPage::Info) {
     view_.ReturnFocus(FormControl::Button3, FormControl::Button5);
   } else if (page_ == FormPage::Data) {
@@ -314,15 +546,10 @@ void FormCore::LeavePage() {
   }
   page_ = FormPage::None;
   view_.ShowPage(FormPage::None);
+  // The uncovered plot area repaints; input that comes meanwhile finds the core busy.
   view_.ProcessPendingMessages();
   if (Mode() != FormMode::Reference) {
     RedrawPlot();
-  }
-}
-
-void FormCore::Escape() {
-  if (page_ != FormPage::None) {
-    LeavePage();
   }
 }
 
@@ -361,7 +588,8 @@ void FormCore::AnswerSaveQuestion(SaveAnswer answer) {
 }
 
 void FormCore::Record() {
-  if (Mode() != FormMode::Supernova) {
+  const Transition transition(*this);
+  if (Mode() != FormMode::Supernova || !transition.Entered()) {
     return;
   }
   const LabEstimate estimate{choice_, Position(ScrollBarId::X), Position(ScrollBarId::Y),
@@ -488,28 +716,6 @@ std::optional<FormControl> FormCore::NextTabStop(std::optional<FormControl> from
     }
   }
   return std::nullopt;
-}
-
-FormControl FormCore::EnterTarget(std::optional<FormControl> focused) {
-  if (focused) {
-    switch (*focused) {
-      case FormControl::Button2:
-      case FormControl::Button5:
-      case FormControl::Button1:
-      case FormControl::Button3:
-      case FormControl::Button4:
-      case FormControl::Button6:
-      case FormControl::Button7:
-      case FormControl::Button8:
-      case FormControl::Button9:
-      case FormControl::Button10:
-      case FormControl::Button11:
-        return *focused;
-      default:
-        break;
-    }
-  }
-  return FormControl::Button5;
 }
 
 }  // namespace lk

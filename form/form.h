@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "form/evaluation.h"
 #include "form/form_description.h"
@@ -83,6 +84,81 @@ PlotPositions DraggedPositions(const PlotPositions& start, double dx, double dy)
 // apart at stretch position `startStretch`; the nearest position, clamped to the range.
 std::int32_t PinchedStretch(std::int32_t startStretch, double startDistance, double distance);
 
+// ---- Raw input ----------------------------------------------------------------------------------
+// The editions pass the user's input here as their toolkit gives it, and do what the core answers.
+//
+// The modifiers, as desktop users expect them (both editions follow this table):
+//   - On a focused scroll bar the arrows, Page Up/Down, Home and End step the bar alike with or
+//     without Shift or Ctrl (Right, Up and Page Up raise it by one, Left, Down and Page Down lower
+//     it by one, Home and End go to the ends). With Alt or Meta such a key is not the window's: it
+//     belongs to the desktop or the browser (Alt+Left is "back"); the bar does not move.
+//   - Elsewhere these keys are the toolkit's (a radio button's arrows, the z box's cursor).
+//   - Tab moves the focus to the next tab stop, Shift+Tab to the one before (NextTabStop); with
+//     Ctrl, Alt or Meta Tab is not the window's (Ctrl+Tab switches the browser's tabs).
+//   - Enter (main or keypad; the keypad counts as no modifier) without Shift, Ctrl, Alt or Meta
+//     clicks the focused push button, or else the default button "Info"; with any of them Enter
+//     does nothing, and no button takes it.
+//   - Esc with Shift or Ctrl or none closes an open page as its "zurück" does, elsewhere it does
+//     nothing; with Alt or Meta it is the desktop's.
+//   - Every other key is the toolkit's.
+//   - The wheel over a bar: Shift or Ctrl make a notch one page, which is one step, and finer
+//     movement nothing; Alt and Meta change nothing. Over the plot the modifiers change nothing:
+//     a notch is one step of the stretch.
+using Modifiers = std::uint32_t;
+inline constexpr Modifiers NoModifiers = 0;
+inline constexpr Modifiers ShiftModifier = 1;
+inline constexpr Modifiers ControlModifier = 2;
+inline constexpr Modifiers AltModifier = 4;
+inline constexpr Modifiers MetaModifier = 8;
+
+// The keys the window knows; the first eight in the order of ScrollKey. Shift+Tab is Tab with
+// Shift.
+enum class InputKey {
+  Left,
+  Right,
+  Up,
+  Down,
+  PageUp,
+  PageDown,
+  Home,
+  End,
+  Tab,
+  Enter,
+  Escape,
+  Other
+};
+
+// What the edition does with a key after the core has seen it.
+enum class KeyOutcome {
+  NotOurs,  // nothing here: the toolkit, the desktop or the browser may have the key
+  Handled,  // the core did what the key asks (also nothing): no one else takes it
+  Click,    // click Control, if it is shown and enabled (Enter's target)
+  Focus,    // give the focus to Control
+};
+struct KeyAction {
+  KeyOutcome Outcome = KeyOutcome::NotOurs;
+  FormControl Control = FormControl::Button5;
+  // For Focus: the focus goes round the end of the tab order (the page puts its language switch
+  // there).
+  bool Wrapped = false;
+  friend bool operator==(const KeyAction&, const KeyAction&) = default;
+};
+
+// A pointer on the plot: the mouse, a finger or a pen.
+enum class PointerPhase { Down, Move, Up, Cancel };
+enum class PointerKind { Mouse, Touch, Pen };
+enum class MouseButton { None, Left, Right, Middle, Other };
+struct PointerEvent {
+  std::int64_t Id;  // the toolkit's id of the pointer (one per finger)
+  PointerPhase Phase;
+  double X;  // in plot pixels
+  double Y;
+  PointerKind Kind = PointerKind::Mouse;
+  MouseButton Button = MouseButton::Left;  // the button pressed or released (a mouse's Down/Up)
+};
+// The cursor over the plot: none of its own, a hand that can grab, a hand that holds.
+enum class PlotCursor { None, CanGrab, Grabbing };
+
 // When screen readers hear that the plot changed: once the plot has stayed unchanged for
 // SettleMilliseconds and no thumb is held; a thumb being dragged announces once, at its release.
 // The edition runs the timer the policy asks for.
@@ -126,7 +202,8 @@ class FormView {
   // Gives the focus to `to` if `from` has it (the back button of a page that closes hands the
   // focus to the button that opened the page).
   virtual void ReturnFocus(FormControl from, FormControl to) = 0;
-  // Lets the toolkit handle what is waiting (the repaint of an uncovered plot area).
+  // Lets the toolkit handle what is waiting (the repaint of an uncovered plot area), but no input
+  // of the user: that waits until the core has finished its change.
   virtual void ProcessPendingMessages() = 0;
   virtual void ShowZText(const std::string& text) = 0;
   // Shows the finished picture of the plot area, 1:1.
@@ -165,7 +242,9 @@ class FormCore {
   FormCore(const FormCore&) = delete;
   FormCore& operator=(const FormCore&) = delete;
 
-  // The creation of the window: reference mode, then BackBuffer.
+  // The creation of the window: reference mode, then BackBuffer; the settle timer starts, so
+  // that the plot's first description is announced once the window has stood for the settle
+  // time.
   void FormCreate();
 
   // A radio button was chosen: ReferenceChoice or a catalogue index. The chosen one again does
@@ -173,27 +252,28 @@ class FormCore {
   bool Choose(std::int32_t choice);
   // A position of a bar: from the user through the toolkit, or from code alike.
   void SetPosition(ScrollBarId bar, std::int32_t position);
-  // A key on a focused bar; a disabled bar ignores it.
-  void PressScrollKey(ScrollBarId bar, ScrollKey key);
-  // Wheel movement over a bar (eighths of a degree, away from the user positive; byPage with
-  // Shift or Ctrl); a disabled bar ignores it.
-  void TurnWheel(ScrollBarId bar, std::int32_t eighths, bool byPage = false);
   // A thumb is pressed or released by the pointer.
   void HoldThumb(bool held);
 
-  // The plot grabbed: in supernova mode without a page, a press starts a drag (true); otherwise
-  // the plot does nothing (false). Every move then sets the positions the gesture gives, with at
-  // most one redraw; the release ends it and lets the description be announced. Two fingers
-  // (a distance above zero) pinch the stretch while their centre drags.
-  bool GrabPlot(double x, double y, double fingerDistance = 0);
-  void MoveGrab(double x, double y, double fingerDistance = 0);
-  // A finger added or lifted mid-gesture: the gesture goes on from where things stand, without a
-  // jump.
-  void RegrabPlot(double x, double y, double fingerDistance = 0);
-  void ReleasePlot();
+  // Pointers on the plot, in the order the toolkit reports them (a toolkit that gives several
+  // fingers in one event passes them together: their moves redraw once). One finger or the left
+  // mouse button drags the red drawing, in supernova mode without a page; a second finger added
+  // makes a pinch whose centre drags; a finger lifted lets the other go on without a jump; a third
+  // finger and other mouse buttons do nothing. Whether the core took the pointers (the edition
+  // then captures them and lets no one else have them); the release lets the description be
+  // announced.
+  bool PointerOnPlot(const PointerEvent& pointer) { return PointersOnPlot({&pointer, 1}); }
+  bool PointersOnPlot(std::span<const PointerEvent> pointers);
   bool PlotGrabbed() const { return grab_.has_value(); }
-  // Wheel movement over the plot (eighths of a degree); in supernova mode without a page.
-  void TurnWheelOverPlot(std::int32_t eighths);
+  PlotCursor Cursor() const;
+  // A key with its modifiers, and the control that has the focus (none: none of the window's);
+  // see the table above.
+  KeyAction KeyPressed(InputKey key, Modifiers modifiers, std::optional<FormControl> focused);
+  // The wheel over a bar (bar given) or over the plot (none): its sideways and upright movement
+  // in eighths of a degree as the window's toolkit gives them (CountedWheelMovement picks what
+  // counts). Whether the core took it (the edition then lets no one else scroll with it).
+  bool WheelTurned(std::optional<ScrollBarId> bar, std::int32_t sideways, std::int32_t upright,
+                   Modifiers modifiers);
   // Sets several positions with one redraw at most.
   void SetPositions(const PlotPositions& positions);
   PlotPositions Positions() const;
@@ -202,8 +282,6 @@ class FormCore {
   // "zurück": hides the pages, lets the uncovered plot area repaint, and redraws unless the
   // reference is chosen. A focused back button hands the focus to the button of its page.
   void LeavePage();
-  // Esc: closes an open page as its "zurück" does; elsewhere nothing.
-  void Escape();
   // "Ende": closes the window; with unsaved records it asks first and waits for the answer.
   void End();
   // The answer to that question: Save closes once the file is saved, Discard closes, Cancel
@@ -263,9 +341,6 @@ class FormCore {
   // the end of the order); none when no control is a tab stop.
   bool IsTabStop(FormControl control) const;
   std::optional<FormControl> NextTabStop(std::optional<FormControl> from, bool forward) const;
-  // The button that Enter (without Shift, Ctrl or Alt) clicks: the focused push button, or else
-  // the default button "Info".
-  static FormControl EnterTarget(std::optional<FormControl> focused);
 
   // The redraw of the plot at the current positions, as a change of a bar runs it.
   void RedrawPlot();
@@ -279,6 +354,39 @@ class FormCore {
     bool Enabled;
   };
   static std::size_t Index(ScrollBarId bar) { return static_cast<std::size_t>(bar); }
+  // Input that arrives while the core is in the middle of a change (a view call that lets the
+  // toolkit run) is ignored: each entry point of the user's input holds this while it runs.
+  class Transition {
+   public:
+    explicit Transition(FormCore& core) : core_(core), entered_(!core.changing_) {
+      core_.changing_ = true;
+    }
+    ~Transition() {
+      if (entered_) {
+        core_.changing_ = false;
+      }
+    }
+    Transition(const Transition&) = delete;
+    Transition& operator=(const Transition&) = delete;
+    // False when another change is already running: the input is to be ignored.
+    bool Entered() const { return entered_; }
+
+   private:
+    FormCore& core_;
+    bool entered_;
+  };
+
+  void SetPositionNow(ScrollBarId bar, std::int32_t position);
+  void SetPositionsNow(const PlotPositions& positions);
+  void StepScrollBar(ScrollBarId bar, ScrollKey key);
+  void TurnWheel(ScrollBarId bar, std::int32_t eighths, bool byPage);
+  void TurnWheelOverPlot(std::int32_t eighths);
+  bool Grabbable() const { return Mode() == FormMode::Supernova && page_ == FormPage::None; }
+  // The gesture that the fingers down make: their centre and, for two, their distance.
+  void StartGesture();
+  void MoveGesture();
+  void ReleasePlot();
+  void LeavePageNow();
   void ShowSupernova(std::int32_t index);
   void ShowReference();
   void PlotPresented();
@@ -312,6 +420,14 @@ class FormCore {
     PlotPositions Start;
   };
   std::optional<Grab> grab_;
+  // The pointers that make the gesture, in the order they came down (at most two).
+  struct Finger {
+    std::int64_t Id;
+    double X;
+    double Y;
+  };
+  std::vector<Finger> fingers_;
+  bool changing_ = false;
   std::int32_t plotWheel_ = 0;
   std::int32_t choice_ = ReferenceChoice;
   bool captionShown_ = true;

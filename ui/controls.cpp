@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLineF>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -13,9 +12,10 @@
 #include <QString>
 #include <QTouchEvent>
 #include <QWheelEvent>
-#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "assets/pictures.h"
 #include "ui/TForm1.h"
@@ -116,54 +116,85 @@ void SetUpScrollBar(QScrollBar& bar, int minimum, int maximum, int position) {
 
 namespace {
 
-bool IsEnterKey(const QKeyEvent& key) {
-  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
-
-// The step a key makes on a focused scroll bar, if it makes one.
-std::optional<ScrollKey> ScrollKeyOf(const QKeyEvent& key) {
+// A key as the form core knows it.
+InputKey InputKeyOf(const QKeyEvent& key) {
   switch (key.key()) {
     case Qt::Key_Left:
-      return ScrollKey::Left;
+      return InputKey::Left;
     case Qt::Key_Right:
-      return ScrollKey::Right;
+      return InputKey::Right;
     case Qt::Key_Up:
-      return ScrollKey::Up;
+      return InputKey::Up;
     case Qt::Key_Down:
-      return ScrollKey::Down;
+      return InputKey::Down;
     case Qt::Key_PageUp:
-      return ScrollKey::PageUp;
+      return InputKey::PageUp;
     case Qt::Key_PageDown:
-      return ScrollKey::PageDown;
+      return InputKey::PageDown;
     case Qt::Key_Home:
-      return ScrollKey::Home;
+      return InputKey::Home;
     case Qt::Key_End:
-      return ScrollKey::End;
+      return InputKey::End;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return InputKey::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return InputKey::Enter;
+    case Qt::Key_Escape:
+      return InputKey::Escape;
     default:
-      return std::nullopt;
+      return InputKey::Other;
   }
 }
 
-// A key on one of the window's scroll bars: the step from the form's table.
-bool ScrollBarKey(const QKeyEvent& key, ScrollBarId bar) {
-  const std::optional<ScrollKey> step = ScrollKeyOf(key);
-  if (!step) {
-    return false;
+// The modifiers as the form core knows them; the keypad is none. Qt gives Shift+Tab as Backtab,
+// with or without Shift.
+Modifiers ModifiersOf(Qt::KeyboardModifiers modifiers, bool backtab = false) {
+  Modifiers result = NoModifiers;
+  if ((modifiers & Qt::ShiftModifier) != 0 || backtab) {
+    result |= ShiftModifier;
   }
-  RunHandler([&] { Form1->Core().PressScrollKey(bar, *step); });
-  return true;
+  if ((modifiers & Qt::ControlModifier) != 0) {
+    result |= ControlModifier;
+  }
+  if ((modifiers & Qt::AltModifier) != 0) {
+    result |= AltModifier;
+  }
+  if ((modifiers & Qt::MetaModifier) != 0) {
+    result |= MetaModifier;
+  }
+  return result;
 }
 
-// The wheel over one of the window's scroll bars, as far as the form's rule lets it count.
-bool ScrollBarWheel(const QWheelEvent& wheel, ScrollBarId bar) {
-  const QPoint delta = wheel.angleDelta();
-  const std::optional<std::int32_t> eighths =
-      CountedWheelMovement(WheelPlace::ScrollBar, delta.x(), delta.y());
-  if (!eighths) {
-    return true;
+// A key in the window: what the core answers, done.
+bool WindowKey(const QKeyEvent& key, const QWidget& receiver) {
+  KeyAction action;
+  RunHandler([&] {
+    action = Form1->Core().KeyPressed(InputKeyOf(key),
+                                      ModifiersOf(key.modifiers(), key.key() == Qt::Key_Backtab),
+                                      ControlOf(*Form1, QApplication::focusWidget()));
+  });
+  switch (action.Outcome) {
+    case KeyOutcome::NotOurs:
+      // A scroll bar would step on any key of its own; the core has said it stays.
+      return ScrollBarOf(*Form1, &receiver) != nullptr && InputKeyOf(key) <= InputKey::End;
+    case KeyOutcome::Handled:
+      return true;
+    case KeyOutcome::Click: {
+      auto* button = static_cast<QPushButton*>(ControlWidget(*Form1, action.Control));
+      if (button->isVisible() && button->isEnabled()) {
+        button->click();
+      }
+      return true;
+    }
+    case KeyOutcome::Focus:
+      ControlWidget(*Form1, action.Control)
+          ->setFocus((key.modifiers() & Qt::ShiftModifier) != 0 || key.key() == Qt::Key_Backtab
+                         ? Qt::BacktabFocusReason
+                         : Qt::TabFocusReason);
+      return true;
   }
-  const bool byPage = (wheel.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) != 0;
-  RunHandler([&] { Form1->Core().TurnWheel(bar, *eighths, byPage); });
   return true;
 }
 
@@ -185,31 +216,19 @@ bool WindowKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   if (widget->window() != Form1) {
     return false;
   }
+  if (key) {
+    return WindowKey(*static_cast<QKeyEvent*>(event), *widget);
+  }
   const ScrollBarId* bar = ScrollBarOf(*Form1, widget);
-  if (wheel) {
-    return bar != nullptr && ScrollBarWheel(*static_cast<QWheelEvent*>(event), *bar);
-  }
-  auto* keyEvent = static_cast<QKeyEvent*>(event);
-  if (bar != nullptr && ScrollBarKey(*keyEvent, *bar)) {
-    return true;
-  }
-  if (keyEvent->key() == Qt::Key_Escape) {
-    RunHandler([] { Form1->Core().Escape(); });
-    return true;
-  }
-  if (!IsEnterKey(*keyEvent)) {
+  if (bar == nullptr) {
     return false;
   }
-  const auto modifiers = keyEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
-                                                  Qt::AltModifier | Qt::MetaModifier);
-  if (modifiers == Qt::NoModifier) {
-    const FormControl target =
-        FormCore::EnterTarget(ControlOf(*Form1, QApplication::focusWidget()));
-    auto* button = static_cast<QPushButton*>(ControlWidget(*Form1, target));
-    if (button->isVisible() && button->isEnabled()) {
-      button->click();
-    }
-  }
+  // The bar never scrolls by itself: what the wheel does is the core's.
+  const auto& turn = *static_cast<QWheelEvent*>(event);
+  RunHandler([&] {
+    Form1->Core().WheelTurned(*bar, turn.angleDelta().x(), turn.angleDelta().y(),
+                              ModifiersOf(turn.modifiers()));
+  });
   return true;
 }
 
@@ -219,15 +238,40 @@ PlotGrabber::PlotGrabber(QWidget& plot) : QObject(&plot), plot_(plot) {
 }
 
 void PlotGrabber::UpdateCursor() {
-  const FormCore& core = Form1->Core();
-  if (core.PlotGrabbed()) {
-    plot_.setCursor(Qt::ClosedHandCursor);
-  } else if (core.Mode() == FormMode::Supernova && core.Page() == FormPage::None) {
-    plot_.setCursor(Qt::OpenHandCursor);
-  } else {
-    plot_.unsetCursor();
+  switch (Form1->Core().Cursor()) {
+    case PlotCursor::Grabbing:
+      plot_.setCursor(Qt::ClosedHandCursor);
+      break;
+    case PlotCursor::CanGrab:
+      plot_.setCursor(Qt::OpenHandCursor);
+      break;
+    case PlotCursor::None:
+      plot_.unsetCursor();
+      break;
   }
 }
+
+namespace {
+
+// The mouse is one pointer, apart from the fingers' ids.
+constexpr std::int64_t MousePointer = -1;
+
+MouseButton ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::NoButton:
+      return MouseButton::None;
+    case Qt::LeftButton:
+      return MouseButton::Left;
+    case Qt::RightButton:
+      return MouseButton::Right;
+    case Qt::MiddleButton:
+      return MouseButton::Middle;
+    default:
+      return MouseButton::Other;
+  }
+}
+
+}  // namespace
 
 bool PlotGrabber::eventFilter(QObject* /*watched*/, QEvent* event) {
   if (Form1 == nullptr) {
@@ -235,33 +279,26 @@ bool PlotGrabber::eventFilter(QObject* /*watched*/, QEvent* event) {
   }
   FormCore& core = Form1->Core();
   switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
       auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() != Qt::LeftButton) {
-        return false;
-      }
-      RunHandler([&] { core.GrabPlot(mouse->position().x(), mouse->position().y()); });
-      UpdateCursor();
-      return true;
-    }
-    case QEvent::MouseMove: {
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      if (core.PlotGrabbed()) {
-        RunHandler([&] { core.MoveGrab(mouse->position().x(), mouse->position().y()); });
-      }
-      return true;
-    }
-    case QEvent::MouseButtonRelease:
-      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        RunHandler([&] { core.ReleasePlot(); });
-        UpdateCursor();
-      }
-      return true;
-    case QEvent::Wheel: {
-      const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
+      const PointerPhase phase = event->type() == QEvent::MouseButtonPress ? PointerPhase::Down
+                                 : event->type() == QEvent::MouseMove      ? PointerPhase::Move
+                                                                           : PointerPhase::Up;
       RunHandler([&] {
-        core.TurnWheelOverPlot(
-            CountedWheelMovement(WheelPlace::Plot, delta.x(), delta.y()).value_or(0));
+        core.PointerOnPlot({MousePointer, phase, mouse->position().x(), mouse->position().y(),
+                            PointerKind::Mouse, ButtonOf(mouse->button())});
+      });
+      UpdateCursor();
+      // A press of another button goes on to the window.
+      return phase != PointerPhase::Down || mouse->button() == Qt::LeftButton;
+    }
+    case QEvent::Wheel: {
+      const auto* wheel = static_cast<QWheelEvent*>(event);
+      RunHandler([&] {
+        core.WheelTurned(std::nullopt, wheel->angleDelta().x(), wheel->angleDelta().y(),
+                         ModifiersOf(wheel->modifiers()));
       });
       return true;
     }
@@ -276,32 +313,23 @@ bool PlotGrabber::eventFilter(QObject* /*watched*/, QEvent* event) {
 }
 
 bool PlotGrabber::Touch(QTouchEvent& touch) {
-  FormCore& core = Form1->Core();
-  QList<QPointF> down;
+  // Every finger that came down, moved or lifted, in one call: their moves redraw once.
+  std::vector<PointerEvent> pointers;
   for (const QEventPoint& point : touch.points()) {
-    if (point.state() != QEventPoint::Released) {
-      down.push_back(point.position());
+    PointerPhase phase = PointerPhase::Move;
+    if (touch.type() == QEvent::TouchCancel) {
+      phase = PointerPhase::Cancel;
+    } else if (point.state() == QEventPoint::Pressed) {
+      phase = PointerPhase::Down;
+    } else if (point.state() == QEventPoint::Released) {
+      phase = PointerPhase::Up;
+    } else if (point.state() == QEventPoint::Stationary) {
+      continue;
     }
+    pointers.push_back({point.id(), phase, point.position().x(), point.position().y(),
+                        PointerKind::Touch, MouseButton::None});
   }
-  const bool ending = touch.type() == QEvent::TouchEnd || touch.type() == QEvent::TouchCancel;
-  RunHandler([&] {
-    if (ending || down.isEmpty()) {
-      core.ReleasePlot();
-      fingers_ = 0;
-      return;
-    }
-    // One finger drags; with two, their centre drags and their distance pinches.
-    const QPointF centre = down.size() >= 2 ? (down[0] + down[1]) / 2 : down[0];
-    const double distance = down.size() >= 2 ? QLineF(down[0], down[1]).length() : 0;
-    if (!core.PlotGrabbed()) {
-      core.GrabPlot(centre.x(), centre.y(), distance);
-    } else if (std::min<qsizetype>(down.size(), 2) != fingers_) {
-      core.RegrabPlot(centre.x(), centre.y(), distance);
-    } else {
-      core.MoveGrab(centre.x(), centre.y(), distance);
-    }
-    fingers_ = std::min<qsizetype>(down.size(), 2);
-  });
+  RunHandler([&] { Form1->Core().PointersOnPlot(pointers); });
   UpdateCursor();
   touch.accept();
   return true;

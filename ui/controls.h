@@ -69,10 +69,10 @@ class PaintBox : public QWidget {
 // is a tab stop.
 void SetUpScrollBar(QScrollBar& bar, int minimum, int maximum, int position);
 
-// The window's keyboard rules that Qt lacks outside a dialog: Enter (main or keypad) without
-// Shift, Ctrl or Alt clicks the focused push button, or else the window's default button; with
-// one of these modifiers Enter does nothing. Also rereads the decimal separator when the system
-// announces a change of the regional settings.
+// The window's keys and the wheel over its scroll bars go to the form core, which says what to
+// do (see the table in form/form.h): step a bar, move the focus, click a button, or leave the key
+// to Qt. Also rereads the decimal separator when the system announces a change of the regional
+// settings.
 class WindowKeyFilter : public QObject {
  public:
   using QObject::QObject;
@@ -81,8 +81,8 @@ class WindowKeyFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// The plot area as a handle on the red drawing: mouse, wheel and fingers on the plot go to the
-// form core's grab, and the cursor shows a hand that can grab where the drawing can be grabbed.
+// The plot area as a handle on the red drawing: mouse, wheel and fingers (with their ids) on the
+// plot go to the form core, which makes the gestures, and the cursor shows what the core offers.
 class PlotGrabber : public QObject {
  public:
   explicit PlotGrabber(QWidget& plot);
@@ -96,7 +96,6 @@ class PlotGrabber : public QObject {
   bool Touch(QTouchEvent& touch);
 
   QWidget& plot_;
-  qsizetype fingers_ = 0;
 };
 
 // A UTF-8 text of the core as the toolkit's string.

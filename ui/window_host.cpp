@@ -79,7 +79,8 @@ void WindowFormView::ReturnFocus(FormControl from, FormControl to) {
 }
 
 void WindowFormView::ProcessPendingMessages() {
-  QCoreApplication::processEvents();
+  // The repaint, not the user's next input: that comes once the core's change is done.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void WindowFormView::ShowZText(const std::string& text) {

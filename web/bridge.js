@@ -112,42 +112,37 @@ class Bridge {
     this.call("lk_set_position", (core) => core._lk_set_position(bar, Math.round(position)));
   }
 
-  key(bar, key) {
-    this.call("lk_key", (core) => core._lk_key(bar, key));
+  // A key (the core's number for it) with its modifiers (bits: 1 Shift, 2 Ctrl, 4 Alt, 8 Meta)
+  // and the focused control (its place in the tab order, or -1): what the page is to do,
+  // { outcome: 0 not the form's, 1 handled, 2 click, 3 focus; control; wrapped }.
+  keyPressed(key, modifiers, focused) {
+    const packed = this.call("lk_key_pressed",
+                             (core) => core._lk_key_pressed(key, modifiers, focused)) || 0;
+    return { outcome: packed & 7, control: (packed >> 3) & 31, wrapped: (packed & 256) !== 0 };
   }
 
-  // Wheel movement, sideways and upright, in eighths of a degree (see wheelEighths in form.js).
-  wheel(bar, sideways, upright, byPage) {
-    this.call("lk_wheel", (core) => core._lk_wheel(bar, sideways, upright, byPage ? 1 : 0));
+  // Wheel movement over a bar (0 to 2) or the plot (-1), sideways and upright, in eighths of a
+  // degree (see wheelEighths in form.js), with the modifiers as for keys: whether the form took
+  // it.
+  wheelTurned(bar, sideways, upright, modifiers) {
+    return this.call("lk_wheel_turned",
+                     (core) => core._lk_wheel_turned(bar, sideways, upright, modifiers)) === 1;
   }
 
   hold(held) {
     this.call("lk_hold", (core) => core._lk_hold(held ? 1 : 0));
   }
 
-  // The red drawing grabbed on the plot, in plot pixels; distance is that of two fingers, or 0.
-  grab(x, y, distance) {
-    return this.call("lk_grab", (core) => core._lk_grab(x, y, distance)) === 1;
+  // A pointer on the plot: id, phase (0 down, 1 move, 2 up, 3 cancel), plot pixels, kind (0
+  // mouse, 1 finger, 2 pen), mouse button (0 none, 1 left, 2 right, 3 middle, 4 another):
+  // whether the form took it.
+  pointer(id, phase, x, y, kind, button) {
+    return this.call("lk_pointer", (core) => core._lk_pointer(id, phase, x, y, kind, button)) === 1;
   }
 
-  moveGrab(x, y, distance) {
-    this.call("lk_move_grab", (core) => core._lk_move_grab(x, y, distance));
-  }
-
-  regrab(x, y, distance) {
-    this.call("lk_regrab", (core) => core._lk_regrab(x, y, distance));
-  }
-
-  release() {
-    this.call("lk_release", (core) => core._lk_release());
-  }
-
-  grabbed() {
-    return this.call("lk_grabbed", (core) => core._lk_grabbed()) === 1;
-  }
-
-  wheelOverPlot(sideways, upright) {
-    this.call("lk_wheel_over_plot", (core) => core._lk_wheel_over_plot(sideways, upright));
+  // The cursor over the plot: 0 none of its own, 1 a hand that can grab, 2 one that holds.
+  cursor() {
+    return this.call("lk_cursor", (core) => core._lk_cursor()) || 0;
   }
 
   // "Info" 1, "Daten" 2, "Auswertung" 3.
@@ -157,10 +152,6 @@ class Bridge {
 
   leavePage() {
     this.call("lk_leave_page", (core) => core._lk_leave_page());
-  }
-
-  escape() {
-    this.call("lk_escape", (core) => core._lk_escape());
   }
 
   end() {
@@ -230,11 +221,6 @@ class Bridge {
   nextTabStop(from, forward) {
     const next = this.call("lk_next_tab_stop", (core) => core._lk_next_tab_stop(from, forward ? 1 : 0));
     return next === undefined ? -1 : next;
-  }
-
-  // The place in the tab order of the button that Enter clicks with the given control focused.
-  enterTarget(focused) {
-    return this.call("lk_enter_target", (core) => core._lk_enter_target(focused));
   }
 
   // The range of a bar: { minimum, maximum, start }.

@@ -6,7 +6,7 @@
 //
 // bridge:  the calls into the core (bridge.js)
 // edition: setPosition(bar, position), enableBar(bar, enabled), showControl(name, shown),
-//          pageShown(shown), focus(name), focused(), click(name), announce(text), close(),
+//          pageShown(shown), focus(name), focused(), announce(text), close(),
 //          and for the lab: enableControl(name, enabled), showLab(status, content, diagram),
 //          askToSave(), saveFile(bytes, name) -> whether the browser took the file
 //
@@ -21,12 +21,6 @@ import { CHOICES, PAGES, TAB_ORDER } from "lichtkurven:form";
 
 // The choice of the reference light curve alone; every other choice is a catalogue index.
 export const REFERENCE = -1;
-
-// The screen-reader text of the plot follows once the plot has stayed unchanged this long.
-export const SETTLE_MILLISECONDS = 250;
-
-const PUSH_BUTTONS = ["Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7",
-                      "Button8", "Button9", "Button10", "Button11"];
 
 // The answers to the question of "Ende", by the core's numbers.
 const ANSWERS = Object.freeze({ save: 0, discard: 1, cancel: 2 });
@@ -56,10 +50,29 @@ export function decimalSeparator(locale) {
   return ",";
 }
 
-// The keys a focused bar answers, by their place in the core's table.
-const SCROLL_KEYS = Object.freeze({
+// The keys by the core's numbers for them; every other key is 11.
+const KEYS = Object.freeze({
   ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, PageUp: 4, PageDown: 5, Home: 6, End: 7,
+  Tab: 8, Enter: 9, Escape: 10,
 });
+const OTHER_KEY = 11;
+
+// What the page does with a key, by the core's numbers.
+const KEY_OUTCOMES = Object.freeze(["notOurs", "handled", "click", "focus"]);
+
+// The modifiers of a keyboard, wheel or pointer event as the core's bits.
+function modifiers(event) {
+  return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
+         (event.metaKey ? 8 : 0);
+}
+
+// A pointer's kind and a mouse's button (a PointerEvent's button: 0 left, 1 middle, 2 right, -1
+// none) by the core's numbers.
+const POINTER_KINDS = Object.freeze({ mouse: 0, touch: 1, pen: 2 });
+const BUTTONS = Object.freeze({ "-1": 0, 0: 1, 1: 3, 2: 2 });
+
+// The cursors over the plot by the core's numbers.
+const CURSORS = Object.freeze(["none", "grab", "grabbing"]);
 
 // A wheel event's movement, sideways and upright, in eighths of a degree as the window's toolkit
 // gives them: away from the user positive, a wheel notch 120, which is about 100 pixels in the
@@ -135,11 +148,6 @@ class Form {
 
   // ---- What the user does -----------------------------------------------------------------------
 
-  // Once the window stands: its description, after the plot has settled.
-  create() {
-    setTimeout(() => this.edition.announce(this.description()), SETTLE_MILLISECONDS);
-  }
-
   // A radio button was chosen: REFERENCE or a catalogue index.
   choose(choice) {
     this.useSeparator();
@@ -156,17 +164,20 @@ class Form {
     this.bridge.setPosition(bar, position);
   }
 
-  // A key on a focused bar; whether the bar takes it.
-  key(bar, key) {
-    if (!(key in SCROLL_KEYS)) return false;
-    this.bridge.key(bar, SCROLL_KEYS[key]);
-    return true;
+  // A key (a KeyboardEvent) with the named control focused ("" for none of the form's): what the
+  // page is to do, { outcome: "notOurs" | "handled" | "click" | "focus", name, wrapped }.
+  key(event, focused) {
+    if (this.ended) return { outcome: "notOurs" };
+    const key = event.key in KEYS ? KEYS[event.key] : OTHER_KEY;
+    const action = this.bridge.keyPressed(key, modifiers(event), this.controlPlace(focused));
+    return { outcome: KEY_OUTCOMES[action.outcome], name: this.controlName(action.control),
+             wrapped: action.wrapped };
   }
 
-  // The wheel over a bar (a WheelEvent's deltas and modifiers).
+  // The wheel (a WheelEvent) over a bar, or over the plot (bar -1): whether the form took it.
   wheel(bar, event) {
     const { sideways, upright } = wheelEighths(event);
-    this.bridge.wheel(bar, sideways, upright, event.shiftKey || event.ctrlKey);
+    return this.bridge.wheelTurned(bar, sideways, upright, modifiers(event));
   }
 
   // The thumb of a bar is taken and let go: nothing is announced in between.
@@ -178,35 +189,17 @@ class Form {
     this.bridge.hold(false);
   }
 
-  // The plot grabbed, moved and let go, in plot pixels; distance: that of two fingers, or 0.
-  grab(x, y, distance) {
-    return this.bridge.grab(x, y, distance);
+  // A pointer (a PointerEvent) on the plot at (x, y) in plot pixels, in a phase: 0 down, 1 move,
+  // 2 up, 3 cancel. Whether the form took it.
+  pointer(event, phase, x, y) {
+    const kind = event.pointerType in POINTER_KINDS ? POINTER_KINDS[event.pointerType] : 0;
+    const button = phase === 1 ? 0 : event.button in BUTTONS ? BUTTONS[event.button] : 4;
+    return this.bridge.pointer(event.pointerId, phase, x, y, kind, button);
   }
 
-  moveGrab(x, y, distance) {
-    this.bridge.moveGrab(x, y, distance);
-  }
-
-  regrab(x, y, distance) {
-    this.bridge.regrab(x, y, distance);
-  }
-
-  release() {
-    this.bridge.release();
-  }
-
-  grabbed() {
-    return this.bridge.grabbed();
-  }
-
-  // Whether the plot can be grabbed now.
-  grabbable() {
-    return this.bridge.choice() !== REFERENCE && this.bridge.page() === 0;
-  }
-
-  wheelOverPlot(event) {
-    const { sideways, upright } = wheelEighths(event);
-    this.bridge.wheelOverPlot(sideways, upright);
+  // The cursor over the plot: "none", "grab" or "grabbing".
+  cursor() {
+    return CURSORS[this.bridge.cursor()];
   }
 
   // "Info" opens Panel4, "Daten" Panel5, "Auswertung" Panel6; the other pages close.
@@ -218,11 +211,6 @@ class Form {
   // "zurück" on a page.
   leavePage() {
     this.bridge.leavePage();
-  }
-
-  // Esc: closes an open page as its "zurück" does.
-  escape() {
-    this.bridge.escape();
   }
 
   // "Ende".
@@ -269,26 +257,6 @@ class Form {
   // Whether the page may go now without losing records (a core that failed holds none).
   mayClose() {
     return this.bridge.mayClose() !== false;
-  }
-
-  // Enter with the given control focused: a push button takes its own Enter; elsewhere it clicks
-  // the button the core names (the default button "Info"). Whether the form took it.
-  enter(focused) {
-    if (this.ended || PUSH_BUTTONS.includes(focused)) return false;
-    this.edition.click(this.controlName(this.bridge.enterTarget(this.controlPlace(focused))));
-    return true;
-  }
-
-  // The controls that Tab visits, in the window's tab order; none once the form has ended.
-  tabStops() {
-    if (this.ended) return [];
-    const stops = [];
-    let at = this.bridge.nextTabStop(-1, true);
-    while (at >= 0 && !stops.includes(this.controlName(at))) {
-      stops.push(this.controlName(at));
-      at = this.bridge.nextTabStop(at, true);
-    }
-    return stops;
   }
 
   // ---- What the form shows ------------------------------------------------------------------------

@@ -277,32 +277,48 @@ EMSCRIPTEN_KEEPALIVE void lk_set_position(std::int32_t bar, std::int32_t positio
   }
 }
 
-// A key on a focused bar: 0 Left, 1 Right, 2 Up, 3 Down, 4 Page Up, 5 Page Down, 6 Home, 7 End.
-EMSCRIPTEN_KEEPALIVE void lk_key(std::int32_t bar, std::int32_t key) {
+// A key with its modifiers (bits: 1 Shift, 2 Ctrl, 4 Alt, 8 Meta) and the focused control (its
+// FormControl value, or -1 for none of the form's). Keys: 0 Left, 1 Right, 2 Up, 3 Down, 4 Page
+// Up, 5 Page Down, 6 Home, 7 End, 8 Tab, 9 Enter, 10 Escape, 11 any other. What the page does,
+// as outcome + 8 * control + 256 * wrapped: outcome 0 not the form's (the browser's), 1 handled
+// (the browser does nothing more), 2 click the control, 3 focus it (wrapped: round the end of the
+// tab order).
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_key_pressed(std::int32_t key, std::int32_t modifiers,
+                                                 std::int32_t focused) {
   lk::FormCore* core = Started();
-  const auto id = BarOf(bar);
-  if (core == nullptr || !id) {
-    return;
+  if (core == nullptr) {
+    return 0;
   }
-  if (key < 0 || key > 7) {
+  if (key < 0 || key > static_cast<std::int32_t>(lk::InputKey::Other)) {
     PageRefuse("no such key");
-    return;
+    return 0;
   }
-  core->PressScrollKey(*id, static_cast<lk::ScrollKey>(key));
+  const lk::KeyAction action =
+      core->KeyPressed(static_cast<lk::InputKey>(key), static_cast<lk::Modifiers>(modifiers & 15),
+                       ControlOf(focused));
+  return static_cast<std::int32_t>(action.Outcome) + 8 * static_cast<std::int32_t>(action.Control) +
+         (action.Wrapped ? 256 : 0);
 }
 
-// Wheel movement over a bar, sideways and upright, in eighths of a degree as the window's toolkit
-// counts them (see CountedWheelMovement); by page with Shift or Ctrl.
-EMSCRIPTEN_KEEPALIVE void lk_wheel(std::int32_t bar, std::int32_t sideways, std::int32_t upright,
-                                   std::int32_t byPage) {
+// The wheel over a bar (0 to 2) or over the plot (-1): its sideways and upright movement in
+// eighths of a degree as the window's toolkit counts them (a notch away from the user +120
+// upright), and the modifiers as for keys. 1 when the form took it (the page then does not
+// scroll).
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_wheel_turned(std::int32_t bar, std::int32_t sideways,
+                                                  std::int32_t upright, std::int32_t modifiers) {
   lk::FormCore* core = Started();
-  const auto id = BarOf(bar);
-  if (core == nullptr || !id) {
-    return;
+  if (core == nullptr) {
+    return 0;
   }
-  if (const auto eighths = lk::CountedWheelMovement(lk::WheelPlace::ScrollBar, sideways, upright)) {
-    core->TurnWheel(*id, *eighths, byPage != 0);
+  std::optional<lk::ScrollBarId> id;
+  if (bar != -1) {
+    id = BarOf(bar);
+    if (!id) {
+      return 0;
+    }
   }
+  return core->WheelTurned(id, sideways, upright, static_cast<lk::Modifiers>(modifiers & 15)) ? 1
+                                                                                              : 0;
 }
 
 // A thumb pressed (1) or released (0).
@@ -328,12 +344,6 @@ EMSCRIPTEN_KEEPALIVE void lk_open_page(std::int32_t page) {
 EMSCRIPTEN_KEEPALIVE void lk_leave_page() {
   if (lk::FormCore* core = Started()) {
     core->LeavePage();
-  }
-}
-
-EMSCRIPTEN_KEEPALIVE void lk_escape() {
-  if (lk::FormCore* core = Started()) {
-    core->Escape();
   }
 }
 
@@ -463,11 +473,6 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_next_tab_stop(std::int32_t from, std::int32
   return next ? static_cast<std::int32_t>(*next) : -1;
 }
 
-// The button Enter clicks with the given control focused (-1 for none of the form's).
-EMSCRIPTEN_KEEPALIVE std::int32_t lk_enter_target(std::int32_t focused) {
-  return static_cast<std::int32_t>(lk::FormCore::EnterTarget(ControlOf(focused)));
-}
-
 // The state, for the page's own drawing and reading.
 EMSCRIPTEN_KEEPALIVE std::int32_t lk_position(std::int32_t bar) {
   lk::FormCore* core = Started();
@@ -511,37 +516,29 @@ EMSCRIPTEN_KEEPALIVE const char* lk_describe() {
   return Text.c_str();
 }
 
-// The red drawing grabbed on the plot at (x, y) in plot pixels, with two fingers `distance` apart
-// (0 for one pointer): 1 when the plot takes the grab, 0 in reference mode or under a page.
-EMSCRIPTEN_KEEPALIVE std::int32_t lk_grab(double x, double y, double distance) {
+// A pointer on the plot: its id, its phase (0 down, 1 move, 2 up, 3 cancel), where it is in plot
+// pixels, its kind (0 mouse, 1 finger, 2 pen) and the mouse button (0 none, 1 left, 2 right,
+// 3 middle, 4 another). 1 when the form took it (the page then captures it).
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_pointer(double id, std::int32_t phase, double x, double y,
+                                             std::int32_t kind, std::int32_t button) {
   lk::FormCore* core = Started();
-  return core != nullptr && core->GrabPlot(x, y, distance) ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE void lk_move_grab(double x, double y, double distance) {
-  if (lk::FormCore* core = Started()) {
-    core->MoveGrab(x, y, distance);
+  if (core == nullptr) {
+    return 0;
   }
-}
-// A finger added or lifted: the gesture goes on from here.
-EMSCRIPTEN_KEEPALIVE void lk_regrab(double x, double y, double distance) {
-  if (lk::FormCore* core = Started()) {
-    core->RegrabPlot(x, y, distance);
+  if (phase < 0 || phase > 3 || kind < 0 || kind > 2 || button < 0 || button > 4) {
+    PageRefuse("no such pointer event");
+    return 0;
   }
+  return core->PointerOnPlot({static_cast<std::int64_t>(id), static_cast<lk::PointerPhase>(phase),
+                              x, y, static_cast<lk::PointerKind>(kind),
+                              static_cast<lk::MouseButton>(button)})
+             ? 1
+             : 0;
 }
-EMSCRIPTEN_KEEPALIVE void lk_release() {
-  if (lk::FormCore* core = Started()) {
-    core->ReleasePlot();
-  }
-}
-EMSCRIPTEN_KEEPALIVE void lk_wheel_over_plot(std::int32_t sideways, std::int32_t upright) {
-  if (lk::FormCore* core = Started()) {
-    core->TurnWheelOverPlot(
-        lk::CountedWheelMovement(lk::WheelPlace::Plot, sideways, upright).value_or(0));
-  }
-}
-EMSCRIPTEN_KEEPALIVE std::int32_t lk_grabbed() {
+// The cursor over the plot: 0 none of its own, 1 a hand that can grab, 2 one that holds.
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_cursor() {
   lk::FormCore* core = Started();
-  return core != nullptr && core->PlotGrabbed() ? 1 : 0;
+  return core != nullptr ? static_cast<std::int32_t>(core->Cursor()) : 0;
 }
 
 #ifdef LICHTKURVEN_WEB_TEST_BUILD

@@ -202,7 +202,6 @@ function createWindow(bridge) {
     drag: (position) => form.scroll(bar, position),
     dragStart: () => form.beginDrag(bar),
     dragEnd: () => form.endDrag(bar),
-    key: (key) => form.key(bar, key),
     wheel: (event) => form.wheel(bar, event),
   }));
   const canvas = $("PaintBox1");
@@ -216,7 +215,6 @@ function createWindow(bridge) {
     pageShown: () => showGrabbable(form, canvas),
     focus: (name) => controlElement(name).focus(),
     focused: () => controlName(document.activeElement),
-    click: (name) => $(name).click(),
     announce: (text) => { $("plotDescription").textContent = text; },
     // A browser lets a script close only a window that a script opened or one that has shown
     // nothing else; elsewhere the end screen stays with a way to start again (and the browser
@@ -233,75 +231,45 @@ function createWindow(bridge) {
   return { form, bars };
 }
 
-// The cursor over the plot: a hand that can grab where the red drawing can be grabbed, a closed
-// one while it is held.
+// The cursor over the plot, as the core offers it.
 function showGrabbable(form, canvas) {
   if (form === null) return;
-  canvas.classList.toggle("grabbing", form.grabbed());
-  canvas.classList.toggle("grab", !form.grabbed() && form.grabbable());
+  const cursor = form.cursor();
+  canvas.classList.toggle("grabbing", cursor === "grabbing");
+  canvas.classList.toggle("grab", cursor === "grab");
 }
 
-// The red drawing grabbed on the plot: a mouse or one finger drags it, two fingers pinch its
-// time axis while their centre drags, the wheel steps the stretch. Positions in plot pixels.
+// The plot: every pointer and the wheel go to the core, which makes the gestures of them (a
+// mouse or one finger drags the red drawing, two fingers pinch its time axis while their centre
+// drags, the wheel steps the stretch). Positions in plot pixels.
 function bindPlot(form, canvas) {
-  const pointers = new Map();
   const plotPoint = (event) => {
     const box = canvas.getBoundingClientRect();
     return { x: (event.clientX - box.left) * canvas.width / box.width,
              y: (event.clientY - box.top) * canvas.height / box.height };
   };
-  // The gesture as the fingers down make it: their centre and, for two, their distance.
-  const gesture = () => {
-    const points = Array.from(pointers.values()).slice(0, 2);
-    if (points.length < 2) return { x: points[0].x, y: points[0].y, distance: 0 };
-    return { x: (points[0].x + points[1].x) / 2, y: (points[0].y + points[1].y) / 2,
-             distance: Math.hypot(points[0].x - points[1].x, points[0].y - points[1].y) };
-  };
-  canvas.addEventListener("pointerdown", (event) => {
-    if (event.pointerType === "mouse" && event.button !== 0) return;
-    if (pointers.size >= 2) return;
-    pointers.set(event.pointerId, plotPoint(event));
-    const g = gesture();
-    if (pointers.size === 1) {
-      if (!form.grab(g.x, g.y, g.distance)) {
-        pointers.clear();
-        return;
+  // Phases: 0 down, 1 move, 2 up, 3 cancel.
+  const pass = (phase) => (event) => {
+    const p = plotPoint(event);
+    if (!form.pointer(event, phase, p.x, p.y)) return;
+    if (phase === 0) {
+      event.preventDefault();
+      try {
+        canvas.setPointerCapture(event.pointerId);
+      } catch {
+        // not every pointer can be captured
       }
-    } else {
-      form.regrab(g.x, g.y, g.distance);
-    }
-    event.preventDefault();
-    try {
-      canvas.setPointerCapture(event.pointerId);
-    } catch {
-      // not every pointer can be captured
-    }
-    showGrabbable(form, canvas);
-  });
-  canvas.addEventListener("pointermove", (event) => {
-    if (!pointers.has(event.pointerId)) return;
-    pointers.set(event.pointerId, plotPoint(event));
-    const g = gesture();
-    form.moveGrab(g.x, g.y, g.distance);
-  });
-  const lift = (event) => {
-    if (!pointers.delete(event.pointerId)) return;
-    if (pointers.size === 0) {
-      form.release();
-    } else {
-      const g = gesture();
-      form.regrab(g.x, g.y, g.distance);
     }
     showGrabbable(form, canvas);
   };
-  canvas.addEventListener("pointerup", lift);
-  canvas.addEventListener("pointercancel", lift);
-  canvas.addEventListener("lostpointercapture", lift);
+  canvas.addEventListener("pointerdown", pass(0));
+  canvas.addEventListener("pointermove", pass(1));
+  canvas.addEventListener("pointerup", pass(2));
+  canvas.addEventListener("pointercancel", pass(3));
+  canvas.addEventListener("lostpointercapture", pass(3));
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
   canvas.addEventListener("wheel", (event) => {
-    if (!form.grabbable()) return;
-    event.preventDefault();
-    form.wheelOverPlot(event);
+    if (form.wheel(-1, event)) event.preventDefault();
   }, { passive: false });
 }
 
@@ -323,35 +291,26 @@ function bindControls(form, bridge) {
   $("Button4").addEventListener("click", back);
   $("restart").addEventListener("click", () => location.reload());
 
-  // Esc closes an open page as its "zurück" does.
+  // Every key goes to the core with the focused control; the page does what it answers. The
+  // language switch beside the form takes its own keys; Tab goes round the form's tab stops and
+  // then the switch.
   document.addEventListener("keydown", (event) => {
-    if (event.key !== "Escape" || !running()) return;
-    form.escape();
-  });
-  // Enter clicks the focused push button, elsewhere the default button "Info".
-  document.addEventListener("keydown", (event) => {
-    if (event.key !== "Enter" || event.shiftKey || event.ctrlKey || event.altKey ||
-        event.metaKey || !running()) return;
-    // The language links take their own Enter.
+    if (!running()) return;
     const focused = document.activeElement;
-    if (focused && focused.tagName === "A") return;
-    if (form.enter(controlName(focused))) event.preventDefault();
-  });
-  // Tab and Shift+Tab go round the window's tab stops, as in a window of its own, then the
-  // language switch beside the form.
-  document.addEventListener("keydown", (event) => {
-    if (event.key !== "Tab" || event.ctrlKey || event.altKey || event.metaKey || !running()) {
-      return;
-    }
-    const names = form.tabStops();
-    if (names.length === 0) return;
-    const stops = names.map(controlElement);
-    stops.push(...document.querySelectorAll("#languages a"));
+    const links = Array.from(document.querySelectorAll("#languages a"));
+    const link = links.indexOf(focused);
+    if (link >= 0 && event.key !== "Tab") return;
+    const action = form.key(event, link >= 0 ? "" : controlName(focused));
+    if (action.outcome === "notOurs") return;
     event.preventDefault();
-    const at = stops.indexOf(document.activeElement);
-    const next = at < 0 ? (event.shiftKey ? stops.length - 1 : 0)
-                        : (at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length;
-    stops[next].focus();
+    if (action.outcome === "click") {
+      $(action.name).click();
+    } else if (action.outcome === "focus") {
+      const next = link + (event.shiftKey ? -1 : 1);
+      if (link >= 0 && next >= 0 && next < links.length) links[next].focus();
+      else if (link < 0 && action.wrapped) links[event.shiftKey ? links.length - 1 : 0].focus();
+      else controlElement(action.name).focus();
+    }
   });
   // A press on what cannot take the focus (a panel, a label, the plot, a disabled bar or button)
   // leaves the focus where it is, as in the window.
@@ -610,7 +569,6 @@ export async function start(core) {
   const name = bridge.plotAreaName();
   if (failed !== null) return { error: `${failed.call}: ${failed.kind} ${failed.detail}` };
   canvas.setAttribute("aria-label", name);
-  form.create();
   bindControls(form, bridge);
   bindLab(form);
   bindLanguages(form, bridge);

@@ -5,8 +5,8 @@
 // listener: step(delta)      an arrow or the trough, at once and repeated while held
 //           drag(position)   the thumb dragged to a position
 //           dragStart(), dragEnd()
-//           key(key)         a key without Alt, Ctrl or Meta; true if the bar takes it
-//           wheel(event)     the wheel over the bar
+//           wheel(event)     the wheel over the bar; true if it takes it
+// Its keys are the form's, as every key of the page (see page.js).
 
 // The arrows are as wide as the window's (14 px), so a thumb dragged the same distance gives the
 // same positions in both editions.
@@ -182,16 +182,9 @@ export class ScrollBar {
     element.addEventListener("pointercancel", release);
     element.addEventListener("lostpointercapture", release);
 
-    // The wheel steps the bar as the form's rule says; the page does not scroll meanwhile.
+    // The wheel goes to the listener; where it takes it, the page does not scroll meanwhile.
     element.addEventListener("wheel", (event) => {
-      if (!this.enabled) return;
-      event.preventDefault();
-      this.listener.wheel(event);
+      if (this.listener.wheel(event)) event.preventDefault();
     }, { passive: false });
-
-    element.addEventListener("keydown", (event) => {
-      if (!this.enabled || event.altKey || event.ctrlKey || event.metaKey) return;
-      if (this.listener.key(event.key)) event.preventDefault();
-    });
   }
 }

@@ -124,10 +124,38 @@ TEST_F(FormCoreTest, StartsInReferenceModeWithoutRedrawing) {
   EXPECT_EQ(core.Page(), FormPage::None);
   EXPECT_EQ(core.RedrawCount(), 0);
   EXPECT_EQ(view.presents, 0);
+  // The settle timer starts, so that the first description is announced once the window stands.
   EXPECT_EQ(view.log, (std::vector<std::string>{"enable x off", "enable y off",
-                                                "enable stretch off", "caption on"}));
+                                                "enable stretch off", "caption on", "timer 250"}));
   EXPECT_EQ(BackBuffer.Width(), PlotWidth);
   EXPECT_EQ(BackBuffer.Height(), PlotHeight);
+}
+
+// The tab stop of a bar, which has the focus while its keys are pressed.
+FormControl BarControl(ScrollBarId bar) {
+  return bar == ScrollBarId::X   ? FormControl::XScrollBar
+         : bar == ScrollBarId::Y ? FormControl::YScrollBar
+                                 : FormControl::Stretch;
+}
+void PressKey(FormCore& core, ScrollBarId bar, ScrollKey key) {
+  core.KeyPressed(static_cast<InputKey>(key), NoModifiers, BarControl(bar));
+}
+// One upright movement of the wheel over a bar, by page as with Shift.
+void TurnWheel(FormCore& core, ScrollBarId bar, std::int32_t eighths, bool byPage = false) {
+  core.WheelTurned(bar, 0, eighths, byPage ? ShiftModifier : NoModifiers);
+}
+void TurnWheelOverPlot(FormCore& core, std::int32_t eighths) {
+  core.WheelTurned(std::nullopt, 0, eighths, NoModifiers);
+}
+// The mouse on the plot: pressed, moved and released with the left button.
+bool Press(FormCore& core, double x, double y) {
+  return core.PointerOnPlot({1, PointerPhase::Down, x, y});
+}
+void Drag(FormCore& core, double x, double y) {
+  core.PointerOnPlot({1, PointerPhase::Move, x, y});
+}
+void Release(FormCore& core) {
+  core.PointerOnPlot({1, PointerPhase::Up, 0, 0});
 }
 
 // One scripted step of a session.
@@ -148,7 +176,7 @@ Step Move(ScrollBarId bar, std::int32_t position) {
           [=](FormCore& core) { core.SetPosition(bar, position); }};
 }
 Step Key(ScrollBarId bar, ScrollKey key) {
-  return {"key", [=](FormCore& core) { core.PressScrollKey(bar, key); }};
+  return {"key", [=](FormCore& core) { PressKey(core, bar, key); }};
 }
 Step Open(FormPage page) {
   return {"open", [=](FormCore& core) { core.OpenPage(page); }};
@@ -157,7 +185,8 @@ Step Back() {
   return {"back", [](FormCore& core) { core.LeavePage(); }};
 }
 Step Esc() {
-  return {"escape", [](FormCore& core) { core.Escape(); }};
+  return {"escape",
+          [](FormCore& core) { core.KeyPressed(InputKey::Escape, NoModifiers, std::nullopt); }};
 }
 
 // A session, then the redraws its last step ran and the state it leaves.
@@ -405,7 +434,7 @@ TEST_P(ScrollKeyTest, EndsAtThePosition) {
   core.Choose(0);
   core.SetPosition(c.bar, c.from);
   for (const ScrollKey key : c.keys) {
-    core.PressScrollKey(c.bar, key);
+    PressKey(core, c.bar, key);
   }
   EXPECT_EQ(core.Position(c.bar), c.to);
 }
@@ -438,7 +467,7 @@ TEST_P(WheelTest, EndsAtThePosition) {
   core.Choose(0);
   core.SetPosition(ScrollBarId::Stretch, c.from);
   for (const std::int32_t e : c.eighths) {
-    core.TurnWheel(ScrollBarId::Stretch, e, c.byPage);
+    TurnWheel(core, ScrollBarId::Stretch, e, c.byPage);
   }
   EXPECT_EQ(core.Position(ScrollBarId::Stretch), c.to);
 }
@@ -496,7 +525,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return row.param.name; });
 
 TEST_F(FormCoreTest, TheWheelOnADisabledBarDoesNothing) {
-  core.TurnWheel(ScrollBarId::X, 120);
+  TurnWheel(core, ScrollBarId::X, 120);
   EXPECT_EQ(core.Position(ScrollBarId::X), 306);
   EXPECT_EQ(core.RedrawCount(), 0);
 }
@@ -567,16 +596,19 @@ TEST_F(FormCoreTest, TabVisitsTheStopsOfTheState) {
   EXPECT_EQ(core.NextTabStop(std::nullopt, false), C::Button3);
 }
 
-TEST(EnterTarget, ClicksTheFocusedButtonOrElseInfo) {
+TEST_F(FormCoreTest, EnterClicksTheFocusedButtonOrElseInfo) {
   using C = FormControl;
+  const auto enter = [&](std::optional<C> focused) {
+    return core.KeyPressed(InputKey::Enter, NoModifiers, focused);
+  };
   for (const C button : {C::Button2, C::Button5, C::Button1, C::Button3, C::Button4, C::Button6,
                          C::Button7, C::Button8, C::Button9, C::Button10, C::Button11}) {
-    EXPECT_EQ(FormCore::EnterTarget(button), button);
+    EXPECT_EQ(enter(button), (KeyAction{KeyOutcome::Click, button}));
   }
   for (const C other : {C::XScrollBar, C::YScrollBar, C::Stretch, C::Edit1, C::Choice}) {
-    EXPECT_EQ(FormCore::EnterTarget(other), C::Button5);
+    EXPECT_EQ(enter(other), (KeyAction{KeyOutcome::Click, C::Button5}));
   }
-  EXPECT_EQ(FormCore::EnterTarget(std::nullopt), C::Button5);
+  EXPECT_EQ(enter(std::nullopt), (KeyAction{KeyOutcome::Click, C::Button5}));
 }
 
 // Grabbing the plot: movements and where they leave the three positions.
@@ -633,61 +665,70 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return row.param.name; });
 
 TEST_F(FormCoreTest, APlotDragRedrawsAtMostOncePerMove) {
-  EXPECT_FALSE(core.GrabPlot(100, 100)) << "reference mode";
+  EXPECT_FALSE(Press(core, 100, 100)) << "reference mode";
   core.Choose(0);
   core.OpenPage(FormPage::Info);
-  EXPECT_FALSE(core.GrabPlot(100, 100)) << "under a page";
+  EXPECT_FALSE(Press(core, 100, 100)) << "under a page";
   core.LeavePage();
   const std::int64_t before = core.RedrawCount();
-  ASSERT_TRUE(core.GrabPlot(100, 100));
-  core.MoveGrab(110, 90);  // both bars move: one redraw
+  ASSERT_TRUE(Press(core, 100, 100));
+  Drag(core, 110, 90);  // both bars move: one redraw
   EXPECT_EQ(core.Positions(), (PlotPositions{316, 382, 0}));
   EXPECT_EQ(core.RedrawCount(), before + 1);
-  core.MoveGrab(110.2, 90.2);  // the same pixel: no redraw
+  Drag(core, 110.2, 90.2);  // the same pixel: no redraw
   EXPECT_EQ(core.RedrawCount(), before + 1);
-  core.MoveGrab(5000, 5000);  // far beyond the plot: clamped, still dragging
+  Drag(core, 5000, 5000);  // far beyond the plot: clamped, still dragging
   EXPECT_EQ(core.Positions(), (PlotPositions{500, 0, 0}));
   EXPECT_EQ(core.RedrawCount(), before + 2);
   // Announced once, at the release.
   core.SettleTimerExpired();
   const int announced = view.announced;
-  core.ReleasePlot();
+  Release(core);
   EXPECT_EQ(view.announced, announced + 1);
-  core.MoveGrab(0, 0);
+  Drag(core, 0, 0);
   EXPECT_EQ(core.Positions(), (PlotPositions{500, 0, 0})) << "a move after the release";
 }
 
 TEST_F(FormCoreTest, ASecondFingerTurnsTheDragIntoAPinchWithoutAJump) {
   core.Choose(0);
-  ASSERT_TRUE(core.GrabPlot(100, 100));
-  core.MoveGrab(120, 100);
-  // The second finger: the gesture goes on from here, nothing moves yet.
-  core.RegrabPlot(150, 100, 60);
+  const auto finger = [](std::int64_t id, PointerPhase phase, double x, double y) {
+    return PointerEvent{id, phase, x, y, PointerKind::Touch, MouseButton::None};
+  };
+  ASSERT_TRUE(core.PointerOnPlot(finger(1, PointerPhase::Down, 100, 100)));
+  core.PointerOnPlot(finger(1, PointerPhase::Move, 120, 100));
+  // The second finger, with the centre at (150, 100) and 60 apart: the gesture goes on from here,
+  // nothing moves yet.
+  EXPECT_TRUE(core.PointerOnPlot(finger(2, PointerPhase::Down, 180, 100)));
   EXPECT_EQ(core.Positions(), (PlotPositions{326, 372, 0}));
-  core.MoveGrab(150, 100, 60);
-  EXPECT_EQ(core.Positions(), (PlotPositions{326, 372, 0}));
-  // The fingers close to half their distance while their centre moves up by 10.
-  core.MoveGrab(150, 90, 30);
+  // The fingers close to half their distance while their centre moves up by 10, reported in one
+  // event: one redraw.
+  const std::int64_t before = core.RedrawCount();
+  const std::array<PointerEvent, 2> moves{finger(1, PointerPhase::Move, 135, 90),
+                                          finger(2, PointerPhase::Move, 165, 90)};
+  core.PointersOnPlot(moves);
   EXPECT_EQ(core.Positions(), (PlotPositions{326, 382, 100}));
-  core.ReleasePlot();
+  EXPECT_EQ(core.RedrawCount(), before + 1);
+  core.PointerOnPlot(finger(1, PointerPhase::Up, 135, 90));
+  core.PointerOnPlot(finger(2, PointerPhase::Up, 165, 90));
+  EXPECT_FALSE(core.PlotGrabbed());
 }
 
 TEST_F(FormCoreTest, TheWheelOverThePlotStepsTheStretch) {
-  core.TurnWheelOverPlot(120);
+  TurnWheelOverPlot(core, 120);
   EXPECT_EQ(core.Position(ScrollBarId::Stretch), 0) << "reference mode";
   core.Choose(0);
-  core.TurnWheelOverPlot(120);
-  core.TurnWheelOverPlot(240);  // two notches in one event
+  TurnWheelOverPlot(core, 120);
+  TurnWheelOverPlot(core, 240);  // two notches in one event
   EXPECT_EQ(core.Position(ScrollBarId::Stretch), 3);
-  core.TurnWheelOverPlot(60);
-  core.TurnWheelOverPlot(60);  // a touchpad's half notches add up
+  TurnWheelOverPlot(core, 60);
+  TurnWheelOverPlot(core, 60);  // a touchpad's half notches add up
   EXPECT_EQ(core.Position(ScrollBarId::Stretch), 4);
-  core.TurnWheelOverPlot(-120);
+  TurnWheelOverPlot(core, -120);
   EXPECT_EQ(core.Position(ScrollBarId::Stretch), 3);
-  core.TurnWheelOverPlot(-120 * 10);
+  TurnWheelOverPlot(core, -120 * 10);
   EXPECT_EQ(core.Position(ScrollBarId::Stretch), 0);
   core.OpenPage(FormPage::Data);
-  core.TurnWheelOverPlot(120);
+  TurnWheelOverPlot(core, 120);
   EXPECT_EQ(core.Position(ScrollBarId::Stretch), 0) << "under a page";
 }
 

@@ -44,6 +44,11 @@ class AccessibilityTest : public ::testing::Test {
     form->showMaximized();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // The window's first description, announced once it stands.
+    if (Announcements() == 0) {
+      ASSERT_TRUE(WaitForSettling());
+    }
+    ASSERT_EQ(Announcements(), 1);
   }
   void TearDown() override { form.reset(); }
 
@@ -228,10 +233,10 @@ TEST_F(AccessibilityTest, DescriptionFollowsEveryPresentation) {
 
 TEST_F(AccessibilityTest, AnnouncesOnceTheValueSettles) {
   Choose(form->RadioButton1);
-  // Nothing at once: the user may go on.
-  EXPECT_EQ(Announcements(), 0);
-  ASSERT_TRUE(WaitForSettling());
+  // Nothing more at once (the first came once the window stood): the user may go on.
   EXPECT_EQ(Announcements(), 1);
+  ASSERT_TRUE(WaitForSettling());
+  EXPECT_EQ(Announcements(), 2);
 
   // Quick key presses on a bar: one announcement after the last.
   form->stretch->setFocus();
@@ -239,16 +244,16 @@ TEST_F(AccessibilityTest, AnnouncesOnceTheValueSettles) {
     QTest::keyClick(form->stretch, Qt::Key_Right);
   }
   EXPECT_EQ(form->stretch->value(), 8);
-  EXPECT_EQ(Announcements(), 1);
-  ASSERT_TRUE(WaitForSettling());
   EXPECT_EQ(Announcements(), 2);
+  ASSERT_TRUE(WaitForSettling());
+  EXPECT_EQ(Announcements(), 3);
   // Nothing changed since: nothing more.
   ExpectNothingWaits();
 
   // Back to the reference: announced as well.
   Choose(form->RadioButton3);
   ASSERT_TRUE(WaitForSettling());
-  EXPECT_EQ(Announcements(), 3);
+  EXPECT_EQ(Announcements(), 4);
   ExpectNothingWaits();
 }
 

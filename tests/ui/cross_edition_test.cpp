@@ -22,6 +22,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/support/scrollbar_parts.h"
@@ -86,7 +87,8 @@ class CrossEditionSession {
     std::string action;
     std::string target;
     std::string argument;
-    in >> action >> target >> argument;
+    std::string modifier;
+    in >> action >> target >> argument >> modifier;
     if (action == "choose" && radios_.count(target) != 0) {
       QRadioButton* radio = radios_[target];
       QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, radio->height() / 2));
@@ -111,11 +113,14 @@ class CrossEditionSession {
         QApplication::sendEvent(bar, &move);
       }
       QTest::mouseRelease(bar, Qt::LeftButton, {}, from + QPoint(dx, 0));
-    } else if (action == "wheel" && bars_.count(target) != 0) {
+    } else if ((action == "wheel" || action == "hwheel") && bars_.count(target) != 0) {
       QScrollBar* bar = bars_[target];
-      Wheel(bar, QPointF(bar->rect().center()), std::stoi(argument));
-    } else if (action == "plotwheel") {
-      Wheel(form_->Panel1, QPointF(304, 304), std::stoi(target));
+      const Qt::KeyboardModifiers held = modifier == "Ctrl"    ? Qt::ControlModifier
+                                         : modifier == "Shift" ? Qt::ShiftModifier
+                                                               : Qt::NoModifier;
+      Wheel(bar, QPointF(bar->rect().center()), std::stoi(argument), action == "hwheel", held);
+    } else if (action == "plotwheel" || action == "plothwheel") {
+      Wheel(form_->Panel1, QPointF(304, 304), std::stoi(target), action == "plothwheel");
     } else if (action == "plotdrag") {
       // From the plot pixel (300, 300), in steps of at most 10 pixels.
       QWidget* plot = form_->Panel1;
@@ -130,7 +135,36 @@ class CrossEditionSession {
         Mouse(plot, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
       }
       Mouse(plot, QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
+    } else if (action == "pinch") {
+      // Fingers on the plot pixels (250, 300) and (350, 300); the second moves DX sideways in
+      // steps of at most 10 pixels and is lifted, then the first.
+      static QPointingDevice* const screen = QTest::createTouchDevice();
+      QWidget* plot = form_->Panel1;
+      const QPoint first(254, 304);
+      const QPoint second(354, 304);
+      const int dx = std::stoi(target);
+      QTest::touchEvent(plot, screen).press(0, first);
+      QTest::touchEvent(plot, screen).stationary(0).press(1, second);
+      const int steps = std::max(1, std::abs(dx) / 10);
+      QPoint at = second;
+      for (int i = 1; i <= steps; ++i) {
+        at = second + QPoint(dx * i / steps, 0);
+        QTest::touchEvent(plot, screen).stationary(0).move(1, at);
+      }
+      QTest::touchEvent(plot, screen).stationary(0).release(1, at);
+      QTest::touchEvent(plot, screen).release(0, first);
     } else if (action == "key") {
+      // Modifiers held before the key: Shift+, Ctrl+ and Alt+, in any number.
+      Qt::KeyboardModifiers held;
+      for (const auto& [prefix, flag] : {std::pair{std::string("Shift+"), Qt::ShiftModifier},
+                                         std::pair{std::string("Ctrl+"), Qt::ControlModifier},
+                                         std::pair{std::string("Alt+"), Qt::AltModifier}}) {
+        for (std::size_t at = target.find(prefix); at != std::string::npos;
+             at = target.find(prefix)) {
+          held |= flag;
+          target.erase(at, prefix.size());
+        }
+      }
       const std::map<std::string, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
           {"Right", {Qt::Key_Right, {}}},   {"Left", {Qt::Key_Left, {}}},
           {"Up", {Qt::Key_Up, {}}},         {"Down", {Qt::Key_Down, {}}},
@@ -143,7 +177,7 @@ class CrossEditionSession {
       if (key == keys.end() || focus == nullptr) {
         return "no such key, or no focus";
       }
-      QTest::keyClick(focus, key->second.first, key->second.second);
+      QTest::keyClick(focus, key->second.first, key->second.second | held);
     } else if (action == "click" && buttons_.count(target) != 0) {
       QTest::mouseClick(buttons_[target], Qt::LeftButton);
     } else {
@@ -153,10 +187,13 @@ class CrossEditionSession {
     return {};
   }
 
-  // Wheel notches (away from the user positive) over a point of a widget.
-  static void Wheel(QWidget* widget, QPointF at, int notches) {
-    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+  // Wheel notches (away from the user positive; sideways: to the left positive) over a point of
+  // a widget, with modifiers held.
+  static void Wheel(QWidget* widget, QPointF at, int notches, bool sideways = false,
+                    Qt::KeyboardModifiers held = Qt::NoModifier) {
+    const QPoint delta = sideways ? QPoint(120 * notches, 0) : QPoint(0, 120 * notches);
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), delta, Qt::NoButton, held,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
   }
   static void Mouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButton button,

@@ -5,7 +5,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { launch, open, plotPoint, pointIn } from "./harness.mjs";
+import { browserName, launch, open, plotPoint, pointIn } from "./harness.mjs";
 
 const windowLog = process.env.LK_CROSS_LOG;
 const session = readFileSync(new URL("../cross_edition/session.txt", import.meta.url), "utf8")
@@ -47,6 +47,37 @@ function stateLine(page) {
   });
 }
 
+// Makes the page a touch screen from here on (Chromium sends several fingers only to a mobile
+// device it emulates; Firefox takes them as it is) and counts the fingers' pointer events.
+async function touchScreen(page) {
+  if (await page.evaluate(() => window.fingerEvents !== undefined)) return;
+  if (browserName !== "firefox") {
+    // Straight to the browser: puppeteer's own emulation would load the page afresh.
+    const cdp = await page.createCDPSession();
+    const { width, height } = page.viewport();
+    await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    await cdp.send("Emulation.setDeviceMetricsOverride",
+                   { width, height, deviceScaleFactor: 1, mobile: true });
+  }
+  await page.evaluate(() => {
+    window.fingerEvents = 0;
+    for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel"]) {
+      window.addEventListener(type, (event) => {
+        if (event.pointerType === "touch") window.fingerEvents += 1;
+      }, { capture: true });
+    }
+  });
+}
+
+// Runs a finger's action and waits until the page has had its pointer event (Chromium hands it
+// to the page with its next frame).
+async function touched(page, action) {
+  const seen = await page.evaluate(() => window.fingerEvents);
+  const result = await action();
+  await page.waitForFunction((n) => window.fingerEvents > n, { timeout: 5000 }, seen);
+  return result;
+}
+
 // Plays one step with the mouse and the keyboard, as a user would.
 async function play(page, line) {
   const [action, target, argument] = line.split(/\s+/);
@@ -80,10 +111,16 @@ async function play(page, line) {
       await page.mouse.move(Math.max(0, Math.min(width - 1, x)), from.y);
     }
     await page.mouse.up();
-  } else if (action === "wheel" || action === "plotwheel") {
-    const p = action === "wheel" ? await pointIn(page, `#${target}`) : await plotPoint(page, 300, 300);
+  } else if (["wheel", "hwheel", "plotwheel", "plothwheel"].includes(action)) {
+    const overBar = action === "wheel" || action === "hwheel";
+    const p = overBar ? await pointIn(page, `#${target}`) : await plotPoint(page, 300, 300);
+    const notches = Number(overBar ? argument : target);
+    const held = { Ctrl: "Control", Shift: "Shift" }[line.split(/\s+/)[3]];
     await page.mouse.move(p.x, p.y);
-    await page.mouse.wheel({ deltaY: -100 * Number(action === "wheel" ? argument : target) });
+    if (held) await page.keyboard.down(held);
+    await page.mouse.wheel(action.startsWith("plotw") || action === "wheel"
+      ? { deltaY: -100 * notches } : { deltaX: -100 * notches });
+    if (held) await page.keyboard.up(held);
   } else if (action === "plotdrag") {
     // From the plot pixel (300, 300), in steps of at most 10 pixels.
     const from = await plotPoint(page, 300, 300);
@@ -96,14 +133,36 @@ async function play(page, line) {
                             from.y + Math.trunc(by.y * i / steps) * scale);
     }
     await page.mouse.up();
-  } else if (action === "key") {
-    if (target === "Backtab") {
-      await page.keyboard.down("Shift");
-      await page.keyboard.press("Tab");
-      await page.keyboard.up("Shift");
-    } else {
-      await page.keyboard.press(KEYS[target]);
+  } else if (action === "pinch") {
+    // Fingers on the plot pixels (250, 300) and (350, 300); the second moves DX sideways in steps
+    // of at most 10 pixels and is lifted, then the first. Each finger's event is waited for.
+    await touchScreen(page);
+    const first = await plotPoint(page, 250, 300);
+    const second = await plotPoint(page, 350, 300);
+    const dx = Number(target);
+    const steps = Math.max(1, Math.trunc(Math.abs(dx) / 10));
+    const a = await touched(page, () => page.touchscreen.touchStart(Math.round(first.x),
+                                                                     Math.round(first.y)));
+    const b = await touched(page, () => page.touchscreen.touchStart(Math.round(second.x),
+                                                                     Math.round(second.y)));
+    for (let i = 1; i <= steps; ++i) {
+      await touched(page, () => b.move(Math.round(second.x + Math.trunc(dx * i / steps) * scale),
+                                       Math.round(second.y)));
     }
+    await touched(page, () => b.end());
+    await touched(page, () => a.end());
+  } else if (action === "key") {
+    // Modifiers held before the key: Shift+, Ctrl+ and Alt+, in any number.
+    const parts = target.split("+");
+    const held = parts.slice(0, -1).map((m) => ({ Shift: "Shift", Ctrl: "Control", Alt: "Alt" })[m]);
+    let key = parts[parts.length - 1];
+    if (key === "Backtab") {
+      held.push("Shift");
+      key = "Tab";
+    }
+    for (const m of held) await page.keyboard.down(m);
+    await page.keyboard.press(KEYS[key]);
+    for (const m of held.reverse()) await page.keyboard.up(m);
   } else if (action === "click") {
     const p = await pointIn(page, `#${target}`);
     await page.mouse.click(p.x, p.y);
