@@ -148,12 +148,17 @@ void DragTo(lk::TForm1& form, QScrollBar* bar, int target, PaintCounter& counter
   QCoreApplication::processEvents();
 }
 
-// The redraw without a window, for the states the window drew.
+// The redraw without a window, for the states the window drew: a plot of its own that shows the
+// window's supernova.
 class CoreHost final : public lk::PlotHost {
  public:
-  explicit CoreHost(const lk::Bitmap& reference)
-      : reference_(reference), screen_(lk::PlotWidth, lk::PlotHeight) {}
+  CoreHost(const lk::Bitmap& reference, const lk::SupernovaRecord& entry)
+      : reference_(reference), screen_(lk::PlotWidth, lk::PlotHeight) {
+    lk::CreateBackBuffer(plot, lk::PlotWidth, lk::PlotHeight);
+    lk::SelectSupernova(plot, entry);
+  }
   Positions at{0, 0, 0};
+  lk::PlotState plot;
   std::int32_t XScrollPosition() const override { return at.X; }
   std::int32_t YScrollPosition() const override { return at.Y; }
   std::int32_t StretchPosition() const override { return at.S; }
@@ -173,13 +178,13 @@ class CoreHost final : public lk::PlotHost {
   std::string zText_;
 };
 
-// RedrawPlot alone; it composes in the same BackBuffer as the window, and the picture is the
-// one the window shows for these positions.
+// RedrawPlot alone, in a back buffer of the same size as the window's; the picture is the one the
+// window shows for these positions.
 void TimeCore(CoreHost& host, const Positions& at, Steps& steps) {
   host.at = at;
   const Clock::time_point start = Clock::now();
   const double cpuStart = ThreadCpuMicroseconds();
-  lk::RedrawPlot(host);
+  lk::RedrawPlot(host.plot, host);
   steps.cpuCore.push_back(ThreadCpuMicroseconds() - cpuStart);
   steps.core.push_back(Microseconds(Clock::now() - start));
 }
@@ -242,7 +247,8 @@ int main(int argc, char** argv) {
   QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                     form.RadioButton1->mapTo(&form, QPoint(7, form.RadioButton1->height() / 2)));
   QCoreApplication::processEvents();
-  if (lk::SelectedSupernova == nullptr) {
+  const lk::SupernovaRecord* const shown = form.Core().SelectedSupernova();
+  if (shown == nullptr) {
     std::fputs("the supernova could not be chosen\n", stderr);
     return 1;
   }
@@ -254,7 +260,7 @@ int main(int argc, char** argv) {
   form.PaintBox1->installEventFilter(&counter);
 
   const lk::Bitmap reference = lk::ToBitmap(lk::ReferenceImage());
-  CoreHost core(reference);
+  CoreHost core(reference, *shown);
 
   // A warm-up drag, so that the first timed steps find the caches filled.
   Steps warmUp;

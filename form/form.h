@@ -205,7 +205,7 @@ class FormCore {
   FormCore(const FormCore&) = delete;
   FormCore& operator=(const FormCore&) = delete;
 
-  // The creation of the window: reference mode, then BackBuffer.
+  // The creation of the window: reference mode, then the plot's BackBuffer.
   void FormCreate();
 
   // A radio button was chosen: ReferenceChoice or a catalogue index. The chosen one again does
@@ -290,6 +290,10 @@ class FormCore {
   FormPage Page() const { return page_; }
   std::string_view DecimalSeparator() const { return decimalSeparator_; }
   const Bitmap& ReferencePicture() const { return reference_; }
+  // The entry the plot shows (none until the first choice; it stays chosen in reference mode),
+  // and the plot's BackBuffer as the last redraw or reference picture left it.
+  const SupernovaRecord* SelectedSupernova() const { return plot_.SelectedSupernova; }
+  const Bitmap& BackBuffer() const { return plot_.BackBuffer; }
   // How many redraws have run since the window was created.
   std::int64_t RedrawCount() const { return redraws_; }
   const SettlePolicy& Announcer() const { return announcer_; }
@@ -336,6 +340,8 @@ class FormCore {
 
   FormView& view_;
   Host host_{*this};
+  // The plot of this window alone: its choice, curve state, BackBuffer and canvas.
+  PlotState plot_;
   Bitmap reference_;
   std::string decimalSeparator_;
   std::array<Bar, 3> bars_;
