@@ -103,7 +103,7 @@ struct Steps {
 };
 
 class CoreHost;
-void TimeCore(CoreHost& host, const Positions& at, Steps& steps);
+void TimeCore(lk::FormCore& windowCore, CoreHost& host, const Positions& at, Steps& steps);
 
 // Drags a bar's thumb pixel by pixel until its position reaches `target`, timing every move that
 // changes the position.
@@ -140,25 +140,20 @@ void DragTo(lk::TForm1& form, QScrollBar* bar, int target, PaintCounter& counter
     }
     steps.toFrame.push_back(Microseconds(painted - changed));
     steps.cpuToFrame.push_back(cpuPainted - cpuChanged);
-    TimeCore(core, {form.xscrollbar->value(), form.yscrollbar->value(), form.stretch->value()},
-             steps);
+    TimeCore(form.Core(), core,
+             {form.xscrollbar->value(), form.yscrollbar->value(), form.stretch->value()}, steps);
   }
   QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, grip + QPoint(dx, 0));
   QObject::disconnect(watch);
   QCoreApplication::processEvents();
 }
 
-// The redraw without a window, for the states the window drew: a plot of its own that shows the
-// window's supernova.
+// The redraw without a window, for the states the window drew.
 class CoreHost final : public lk::PlotHost {
  public:
-  CoreHost(const lk::Bitmap& reference, const lk::SupernovaRecord& entry)
-      : reference_(reference), screen_(lk::PlotWidth, lk::PlotHeight) {
-    lk::CreateBackBuffer(plot, lk::PlotWidth, lk::PlotHeight);
-    lk::SelectSupernova(plot, entry);
-  }
+  explicit CoreHost(const lk::Bitmap& reference)
+      : reference_(reference), screen_(lk::PlotWidth, lk::PlotHeight) {}
   Positions at{0, 0, 0};
-  lk::PlotState plot;
   std::int32_t XScrollPosition() const override { return at.X; }
   std::int32_t YScrollPosition() const override { return at.Y; }
   std::int32_t StretchPosition() const override { return at.S; }
@@ -178,13 +173,13 @@ class CoreHost final : public lk::PlotHost {
   std::string zText_;
 };
 
-// RedrawPlot alone, in a back buffer of the same size as the window's; the picture is the one the
-// window shows for these positions.
-void TimeCore(CoreHost& host, const Positions& at, Steps& steps) {
+// RedrawPlot alone; it composes in the same BackBuffer as the window, and the picture is the
+// one the window shows for these positions.
+void TimeCore(lk::FormCore& windowCore, CoreHost& host, const Positions& at, Steps& steps) {
   host.at = at;
   const Clock::time_point start = Clock::now();
   const double cpuStart = ThreadCpuMicroseconds();
-  lk::RedrawPlot(host.plot, host);
+  windowCore.RedrawPlotWith(host);
   steps.cpuCore.push_back(ThreadCpuMicroseconds() - cpuStart);
   steps.core.push_back(Microseconds(Clock::now() - start));
 }
@@ -247,8 +242,7 @@ int main(int argc, char** argv) {
   QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                     form.RadioButton1->mapTo(&form, QPoint(7, form.RadioButton1->height() / 2)));
   QCoreApplication::processEvents();
-  const lk::SupernovaRecord* const shown = form.Core().SelectedSupernova();
-  if (shown == nullptr) {
+  if (form.Core().SelectedSupernova() == nullptr) {
     std::fputs("the supernova could not be chosen\n", stderr);
     return 1;
   }
@@ -260,7 +254,7 @@ int main(int argc, char** argv) {
   form.PaintBox1->installEventFilter(&counter);
 
   const lk::Bitmap reference = lk::ToBitmap(lk::ReferenceImage());
-  CoreHost core(reference, *shown);
+  CoreHost core(reference);
 
   // A warm-up drag, so that the first timed steps find the caches filled.
   Steps warmUp;

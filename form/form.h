@@ -308,6 +308,9 @@ class FormCore {
 
   // The redraw of the plot at the current positions, as a change of a bar runs it.
   void RedrawPlot();
+  // The redraw alone in this core's plot, at the positions and with the pictures of `host`, for
+  // benchmarks: the work of a redraw in the same BackBuffer, counted and shown nowhere.
+  void RedrawPlotWith(PlotHost& host) { lk::RedrawPlot(plot_, host); }
   // Enables or disables the three bars, shows Label5 in reference mode and puts the bars back to
   // their reset positions (each change redraws at once).
   void EnableShiftControls(bool enabled);

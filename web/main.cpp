@@ -122,10 +122,6 @@ class PageView final : public lk::FormView {
 
 PageView View;
 std::unique_ptr<lk::FormCore> Core;
-#ifdef LICHTKURVEN_WEB_TEST_BUILD
-// The plot that lk_time_redraw draws in, apart from the core's, made at its first call.
-std::unique_ptr<lk::PlotState> TimedPlot;
-#endif
 lk::Language PageLanguage = lk::Language::German;
 std::vector<std::uint8_t> Incoming;
 std::string Text;
@@ -519,19 +515,13 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_grabbed() {
 
 #ifdef LICHTKURVEN_WEB_TEST_BUILD
 // Milliseconds are the page's to measure: this runs the redraw alone `times` times at the given
-// positions, in a plot of its own that shows the core's supernova, showing nothing, for the
-// benchmark of the test build.
+// positions, showing nothing, for the benchmark of the test build.
 EMSCRIPTEN_KEEPALIVE void lk_time_redraw(std::int32_t x, std::int32_t y, std::int32_t stretch,
                                          std::int32_t times) {
   lk::FormCore* core = Started();
   if (core == nullptr || core->SelectedSupernova() == nullptr) {
     return;
   }
-  if (TimedPlot == nullptr) {
-    TimedPlot = std::make_unique<lk::PlotState>();
-    lk::CreateBackBuffer(*TimedPlot, lk::PlotWidth, lk::PlotHeight);
-  }
-  lk::SelectSupernova(*TimedPlot, *core->SelectedSupernova());
   // The window's reference and separator at the given positions; the picture goes nowhere.
   class UnshownHost final : public lk::PlotHost {
    public:
@@ -552,7 +542,7 @@ EMSCRIPTEN_KEEPALIVE void lk_time_redraw(std::int32_t x, std::int32_t y, std::in
     std::int32_t stretch_;
   } host(*core, x, y, stretch);
   for (std::int32_t i = 0; i < times; ++i) {
-    lk::RedrawPlot(*TimedPlot, host);
+    core->RedrawPlotWith(host);
   }
 }
 #endif
