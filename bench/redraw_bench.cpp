@@ -62,10 +62,11 @@ class BenchHost : public lk::PlotHost {
 
 void Redraw(benchmark::State& state, const lk::SupernovaRecord* entry, std::int32_t stretch) {
   BenchHost host(306, 372, stretch);
-  lk::CreateBackBuffer(lk::PlotWidth, lk::PlotHeight);
-  lk::SelectSupernova(*entry);
+  lk::PlotState plot;
+  lk::CreateBackBuffer(plot, lk::PlotWidth, lk::PlotHeight);
+  lk::SelectSupernova(plot, *entry);
   for (auto _ : state) {
-    lk::RedrawPlot(host);
+    lk::RedrawPlot(plot, host);
     benchmark::ClobberMemory();
   }
 }

@@ -45,13 +45,14 @@ int main(int argc, char** argv) {
   const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
   const lk::Bitmap reference(lk::PlotWidth, lk::PlotHeight);
   QuietHost host(reference);
-  lk::CreateBackBuffer(lk::PlotWidth, lk::PlotHeight);
-  lk::SelectSupernova(*lk::FindSupernova(argv[1]));
+  lk::PlotState plot;
+  lk::CreateBackBuffer(plot, lk::PlotWidth, lk::PlotHeight);
+  lk::SelectSupernova(plot, *lk::FindSupernova(argv[1]));
   std::vector<double> micros;
   while (std::cin >> host.x >> host.y >> host.stretch) {
     for (int i = 0; i < repeats; ++i) {
       const auto start = std::chrono::steady_clock::now();
-      lk::RedrawPlot(host);
+      lk::RedrawPlot(plot, host);
       const auto end = std::chrono::steady_clock::now();
       micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }

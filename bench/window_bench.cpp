@@ -103,7 +103,7 @@ struct Steps {
 };
 
 class CoreHost;
-void TimeCore(CoreHost& host, const Positions& at, Steps& steps);
+void TimeCore(lk::FormCore& windowCore, CoreHost& host, const Positions& at, Steps& steps);
 
 // Drags a bar's thumb pixel by pixel until its position reaches `target`, timing every move that
 // changes the position.
@@ -140,8 +140,8 @@ void DragTo(lk::TForm1& form, QScrollBar* bar, int target, PaintCounter& counter
     }
     steps.toFrame.push_back(Microseconds(painted - changed));
     steps.cpuToFrame.push_back(cpuPainted - cpuChanged);
-    TimeCore(core, {form.xscrollbar->value(), form.yscrollbar->value(), form.stretch->value()},
-             steps);
+    TimeCore(form.Core(), core,
+             {form.xscrollbar->value(), form.yscrollbar->value(), form.stretch->value()}, steps);
   }
   QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, grip + QPoint(dx, 0));
   QObject::disconnect(watch);
@@ -175,11 +175,11 @@ class CoreHost final : public lk::PlotHost {
 
 // RedrawPlot alone; it composes in the same BackBuffer as the window, and the picture is the
 // one the window shows for these positions.
-void TimeCore(CoreHost& host, const Positions& at, Steps& steps) {
+void TimeCore(lk::FormCore& windowCore, CoreHost& host, const Positions& at, Steps& steps) {
   host.at = at;
   const Clock::time_point start = Clock::now();
   const double cpuStart = ThreadCpuMicroseconds();
-  lk::RedrawPlot(host);
+  windowCore.RedrawPlotWith(host);
   steps.cpuCore.push_back(ThreadCpuMicroseconds() - cpuStart);
   steps.core.push_back(Microseconds(Clock::now() - start));
 }
@@ -242,7 +242,7 @@ int main(int argc, char** argv) {
   QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                     form.RadioButton1->mapTo(&form, QPoint(7, form.RadioButton1->height() / 2)));
   QCoreApplication::processEvents();
-  if (lk::SelectedSupernova == nullptr) {
+  if (form.Core().SelectedSupernova() == nullptr) {
     std::fputs("the supernova could not be chosen\n", stderr);
     return 1;
   }

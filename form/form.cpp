@@ -131,7 +131,7 @@ void FormCore::FormCreate() {
   // The positions already stand at the reset positions, so nothing is redrawn before BackBuffer
   // exists.
   EnableShiftControls(false);
-  CreateBackBuffer(PlotWidth, PlotHeight);
+  CreateBackBuffer(plot_, PlotWidth, PlotHeight);
   view_.EnableControl(FormControl::Button6, false);
   view_.EnableControl(FormControl::Button9, false);
   // The first description, once the window stands.
@@ -175,14 +175,14 @@ bool FormCore::Choose(std::int32_t choice) {
 
 void FormCore::ShowSupernova(std::int32_t index) {
   EnableShiftControls(true);
-  SelectSupernova(SupernovaCatalogue[static_cast<std::size_t>(index)]);
+  SelectSupernova(plot_, SupernovaCatalogue[static_cast<std::size_t>(index)]);
   RedrawPlot();
 }
 
 void FormCore::ShowReference() {
   EnableShiftControls(false);
-  CopyReference(host_);
-  PresentBackBuffer(host_);
+  CopyReference(plot_, host_);
+  PresentBackBuffer(plot_, host_);
 }
 
 void FormCore::SetPosition(ScrollBarId bar, std::int32_t position) {
@@ -609,8 +609,8 @@ void FormCore::ChangeLanguage(Language language, Bitmap reference) {
   language_ = language;
   reference_ = std::move(reference);
   if (Mode() == FormMode::Reference) {
-    CopyReference(host_);
-    PresentBackBuffer(host_);
+    CopyReference(plot_, host_);
+    PresentBackBuffer(plot_, host_);
   } else {
     RedrawPlot();
   }
@@ -657,7 +657,7 @@ void FormCore::SettleTimerExpired() {
 
 void FormCore::RedrawPlot() {
   ++redraws_;
-  lk::RedrawPlot(host_);
+  lk::RedrawPlot(plot_, host_);
 }
 
 void FormCore::Host::Present(const Bitmap& picture) {

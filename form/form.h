@@ -242,9 +242,9 @@ class FormCore {
   FormCore(const FormCore&) = delete;
   FormCore& operator=(const FormCore&) = delete;
 
-  // The creation of the window: reference mode, then BackBuffer; the settle timer starts, so
-  // that the plot's first description is announced once the window has stood for the settle
-  // time.
+  // The creation of the window: reference mode, then the plot's BackBuffer; the settle timer
+  // starts, so that the plot's first description is announced once the window has stood for the
+  // settle time.
   void FormCreate();
 
   // A radio button was chosen: ReferenceChoice or a catalogue index. The chosen one again does
@@ -333,6 +333,10 @@ class FormCore {
   FormPage Page() const { return page_; }
   std::string_view DecimalSeparator() const { return decimalSeparator_; }
   const Bitmap& ReferencePicture() const { return reference_; }
+  // The entry the plot shows (none until the first choice; it stays chosen in reference mode),
+  // and the plot's BackBuffer as the last redraw or reference picture left it.
+  const SupernovaRecord* SelectedSupernova() const { return plot_.SelectedSupernova; }
+  const Bitmap& BackBuffer() const { return plot_.BackBuffer; }
   // How many redraws have run since the window was created.
   std::int64_t RedrawCount() const { return redraws_; }
   const SettlePolicy& Announcer() const { return announcer_; }
@@ -344,6 +348,9 @@ class FormCore {
 
   // The redraw of the plot at the current positions, as a change of a bar runs it.
   void RedrawPlot();
+  // The redraw alone in this core's plot, at the positions and with the pictures of `host`, for
+  // benchmarks: the work of a redraw in the same BackBuffer, counted and shown nowhere.
+  void RedrawPlotWith(PlotHost& host) { lk::RedrawPlot(plot_, host); }
   // Enables or disables the three bars, shows Label5 in reference mode and puts the bars back to
   // their reset positions (each change redraws at once).
   void EnableShiftControls(bool enabled);
@@ -409,6 +416,8 @@ class FormCore {
 
   FormView& view_;
   Host host_{*this};
+  // The plot of this window alone: its choice, curve state, BackBuffer and canvas.
+  PlotState plot_;
   Bitmap reference_;
   std::string decimalSeparator_;
   std::array<Bar, 3> bars_;

@@ -90,9 +90,6 @@ const std::array<SupernovaRecord, 5> SupernovaCatalogue{{
      AxisStyle::Long24to27},
 }};
 
-const SupernovaRecord* SelectedSupernova = nullptr;
-CurveStateData CurveState{};
-
 std::string_view Designation(const SupernovaRecord& entry) {
   constexpr std::string_view prefix = "Supernova ";
   std::string_view caption = entry.Caption;
@@ -111,21 +108,24 @@ const SupernovaRecord* FindSupernova(std::string_view designation) {
   return nullptr;
 }
 
-void SelectSupernova(const SupernovaRecord& entry) {
-  SelectedSupernova = &entry;
-  CurveState.EndTime = entry.EndTime;
-  CurveState.CurveShiftX = entry.CurveShiftX;
-  CurveState.CurveShiftY = entry.CurveShiftY;
+void SelectSupernova(CurveSelection& selection, const SupernovaRecord& entry) {
+  selection.SelectedSupernova = &entry;
+  CurveStateData& state = selection.CurveState;
+  state.EndTime = entry.EndTime;
+  state.CurveShiftX = entry.CurveShiftX;
+  state.CurveShiftY = entry.CurveShiftY;
 }
 
-void LoadSupernova(const SupernovaRecord& entry, std::int32_t xscrollbarPosition) {
-  CurveState.CurveTime = entry.StartTime;
-  CurveState.Params = entry.Params;
-  CurveState.CurveOriginX = xscrollbarPosition;
-  CurveState.PointCount = entry.PointCount;
+void LoadSupernova(CurveSelection& selection, const SupernovaRecord& entry,
+                   std::int32_t xscrollbarPosition) {
+  CurveStateData& state = selection.CurveState;
+  state.CurveTime = entry.StartTime;
+  state.Params = entry.Params;
+  state.CurveOriginX = xscrollbarPosition;
+  state.PointCount = entry.PointCount;
   // A count beyond the slots copies no more than there are (the markers are held to them too).
   const std::int32_t used = std::clamp(entry.PointCount, 0, MaxMeasuredPoints);
-  std::copy_n(entry.Points.begin(), used, CurveState.Points.begin());
+  std::copy_n(entry.Points.begin(), used, state.Points.begin());
 }
 
 }  // namespace lk

@@ -55,18 +55,21 @@ struct CurveStateData {
   std::int32_t CurveShiftY;
 };
 
-// The entry that the plot shows: none (nullptr) until the first choice, never none again.
-extern const SupernovaRecord* SelectedSupernova;
-
-// The single curve state of the program; all zero at start.
-extern CurveStateData CurveState;
+// The choice and the curve state of one plot.
+struct CurveSelection {
+  // The entry that the plot shows: none (nullptr) until the first choice, never none again.
+  const SupernovaRecord* SelectedSupernova = nullptr;
+  // The curve state of the plot; all zero at start.
+  CurveStateData CurveState{};
+};
 
 // Records the choice of an entry: sets SelectedSupernova and copies its EndTime, CurveShiftX and
 // CurveShiftY into CurveState. Draws nothing.
-void SelectSupernova(const SupernovaRecord& entry);
+void SelectSupernova(CurveSelection& selection, const SupernovaRecord& entry);
 
-// Loads an entry for one redraw: CurveTime := StartTime, the parameters and the used points,
-// and CurveOriginX := the position of xscrollbar as it stands now.
-void LoadSupernova(const SupernovaRecord& entry, std::int32_t xscrollbarPosition);
+// Loads an entry for one redraw into CurveState: CurveTime := StartTime, the parameters and the
+// used points, and CurveOriginX := the position of xscrollbar as it stands now.
+void LoadSupernova(CurveSelection& selection, const SupernovaRecord& entry,
+                   std::int32_t xscrollbarPosition);
 
 }  // namespace lk

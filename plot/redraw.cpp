@@ -8,20 +8,17 @@
 
 namespace lk {
 
-Bitmap BackBuffer;
-Canvas BackBufferCanvas(BackBuffer);
-
-void CreateBackBuffer(std::int32_t width, std::int32_t height) {
-  BackBuffer.SetWidth(width);
-  BackBuffer.SetHeight(height);
+void CreateBackBuffer(PlotState& state, std::int32_t width, std::int32_t height) {
+  state.BackBuffer.SetWidth(width);
+  state.BackBuffer.SetHeight(height);
 }
 
-void CopyReference(const PlotHost& host) {
-  BackBufferCanvas.Draw(0, 0, host.ReferencePicture());
+void CopyReference(PlotState& state, const PlotHost& host) {
+  state.BackBufferCanvas.Draw(0, 0, host.ReferencePicture());
 }
 
-void PresentBackBuffer(PlotHost& host) {
-  host.Present(BackBuffer);
+void PresentBackBuffer(const PlotState& state, PlotHost& host) {
+  host.Present(state.BackBuffer);
 }
 
 void TraceCurve(Canvas& canvas, CurveStateData& state, double stretchFactor,
@@ -73,26 +70,26 @@ void DrawMarker(Canvas& canvas, std::int32_t x, std::int32_t y) {
   canvas.Ellipse(edge(x, -3), edge(y, -3), edge(x, 3), edge(y, 3));
 }
 
-void RedrawPlot(PlotHost& host) {
+void RedrawPlot(PlotState& state, PlotHost& host) {
   // 1. The stretch factor and the z text, from one reading of the stretch position.
   const std::int32_t stretchPosition = host.StretchPosition();
   const double stretchFactor = StretchFactor(stretchPosition);
   host.ShowZText(ZText(stretchPosition, host.DecimalSeparator()));
   // 2. The reference picture.
-  CopyReference(host);
+  CopyReference(state, host);
   // 3. The selected entry, at the horizontal position as it stands. Nothing can move a scroll bar
   // during the redraw, so one reading of each position serves all the steps.
-  const SupernovaRecord& entry = *SelectedSupernova;
+  const SupernovaRecord& entry = *state.SelectedSupernova;
   const std::int32_t xscrollbarPosition = host.XScrollPosition();
   const std::int32_t axisOriginY = AxisOriginY(host.YScrollPosition());
-  LoadSupernova(entry, xscrollbarPosition);
+  LoadSupernova(state, entry, xscrollbarPosition);
   // 4. to 6. Axes, curve and markers.
-  DrawAxes(BackBufferCanvas, entry.AxisStyle, AxisOriginX(xscrollbarPosition), axisOriginY,
-           stretchFactor);
-  TraceCurve(BackBufferCanvas, CurveState, stretchFactor, axisOriginY);
-  DrawMeasuredPoints(BackBufferCanvas, CurveState, stretchFactor, entry.PointShiftY, axisOriginY);
+  Canvas& canvas = state.BackBufferCanvas;
+  DrawAxes(canvas, entry.AxisStyle, AxisOriginX(xscrollbarPosition), axisOriginY, stretchFactor);
+  TraceCurve(canvas, state.CurveState, stretchFactor, axisOriginY);
+  DrawMeasuredPoints(canvas, state.CurveState, stretchFactor, entry.PointShiftY, axisOriginY);
   // 7. The finished picture, in one copy.
-  PresentBackBuffer(host);
+  PresentBackBuffer(state, host);
 }
 
 }  // namespace lk

@@ -10,7 +10,7 @@
 
 namespace lk {
 
-// Width and height of the plot area, of BackBuffer and of the reference picture.
+// Width and height of the plot area, of a plot's BackBuffer and of the reference picture.
 inline constexpr std::int32_t PlotWidth = 750;
 inline constexpr std::int32_t PlotHeight = 670;
 
@@ -66,18 +66,26 @@ class FixedPlotHost final : public PlotHost {
   Bitmap presented_;
 };
 
-// The off-screen picture of the plot area and its canvas, whose pen, brush and font state lasts
-// from one redraw to the next. Empty until CreateBackBuffer.
-extern Bitmap BackBuffer;
-extern Canvas BackBufferCanvas;
+// The state of one plot: the chosen entry and its curve state, and the off-screen picture of the
+// plot area with its canvas, whose pen, brush and font state lasts from one redraw to the next.
+// BackBuffer is empty until CreateBackBuffer. The canvas draws on the state's own BackBuffer, so
+// the state stays where it was made.
+struct PlotState : CurveSelection {
+  PlotState() = default;
+  PlotState(const PlotState&) = delete;
+  PlotState& operator=(const PlotState&) = delete;
+
+  Bitmap BackBuffer;
+  Canvas BackBufferCanvas{BackBuffer};
+};
 
 // Creates BackBuffer: a new bitmap whose width and then height are set to the given size.
-void CreateBackBuffer(std::int32_t width, std::int32_t height);
+void CreateBackBuffer(PlotState& state, std::int32_t width, std::int32_t height);
 
 // Copies the reference picture onto BackBuffer at (0, 0).
-void CopyReference(const PlotHost& host);
+void CopyReference(PlotState& state, const PlotHost& host);
 // Hands all of BackBuffer to the paint box.
-void PresentBackBuffer(PlotHost& host);
+void PresentBackBuffer(const PlotState& state, PlotHost& host);
 
 // Draws the model curve of the loaded entry as one polyline, a vertex every CurveStep days of
 // model time from state.CurveTime while the running time stays at or below state.EndTime (the test
@@ -96,8 +104,8 @@ void DrawMeasuredPoints(Canvas& canvas, const CurveStateData& state, double stre
 // x - 4 .. x + 3 and y - 4 .. y + 3. Sets the pen colour to pure red.
 void DrawMarker(Canvas& canvas, std::int32_t x, std::int32_t y);
 
-// Composes the full plot of SelectedSupernova at the host's scroll positions in BackBuffer and
-// presents it. Preconditions: BackBuffer exists and a supernova is selected.
-void RedrawPlot(PlotHost& host);
+// Composes the full plot of the state's SelectedSupernova at the host's scroll positions in its
+// BackBuffer and presents it. Preconditions: BackBuffer exists and a supernova is selected.
+void RedrawPlot(PlotState& state, PlotHost& host);
 
 }  // namespace lk

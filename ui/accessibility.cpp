@@ -50,7 +50,8 @@ class PlotAccessible : public QAccessibleWidget {
       return {};
     }
     const FormCore& core = Form1->Core();
-    const SupernovaRecord* shown = core.Mode() == FormMode::Reference ? nullptr : SelectedSupernova;
+    const SupernovaRecord* shown =
+        core.Mode() == FormMode::Reference ? nullptr : core.SelectedSupernova();
     const Key key{shown, shown != nullptr ? core.Position(ScrollBarId::X) : 0,
                   shown != nullptr ? core.Position(ScrollBarId::Y) : 0,
                   shown != nullptr ? core.Position(ScrollBarId::Stretch) : 0,

@@ -508,7 +508,7 @@ EMSCRIPTEN_KEEPALIVE const char* lk_describe() {
     return "";
   }
   const lk::SupernovaRecord* entry =
-      core->Mode() == lk::FormMode::Reference ? nullptr : lk::SelectedSupernova;
+      core->Mode() == lk::FormMode::Reference ? nullptr : core->SelectedSupernova();
   Text = lk::DescribePlot(entry, entry != nullptr ? core->Position(lk::ScrollBarId::X) : 0,
                           entry != nullptr ? core->Position(lk::ScrollBarId::Y) : 0,
                           entry != nullptr ? core->Position(lk::ScrollBarId::Stretch) : 0,
@@ -547,7 +547,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_cursor() {
 EMSCRIPTEN_KEEPALIVE void lk_time_redraw(std::int32_t x, std::int32_t y, std::int32_t stretch,
                                          std::int32_t times) {
   lk::FormCore* core = Started();
-  if (core == nullptr || lk::SelectedSupernova == nullptr) {
+  if (core == nullptr || core->SelectedSupernova() == nullptr) {
     return;
   }
   // The window's reference and separator at the given positions; the picture goes nowhere.
@@ -570,7 +570,7 @@ EMSCRIPTEN_KEEPALIVE void lk_time_redraw(std::int32_t x, std::int32_t y, std::in
     std::int32_t stretch_;
   } host(*core, x, y, stretch);
   for (std::int32_t i = 0; i < times; ++i) {
-    lk::RedrawPlot(host);
+    core->RedrawPlotWith(host);
   }
 }
 #endif

@@ -127,8 +127,8 @@ TEST_F(FormCoreTest, StartsInReferenceModeWithoutRedrawing) {
   // The settle timer starts, so that the first description is announced once the window stands.
   EXPECT_EQ(view.log, (std::vector<std::string>{"enable x off", "enable y off",
                                                 "enable stretch off", "caption on", "timer 250"}));
-  EXPECT_EQ(BackBuffer.Width(), PlotWidth);
-  EXPECT_EQ(BackBuffer.Height(), PlotHeight);
+  EXPECT_EQ(core.BackBuffer().Width(), PlotWidth);
+  EXPECT_EQ(core.BackBuffer().Height(), PlotHeight);
 }
 
 // The tab stop of a bar, which has the focus while its keys are pressed.
@@ -379,7 +379,8 @@ TEST_F(FormCoreTest, TheResetRedrawsThePreviousSupernovaFirst) {
                                                 "caption off", "position x 306", "z 0,5", "present",
                                                 "timer 250", "position stretch 0", "z 0", "present",
                                                 "timer 250", "z 0", "present", "timer 250"}));
-  EXPECT_EQ(SelectedSupernova, &SupernovaCatalogue[static_cast<std::size_t>(IndexOf("SN 2002fw"))]);
+  EXPECT_EQ(core.SelectedSupernova(),
+            &SupernovaCatalogue[static_cast<std::size_t>(IndexOf("SN 2002fw"))]);
 }
 
 TEST_F(FormCoreTest, TheReferenceChoiceEndsWithTheReferenceAlone) {
@@ -389,7 +390,8 @@ TEST_F(FormCoreTest, TheReferenceChoiceEndsWithTheReferenceAlone) {
   EXPECT_EQ(view.presented, BlankReference());
   EXPECT_EQ(view.zText, "0");
   // The last chosen supernova stays selected for redraws made in reference mode.
-  EXPECT_EQ(SelectedSupernova, &SupernovaCatalogue[static_cast<std::size_t>(IndexOf("SN 2002kd"))]);
+  EXPECT_EQ(core.SelectedSupernova(),
+            &SupernovaCatalogue[static_cast<std::size_t>(IndexOf("SN 2002kd"))]);
 }
 
 TEST_F(FormCoreTest, BackLetsTheUncoveredAreaRepaintBeforeRedrawing) {

@@ -65,69 +65,62 @@ TEST(SupernovaCatalogue, StoresTheShiftedTimesOfSN1995K) {
 
 class SelectionTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SelectedSupernova = nullptr;
-    CurveState = {};
-  }
-  void TearDown() override {
-    SelectedSupernova = nullptr;
-    CurveState = {};
-  }
+  CurveSelection plot;
 };
 
 TEST_F(SelectionTest, SelectCopiesOnlyTheTraceLimitAndShifts) {
   const SupernovaRecord& fw = SupernovaCatalogue[2];
-  SelectSupernova(fw);
-  EXPECT_EQ(SelectedSupernova, &fw);
-  EXPECT_EQ(CurveState.EndTime, 95.0);
-  EXPECT_EQ(CurveState.CurveShiftX, -2);
-  EXPECT_EQ(CurveState.CurveShiftY, -101);
-  EXPECT_EQ(CurveState.PointCount, 0);
-  EXPECT_EQ(CurveState.CurveTime, 0.0);
-  EXPECT_EQ(CurveState.Params.PeakTime, 0.0);
+  SelectSupernova(plot, fw);
+  EXPECT_EQ(plot.SelectedSupernova, &fw);
+  EXPECT_EQ(plot.CurveState.EndTime, 95.0);
+  EXPECT_EQ(plot.CurveState.CurveShiftX, -2);
+  EXPECT_EQ(plot.CurveState.CurveShiftY, -101);
+  EXPECT_EQ(plot.CurveState.PointCount, 0);
+  EXPECT_EQ(plot.CurveState.CurveTime, 0.0);
+  EXPECT_EQ(plot.CurveState.Params.PeakTime, 0.0);
 }
 
 TEST_F(SelectionTest, LoadTakesStartTimeParamsPointsAndTheLiveOrigin) {
   const SupernovaRecord& k = SupernovaCatalogue[0];
   const SupernovaRecord& kd = SupernovaCatalogue[3];
-  SelectSupernova(k);
-  LoadSupernova(k, 306);
-  EXPECT_EQ(CurveState.PointCount, 14);
-  EXPECT_EQ(CurveState.CurveTime, -6.0);
-  EXPECT_EQ(CurveState.CurveOriginX, 306);
+  SelectSupernova(plot, k);
+  LoadSupernova(plot, k, 306);
+  EXPECT_EQ(plot.CurveState.PointCount, 14);
+  EXPECT_EQ(plot.CurveState.CurveTime, -6.0);
+  EXPECT_EQ(plot.CurveState.CurveOriginX, 306);
 
-  SelectSupernova(kd);
-  LoadSupernova(kd, -50);
-  EXPECT_EQ(CurveState.PointCount, 4);  // four points drawn, not fourteen
-  EXPECT_EQ(CurveState.CurveOriginX, -50);
-  EXPECT_EQ(CurveState.CurveTime, -2.0);
-  EXPECT_EQ(CurveState.EndTime, 55.0);
-  EXPECT_EQ(std::memcmp(&CurveState.Params, &kd.Params, sizeof(CurveParams)), 0);
+  SelectSupernova(plot, kd);
+  LoadSupernova(plot, kd, -50);
+  EXPECT_EQ(plot.CurveState.PointCount, 4);  // four points drawn, not fourteen
+  EXPECT_EQ(plot.CurveState.CurveOriginX, -50);
+  EXPECT_EQ(plot.CurveState.CurveTime, -2.0);
+  EXPECT_EQ(plot.CurveState.EndTime, 55.0);
+  EXPECT_EQ(std::memcmp(&plot.CurveState.Params, &kd.Params, sizeof(CurveParams)), 0);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(CurveState.Points[static_cast<std::size_t>(i)].Time,
+    EXPECT_EQ(plot.CurveState.Points[static_cast<std::size_t>(i)].Time,
               kd.Points[static_cast<std::size_t>(i)].Time);
   }
 }
 
 TEST_F(SelectionTest, ChoosingAnEntryAgainLoadsTheSameValues) {
   const SupernovaRecord& kd = SupernovaCatalogue[3];
-  SelectSupernova(kd);
-  LoadSupernova(kd, 306);
-  const CurveStateData first = CurveState;
+  SelectSupernova(plot, kd);
+  LoadSupernova(plot, kd, 306);
+  const CurveStateData first = plot.CurveState;
 
-  CurveState.CurveTime = 99.0;  // as a finished trace leaves it
-  CurveState.CurveMagnitude = 27.0;
-  SelectSupernova(SupernovaCatalogue[0]);
-  LoadSupernova(SupernovaCatalogue[0], 306);
-  SelectSupernova(kd);
-  LoadSupernova(kd, 306);
-  CurveState.CurveMagnitude = first.CurveMagnitude;
-  EXPECT_EQ(std::memcmp(&CurveState.Params, &first.Params, sizeof(CurveParams)), 0);
-  EXPECT_EQ(CurveState.CurveTime, first.CurveTime);
-  EXPECT_EQ(CurveState.EndTime, first.EndTime);
-  EXPECT_EQ(CurveState.PointCount, first.PointCount);
-  EXPECT_EQ(CurveState.CurveShiftX, first.CurveShiftX);
-  EXPECT_EQ(CurveState.CurveShiftY, first.CurveShiftY);
+  plot.CurveState.CurveTime = 99.0;  // as a finished trace leaves it
+  plot.CurveState.CurveMagnitude = 27.0;
+  SelectSupernova(plot, SupernovaCatalogue[0]);
+  LoadSupernova(plot, SupernovaCatalogue[0], 306);
+  SelectSupernova(plot, kd);
+  LoadSupernova(plot, kd, 306);
+  plot.CurveState.CurveMagnitude = first.CurveMagnitude;
+  EXPECT_EQ(std::memcmp(&plot.CurveState.Params, &first.Params, sizeof(CurveParams)), 0);
+  EXPECT_EQ(plot.CurveState.CurveTime, first.CurveTime);
+  EXPECT_EQ(plot.CurveState.EndTime, first.EndTime);
+  EXPECT_EQ(plot.CurveState.PointCount, first.PointCount);
+  EXPECT_EQ(plot.CurveState.CurveShiftX, first.CurveShiftX);
+  EXPECT_EQ(plot.CurveState.CurveShiftY, first.CurveShiftY);
 }
 
 }  // namespace

@@ -57,10 +57,10 @@ TEST(RedCurve, PeakIsTheTopmostPixelOfTheTracedCurve) {
       Bitmap picture(PlotWidth, PlotHeight);
       Canvas canvas(picture);
       canvas.PenColor = PureRed;
-      CurveStateData state{};
-      SelectSupernova(entry);
-      LoadSupernova(entry, at.x);
-      state = CurveState;
+      CurveSelection selection;
+      SelectSupernova(selection, entry);
+      LoadSupernova(selection, entry, at.x);
+      CurveStateData& state = selection.CurveState;
       TraceCurve(canvas, state, StretchFactor(at.s), AxisOriginY(at.y));
       int top = -1;
       for (int y = 0; y < PlotHeight && top < 0; ++y) {
@@ -80,7 +80,6 @@ TEST(RedCurve, PeakIsTheTopmostPixelOfTheTracedCurve) {
       EXPECT_EQ(picture.Pixel(red.PeakPixel.X, red.PeakPixel.Y), PureRed) << where;
     }
   }
-  SelectedSupernova = nullptr;
 }
 
 TEST(RedCurve, FollowsTheScrollBarsAndTheStretch) {

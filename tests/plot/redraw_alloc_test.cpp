@@ -34,9 +34,10 @@ TEST(RedrawPlot, AllocatesNoHeapMemoryOnceBackBufferExists) {
     ASSERT_EQ(AllocationCount() - before, 1);
   }
   FixedHost host;
-  CreateBackBuffer(PlotWidth, PlotHeight);
+  PlotState plot;
+  CreateBackBuffer(plot, PlotWidth, PlotHeight);
   for (const SupernovaRecord& entry : SupernovaCatalogue) {
-    SelectSupernova(entry);
+    SelectSupernova(plot, entry);
     const struct {
       std::int32_t x, y, stretch;
     } settings[] = {{306, 372, 0}, {-50, 0, 150}, {500, 460, 37}, {98, 200, 100}};
@@ -45,7 +46,7 @@ TEST(RedrawPlot, AllocatesNoHeapMemoryOnceBackBufferExists) {
       host.y = s.y;
       host.stretch = s.stretch;
       const long before = AllocationCount();
-      RedrawPlot(host);
+      RedrawPlot(plot, host);
       EXPECT_EQ(AllocationCount() - before, 0)
           << Designation(entry) << " at " << s.x << ", " << s.y << ", " << s.stretch;
     }

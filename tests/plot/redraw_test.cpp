@@ -56,13 +56,14 @@ const SupernovaRecord& Entry(std::string_view designation) {
 
 struct RedrawFixture : ::testing::Test {
   TestHost host;
-  void SetUp() override { CreateBackBuffer(PlotWidth, PlotHeight); }
+  PlotState plot;
+  void SetUp() override { CreateBackBuffer(plot, PlotWidth, PlotHeight); }
   void Redraw(const SupernovaRecord& entry, std::int32_t x, std::int32_t y, std::int32_t s) {
-    SelectSupernova(entry);
+    SelectSupernova(plot, entry);
     host.X = x;
     host.Y = y;
     host.Stretch = s;
-    RedrawPlot(host);
+    RedrawPlot(plot, host);
   }
 };
 
@@ -71,11 +72,11 @@ TEST_F(RedrawFixture, RunsItsStepsInOrderAndPresentsBackBufferOnce) {
   Redraw(Entry("SN 1997ck"), 306, 372, 50);
   EXPECT_EQ(host.Calls, (std::vector<std::string>{"stretch", "z 0,5", "reference", "present"}));
   EXPECT_EQ(host.Presentations, 1);
-  EXPECT_EQ(BackBuffer.Width(), PlotWidth);
-  EXPECT_EQ(BackBuffer.Height(), PlotHeight);
-  EXPECT_EQ(host.Shown, BackBuffer);
-  EXPECT_EQ(BackBufferCanvas.PenColor, PureRed);
-  EXPECT_EQ(BackBufferCanvas.FontColor, PureRed);
+  EXPECT_EQ(plot.BackBuffer.Width(), PlotWidth);
+  EXPECT_EQ(plot.BackBuffer.Height(), PlotHeight);
+  EXPECT_EQ(host.Shown, plot.BackBuffer);
+  EXPECT_EQ(plot.BackBufferCanvas.PenColor, PureRed);
+  EXPECT_EQ(plot.BackBufferCanvas.FontColor, PureRed);
   // Moving only the other bars writes the same z text again.
   host.Separator = ".";
   Redraw(Entry("SN 1997ck"), 200, 100, 150);
@@ -86,14 +87,14 @@ TEST_F(RedrawFixture, CopyReferenceAndPresentShowThePlainPicture) {
   Redraw(Entry("SN 2002fw"), 306, 372, 0);
   host.Reference = Bitmap(PlotWidth, PlotHeight, MakeColor(12, 34, 56));
   host.Reference.SetPixel(749, 669, MakeColor(1, 2, 3));
-  CopyReference(host);
-  PresentBackBuffer(host);
-  EXPECT_EQ(BackBuffer, host.Reference);
+  CopyReference(plot, host);
+  PresentBackBuffer(plot, host);
+  EXPECT_EQ(plot.BackBuffer, host.Reference);
   EXPECT_EQ(host.Shown, host.Reference);
   // The next redraw starts from the reference picture again.
   Redraw(Entry("SN 2002fw"), 306, 372, 0);
-  EXPECT_EQ(BackBuffer.Pixel(749, 669), MakeColor(1, 2, 3));
-  EXPECT_EQ(BackBuffer.Pixel(0, 669), MakeColor(12, 34, 56));
+  EXPECT_EQ(plot.BackBuffer.Pixel(749, 669), MakeColor(1, 2, 3));
+  EXPECT_EQ(plot.BackBuffer.Pixel(0, 669), MakeColor(12, 34, 56));
 }
 
 // --- The curve trace ------------------------------------------------------------------------
@@ -109,11 +110,11 @@ TEST_F(RedrawFixture, TraceDrawsOneLinePerSampleUpToTheEndTime) {
                {"SN 2003eq", 1841}};
   for (const auto& c : cases) {
     const SupernovaRecord& entry = Entry(c.designation);
-    SelectSupernova(entry);
-    LoadSupernova(entry, 306);
+    SelectSupernova(plot, entry);
+    LoadSupernova(plot, entry, 306);
     Bitmap bitmap(PlotWidth, PlotHeight);
     Canvas canvas(bitmap);
-    TraceCurve(canvas, CurveState, 1.0, AxisOriginY(372));
+    TraceCurve(canvas, plot.CurveState, 1.0, AxisOriginY(372));
     EXPECT_EQ(canvas.LineToCalls(), c.lines) << c.designation;
     // The running time ends just past EndTime; the sample before it was drawn.
     double last = entry.StartTime;
@@ -121,19 +122,19 @@ TEST_F(RedrawFixture, TraceDrawsOneLinePerSampleUpToTheEndTime) {
       last = NextSampleTime(last);
     }
     EXPECT_LE(last, entry.EndTime) << c.designation;
-    EXPECT_GT(CurveState.CurveTime, entry.EndTime) << c.designation;
-    EXPECT_EQ(CurveState.CurveTime, NextSampleTime(last)) << c.designation;
-    EXPECT_EQ(CurveState.CurveMagnitude, ModelMagnitude(entry.Params, last)) << c.designation;
+    EXPECT_GT(plot.CurveState.CurveTime, entry.EndTime) << c.designation;
+    EXPECT_EQ(plot.CurveState.CurveTime, NextSampleTime(last)) << c.designation;
+    EXPECT_EQ(plot.CurveState.CurveMagnitude, ModelMagnitude(entry.Params, last)) << c.designation;
     if (c.designation == "SN 1995K") {
       EXPECT_EQ(last, 59.999999999998714);
     }
 
     // Within a full redraw the axes add their own lines: 12 for the short, 14 for the long ones.
-    const std::uint64_t before = BackBufferCanvas.LineToCalls();
+    const std::uint64_t before = plot.BackBufferCanvas.LineToCalls();
     Redraw(entry, 306, 372, 0);
     const bool isShort =
         entry.AxisStyle == AxisStyle::Short24to27 || entry.AxisStyle == AxisStyle::Short22to25;
-    EXPECT_EQ(BackBufferCanvas.LineToCalls() - before, c.lines + (isShort ? 12U : 14U))
+    EXPECT_EQ(plot.BackBufferCanvas.LineToCalls() - before, c.lines + (isShort ? 12U : 14U))
         << c.designation;
   }
 }
@@ -141,10 +142,10 @@ TEST_F(RedrawFixture, TraceDrawsOneLinePerSampleUpToTheEndTime) {
 TEST_F(RedrawFixture, TraceSkipsSamplesWithoutAMagnitude) {
   // A trace that begins before the rise time: the first samples have no model magnitude.
   const SupernovaRecord& entry = Entry("SN 1997ck");
-  SelectSupernova(entry);
-  LoadSupernova(entry, 306);
-  CurveState.CurveTime = entry.Params.RiseTime - 0.2;
-  double firstFinite = CurveState.CurveTime;
+  SelectSupernova(plot, entry);
+  LoadSupernova(plot, entry, 306);
+  plot.CurveState.CurveTime = entry.Params.RiseTime - 0.2;
+  double firstFinite = plot.CurveState.CurveTime;
   int skipped = 0;
   while (std::isnan(ModelMagnitude(entry.Params, firstFinite))) {
     firstFinite = NextSampleTime(firstFinite);
@@ -154,18 +155,18 @@ TEST_F(RedrawFixture, TraceSkipsSamplesWithoutAMagnitude) {
   Bitmap withGap(PlotWidth, PlotHeight);
   Canvas gapCanvas(withGap);
   gapCanvas.PenColor = PureRed;
-  TraceCurve(gapCanvas, CurveState, 1.0, -12);
+  TraceCurve(gapCanvas, plot.CurveState, 1.0, -12);
 
-  CurveState.CurveTime = firstFinite;
+  plot.CurveState.CurveTime = firstFinite;
   Bitmap fromFirst(PlotWidth, PlotHeight);
   Canvas firstCanvas(fromFirst);
   firstCanvas.PenColor = PureRed;
-  TraceCurve(firstCanvas, CurveState, 1.0, -12);
+  TraceCurve(firstCanvas, plot.CurveState, 1.0, -12);
   EXPECT_EQ(withGap, fromFirst);
   // The polyline starts at the first finite sample with a move, not a line.
   EXPECT_EQ(gapCanvas.LineToCalls() + 1, firstCanvas.LineToCalls());
   // A trace whose every sample lacks a magnitude draws nothing.
-  CurveStateData empty = CurveState;
+  CurveStateData empty = plot.CurveState;
   empty.Params.PeakWidth = 0;
   empty.CurveTime = 0;
   Bitmap none(PlotWidth, PlotHeight);
@@ -180,13 +181,13 @@ TEST_F(RedrawFixture, TraceSkipsSamplesWithoutAMagnitude) {
 TEST_F(RedrawFixture, MarkerCentresHideTheCurve) {
   for (const SupernovaRecord& entry : SupernovaCatalogue) {
     Redraw(entry, 306, 372, 0);
-    const Bitmap full = BackBuffer;
+    const Bitmap full = plot.BackBuffer;
     // The curve alone, to see where it passes.
     Bitmap curve(PlotWidth, PlotHeight);
     Canvas curveCanvas(curve);
     curveCanvas.PenColor = PureRed;
-    LoadSupernova(entry, 306);
-    TraceCurve(curveCanvas, CurveState, 1.0, AxisOriginY(372));
+    LoadSupernova(plot, entry, 306);
+    TraceCurve(curveCanvas, plot.CurveState, 1.0, AxisOriginY(372));
     int hidden = 0;
     for (std::int32_t i = 0; i < entry.PointCount; ++i) {
       const PixelPoint p = PointPixel(entry.Points[static_cast<std::size_t>(i)], 1.0, 306,
@@ -229,7 +230,7 @@ TEST_F(RedrawFixture, LabelBoxesHideTheReferenceButNotTheCurve) {
   int curvePixels = 0;
   for (std::int32_t y = 0; y < 13; ++y) {
     for (std::int32_t x = 0; x < 12; ++x) {
-      const Color c = BackBuffer.Pixel(394 + x, 57 + y);
+      const Color c = plot.BackBuffer.Pixel(394 + x, 57 + y);
       if (label.Pixel(x, y) == PureRed) {
         EXPECT_EQ(c, PureRed);
       } else {
@@ -239,19 +240,20 @@ TEST_F(RedrawFixture, LabelBoxesHideTheReferenceButNotTheCurve) {
     }
   }
   EXPECT_GT(curvePixels, 3);
-  EXPECT_EQ(BackBuffer.Pixel(393, 57), MakeColor(0, 0, 255));
-  EXPECT_EQ(BackBuffer.Pixel(406, 57), MakeColor(0, 0, 255));
+  EXPECT_EQ(plot.BackBuffer.Pixel(393, 57), MakeColor(0, 0, 255));
+  EXPECT_EQ(plot.BackBuffer.Pixel(406, 57), MakeColor(0, 0, 255));
 }
 
 TEST_F(RedrawFixture, StartPositionsOfSn1997ck) {
   Redraw(Entry("SN 1997ck"), 306, 372, 0);
-  EXPECT_EQ(BackBuffer.Pixel(306, 80), PureRed);  // the first curve sample, where the line starts
-  EXPECT_EQ(BackBuffer.Pixel(338, 60), White);    // the first point's white centre
-  EXPECT_EQ(BackBuffer.Pixel(334, 60), PureRed);  // its ring
+  EXPECT_EQ(plot.BackBuffer.Pixel(306, 80),
+            PureRed);  // the first curve sample, where the line starts
+  EXPECT_EQ(plot.BackBuffer.Pixel(338, 60), White);    // the first point's white centre
+  EXPECT_EQ(plot.BackBuffer.Pixel(334, 60), PureRed);  // its ring
   // The label "24" lies above the top edge; rows 0 .. 12 at its columns hold at most the curve.
   for (std::int32_t y = 0; y < 13; ++y) {
     for (std::int32_t x = 394; x < 406; ++x) {
-      EXPECT_TRUE(BackBuffer.Pixel(x, y) == White || BackBuffer.Pixel(x, y) == PureRed);
+      EXPECT_TRUE(plot.BackBuffer.Pixel(x, y) == White || plot.BackBuffer.Pixel(x, y) == PureRed);
     }
   }
 }
@@ -399,7 +401,7 @@ TEST_F(RedrawFixture, FullPicturesMatchTheReferenceComposition) {
     const SupernovaRecord& entry = Entry(s.designation);
     Redraw(entry, s.x, s.y, s.stretch);
     const Bitmap expected = ReferencePlot(entry, s.x, s.y, s.stretch);
-    EXPECT_EQ(Differences(BackBuffer, expected), 0)
+    EXPECT_EQ(Differences(plot.BackBuffer, expected), 0)
         << s.designation << " at " << s.x << ", " << s.y << ", " << s.stretch;
   }
 }
@@ -412,8 +414,8 @@ TEST_F(RedrawFixture, RedrawAfterAnySequenceEqualsAFreshRedraw) {
     // A run of redraws, some of them interrupted by the plain reference picture.
     for (int i = 0; i < 6; ++i) {
       if (action(random) == 0) {
-        CopyReference(host);
-        PresentBackBuffer(host);
+        CopyReference(plot, host);
+        PresentBackBuffer(plot, host);
       } else {
         Redraw(SupernovaCatalogue[static_cast<std::size_t>(entry(random))], x(random), y(random),
                s(random));
@@ -422,17 +424,17 @@ TEST_F(RedrawFixture, RedrawAfterAnySequenceEqualsAFreshRedraw) {
     const State target{Designation(SupernovaCatalogue[static_cast<std::size_t>(entry(random))]),
                        x(random), y(random), s(random)};
     Redraw(Entry(target.designation), target.x, target.y, target.stretch);
-    const Bitmap afterSequence = BackBuffer;
+    const Bitmap afterSequence = plot.BackBuffer;
     const std::string zAfterSequence = host.ZText;
 
     // A fresh start: a new canvas state, an all-zero curve state, a scrambled buffer.
-    BackBufferCanvas.PenColor = Black;
-    BackBufferCanvas.FontColor = Black;
-    BackBufferCanvas.MoveTo(123, 456);
-    CurveState = {};
-    BackBuffer = Bitmap(PlotWidth, PlotHeight, MakeColor(9, 9, 9));
+    plot.BackBufferCanvas.PenColor = Black;
+    plot.BackBufferCanvas.FontColor = Black;
+    plot.BackBufferCanvas.MoveTo(123, 456);
+    plot.CurveState = {};
+    plot.BackBuffer = Bitmap(PlotWidth, PlotHeight, MakeColor(9, 9, 9));
     Redraw(Entry(target.designation), target.x, target.y, target.stretch);
-    EXPECT_EQ(Differences(afterSequence, BackBuffer), 0) << round;
+    EXPECT_EQ(Differences(afterSequence, plot.BackBuffer), 0) << round;
     EXPECT_EQ(zAfterSequence, host.ZText);
   }
 }

@@ -12,6 +12,7 @@
 
 #include "tests/robustness/window_driver.h"
 #include "tests/support/offscreen_application.h"
+#include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
 #include "ui/window_host.h"
 
@@ -21,21 +22,19 @@ namespace {
 [[maybe_unused]] ::testing::Environment* const environment =
     ::testing::AddGlobalTestEnvironment(new OffscreenApplication("test_memory"));
 
-TEST(LongSession, ResidentMemoryStaysWithinOneMebibyteFromTheHundredthToTheTenThousandthRedraw) {
+class LongSession : public WindowFixture {};
+
+TEST_F(LongSession, ResidentMemoryStaysWithinOneMebibyteFromTheHundredthToTheTenThousandthRedraw) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer keeps freed blocks in quarantine, so resident memory says "
                   "nothing about the program's own";
 #endif
   ASSERT_GE(ResidentKiB(), 0) << "no /proc/self/status";
-  SelectedSupernova = nullptr;
-  TForm1 form;
-  form.showMaximized();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  WindowDriver driver(form);
+  TForm1& f = *form;
+  WindowDriver driver(f);
 
-  driver.Click(form.RadioButton4, QPoint(7, form.RadioButton4->height() / 2));
-  QScrollBar* bars[] = {form.stretch, form.xscrollbar, form.yscrollbar};
+  driver.Click(f.RadioButton4, QPoint(7, f.RadioButton4->height() / 2));
+  QScrollBar* bars[] = {f.stretch, f.xscrollbar, f.yscrollbar};
   int next = 0;
   // Steps the bars through their ranges with the arrow keys, one redraw per key, letting the
   // window repaint after each like the event loop does.

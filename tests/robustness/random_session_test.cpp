@@ -42,6 +42,7 @@
 #include "plot/redraw.h"
 #include "tests/robustness/window_driver.h"
 #include "tests/support/offscreen_application.h"
+#include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
 #include "ui/controls.h"
 #include "ui/lab_dialogs.h"
@@ -80,25 +81,15 @@ class FixedHost final : public PlotHost {
   const Bitmap& reference_;
 };
 
-// The plot of an entry at the given positions as a freshly started program draws it: a new
-// BackBuffer with a new canvas. The program's own BackBuffer, canvas and curve state are put
-// back afterwards, so the window under test sees no difference.
+// The plot of an entry at the given positions as a freshly started program draws it: a plot of
+// its own, with a new BackBuffer and a new canvas, apart from the window under test.
 Bitmap FreshPlot(const SupernovaRecord& entry, std::int32_t x, std::int32_t y, std::int32_t s,
                  const Bitmap& reference) {
-  const Bitmap savedBuffer = BackBuffer;
-  const Canvas savedCanvas = BackBufferCanvas;
-  const CurveStateData savedState = CurveState;
-  const SupernovaRecord* const savedSelection = SelectedSupernova;
-  BackBuffer = Bitmap();
-  BackBufferCanvas = Canvas(BackBuffer);
-  CreateBackBuffer(PlotWidth, PlotHeight);
-  SelectSupernova(entry);
+  PlotState plot;
+  CreateBackBuffer(plot, PlotWidth, PlotHeight);
+  SelectSupernova(plot, entry);
   FixedHost host(x, y, s, reference);
-  RedrawPlot(host);
-  BackBuffer = savedBuffer;
-  BackBufferCanvas = savedCanvas;
-  CurveState = savedState;
-  SelectedSupernova = savedSelection;
+  RedrawPlot(plot, host);
   return host.presented;
 }
 
@@ -159,19 +150,13 @@ class Session {
 
  private:
   // ------------------------------------------------------------------------------------------
-  // The program's start, as a new process: no choice, empty curve state, a new BackBuffer.
+  // The program's start, as a new process: a new window, whose plot has no choice, an empty
+  // curve state and a new BackBuffer.
 
   std::string Start() {
-    form_.reset();
-    SelectedSupernova = nullptr;
-    CurveState = CurveStateData{};
-    BackBuffer = Bitmap();
-    BackBufferCanvas = Canvas(BackBuffer);
-    form_ = std::make_unique<TForm1>();
+    const bool active = StartWindow(form_);
     driver_ = std::make_unique<WindowDriver>(*form_);
-    form_->showMaximized();
-    form_->activateWindow();
-    if (!QTest::qWaitForWindowActive(form_.get())) {
+    if (!active) {
       return "the window did not become active";
     }
     QCoreApplication::processEvents();
@@ -687,10 +672,10 @@ class Session {
     if (form_->Label5->isVisible() == supernova) {
       problems << "Label5 " << (supernova ? "visible" : "hidden") << "; ";
     }
-    if (SelectedSupernova != e.Selected) {
+    if (const SupernovaRecord* selected = form_->Core().SelectedSupernova();
+        selected != e.Selected) {
       problems << "selected entry "
-               << (SelectedSupernova ? Designation(*SelectedSupernova) : std::string_view("none"))
-               << "; ";
+               << (selected != nullptr ? Designation(*selected) : std::string_view("none")) << "; ";
     }
     if (form_->Panel4->isVisible() != (e.Shown == Page::Info) ||
         form_->Panel5->isVisible() != (e.Shown == Page::Data) ||

@@ -225,7 +225,13 @@ TEST(RenderPicture, IsTheBackBufferOfTheRedrawOverTheReferencePicture) {
   ASSERT_EQ(reference.Height(), PlotHeight);
   const SupernovaRecord& entry = *FindSupernova("SN 1997ck");
   const Bitmap picture = RenderPlot(entry, 306, 372, 50, reference);
-  EXPECT_EQ(picture, BackBuffer);
+  // The same redraw in a plot of its own.
+  PlotState plot;
+  CreateBackBuffer(plot, PlotWidth, PlotHeight);
+  SelectSupernova(plot, entry);
+  FixedPlotHost host(reference, 306, 372, 50);
+  RedrawPlot(plot, host);
+  EXPECT_EQ(picture, plot.BackBuffer);
   ASSERT_EQ(picture.Width(), PlotWidth);
   ASSERT_EQ(picture.Height(), PlotHeight);
   int red = 0;

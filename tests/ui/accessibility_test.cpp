@@ -25,6 +25,7 @@
 #include "model/catalogue.h"
 #include "plot/description.h"
 #include "tests/support/offscreen_application.h"
+#include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
@@ -36,21 +37,16 @@ namespace {
 [[maybe_unused]] ::testing::Environment* const environment =
     ::testing::AddGlobalTestEnvironment(new OffscreenApplication("test_window_accessibility"));
 
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public WindowFixture {
  protected:
   void SetUp() override {
-    SelectedSupernova = nullptr;
-    form = std::make_unique<TForm1>();
-    form->showMaximized();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    WindowFixture::SetUp();
     // The window's first description, announced once it stands.
     if (Announcements() == 0) {
       ASSERT_TRUE(WaitForSettling());
     }
     ASSERT_EQ(Announcements(), 1);
   }
-  void TearDown() override { form.reset(); }
 
   static QAccessibleInterface* Of(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
@@ -74,8 +70,6 @@ class AccessibilityTest : public ::testing::Test {
     EXPECT_FALSE(form->Announcer->Pending());
     EXPECT_EQ(form->Announcer->MillisecondsToSettle(), -1);
   }
-
-  std::unique_ptr<TForm1> form;
 };
 
 struct Expected {

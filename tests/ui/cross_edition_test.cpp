@@ -29,6 +29,7 @@
 #include "form/form.h"
 #include "model/catalogue.h"
 #include "tests/support/offscreen_application.h"
+#include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
 #include "ui/controls.h"
 #include "ui/window_host.h"
@@ -63,11 +64,7 @@ class CrossEditionSession {
   CrossEditionSession() {
     // German numbers, as the page shows them in a German browser.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    SelectedSupernova = nullptr;
-    form_ = std::make_unique<TForm1>();
-    form_->showMaximized();
-    form_->activateWindow();
-    active_ = QTest::qWaitForWindowActive(form_.get());
+    active_ = StartWindow(form_);
     TForm1& f = *form_;
     bars_ = {{"xscrollbar", f.xscrollbar}, {"yscrollbar", f.yscrollbar}, {"stretch", f.stretch}};
     radios_ = {{"RadioButton1", f.RadioButton1}, {"RadioButton2", f.RadioButton2},

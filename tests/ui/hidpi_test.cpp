@@ -14,6 +14,7 @@
 #include "model/catalogue.h"
 #include "plot/redraw.h"
 #include "tests/support/offscreen_application.h"
+#include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -46,28 +47,25 @@ int BlocksNotDoubled(const QImage& image, const Bitmap& bitmap) {
   return wrong;
 }
 
-TEST(HighDensityDisplay, PlotAndReferenceAreDoubledCrisply) {
-  SelectedSupernova = nullptr;
-  TForm1 form;
-  form.showMaximized();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  ASSERT_EQ(form.devicePixelRatio(), 2.0);
-  const auto plotArea = [&form] {
-    return form.Panel1->grab(QRect(4, 4, PlotWidth, PlotHeight))
+class HighDensityDisplay : public WindowFixture {};
+
+TEST_F(HighDensityDisplay, PlotAndReferenceAreDoubledCrisply) {
+  TForm1& f = *form;
+  ASSERT_EQ(f.devicePixelRatio(), 2.0);
+  const auto plotArea = [&f] {
+    return f.Panel1->grab(QRect(4, 4, PlotWidth, PlotHeight))
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
   };
 
   // The reference picture through the paint box (Label5 hidden to see all of it).
-  form.Label5->hide();
+  f.Label5->hide();
   EXPECT_EQ(BlocksNotDoubled(plotArea(), ToBitmap(ReferenceImage())), 0);
 
-  QTest::mouseClick(form.RadioButton6, Qt::LeftButton, {},
-                    QPoint(7, form.RadioButton6->height() / 2));
-  form.stretch->setValue(33);
-  ASSERT_NE(form.PaintBox1->Presented(), nullptr);
-  EXPECT_EQ(BlocksNotDoubled(plotArea(), BackBuffer), 0);
+  QTest::mouseClick(f.RadioButton6, Qt::LeftButton, {}, QPoint(7, f.RadioButton6->height() / 2));
+  f.stretch->setValue(33);
+  ASSERT_NE(f.PaintBox1->Presented(), nullptr);
+  EXPECT_EQ(BlocksNotDoubled(plotArea(), f.Core().BackBuffer()), 0);
 }
 
 }  // namespace

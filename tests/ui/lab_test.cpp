@@ -34,6 +34,7 @@
 #include "form/evaluation.h"
 #include "model/catalogue.h"
 #include "tests/support/offscreen_application.h"
+#include "tests/support/window_fixture.h"
 #include "tools/render/render.h"
 #include "ui/TForm1.h"
 #include "ui/controls.h"
@@ -49,7 +50,7 @@ namespace {
 
 // The window freshly started with a German number format, the toolkit's dialogs replaced by the
 // test's answers.
-class LabTest : public ::testing::Test {
+class LabTest : public WindowFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
@@ -65,14 +66,10 @@ class LabTest : public ::testing::Test {
       printer.setOutputFileName(pdfPath);
       return true;
     };
-    SelectedSupernova = nullptr;
-    form = std::make_unique<TForm1>();
-    form->showMaximized();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    WindowFixture::SetUp();
   }
   void TearDown() override {
-    form.reset();
+    WindowFixture::TearDown();
     Dialogs() = ToolkitDialogs();
     QLocale::setDefault(savedLocale_);
   }
@@ -180,7 +177,6 @@ class LabTest : public ::testing::Test {
   }
 
   QTemporaryDir folder;
-  std::unique_ptr<TForm1> form;
   QString savePath;
   QStringList openPaths;
   QString pdfPath;

@@ -23,6 +23,7 @@
 
 #include "model/catalogue.h"
 #include "tests/support/offscreen_application.h"
+#include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
 
 namespace lk {
@@ -46,16 +47,8 @@ double Contrast(QRgb a, QRgb b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-class LookTest : public ::testing::Test {
+class LookTest : public WindowFixture {
  protected:
-  void SetUp() override {
-    SelectedSupernova = nullptr;
-    form = std::make_unique<TForm1>();
-    form->showMaximized();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  }
-
   // What the screen shows of a widget, once it shows what the widget paints now: a part the
   // program fails to repaint stays as it was on the screen, and the wait fails.
   static QImage Shot(QWidget* widget) {
@@ -75,8 +68,6 @@ class LookTest : public ::testing::Test {
   static void Choose(QRadioButton* radio) {
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, radio->height() / 2));
   }
-
-  std::unique_ptr<TForm1> form;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include "plot/canvas.h"
 #include "plot/redraw.h"
 #include "tests/support/offscreen_application.h"
+#include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
 #include "ui/client_area.h"
 #include "ui/controls.h"
@@ -108,20 +109,15 @@ const ScreenCase* ThisScreen() {
 // The form's extent: the panels reach 1017 pixels across and 689 down.
 const QSize FormSize(1017, 689);
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public WindowFixture {
  protected:
   void SetUp() override {
     screenCase = ThisScreen();
     ASSERT_NE(screenCase, nullptr) << "no expectations for this screen size";
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), screenCase->screen);
-    SelectedSupernova = nullptr;
-    form = std::make_unique<TForm1>();
-    form->showMaximized();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    WindowFixture::SetUp();
     Settle();
   }
-  void TearDown() override { form.reset(); }
 
   static void Settle() { QTest::qWait(20); }
 
@@ -144,17 +140,18 @@ class ScreenTest : public ::testing::Test {
     Settle();
   }
 
-  // Compares what the viewport shows of the plot area with BackBuffer, pixel for pixel.
+  // Compares what the viewport shows of the plot area with the BackBuffer, pixel for pixel.
   int PlotPixelsDiffering() const {
     const QImage shown = Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint plotOrigin = form->PaintBox1->mapTo(Viewport(), QPoint(0, 0));
+    const Bitmap& backBuffer = form->Core().BackBuffer();
     const QRect plotOnViewport =
         QRect(plotOrigin, QSize(PlotWidth, PlotHeight)).intersected(Viewport()->rect());
     int differing = 0;
     for (int y = plotOnViewport.top(); y <= plotOnViewport.bottom(); ++y) {
       for (int x = plotOnViewport.left(); x <= plotOnViewport.right(); ++x) {
         if ((shown.pixel(x, y) | 0xFF000000U) !=
-            BackBuffer.Pixel(x - plotOrigin.x(), y - plotOrigin.y())) {
+            backBuffer.Pixel(x - plotOrigin.x(), y - plotOrigin.y())) {
           ++differing;
         }
       }
@@ -163,7 +160,6 @@ class ScreenTest : public ::testing::Test {
   }
 
   const ScreenCase* screenCase = nullptr;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(ScreenTest, MaximisedFillsTheScreenAndScrollsOnlyWhenSmallerThanTheForm) {
@@ -224,7 +220,7 @@ TEST_F(ScreenTest, PlotShowsUnchangedPixelsWhereverScrolled) {
   ResizeTo(QSize(640, 480));
   QTest::mouseClick(form->RadioButton1, Qt::LeftButton, {},
                     QPoint(7, form->RadioButton1->height() / 2));
-  ASSERT_EQ(SelectedSupernova, FindSupernova("SN 1995K"));
+  ASSERT_EQ(form->Core().SelectedSupernova(), FindSupernova("SN 1995K"));
   form->stretch->setValue(40);
   for (const QPoint& at : {QPoint(0, 0), QPoint(-1, -1), QPoint(100, 150)}) {
     Across()->setValue(at.x() < 0 ? Across()->maximum() : at.x());

@@ -38,6 +38,7 @@
 #include "plot/redraw.h"
 #include "tests/support/error_box.h"
 #include "tests/support/offscreen_application.h"
+#include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -50,24 +51,25 @@ namespace {
     ::testing::AddGlobalTestEnvironment(new OffscreenApplication("test_window"));
 
 // The window as the user meets it: freshly started, shown maximised and active.
-class WindowTest : public ::testing::Test {
+class WindowTest : public WindowFixture {
  protected:
-  void SetUp() override { Start(); }
   void TearDown() override {
-    form.reset();
+    WindowFixture::TearDown();
     QLocale::setDefault(savedLocale_);
   }
 
-  void Start() {
-    form.reset();
-    SelectedSupernova = nullptr;
-    form = std::make_unique<TForm1>();
-    form->showMaximized();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  }
-
   std::int64_t Redraws() const { return Form1->Core().RedrawCount(); }
+
+  // The headless pipeline's redraw of the window's supernova at the host's positions, in a plot
+  // of its own.
+  void RedrawHeadless(PlotHost& host) const {
+    const SupernovaRecord* const shown = form->Core().SelectedSupernova();
+    ASSERT_NE(shown, nullptr);
+    PlotState plot;
+    CreateBackBuffer(plot, PlotWidth, PlotHeight);
+    SelectSupernova(plot, *shown);
+    RedrawPlot(plot, host);
+  }
 
   static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
   // A click on the radio button's indicator.
@@ -95,8 +97,6 @@ class WindowTest : public ::testing::Test {
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
   }
-
-  std::unique_ptr<TForm1> form;
 
  private:
   QLocale savedLocale_;
@@ -401,9 +401,9 @@ TEST_F(WindowTest, StartStateIsReferenceModeWithFocusOnInfo) {
   EXPECT_EQ(QApplication::focusWidget(), form->Button5);
   EXPECT_EQ(Redraws(), 0);
   EXPECT_EQ(form->PaintBox1->Presented(), nullptr);
-  EXPECT_EQ(BackBuffer.Width(), PlotWidth);
-  EXPECT_EQ(BackBuffer.Height(), PlotHeight);
-  EXPECT_EQ(SelectedSupernova, nullptr);
+  EXPECT_EQ(form->Core().BackBuffer().Width(), PlotWidth);
+  EXPECT_EQ(form->Core().BackBuffer().Height(), PlotHeight);
+  EXPECT_EQ(form->Core().SelectedSupernova(), nullptr);
   // The reference picture shows through the paint box, with Label5 over it.
   EXPECT_EQ(DifferingPixels(PlotAreaOnScreen(), ToBitmap(ReferenceImage()), Label5Area), 0);
 
@@ -498,7 +498,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(f.yscrollbar->isEnabled());
                      EXPECT_TRUE(f.stretch->isEnabled());
                      EXPECT_FALSE(f.Label5->isVisible());
-                     EXPECT_EQ(SelectedSupernova, FindSupernova("SN 1995K"));
+                     EXPECT_EQ(f.Core().SelectedSupernova(), FindSupernova("SN 1995K"));
                      EXPECT_EQ(f.Edit1->text(), "0");
                    }},
         RedrawCase{"FirstChoiceByKeyboard",
@@ -531,7 +531,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton2); }, 2,
                    [](TForm1& f) {
                      EXPECT_EQ(f.stretch->value(), 0);
-                     EXPECT_EQ(SelectedSupernova, FindSupernova("SN 1997ck"));
+                     EXPECT_EQ(f.Core().SelectedSupernova(), FindSupernova("SN 1997ck"));
                    }},
         RedrawCase{"OtherSupernovaAfterAllThree",
                    [](WindowTest&, TForm1& f) {
@@ -553,8 +553,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(f.Edit1->text(), "0");
                      EXPECT_EQ(f.xscrollbar->value(), 306);
                      EXPECT_EQ(f.yscrollbar->value(), 372);
-                     EXPECT_EQ(BackBuffer, ToBitmap(ReferenceImage()));
-                     EXPECT_EQ(SelectedSupernova, FindSupernova("SN 1997ck"));
+                     EXPECT_EQ(f.Core().BackBuffer(), ToBitmap(ReferenceImage()));
+                     EXPECT_EQ(f.Core().SelectedSupernova(), FindSupernova("SN 1997ck"));
                    }},
         RedrawCase{"ReferenceThenSupernovaAgain",
                    [](WindowTest&, TForm1& f) {
@@ -692,7 +692,7 @@ TEST_P(PlotPictureTest, ShowsTheHeadlessPipelinesPicture) {
   const Bitmap reference = ToBitmap(ReferenceImage());
   FixedPlotHost headless(reference, form->xscrollbar->value(), form->yscrollbar->value(),
                          form->stretch->value(), std::string(Form1->Core().DecimalSeparator()));
-  RedrawPlot(headless);
+  RedrawHeadless(headless);
   EXPECT_EQ(DifferingPixels(shown, headless.Presented()), 0);
   EXPECT_EQ(zShown.toStdString(), headless.ShownZText());
   EXPECT_NE(headless.Presented(), ToBitmap(ReferenceImage()));
@@ -785,7 +785,7 @@ TEST_P(PageTest, BackShowsThePlotWithTheSettingsOfThatMoment) {
     const Bitmap reference = ToBitmap(ReferenceImage());
     FixedPlotHost headless(reference, form->xscrollbar->value(), form->yscrollbar->value(),
                            form->stretch->value(), std::string(Form1->Core().DecimalSeparator()));
-    RedrawPlot(headless);
+    RedrawHeadless(headless);
     EXPECT_EQ(DifferingPixels(shown, headless.Presented()), 0);
   }
 }
@@ -802,7 +802,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  PageTest::ChooseIt(f.RadioButton4);
                                  PageTest::Right(f.stretch);
                                  PageTest::Right(f.xscrollbar);
-                                 EXPECT_EQ(SelectedSupernova, FindSupernova("SN 2002fw"));
+                                 EXPECT_EQ(f.Core().SelectedSupernova(),
+                                           FindSupernova("SN 2002fw"));
                                },
                                1, false},
                       PageCase{"DataReferenceChosen", [](TForm1& f) { return f.Button1; },
@@ -1208,7 +1209,7 @@ class GrabTest : public WindowTest {
     const Bitmap reference = ToBitmap(ReferenceImage());
     FixedPlotHost headless(reference, form->xscrollbar->value(), form->yscrollbar->value(),
                            form->stretch->value(), std::string(Form1->Core().DecimalSeparator()));
-    RedrawPlot(headless);
+    RedrawHeadless(headless);
     EXPECT_EQ(DifferingPixels(PlotAreaOnScreen(), headless.Presented()), 0);
     EXPECT_EQ(form->Edit1->text().toStdString(), headless.ShownZText());
   }

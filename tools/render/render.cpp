@@ -347,12 +347,12 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
 
 Bitmap RenderPlot(const SupernovaRecord& entry, std::int32_t x, std::int32_t y,
                   std::int32_t stretch, const Bitmap& reference) {
-  if (BackBuffer.Width() != PlotWidth || BackBuffer.Height() != PlotHeight) {
-    CreateBackBuffer(PlotWidth, PlotHeight);
-  }
-  SelectSupernova(entry);
+  // A plot of its own, as a window that has just been created and then shows the entry.
+  PlotState state;
+  CreateBackBuffer(state, PlotWidth, PlotHeight);
+  SelectSupernova(state, entry);
   FixedPlotHost host(reference, x, y, stretch);
-  RedrawPlot(host);
+  RedrawPlot(state, host);
   return host.Presented();
 }
 
