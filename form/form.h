@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -187,8 +188,19 @@ class SettlePolicy {
   int announcements_ = 0;
 };
 
-// What the form core asks of its edition: show what the state became. None of these calls may
-// call back into the core with a change (a toolkit that reports a position it was given may do so:
+// What the evaluation page shows after a change: the status line of the last record ("" leaves
+// it), the table and texts, and the diagram. The diagram is drawn only when the view calls
+// DrawDiagram (the window draws it when the page first shows it, so that start-up does not wait
+// for it); the drawing is of the lab as it was when the core passed it, and needs no core.
+struct LabView {
+  std::string Status;
+  EvaluationContent Content;
+  std::function<Bitmap()> DrawDiagram;
+};
+
+// What the form core asks of its edition: show what the state became. The core passes what a view
+// shows; a view reads nothing from the core. None of these calls may call back into the core with a
+// change (a toolkit that reports a position it was given may do so:
 // the core sees that nothing changed).
 class FormView {
  public:
@@ -218,14 +230,17 @@ class FormView {
 
   // Enables or disables a push button ("Übernehmen", "Speichern…").
   virtual void EnableControl(FormControl control, bool enabled) = 0;
-  // The records or the opened files changed: the edition shows the evaluation anew (table,
-  // diagram, fit) and, after a record, the status line `status` (empty: none).
-  virtual void ShowLab(const std::string& status) = 0;
+  // The records, the opened files, the language or the decimal separator changed: the edition
+  // shows the evaluation anew (table, diagram, fit) and, after a record, its status line.
+  virtual void ShowLab(const LabView& lab) = 0;
   // "Ende" with unsaved records: the edition puts the question (Speichern / Verwerfen /
-  // Abbrechen) and passes the answer to FormCore::AnswerSaveQuestion once it is given.
-  virtual void AskToSave() = 0;
-  // Lets the user save `bytes` as a file, offering `suggestedName`; true once it is saved.
-  virtual bool SaveFile(const std::string& bytes, const std::string& suggestedName) = 0;
+  // Abbrechen) in the language and passes the answer to FormCore::AnswerSaveQuestion once it is
+  // given.
+  virtual void AskToSave(Language language) = 0;
+  // Lets the user save `bytes` as a file, offering `suggestedName`, with the chooser's and the
+  // messages' texts in the language; true once it is saved.
+  virtual bool SaveFile(const std::string& bytes, const std::string& suggestedName,
+                        Language language) = 0;
 };
 
 // The window's state and its transitions, for every edition alike: the mode and the choice, the
@@ -299,12 +314,6 @@ class FormCore {
   // "Öffnen…": the files' rows join the evaluation, all or nothing; the first bad file and why.
   std::optional<CsvFileError> OpenFiles(std::span<const CsvFileInput> files);
   const Lab& LabState() const { return lab_; }
-  // What the evaluation page shows, and its diagram, in the window's language and with its
-  // decimal separator.
-  EvaluationContent Evaluation() const {
-    return DescribeEvaluation(lab_, decimalSeparator_, language_);
-  }
-  Bitmap EvaluationDiagram() const { return DrawLabDiagram(lab_, decimalSeparator_, language_); }
   // The file that Save writes, in the language and decimal convention of the window.
   std::string LabFileBytes() const;
   // The name offered for it.
@@ -321,6 +330,9 @@ class FormCore {
   void SettleTimerExpired();
 
   void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
+  // Shows the evaluation anew with no status line: at the start, and after the decimal separator
+  // changed.
+  void ShowEvaluation() { ShowLab({}); }
   void SetReferencePicture(Bitmap picture) { reference_ = std::move(picture); }
 
   FormMode Mode() const {
@@ -397,6 +409,7 @@ class FormCore {
   void ShowSupernova(std::int32_t index);
   void ShowReference();
   void PlotPresented();
+  void ShowLab(std::string status);
 
   // The redraw's view of the window.
   class Host final : public PlotHost {

@@ -109,9 +109,11 @@ class PageView final : public lk::FormView {
   void EnableControl(lk::FormControl control, bool enabled) override {
     PageEnableControl(static_cast<int>(control), enabled ? 1 : 0);
   }
-  void ShowLab(const std::string& status) override;
-  void AskToSave() override { PageAskToSave(); }
-  bool SaveFile(const std::string& bytes, const std::string& suggestedName) override {
+  void ShowLab(const lk::LabView& lab) override;
+  // The page puts the question and tells the messages in its own language.
+  void AskToSave(lk::Language /*language*/) override { PageAskToSave(); }
+  bool SaveFile(const std::string& bytes, const std::string& suggestedName,
+                lk::Language /*language*/) override {
     return PageSaveFile(bytes.data(), static_cast<int>(bytes.size()), suggestedName.c_str()) != 0;
   }
 
@@ -186,21 +188,12 @@ struct PendingFile {
 };
 std::vector<PendingFile> PendingFiles;
 
-void PageView::ShowLab(const std::string& status) {
-  if (!Core) {
-    return;
-  }
-  const std::string content = lk::EvaluationJson(Core->Evaluation());
-  const Bitmap diagram = Core->EvaluationDiagram();
-  PageShowLab(status.c_str(), content.c_str(), ToRgba(diagram, diagram_), diagram.Width(),
+// The page draws the diagram at once: it shows the page's picture from the bytes passed.
+void PageView::ShowLab(const lk::LabView& lab) {
+  const std::string content = lk::EvaluationJson(lab.Content);
+  const Bitmap diagram = lab.DrawDiagram();
+  PageShowLab(lab.Status.c_str(), content.c_str(), ToRgba(diagram, diagram_), diagram.Width(),
               diagram.Height());
-}
-
-// The evaluation shown anew with nothing recorded just now: once the page has told the decimal
-// separator, before it first writes a number or opens a page (so not at the start, before the
-// first picture).
-void ShowEvaluation() {
-  View.ShowLab({});
 }
 
 }  // namespace
@@ -247,11 +240,12 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_set_language(std::int32_t english, std::int
 }
 
 // The decimal separator of the page's language (UTF-8, passed in before); the evaluation page
-// shows its numbers with it.
+// shows its numbers with it. The evaluation is shown anew then, before the page first writes a
+// number or opens a page (so not at the start, before the first picture).
 EMSCRIPTEN_KEEPALIVE void lk_set_decimal_separator(std::int32_t bytes) {
   if (lk::FormCore* core = Started()) {
     core->SetDecimalSeparator(IncomingText(bytes));
-    ShowEvaluation();
+    core->ShowEvaluation();
   }
 }
 

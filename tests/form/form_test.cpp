@@ -61,12 +61,13 @@ class RecordingView final : public FormView {
   void EnableControl(FormControl control, bool enabled) override {
     controlEnabled[static_cast<std::size_t>(control)] = enabled;
   }
-  void ShowLab(const std::string& status) override {
+  void ShowLab(const LabView& lab) override {
     ++labShown;
-    lastStatus = status;
+    lastStatus = lab.Status;
   }
-  void AskToSave() override { ++asked; }
-  bool SaveFile(const std::string& bytes, const std::string& suggestedName) override {
+  void AskToSave(Language /*language*/) override { ++asked; }
+  bool SaveFile(const std::string& bytes, const std::string& suggestedName,
+                Language /*language*/) override {
     ++saveAttempts;
     savedBytes = bytes;
     savedName = suggestedName;

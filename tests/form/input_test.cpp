@@ -35,9 +35,10 @@ class CountingView final : public FormView {
   void AnnouncePlot() override { ++announced; }
   void Close() override {}
   void EnableControl(FormControl /*control*/, bool /*enabled*/) override {}
-  void ShowLab(const std::string& /*status*/) override {}
-  void AskToSave() override {}
-  bool SaveFile(const std::string& /*bytes*/, const std::string& /*name*/) override {
+  void ShowLab(const LabView& /*lab*/) override {}
+  void AskToSave(Language /*language*/) override {}
+  bool SaveFile(const std::string& /*bytes*/, const std::string& /*name*/,
+                Language /*language*/) override {
     return false;
   }
 
