@@ -99,23 +99,42 @@ class PageView final : public lk::FormView {
     PageReturnFocus(static_cast<int>(from), static_cast<int>(to));
   }
   void ProcessPendingMessages() override { PageProcessPendingMessages(); }
-  void ShowZText(const std::string& text) override { PageShowZText(text.c_str()); }
+  void ShowZText(const std::string& text) override {
+#ifdef LICHTKURVEN_WEB_TEST_BUILD
+    // Every redraw of the plot shows its z text once, and nothing else shows it.
+    ++redraws;
+#endif
+    PageShowZText(text.c_str());
+  }
   void Present(const Bitmap& picture) override {
     PagePresent(ToRgba(picture, rgba_), picture.Width(), picture.Height());
   }
-  void StartSettleTimer(int milliseconds) override { PageStartSettleTimer(milliseconds); }
-  void AnnouncePlot() override { PageAnnouncePlot(); }
-  void Close() override { PageClose(); }
+  void StartSettleTimer(int milliseconds) override {
+    PageStartSettleTimer(milliseconds);
+  }
+  void AnnouncePlot() override {
+    PageAnnouncePlot();
+  }
+  void Close() override {
+    PageClose();
+  }
   void EnableControl(lk::FormControl control, bool enabled) override {
     PageEnableControl(static_cast<int>(control), enabled ? 1 : 0);
   }
   void ShowLab(const lk::LabView& lab) override;
   // The page puts the question and tells the messages in its own language.
-  void AskToSave(lk::Language /*language*/) override { PageAskToSave(); }
+  void AskToSave(lk::Language /*language*/) override {
+    PageAskToSave();
+  }
   bool SaveFile(const std::string& bytes, const std::string& suggestedName,
                 lk::Language /*language*/) override {
     return PageSaveFile(bytes.data(), static_cast<int>(bytes.size()), suggestedName.c_str()) != 0;
   }
+
+#ifdef LICHTKURVEN_WEB_TEST_BUILD
+  // How many redraws the core has run, for the page's tests.
+  std::int64_t redraws = 0;
+#endif
 
  private:
   std::vector<std::uint32_t> rgba_;
@@ -490,10 +509,6 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_page() {
   lk::FormCore* core = Started();
   return core != nullptr ? static_cast<std::int32_t>(core->Page()) : 0;
 }
-EMSCRIPTEN_KEEPALIVE double lk_redraws() {
-  lk::FormCore* core = Started();
-  return core != nullptr ? static_cast<double>(core->RedrawCount()) : 0;
-}
 
 // What the plot shows, for screen readers (UTF-8, NUL-terminated, valid until the next call).
 EMSCRIPTEN_KEEPALIVE const char* lk_describe() {
@@ -536,6 +551,11 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_cursor() {
 }
 
 #ifdef LICHTKURVEN_WEB_TEST_BUILD
+// The core's redraws since the window was created, for the page's tests.
+EMSCRIPTEN_KEEPALIVE double lk_redraws() {
+  return Started() != nullptr ? static_cast<double>(View.redraws) : 0;
+}
+
 // Milliseconds are the page's to measure: this runs the redraw alone `times` times at the given
 // positions, showing nothing, for the benchmark of the test build.
 EMSCRIPTEN_KEEPALIVE void lk_time_redraw(std::int32_t x, std::int32_t y, std::int32_t stretch,
