@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "form/evaluation.h"
+#include "form/lab_diagram.h"
+#include "form/lab_texts.h"
 #include "model/catalogue.h"
 
 namespace lk {

@@ -35,9 +35,9 @@
 
 #include "assets/pictures.h"
 #include "assets/translations.h"
-#include "form/evaluation.h"
 #include "form/form_description.h"
 #include "form/lab_csv.h"
+#include "form/lab_texts.h"
 #include "model/catalogue.h"
 #include "plot/evaluation_diagram.h"
 #include "plot/geometry.h"

@@ -24,6 +24,7 @@
 #include "assets/pictures.h"
 #include "form/evaluation.h"
 #include "form/form_description.h"
+#include "form/lab_texts.h"
 #include "texts/translate.h"
 #include "ui/TForm1.h"
 #include "ui/accessibility.h"

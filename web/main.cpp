@@ -12,9 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "form/evaluation.h"
+#include "form/evaluation_json.h"
 #include "form/form.h"
 #include "form/lab_csv.h"
+#include "form/lab_texts.h"
 #include "model/catalogue.h"
 #include "plot/canvas.h"
 #include "plot/description.h"

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "form/evaluation.h"
+#include "form/evaluation_json.h"
 #include "form/lab_csv.h"
+#include "form/lab_texts.h"
 #include "model/catalogue.h"
 #include "plot/redraw.h"
 
