@@ -316,8 +316,6 @@ class FormCore {
   const Lab& LabState() const { return lab_; }
   // The file that Save writes, in the language and decimal convention of the window.
   std::string LabFileBytes() const;
-  // The name offered for it.
-  std::string LabFileName() const;
 
   void SetLanguage(Language language) { language_ = language; }
   Language TextLanguage() const { return language_; }
@@ -353,9 +351,8 @@ class FormCore {
   std::int64_t RedrawCount() const { return redraws_; }
   const SettlePolicy& Announcer() const { return announcer_; }
 
-  // Whether a control is a tab stop now, and the next one from `from` (none: from the start or
-  // the end of the order); none when no control is a tab stop.
-  bool IsTabStop(FormControl control) const;
+  // The next tab stop from `from` (none: from the start or the end of the order); none when no
+  // control is a tab stop.
   std::optional<FormControl> NextTabStop(std::optional<FormControl> from, bool forward) const;
 
   // The redraw of the plot at the current positions, as a change of a bar runs it.
@@ -410,6 +407,10 @@ class FormCore {
   void ShowReference();
   void PlotPresented();
   void ShowLab(std::string status);
+  // The name that Save offers for the file.
+  std::string LabFileName() const;
+  // Whether a control is a tab stop now.
+  bool IsTabStop(FormControl control) const;
 
   // The redraw's view of the window.
   class Host final : public PlotHost {
