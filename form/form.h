@@ -199,9 +199,9 @@ struct LabView {
 };
 
 // What the form core asks of its edition: show what the state became. The core passes what a view
-// shows; a view reads nothing from the core. None of these calls may call back into the core with a
-// change (a toolkit that reports a position it was given may do so:
-// the core sees that nothing changed).
+// shows; a view reads nothing from the core. None of these calls may call back into the core with
+// a change (a toolkit that reports a position it was given may do so: the core sees that nothing
+// changed).
 class FormView {
  public:
   virtual ~FormView() = default;
