@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "form/evaluation.h"
+#include "form/lab_diagram.h"
+#include "form/lab_texts.h"
 #include "model/catalogue.h"
 
 namespace lk {
@@ -559,7 +562,7 @@ void FormCore::End() {
   }
   if (!MayClose()) {
     asking_ = true;
-    view_.AskToSave();
+    view_.AskToSave(language_);
     return;
   }
   ending_ = true;
@@ -602,7 +605,7 @@ void FormCore::Record() {
     view_.EnableControl(FormControl::Button9, true);
   }
   lastRecord_ = estimate;
-  view_.ShowLab(RecordStatusText(estimate, decimalSeparator_, language_));
+  ShowLab(RecordStatusText(estimate, decimalSeparator_, language_));
 }
 
 void FormCore::ChangeLanguage(Language language, Bitmap reference) {
@@ -614,8 +617,8 @@ void FormCore::ChangeLanguage(Language language, Bitmap reference) {
   } else {
     RedrawPlot();
   }
-  view_.ShowLab(lastRecord_ ? RecordStatusText(*lastRecord_, decimalSeparator_, language_)
-                            : std::string());
+  ShowLab(lastRecord_ ? RecordStatusText(*lastRecord_, decimalSeparator_, language_)
+                      : std::string());
 }
 
 std::string FormCore::LabFileBytes() const {
@@ -631,7 +634,7 @@ bool FormCore::Save() {
   if (lab_.Records().Empty()) {
     return false;
   }
-  if (!view_.SaveFile(LabFileBytes(), LabFileName())) {
+  if (!view_.SaveFile(LabFileBytes(), LabFileName(), language_)) {
     return false;
   }
   lab_.Records().MarkSaved();
@@ -644,9 +647,18 @@ std::optional<CsvFileError> FormCore::OpenFiles(std::span<const CsvFileInput> fi
   }
   std::optional<CsvFileError> error = OpenLabFiles(lab_, files);
   if (!error) {
-    view_.ShowLab({});
+    ShowLab({});
   }
   return error;
+}
+
+void FormCore::ShowLab(std::string status) {
+  // The diagram draws from a copy of the lab, whenever the view asks for it.
+  auto lab = std::make_shared<const Lab>(lab_);
+  view_.ShowLab({std::move(status), DescribeEvaluation(lab_, decimalSeparator_, language_),
+                 [lab, separator = decimalSeparator_, language = language_] {
+                   return DrawLabDiagram(*lab, separator, language);
+                 }});
 }
 
 void FormCore::SettleTimerExpired() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -187,9 +188,20 @@ class SettlePolicy {
   int announcements_ = 0;
 };
 
-// What the form core asks of its edition: show what the state became. None of these calls may
-// call back into the core with a change (a toolkit that reports a position it was given may do so:
-// the core sees that nothing changed).
+// What the evaluation page shows after a change: the status line of the last record ("" leaves
+// it), the table and texts, and the diagram. The diagram is drawn only when the view calls
+// DrawDiagram (the window draws it when the page first shows it, so that start-up does not wait
+// for it); the drawing is of the lab as it was when the core passed it, and needs no core.
+struct LabView {
+  std::string Status;
+  EvaluationContent Content;
+  std::function<Bitmap()> DrawDiagram;
+};
+
+// What the form core asks of its edition: show what the state became. The core passes what a view
+// shows; a view reads nothing from the core. None of these calls may call back into the core with
+// a change (a toolkit that reports a position it was given may do so: the core sees that nothing
+// changed).
 class FormView {
  public:
   virtual ~FormView() = default;
@@ -218,14 +230,17 @@ class FormView {
 
   // Enables or disables a push button ("Übernehmen", "Speichern…").
   virtual void EnableControl(FormControl control, bool enabled) = 0;
-  // The records or the opened files changed: the edition shows the evaluation anew (table,
-  // diagram, fit) and, after a record, the status line `status` (empty: none).
-  virtual void ShowLab(const std::string& status) = 0;
+  // The records, the opened files, the language or the decimal separator changed: the edition
+  // shows the evaluation anew (table, diagram, fit) and, after a record, its status line.
+  virtual void ShowLab(const LabView& lab) = 0;
   // "Ende" with unsaved records: the edition puts the question (Speichern / Verwerfen /
-  // Abbrechen) and passes the answer to FormCore::AnswerSaveQuestion once it is given.
-  virtual void AskToSave() = 0;
-  // Lets the user save `bytes` as a file, offering `suggestedName`; true once it is saved.
-  virtual bool SaveFile(const std::string& bytes, const std::string& suggestedName) = 0;
+  // Abbrechen) in the language and passes the answer to FormCore::AnswerSaveQuestion once it is
+  // given.
+  virtual void AskToSave(Language language) = 0;
+  // Lets the user save `bytes` as a file, offering `suggestedName`, with the chooser's and the
+  // messages' texts in the language; true once it is saved.
+  virtual bool SaveFile(const std::string& bytes, const std::string& suggestedName,
+                        Language language) = 0;
 };
 
 // The window's state and its transitions, for every edition alike: the mode and the choice, the
@@ -299,16 +314,8 @@ class FormCore {
   // "Öffnen…": the files' rows join the evaluation, all or nothing; the first bad file and why.
   std::optional<CsvFileError> OpenFiles(std::span<const CsvFileInput> files);
   const Lab& LabState() const { return lab_; }
-  // What the evaluation page shows, and its diagram, in the window's language and with its
-  // decimal separator.
-  EvaluationContent Evaluation() const {
-    return DescribeEvaluation(lab_, decimalSeparator_, language_);
-  }
-  Bitmap EvaluationDiagram() const { return DrawLabDiagram(lab_, decimalSeparator_, language_); }
   // The file that Save writes, in the language and decimal convention of the window.
   std::string LabFileBytes() const;
-  // The name offered for it.
-  std::string LabFileName() const;
 
   void SetLanguage(Language language) { language_ = language; }
   Language TextLanguage() const { return language_; }
@@ -321,6 +328,9 @@ class FormCore {
   void SettleTimerExpired();
 
   void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
+  // Shows the evaluation anew with no status line: at the start, and after the decimal separator
+  // changed.
+  void ShowEvaluation() { ShowLab({}); }
   void SetReferencePicture(Bitmap picture) { reference_ = std::move(picture); }
 
   FormMode Mode() const {
@@ -341,9 +351,8 @@ class FormCore {
   std::int64_t RedrawCount() const { return redraws_; }
   const SettlePolicy& Announcer() const { return announcer_; }
 
-  // Whether a control is a tab stop now, and the next one from `from` (none: from the start or
-  // the end of the order); none when no control is a tab stop.
-  bool IsTabStop(FormControl control) const;
+  // The next tab stop from `from` (none: from the start or the end of the order); none when no
+  // control is a tab stop.
   std::optional<FormControl> NextTabStop(std::optional<FormControl> from, bool forward) const;
 
   // The redraw of the plot at the current positions, as a change of a bar runs it.
@@ -397,6 +406,11 @@ class FormCore {
   void ShowSupernova(std::int32_t index);
   void ShowReference();
   void PlotPresented();
+  void ShowLab(std::string status);
+  // The name that Save offers for the file.
+  std::string LabFileName() const;
+  // Whether a control is a tab stop now.
+  bool IsTabStop(FormControl control) const;
 
   // The redraw's view of the window.
   class Host final : public PlotHost {

@@ -35,9 +35,9 @@
 
 #include "assets/pictures.h"
 #include "assets/translations.h"
-#include "form/evaluation.h"
 #include "form/form_description.h"
 #include "form/lab_csv.h"
+#include "form/lab_texts.h"
 #include "model/catalogue.h"
 #include "plot/evaluation_diagram.h"
 #include "plot/geometry.h"
@@ -437,12 +437,12 @@ void TForm1::CreateControls() {
       std::make_unique<FormCore>(*view_, ToBitmap(Image1->Picture()), CurrentDecimalSeparator());
   core_->SetLanguage(ProgramLanguage());
   // The evaluation page shows what there is from the start: the hint to record first.
-  view_->ShowLab({});
+  core_->ShowEvaluation();
 }
 
 void TForm1::DecimalSeparatorChanged() {
   Core().SetDecimalSeparator(CurrentDecimalSeparator());
-  view_->ShowLab({});
+  Core().ShowEvaluation();
 }
 
 QRadioButton* TForm1::ChoiceButton(std::int32_t choice) const {

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "assets/translations.h"
-#include "form/evaluation.h"
 #include "form/form.h"
+#include "form/lab_texts.h"
 #include "model/catalogue.h"
 #include "plot/description.h"
 #include "ui/TForm1.h"

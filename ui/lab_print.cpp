@@ -13,6 +13,8 @@
 
 #include "assets/pictures.h"
 #include "form/evaluation.h"
+#include "form/lab_diagram.h"
+#include "form/lab_texts.h"
 #include "plot/evaluation_diagram.h"
 #include "ui/controls.h"
 

@@ -24,6 +24,7 @@
 #include "assets/pictures.h"
 #include "form/evaluation.h"
 #include "form/form_description.h"
+#include "form/lab_texts.h"
 #include "texts/translate.h"
 #include "ui/TForm1.h"
 #include "ui/accessibility.h"
@@ -73,8 +74,8 @@ void WindowFormView::ShowPage(FormPage page) {
 }
 
 void WindowFormView::ReturnFocus(FormControl from, FormControl to) {
-  if (QApplication::focusWidget() == ControlWidget(form_, from)) {
-    ControlWidget(form_, to)->setFocus(Qt::OtherFocusReason);
+  if (QApplication::focusWidget() == ButtonWidget(from)) {
+    ButtonWidget(to)->setFocus(Qt::OtherFocusReason);
   }
 }
 
@@ -138,12 +139,17 @@ std::string CurrentDecimalSeparator() {
   return QLocale().decimalPoint().toStdString();
 }
 
-void WindowFormView::EnableControl(FormControl control, bool enabled) {
-  ControlWidget(form_, control)->setEnabled(enabled);
+QWidget* WindowFormView::ButtonWidget(FormControl control) const {
+  return form_.Control(ControlOfTabStop(control).Name);
 }
 
-void WindowFormView::ShowLab(const std::string& status) {
-  const EvaluationContent content = form_.Core().Evaluation();
+void WindowFormView::EnableControl(FormControl control, bool enabled) {
+  ButtonWidget(control)->setEnabled(enabled);
+}
+
+void WindowFormView::ShowLab(const LabView& lab) {
+  const EvaluationContent& content = lab.Content;
+  const std::string& status = lab.Status;
 
   // One row per own record; the designation on the left, the numbers centred.
   QTableWidget& table = *form_.Table1;
@@ -158,8 +164,7 @@ void WindowFormView::ShowLab(const std::string& status) {
   }
 
   // The diagram, drawn when the page first shows it and after every change.
-  form_.Image4->SetPictureSource(
-      [&form = form_] { return ImageView(form.Core().EvaluationDiagram()).copy(); });
+  form_.Image4->SetPictureSource([draw = lab.DrawDiagram] { return ImageView(draw()).copy(); });
   form_.Image4->setAccessibleDescription(FromUtf8(content.DiagramDescription));
   form_.Label8->setText(FromUtf8(content.FitLine));
   form_.Label9->setText(FromUtf8(content.PointsLine));
@@ -175,8 +180,7 @@ void WindowFormView::ShowLab(const std::string& status) {
   }
 }
 
-void WindowFormView::AskToSave() {
-  const Language language = form_.Core().TextLanguage();
+void WindowFormView::AskToSave(Language language) {
   auto* box = new QMessageBox(QMessageBox::Question, form_.windowTitle(),
                               FromUtf8(LabTextOf(LabText::Question, language)),
                               QMessageBox::NoButton, &form_);
@@ -202,8 +206,8 @@ void WindowFormView::AskToSave() {
   box->open();
 }
 
-bool WindowFormView::SaveFile(const std::string& bytes, const std::string& suggestedName) {
-  const Language language = form_.Core().TextLanguage();
+bool WindowFormView::SaveFile(const std::string& bytes, const std::string& suggestedName,
+                              Language language) {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   const QString suggested = QDir(folder).filePath(QString::fromStdString(suggestedName));
   const QString path =

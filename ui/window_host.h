@@ -32,14 +32,19 @@ class WindowFormView final : public FormView {
   void AnnouncePlot() override;
   void Close() override;
   void EnableControl(FormControl control, bool enabled) override;
-  void ShowLab(const std::string& status) override;
-  void AskToSave() override;
-  bool SaveFile(const std::string& bytes, const std::string& suggestedName) override;
+  void ShowLab(const LabView& lab) override;
+  void AskToSave(Language language) override;
+  bool SaveFile(const std::string& bytes, const std::string& suggestedName,
+                Language language) override;
 
   // Milliseconds left of the settle timer, or -1 when it does not run.
   int MillisecondsToSettle() const { return settle_.remainingTime(); }
 
  private:
+  // The push button or page control of the window for a control the core names to its view
+  // (never the choice, whose radio button depends on the choice).
+  QWidget* ButtonWidget(FormControl control) const;
+
   TForm1& form_;
   QTimer settle_;
 };

@@ -12,9 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "form/evaluation.h"
+#include "form/evaluation_json.h"
 #include "form/form.h"
 #include "form/lab_csv.h"
+#include "form/lab_texts.h"
 #include "model/catalogue.h"
 #include "plot/canvas.h"
 #include "plot/description.h"
@@ -99,21 +100,42 @@ class PageView final : public lk::FormView {
     PageReturnFocus(static_cast<int>(from), static_cast<int>(to));
   }
   void ProcessPendingMessages() override { PageProcessPendingMessages(); }
-  void ShowZText(const std::string& text) override { PageShowZText(text.c_str()); }
+  void ShowZText(const std::string& text) override {
+#ifdef LICHTKURVEN_WEB_TEST_BUILD
+    // Every redraw of the plot shows its z text once, and nothing else shows it.
+    ++redraws;
+#endif
+    PageShowZText(text.c_str());
+  }
   void Present(const Bitmap& picture) override {
     PagePresent(ToRgba(picture, rgba_), picture.Width(), picture.Height());
   }
-  void StartSettleTimer(int milliseconds) override { PageStartSettleTimer(milliseconds); }
-  void AnnouncePlot() override { PageAnnouncePlot(); }
-  void Close() override { PageClose(); }
+  void StartSettleTimer(int milliseconds) override {
+    PageStartSettleTimer(milliseconds);
+  }
+  void AnnouncePlot() override {
+    PageAnnouncePlot();
+  }
+  void Close() override {
+    PageClose();
+  }
   void EnableControl(lk::FormControl control, bool enabled) override {
     PageEnableControl(static_cast<int>(control), enabled ? 1 : 0);
   }
-  void ShowLab(const std::string& status) override;
-  void AskToSave() override { PageAskToSave(); }
-  bool SaveFile(const std::string& bytes, const std::string& suggestedName) override {
+  void ShowLab(const lk::LabView& lab) override;
+  // The page puts the question and tells the messages in its own language.
+  void AskToSave(lk::Language /*language*/) override {
+    PageAskToSave();
+  }
+  bool SaveFile(const std::string& bytes, const std::string& suggestedName,
+                lk::Language /*language*/) override {
     return PageSaveFile(bytes.data(), static_cast<int>(bytes.size()), suggestedName.c_str()) != 0;
   }
+
+#ifdef LICHTKURVEN_WEB_TEST_BUILD
+  // How many redraws the core has run, for the page's tests.
+  std::int64_t redraws = 0;
+#endif
 
  private:
   std::vector<std::uint32_t> rgba_;
@@ -186,21 +208,12 @@ struct PendingFile {
 };
 std::vector<PendingFile> PendingFiles;
 
-void PageView::ShowLab(const std::string& status) {
-  if (!Core) {
-    return;
-  }
-  const std::string content = lk::EvaluationJson(Core->Evaluation());
-  const Bitmap diagram = Core->EvaluationDiagram();
-  PageShowLab(status.c_str(), content.c_str(), ToRgba(diagram, diagram_), diagram.Width(),
+// The page draws the diagram at once: it shows the page's picture from the bytes passed.
+void PageView::ShowLab(const lk::LabView& lab) {
+  const std::string content = lk::EvaluationJson(lab.Content);
+  const Bitmap diagram = lab.DrawDiagram();
+  PageShowLab(lab.Status.c_str(), content.c_str(), ToRgba(diagram, diagram_), diagram.Width(),
               diagram.Height());
-}
-
-// The evaluation shown anew with nothing recorded just now: once the page has told the decimal
-// separator, before it first writes a number or opens a page (so not at the start, before the
-// first picture).
-void ShowEvaluation() {
-  View.ShowLab({});
 }
 
 }  // namespace
@@ -247,11 +260,12 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_set_language(std::int32_t english, std::int
 }
 
 // The decimal separator of the page's language (UTF-8, passed in before); the evaluation page
-// shows its numbers with it.
+// shows its numbers with it. The evaluation is shown anew then, before the page first writes a
+// number or opens a page (so not at the start, before the first picture).
 EMSCRIPTEN_KEEPALIVE void lk_set_decimal_separator(std::int32_t bytes) {
   if (lk::FormCore* core = Started()) {
     core->SetDecimalSeparator(IncomingText(bytes));
-    ShowEvaluation();
+    core->ShowEvaluation();
   }
 }
 
@@ -496,10 +510,6 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_page() {
   lk::FormCore* core = Started();
   return core != nullptr ? static_cast<std::int32_t>(core->Page()) : 0;
 }
-EMSCRIPTEN_KEEPALIVE double lk_redraws() {
-  lk::FormCore* core = Started();
-  return core != nullptr ? static_cast<double>(core->RedrawCount()) : 0;
-}
 
 // What the plot shows, for screen readers (UTF-8, NUL-terminated, valid until the next call).
 EMSCRIPTEN_KEEPALIVE const char* lk_describe() {
@@ -542,6 +552,11 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_cursor() {
 }
 
 #ifdef LICHTKURVEN_WEB_TEST_BUILD
+// The core's redraws since the window was created, for the page's tests.
+EMSCRIPTEN_KEEPALIVE double lk_redraws() {
+  return Started() != nullptr ? static_cast<double>(View.redraws) : 0;
+}
+
 // Milliseconds are the page's to measure: this runs the redraw alone `times` times at the given
 // positions, showing nothing, for the benchmark of the test build.
 EMSCRIPTEN_KEEPALIVE void lk_time_redraw(std::int32_t x, std::int32_t y, std::int32_t stretch,

@@ -16,9 +16,10 @@
 #include <string_view>
 #include <utility>
 
-#include "form/evaluation.h"
+#include "form/evaluation_json.h"
 #include "form/form.h"
 #include "form/form_description.h"
+#include "form/lab_texts.h"
 #include "plot/description.h"
 #include "texts/page_pictures.h"
 #include "texts/translate.h"

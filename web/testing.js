@@ -1,6 +1,6 @@
 // The start of the test build of the page (lichtkurven-test.html): the same window on the same
-// core, built with one more export, and window.lichtkurven for the tests and benchmarks. The
-// product page has none of this.
+// core, built with two more exports (the redraws so far, the redraw timed alone), and
+// window.lichtkurven for the tests and benchmarks. The product page has none of this.
 //
 // window.lichtkurven:
 //   ready, error         set once the window stands, or where it cannot start

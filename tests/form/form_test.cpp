@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "form/evaluation.h"
+#include "form/evaluation_json.h"
 #include "form/lab_csv.h"
+#include "form/lab_texts.h"
 #include "model/catalogue.h"
 #include "plot/redraw.h"
 
@@ -41,7 +43,9 @@ class RecordingView final : public FormView {
         std::to_string(static_cast<int>(to)));
   }
   void ProcessPendingMessages() override { Log("process"); }
+  // Every redraw shows its z text once, and nothing else shows it.
   void ShowZText(const std::string& text) override {
+    ++redraws;
     zText = text;
     Log("z " + text);
   }
@@ -61,12 +65,13 @@ class RecordingView final : public FormView {
   void EnableControl(FormControl control, bool enabled) override {
     controlEnabled[static_cast<std::size_t>(control)] = enabled;
   }
-  void ShowLab(const std::string& status) override {
+  void ShowLab(const LabView& lab) override {
     ++labShown;
-    lastStatus = status;
+    lastStatus = lab.Status;
   }
-  void AskToSave() override { ++asked; }
-  bool SaveFile(const std::string& bytes, const std::string& suggestedName) override {
+  void AskToSave(Language /*language*/) override { ++asked; }
+  bool SaveFile(const std::string& bytes, const std::string& suggestedName,
+                Language /*language*/) override {
     ++saveAttempts;
     savedBytes = bytes;
     savedName = suggestedName;
@@ -92,6 +97,7 @@ class RecordingView final : public FormView {
   std::string savedName;
   std::string zText;
   int presents = 0;
+  std::int64_t redraws = 0;
   int announced = 0;
   Bitmap presented;
 };
@@ -122,7 +128,7 @@ TEST_F(FormCoreTest, StartsInReferenceModeWithoutRedrawing) {
   }
   EXPECT_TRUE(core.ReferenceCaptionShown());
   EXPECT_EQ(core.Page(), FormPage::None);
-  EXPECT_EQ(core.RedrawCount(), 0);
+  EXPECT_EQ(view.redraws, 0);
   EXPECT_EQ(view.presents, 0);
   // The settle timer starts, so that the first description is announced once the window stands.
   EXPECT_EQ(view.log, (std::vector<std::string>{"enable x off", "enable y off",
@@ -208,9 +214,9 @@ TEST_P(TransitionTest, LeavesTheExpectedState) {
   for (const Step& step : c.before) {
     step.run(core);
   }
-  const std::int64_t before = core.RedrawCount();
+  const std::int64_t before = view.redraws;
   c.last.run(core);
-  EXPECT_EQ(core.RedrawCount() - before, c.redraws) << c.last.what;
+  EXPECT_EQ(view.redraws - before, c.redraws) << c.last.what;
   EXPECT_EQ(core.Mode(), c.mode);
   EXPECT_EQ(core.Position(ScrollBarId::X), c.positions[0]);
   EXPECT_EQ(core.Position(ScrollBarId::Y), c.positions[1]);
@@ -417,7 +423,7 @@ TEST_F(FormCoreTest, ABadChoiceChangesNothing) {
     EXPECT_FALSE(core.Choose(bad));
   }
   EXPECT_EQ(core.Mode(), FormMode::Reference);
-  EXPECT_EQ(core.RedrawCount(), 0);
+  EXPECT_EQ(view.redraws, 0);
 }
 
 // The keys of a focused bar, as sequences from a position: the window's and the page's rule.
@@ -529,7 +535,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FormCoreTest, TheWheelOnADisabledBarDoesNothing) {
   TurnWheel(core, ScrollBarId::X, 120);
   EXPECT_EQ(core.Position(ScrollBarId::X), 306);
-  EXPECT_EQ(core.RedrawCount(), 0);
+  EXPECT_EQ(view.redraws, 0);
 }
 
 // The plot's description is announced once things settle, and not while a thumb is held.
@@ -672,16 +678,16 @@ TEST_F(FormCoreTest, APlotDragRedrawsAtMostOncePerMove) {
   core.OpenPage(FormPage::Info);
   EXPECT_FALSE(Press(core, 100, 100)) << "under a page";
   core.LeavePage();
-  const std::int64_t before = core.RedrawCount();
+  const std::int64_t before = view.redraws;
   ASSERT_TRUE(Press(core, 100, 100));
   Drag(core, 110, 90);  // both bars move: one redraw
   EXPECT_EQ(core.Positions(), (PlotPositions{316, 382, 0}));
-  EXPECT_EQ(core.RedrawCount(), before + 1);
+  EXPECT_EQ(view.redraws, before + 1);
   Drag(core, 110.2, 90.2);  // the same pixel: no redraw
-  EXPECT_EQ(core.RedrawCount(), before + 1);
+  EXPECT_EQ(view.redraws, before + 1);
   Drag(core, 5000, 5000);  // far beyond the plot: clamped, still dragging
   EXPECT_EQ(core.Positions(), (PlotPositions{500, 0, 0}));
-  EXPECT_EQ(core.RedrawCount(), before + 2);
+  EXPECT_EQ(view.redraws, before + 2);
   // Announced once, at the release.
   core.SettleTimerExpired();
   const int announced = view.announced;
@@ -704,12 +710,12 @@ TEST_F(FormCoreTest, ASecondFingerTurnsTheDragIntoAPinchWithoutAJump) {
   EXPECT_EQ(core.Positions(), (PlotPositions{326, 372, 0}));
   // The fingers close to half their distance while their centre moves up by 10, reported in one
   // event: one redraw.
-  const std::int64_t before = core.RedrawCount();
+  const std::int64_t before = view.redraws;
   const std::array<PointerEvent, 2> moves{finger(1, PointerPhase::Move, 135, 90),
                                           finger(2, PointerPhase::Move, 165, 90)};
   core.PointersOnPlot(moves);
   EXPECT_EQ(core.Positions(), (PlotPositions{326, 382, 100}));
-  EXPECT_EQ(core.RedrawCount(), before + 1);
+  EXPECT_EQ(view.redraws, before + 1);
   core.PointerOnPlot(finger(1, PointerPhase::Up, 135, 90));
   core.PointerOnPlot(finger(2, PointerPhase::Up, 165, 90));
   EXPECT_FALSE(core.PlotGrabbed());
@@ -747,9 +753,9 @@ TEST_F(FormCoreTest, RecordsTheSupernovaShownAndReplacesItsEarlierRow) {
   core.Choose(IndexOf("SN 1995K"));
   EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Button6)], true);
   core.SetPositions({300, 380, 47});
-  const std::int64_t redraws = core.RedrawCount();
+  const std::int64_t redraws = view.redraws;
   core.Record();
-  EXPECT_EQ(core.RedrawCount(), redraws);  // recording draws nothing
+  EXPECT_EQ(view.redraws, redraws);  // recording draws nothing
   EXPECT_EQ(view.lastStatus, "SN 1995K: z = 0,47 übernommen");
   EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Button9)], true);
   core.SetPosition(ScrollBarId::Stretch, 50);

@@ -29,20 +29,23 @@ class CountingView final : public FormView {
       pending();
     }
   }
-  void ShowZText(const std::string& /*text*/) override {}
+  // Every redraw shows its z text once, and nothing else shows it.
+  void ShowZText(const std::string& /*text*/) override { ++redraws; }
   void Present(const Bitmap& /*picture*/) override {}
   void StartSettleTimer(int milliseconds) override { timers.push_back(milliseconds); }
   void AnnouncePlot() override { ++announced; }
   void Close() override {}
   void EnableControl(FormControl /*control*/, bool /*enabled*/) override {}
-  void ShowLab(const std::string& /*status*/) override {}
-  void AskToSave() override {}
-  bool SaveFile(const std::string& /*bytes*/, const std::string& /*name*/) override {
+  void ShowLab(const LabView& /*lab*/) override {}
+  void AskToSave(Language /*language*/) override {}
+  bool SaveFile(const std::string& /*bytes*/, const std::string& /*name*/,
+                Language /*language*/) override {
     return false;
   }
 
   std::function<void()> pending;
   std::vector<int> timers;
+  std::int64_t redraws = 0;
   int announced = 0;
 };
 
@@ -320,7 +323,7 @@ TEST_F(InputTest, AKeyOnADisabledBarDoesNothingAndNoOneElseTakesIt) {
   EXPECT_EQ(core.KeyPressed(InputKey::Right, NoModifiers, FormControl::XScrollBar).Outcome,
             KeyOutcome::Handled);
   EXPECT_EQ(core.Position(ScrollBarId::X), 306);
-  EXPECT_EQ(core.RedrawCount(), 0);
+  EXPECT_EQ(view.redraws, 0);
 }
 
 struct OtherKeyCase {
@@ -508,7 +511,7 @@ TEST_F(InputTest, InputThatComesWhileAChangeRunsIsIgnored) {
     core.LeavePage();
     core.Record();
   };
-  const std::int64_t before = core.RedrawCount();
+  const std::int64_t before = view.redraws;
   core.LeavePage();
   view.pending = nullptr;
   EXPECT_TRUE(taken.empty());
@@ -517,7 +520,7 @@ TEST_F(InputTest, InputThatComesWhileAChangeRunsIsIgnored) {
   EXPECT_EQ(core.Page(), FormPage::None);
   EXPECT_FALSE(core.PlotGrabbed());
   EXPECT_TRUE(core.LabState().Records().Empty());
-  EXPECT_EQ(core.RedrawCount(), before + 1) << "the redraw of the uncovered plot alone";
+  EXPECT_EQ(view.redraws, before + 1) << "the redraw of the uncovered plot alone";
   // Once the change has run, input counts again.
   EXPECT_TRUE(core.PointerOnPlot(Mouse(Down, 100, 100)));
   EXPECT_TRUE(core.PointerOnPlot(Mouse(Move, 101, 100)));

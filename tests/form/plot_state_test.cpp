@@ -35,9 +35,9 @@ class PictureView final : public FormView {
   void AnnouncePlot() override {}
   void Close() override {}
   void EnableControl(FormControl, bool) override {}
-  void ShowLab(const std::string&) override {}
-  void AskToSave() override {}
-  bool SaveFile(const std::string&, const std::string&) override { return false; }
+  void ShowLab(const LabView&) override {}
+  void AskToSave(Language) override {}
+  bool SaveFile(const std::string&, const std::string&, Language) override { return false; }
 
   Bitmap presented;
   std::string zText;

@@ -35,8 +35,9 @@
 #include <vector>
 
 #include "assets/pictures.h"
-#include "form/evaluation.h"
 #include "form/lab.h"
+#include "form/lab_diagram.h"
+#include "form/lab_texts.h"
 #include "model/catalogue.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "assets/pictures.h"
-#include "form/evaluation.h"
 #include "form/lab.h"
 #include "form/lab_csv.h"
+#include "form/lab_diagram.h"
 #include "plot/redraw.h"
 
 namespace lk::render {

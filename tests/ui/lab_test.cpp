@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "assets/pictures.h"
-#include "form/evaluation.h"
+#include "form/lab_texts.h"
 #include "model/catalogue.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"

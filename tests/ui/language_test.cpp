@@ -22,6 +22,7 @@
 #include "form/evaluation.h"
 #include "form/form_description.h"
 #include "form/lab.h"
+#include "form/lab_texts.h"
 #include "tests/support/offscreen_application.h"
 #include "ui/TForm1.h"
 

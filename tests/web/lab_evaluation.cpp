@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "form/evaluation.h"
+#include "form/evaluation_json.h"
 #include "form/lab.h"
 #include "form/lab_csv.h"
 

@@ -28,11 +28,13 @@ function policy(html) {
   return html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)[1];
 }
 
-test("the core's exports: the test build's extra one only there", () => {
+test("the core's exports: the test build's extra ones only there", () => {
   const shipped = coreExports(product);
   assert.ok(shipped.includes("lk_choose"), shipped.join());
-  assert.ok(!shipped.includes("lk_time_redraw"), shipped.join());
-  assert.ok(coreExports(testBuild).includes("lk_time_redraw"));
+  for (const extra of ["lk_time_redraw", "lk_redraws"]) {
+    assert.ok(!shipped.includes(extra), `${extra}: ${shipped.join()}`);
+    assert.ok(coreExports(testBuild).includes(extra), extra);
+  }
 });
 
 test("the script names no hook; the policy allows no eval and no other inline script", () => {

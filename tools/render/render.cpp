@@ -19,9 +19,10 @@
 
 #include "assets/pictures.h"
 #include "assets/translations.h"
-#include "form/evaluation.h"
 #include "form/lab.h"
 #include "form/lab_csv.h"
+#include "form/lab_diagram.h"
+#include "form/lab_texts.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"
 #include "texts/translate.h"

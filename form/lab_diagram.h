@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "form/lab.h"
+#include "plot/canvas.h"
+#include "texts/language.h"
+
+namespace lk {
+
+// The diagram of the lab with its texts in the language: the picture the page shows, 1:1.
+Bitmap DrawLabDiagram(const Lab& lab, std::string_view decimalSeparator, Language language);
+
+}  // namespace lk

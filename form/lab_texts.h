@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "form/lab.h"
+#include "form/lab_csv.h"
+#include "texts/language.h"
+
+namespace lk {
+
+// A text of the lab in its German source form, in the language (the translation context
+// "lk::Lab" that every text of the lab shares).
+std::string_view LabTranslation(std::string_view german, Language language);
+
+// The texts of the lab's controls and messages, German in the sources and English from the
+// translation files, the same for every edition.
+enum class LabText {
+  PageName,       // the evaluation page, for screen readers
+  TableName,      // the table, for screen readers
+  DiagramName,    // the diagram, for screen readers
+  Question,       // the question of "Ende" with unsaved records
+  AnswerSave,     // "Speichern"
+  AnswerDiscard,  // "Verwerfen"
+  AnswerCancel,   // "Abbrechen"
+  FileFilter,     // the file chooser's filter, "CSV-Tabellen (*.csv)"
+  SaveFailed,     // "%1" the file, "%2" the reason
+  ReadFailed,     // "%1" the file
+  PrintTitle,     // the printed page's title
+  DocumentName,   // the name offered for the saved table and the printed page, without extension
+};
+std::string_view LabTextOf(LabText text, Language language);
+
+// The headers of the evaluation table.
+inline constexpr std::size_t EvaluationColumnCount = 4;
+const std::array<std::string_view, EvaluationColumnCount>& EvaluationHeader(Language language);
+
+// After "Übernehmen": "SN 1995K: z = 0,47 übernommen".
+std::string RecordStatusText(const LabEstimate& estimate, std::string_view decimalSeparator,
+                             Language language);
+
+// Why a file could not be opened, naming the file, the line and the field.
+std::string OpenErrorText(const CsvError& error, std::string_view fileName, Language language);
+
+}  // namespace lk
