@@ -19,6 +19,7 @@
 #include "form/evaluation.h"
 #include "form/form.h"
 #include "form/form_description.h"
+#include "form/page_descriptions.h"
 #include "plot/description.h"
 #include "texts/page_pictures.h"
 #include "texts/translate.h"
