@@ -8,20 +8,6 @@
 
 namespace lk {
 
-namespace {
-
-// The source the data page names for a supernova's light curve.
-std::string_view SourceOf(std::string_view designation) {
-  for (const LightCurveSource& source : DataPageSources) {
-    if (source.Designation == designation) {
-      return source.Source;
-    }
-  }
-  return {};
-}
-
-}  // namespace
-
 PagePictureDescription DescribePagePicture(PagePicture picture, Language language) {
   const PagePicturePatterns patterns = PagePicturePatternsIn(language);
   std::string text;
@@ -39,7 +25,7 @@ PagePictureDescription DescribePagePicture(PagePicture picture, Language languag
   for (const SpectraRedshift& row : DataPageRedshifts) {
     const std::string z = row.Text(words.DecimalSeparator);
     text.append("\n").append(
-        FillIn(patterns.DataRow, {row.Designation, SourceOf(row.Designation), z}));
+        FillIn(patterns.DataRow, {row.Designation, LightCurveSourceOf(row.Designation), z}));
   }
   text.append("\n").append(ReadingText(words.Notes[0]));
   text.append(" ").append(ReadingText(words.Notes[1]));

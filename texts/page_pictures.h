@@ -76,4 +76,14 @@ inline constexpr std::array<LightCurveSource, 6> DataPageSources{{
     {"SN 2002fw", "Riess, A. G. et al. 2004, ApJ 607, 665"},
 }};
 
+// The source the data page names for a supernova's light curve; empty for one it does not name.
+constexpr std::string_view LightCurveSourceOf(std::string_view designation) {
+  for (const LightCurveSource& source : DataPageSources) {
+    if (source.Designation == designation) {
+      return source.Source;
+    }
+  }
+  return {};
+}
+
 }  // namespace lk

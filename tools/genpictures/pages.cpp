@@ -72,16 +72,6 @@ constexpr int kFrameBottom = 334;
 constexpr std::array<int, 2> kColumnRules = {162, 552};
 constexpr std::array<int, 6> kRowRules = {121, 157, 192, 228, 263, 298};
 
-// The source the data page names for a supernova's light curve.
-std::string_view SourceOf(std::string_view designation) {
-  for (const LightCurveSource& source : DataPageSources) {
-    if (source.Designation == designation) {
-      return source.Source;
-    }
-  }
-  return {};
-}
-
 // The baseline that centres a line's ascender-to-descender height in the rows top to bottom
 // (frame rules excluded).
 int CentredBaseline(const QFont& font, int top_rule, int bottom_rule) {
@@ -129,7 +119,7 @@ void DrawTable(QImage& image, const DataPageWords& words) {
     const int bottom = i + 1 < kRowRules.size() ? kRowRules[i + 1] : kFrameBottom;
     const int baseline = CentredBaseline(font, top, bottom);
     const SpectraRedshift& row = DataPageRedshifts[i];
-    const QString source = FromUtf8(SourceOf(row.Designation));
+    const QString source = FromUtf8(LightCurveSourceOf(row.Designation));
     DrawCentred(image, font, FromUtf8(row.Designation), first_centre, baseline);
     DrawTextAt(image, font, source,
                QPoint(kColumnRules[0] + 10, baseline + InkRect(font, source).top()), Qt::black);
