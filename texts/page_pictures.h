@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "texts/language.h"
@@ -13,11 +14,52 @@ enum class PagePicture { Info, Data };
 // What a page's picture is called and what it shows, for screen readers; the text in paragraphs,
 // one a line.
 struct PagePictureDescription {
-  std::string_view Name;
-  std::string_view Text;
+  std::string Name;
+  std::string Text;
 };
 
-PagePictureDescription DescribePagePicture(PagePicture picture, Language language);
+// The words of the pages' pictures, marked as the pictures set them: a bar marks where a word may
+// be divided, a tilde is a space that joins what stays on one line, and a line break ends a line
+// where the picture ends it (after a bar the line ends with a hyphen). TypesetText and ReadingText
+// give the words as the pictures draw them and as screen readers read them.
+
+// The info page: its heading and its two paragraphs.
+struct InfoPageWords {
+  std::string_view Heading;
+  std::string_view FirstParagraph;
+  std::string_view SecondParagraph;
+};
+InfoPageWords InfoPageWordsIn(Language language);
+
+// The data page: the header cells of its table (the second and third in two lines) and the two
+// notes below it.
+struct DataPageWords {
+  std::string_view Supernova;
+  std::array<std::string_view, 2> Sources;
+  std::array<std::string_view, 2> Redshift;
+  std::array<std::string_view, 2> Notes;
+  // The separator of the decimals in the table's redshifts.
+  std::string_view DecimalSeparator;
+};
+DataPageWords DataPageWordsIn(Language language);
+
+// The marked words for the typesetter: a soft hyphen (U+00AD) for a bar, a no-break space (U+00A0)
+// for a tilde; line breaks stay.
+std::string TypesetText(std::string_view marked);
+// The marked words as they are read: without the bars, with plain spaces, and the lines of a
+// paragraph joined (a word divided over two lines in one piece).
+std::string ReadingText(std::string_view marked);
+
+// What the pictures are called for screen readers and the patterns of what they are told about
+// the data page: its table (%1 to %5 the lines of the header) and one row of it (%1 the supernova,
+// %2 the source of its light curve, %3 its redshift).
+struct PagePicturePatterns {
+  std::string_view InfoName;
+  std::string_view DataName;
+  std::string_view DataTable;
+  std::string_view DataRow;
+};
+PagePicturePatterns PagePicturePatternsIn(Language language);
 
 // The publications the data page names for the light curves, by supernova in the order of its
 // table; the same in every language.
@@ -33,5 +75,15 @@ inline constexpr std::array<LightCurveSource, 6> DataPageSources{{
     {"SN 1997ck", "Garnavich, P. M. et al. 1998, ApJ 493, L53"},
     {"SN 2002fw", "Riess, A. G. et al. 2004, ApJ 607, 665"},
 }};
+
+// The source the data page names for a supernova's light curve; empty for one it does not name.
+constexpr std::string_view LightCurveSourceOf(std::string_view designation) {
+  for (const LightCurveSource& source : DataPageSources) {
+    if (source.Designation == designation) {
+      return source.Source;
+    }
+  }
+  return {};
+}
 
 }  // namespace lk

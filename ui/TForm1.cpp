@@ -38,6 +38,7 @@
 #include "form/form_description.h"
 #include "form/lab_csv.h"
 #include "form/lab_texts.h"
+#include "form/page_descriptions.h"
 #include "model/catalogue.h"
 #include "plot/evaluation_diagram.h"
 #include "plot/geometry.h"

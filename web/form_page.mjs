@@ -168,6 +168,11 @@ export function formStyle(description) {
     `#${w.name} { width: ${w.width}px; height: ${w.height}px; }`,
     `#${w.name}.upright { width: ${page.width}px; ` +
     `height: ${page.height + UPRIGHT_GAP + panel2.height}px; }`,
+    // The scroll bars' thumb and arrows, and the printed page.
+    `.scrollbar .arrow { width: ${description.scrollBar.arrowWidth}px; }`,
+    `.scrollbar .thumb { width: ${description.scrollBar.thumbWidth}px; }`,
+    `@page { size: ${description.printedPage.width}mm ${description.printedPage.height}mm; ` +
+    `margin: ${description.printedPage.margin}mm; }`,
   ];
   const px = (value) => (value === 0 ? "0" : `${value}px`);
   for (const c of controls.values()) {
@@ -234,6 +239,8 @@ export function formModule(description) {
     `export const BAR_NAMES = Object.freeze(${json(bars.map((c) => c.name))});`,
     `export const BAR_RANGES = Object.freeze(${json(ranges.map(([minimum, maximum, start]) =>
       ({ minimum, maximum, start })))});`,
+    "// The widths of the scroll bars' thumb and arrows, in pixels.",
+    `export const SCROLL_BAR = Object.freeze(${json(description.scrollBar)});`,
     "// The form's size as the window, and upright: the plot with its pages over the panels.",
     `export const LAYOUT = Object.freeze(${json({
       designWidth: w.width, designHeight: w.height, uprightWidth: page.width,

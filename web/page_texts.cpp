@@ -3,7 +3,9 @@
 //   {"named": {name: [German, English], ...},
 //    "catalogue": [[context, German, English], ...],
 //    "form": {"window": {...}, "controls": [{...}, ...], "tabStops": [...], "tabOrder": [...],
-//             "ranges": [[minimum, maximum, start], ...]}}
+//             "ranges": [[minimum, maximum, start], ...],
+//             "scrollBar": {"thumbWidth": ..., "arrowWidth": ...},
+//             "printedPage": {"width": ..., "height": ..., "margin": ...}}}
 // the texts that the page takes by name in both languages (the pages' pictures, the page's own
 // messages, the names of the window's parts and the lab's texts), every translated text of the
 // program's translation files from the core's table, and the window as the form core describes
@@ -20,6 +22,7 @@
 #include "form/form.h"
 #include "form/form_description.h"
 #include "form/lab_texts.h"
+#include "form/page_descriptions.h"
 #include "plot/description.h"
 #include "texts/page_pictures.h"
 #include "texts/translate.h"
@@ -198,7 +201,13 @@ std::string FormJson() {
                         Json(range.Start) + "]");
     separator = ", ";
   }
-  return out + "]}";
+  // The parts of the scroll bars, and the printed page in millimetres.
+  out += "],\n\"scrollBar\": {\"thumbWidth\": " + Json(lk::ScrollThumbWidth) +
+         ", \"arrowWidth\": " + Json(lk::ScrollArrowWidth) + "}";
+  out += ",\n\"printedPage\": {\"width\": " + Json(lk::PrintedPage.WidthMillimetres) +
+         ", \"height\": " + Json(lk::PrintedPage.HeightMillimetres) +
+         ", \"margin\": " + Json(lk::PrintedPage.MarginMillimetres) + "}";
+  return out + "}";
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 //           wheel(event)     the wheel over the bar; true if it takes it
 // Its keys are the form's, as every key of the page (see page.js).
 
-// The arrows are as wide as the window's (14 px), so a thumb dragged the same distance gives the
-// same positions in both editions.
-const ARROW = 14;
-const THUMB = 26;
+import { SCROLL_BAR } from "lichtkurven:form";
+
+// The arrows and the thumb are as wide as the window's (form/form_description.h), so a thumb
+// dragged the same distance gives the same positions in both editions.
+const ARROW = SCROLL_BAR.arrowWidth;
+const THUMB = SCROLL_BAR.thumbWidth;
 const REPEAT_DELAY = 500;
 const REPEAT_INTERVAL = 50;
 

@@ -356,28 +356,60 @@
 <context>
     <name>lk::PagePictures</name>
     <message>
-        <source>Info: Lichtkurven von High-z-Supernovae</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lichtkurven von High-z-Supernovae.
-Von den Supernovae des Typs Ia nimmt man an, dass sie alle im Wesentlichen auf die gleiche Weise explodieren. Ihre abgestrahlte Leistung folgt deshalb stets demselben zeitlichen Verlauf. Man nennt sie darum oft „Standardkerzen“; sie eignen sich sehr gut dazu, die Entfernungen ferner Galaxien zu bestimmen. Weil sich der Raum ausdehnt, erfahren die Lichtkurven solcher Supernovae bei hohem z eine Art Zeitdilatation: Photonen, die in einer bestimmten zeitlichen Reihenfolge ausgesandt werden, erreichen den Beobachter durch die Expansion des Universums verzögert. Das führt zu einer scheinbaren Dehnung der Zeitachse um den Faktor z + 1, wobei z die kosmologische Rotverschiebung der Supernova bezeichnet.
-Das Programm ermöglicht es, diese Dehnung rückgängig zu machen, indem die Zeitachse der Lichtkurven um den Faktor 1/(z + 1) gestaucht wird. Dazu lassen sich die Lichtkurven sehr weit entfernter Supernovae über die Kurve einer sehr nahen Supernova (SN 1990N, z = 0,003) schieben; mit einem Schieberegler wird z so weit erhöht, bis die Kurven ungefähr übereinanderliegen. Ein Vergleich mit den aus Spektren gewonnenen z-Werten (Rotverschiebungen) zeigt, dass die Werte gut übereinstimmen – die Zeitdilatation in den Lichtkurven ferner Supernovae ist somit ein weiterer wichtiger Hinweis auf die Expansion des Universums.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Daten: Quellen der Lichtkurven und Rotverschiebungen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tabelle mit den Spalten Supernova, Daten für die Lichtkurven (Quellen) und Rotverschiebung z aus Spektren, nach steigender Rotverschiebung geordnet.
-SN 1990N: Lira, P. et al. 1998, AJ 115, 234; z = 0,003.
-SN 1995K: Leibundgut, B. et al. 1996, ApJ 466, L21; z = 0,478.
-SN 2002kd: Riess, A. G. et al. 2004, ApJ 607, 665; z = 0,735.
-SN 2003eq: Riess, A. G. et al. 2004, ApJ 607, 665; z = 0,84.
-SN 1997ck: Garnavich, P. M. et al. 1998, ApJ 493, L53; z = 0,97.
-SN 2002fw: Riess, A. G. et al. 2004, ApJ 607, 665; z = 1,30.
-Die Daten für die Lichtkurven stammen aus den in der Tabelle genannten wissenschaftlichen Veröffentlichungen. Aus Gründen der Übersichtlichkeit sind die Fehlerbalken in der Zeichnung weggelassen.</source>
+        <source>Lichtkurven von High-z-Supernovae</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Von den Supernovae des Typs Ia nimmt man an, dass sie alle im We|sent|li|chen auf die gleiche Weise ex|plo|die|ren. Ihre ab|ge|strahl|te Leis|tung folgt deshalb stets dem|sel|ben zeit|li|chen Ver|lauf. Man nennt sie darum oft „Stan|dard|ker|zen“; sie eig|nen sich sehr gut dazu, die Ent|fer|nun|gen fer|ner Ga|la|xi|en zu be|stim|men. Weil sich der Raum aus|dehnt, er|fah|ren die Licht|kur|ven sol|cher Super|no|vae bei ho|hem z eine Art Zeit|di|la|ta|tion: Pho|to|nen, die in einer be|stimm|ten zeit|li|chen Rei|hen|fol|ge aus|ge|sandt wer|den, er|rei|chen den Be|ob|ach|ter durch die Ex|pan|sion des Uni|ver|sums ver|zö|gert. Das führt zu einer schein|ba|ren Deh|nung der Zeit|ach|se um den Fak|tor z~+~1, wo|bei z die kos|mo|lo|gi|sche Rot|ver|schie|bung der Super|no|va be|zeich|net.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Pro|gramm er|mög|licht es, diese Deh|nung rück|gän|gig zu ma|chen, indem die Zeit|ach|se der Licht|kur|ven um den Fak|tor 1/(z~+~1) ge|staucht wird. Dazu las|sen sich die Licht|kur|ven sehr weit ent|fern|ter Super|no|vae über die Kurve einer sehr nahen Super|no|va (SN~1990N, z~=~0,003) schie|ben; mit einem Schie|be|reg|ler wird z so weit er|höht, bis die Kur|ven un|ge|fähr über|ein|an|der|lie|gen. Ein Ver|gleich mit den aus Spek|tren ge|won|ne|nen z-Wer|ten (Rot|ver|schie|bun|gen) zeigt, dass die Werte gut über|ein|stim|men – die Zeit|di|la|ta|tion in den Licht|kur|ven fer|ner Super|no|vae ist somit ein wei|te|rer wich|ti|ger Hin|weis auf die Ex|pan|sion des Uni|ver|sums.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supernova</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daten für die Lichtkurven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotverschiebung z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus Spektren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Daten für die Lichtkurven stammen aus den in der Tabelle genannten wissenschaft|
+lichen Veröffentlichungen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus Gründen der Übersichtlichkeit sind die Fehlerbalken in der Zeichnung weggelassen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabelle mit den Spalten %1, %2 (%3) und %4 %5, nach steigender Rotverschiebung geordnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2; z = %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

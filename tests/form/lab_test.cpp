@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "form/form_description.h"
+#include "form/page_descriptions.h"
 #include "model/catalogue.h"
 #include "texts/page_pictures.h"
 
@@ -134,6 +136,20 @@ TEST(SpectraRedshifts, TextsWriteTheTablesValues) {
   }
   const std::string caption(ControlNamed("Label5").Caption.German);
   EXPECT_NE(caption.find("z = " + DataPageRedshifts.front().Text(",")), std::string::npos);
+}
+
+TEST(PagePictures, NamesAndParagraphsInBothLanguages) {
+  for (const PagePicture picture : {PagePicture::Info, PagePicture::Data}) {
+    const PagePictureDescription german = DescribePagePicture(picture, Language::German);
+    const PagePictureDescription english = DescribePagePicture(picture, Language::English);
+    EXPECT_NE(german.Name, english.Name);
+    EXPECT_NE(german.Text, english.Text);
+    EXPECT_GE(std::count(german.Text.begin(), german.Text.end(), '\n'), 1);
+  }
+  EXPECT_EQ(DescribePagePicture(PagePicture::Info, Language::German).Name,
+            "Info: Lichtkurven von High-z-Supernovae");
+  EXPECT_EQ(DescribePagePicture(PagePicture::Data, Language::English).Name,
+            "Data: sources of the light curves and redshifts");
 }
 
 TEST(LabRecords, TheReferenceIsOnTheDataPageButNotRecordable) {

@@ -88,18 +88,26 @@ TEST(FillIn, PutsTheTextsInPlaceOfTheirMarkers) {
   }
 }
 
-TEST(PagePictures, NamesAndParagraphsInBothLanguages) {
-  for (const PagePicture picture : {PagePicture::Info, PagePicture::Data}) {
-    const PagePictureDescription german = DescribePagePicture(picture, Language::German);
-    const PagePictureDescription english = DescribePagePicture(picture, Language::English);
-    EXPECT_NE(german.Name, english.Name);
-    EXPECT_NE(german.Text, english.Text);
-    EXPECT_GE(std::count(german.Text.begin(), german.Text.end(), '\n'), 1);
+// The marked words of the pages' pictures: for the typesetter the marks become soft hyphens and
+// no-break spaces; for screen readers they go, and a paragraph's lines are joined.
+TEST(PagePictures, MarkedWordsTypesetAndRead) {
+  struct Row {
+    std::string_view marked;
+    std::string_view typeset;
+    std::string_view read;
+  };
+  const std::vector<Row> rows = {
+      {"Ga|la|xi|en", "Ga\u00ADla\u00ADxi\u00ADen", "Galaxien"},
+      {"z~+~1", "z\u00A0+\u00A01", "z + 1"},
+      {"wissenschaft|\nlichen", "wissenschaft\u00AD\nlichen", "wissenschaftlichen"},
+      {"named in\nthe table.", "named in\nthe table.", "named in the table."},
+      {"High-z-Supernovae", "High-z-Supernovae", "High-z-Supernovae"},
+      {"", "", ""},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(TypesetText(row.marked), row.typeset) << row.marked;
+    EXPECT_EQ(ReadingText(row.marked), row.read) << row.marked;
   }
-  EXPECT_EQ(DescribePagePicture(PagePicture::Info, Language::German).Name,
-            "Info: Lichtkurven von High-z-Supernovae");
-  EXPECT_EQ(DescribePagePicture(PagePicture::Data, Language::English).Name,
-            "Data: sources of the light curves and redshifts");
 }
 
 }  // namespace

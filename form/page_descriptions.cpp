@@ -1,0 +1,35 @@
+#include "form/page_descriptions.h"
+
+#include <string>
+#include <string_view>
+
+#include "model/spectra_redshifts.h"
+#include "texts/translate.h"
+
+namespace lk {
+
+PagePictureDescription DescribePagePicture(PagePicture picture, Language language) {
+  const PagePicturePatterns patterns = PagePicturePatternsIn(language);
+  std::string text;
+  if (picture == PagePicture::Info) {
+    const InfoPageWords words = InfoPageWordsIn(language);
+    const std::string heading = ReadingText(words.Heading);
+    text.append(heading).append(".\n");
+    text.append(ReadingText(words.FirstParagraph)).append("\n");
+    text.append(ReadingText(words.SecondParagraph));
+    return {FillIn(patterns.InfoName, {heading}), text};
+  }
+  const DataPageWords words = DataPageWordsIn(language);
+  text = FillIn(patterns.DataTable, {words.Supernova, words.Sources[0], words.Sources[1],
+                                     words.Redshift[0], words.Redshift[1]});
+  for (const SpectraRedshift& row : DataPageRedshifts) {
+    const std::string z = row.Text(words.DecimalSeparator);
+    text.append("\n").append(
+        FillIn(patterns.DataRow, {row.Designation, LightCurveSourceOf(row.Designation), z}));
+  }
+  text.append("\n").append(ReadingText(words.Notes[0]));
+  text.append(" ").append(ReadingText(words.Notes[1]));
+  return {std::string(patterns.DataName), text};
+}
+
+}  // namespace lk

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "texts/language.h"
+#include "texts/page_pictures.h"
+
+namespace lk {
+
+// What a page's picture is called and what it shows, for screen readers: the words of the
+// picture, and on the data page the rows of its table with the redshifts of the model.
+PagePictureDescription DescribePagePicture(PagePicture picture, Language language);
+
+}  // namespace lk
