@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/catalogue.h"
 #include "texts/translate.h"
 
 namespace lk {
@@ -136,16 +137,11 @@ constexpr std::array Controls{
     RadioSpec("RadioButton3", "referenceChoice", 16, 177, 4,
               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Referenz-Lichtkurve")},
               ReferenceChoice),
-    RadioSpec("RadioButton2", "choiceSN1997ck", 144, 193, 5,
-              TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Supernova SN 1997ck")}, 1),
-    RadioSpec("RadioButton1", "choiceSN1995K", 48, 169, 6,
-              TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Supernova SN 1995K")}, 0),
-    RadioSpec("RadioButton4", "choiceSN2002fw", 176, 185, 7,
-              TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Supernova SN 2002fw")}, 2),
-    RadioSpec("RadioButton5", "choiceSN2002kd", 80, 193, 8,
-              TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Supernova SN 2002kd")}, 3),
-    RadioSpec("RadioButton6", "choiceSN2003eq", 112, 185, 9,
-              TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Supernova SN 2003eq")}, 4),
+    RadioSpec("RadioButton2", "choiceSN1997ck", 144, 193, 5, TextKey{"lk::TForm1", {}}, 1),
+    RadioSpec("RadioButton1", "choiceSN1995K", 48, 169, 6, TextKey{"lk::TForm1", {}}, 0),
+    RadioSpec("RadioButton4", "choiceSN2002fw", 176, 185, 7, TextKey{"lk::TForm1", {}}, 2),
+    RadioSpec("RadioButton5", "choiceSN2002kd", 80, 193, 8, TextKey{"lk::TForm1", {}}, 3),
+    RadioSpec("RadioButton6", "choiceSN2003eq", 112, 185, 9, TextKey{"lk::TForm1", {}}, 4),
     ButtonSpec("Button6", "record", "Panel2", ControlRect{72, 208, 105, 25},
                TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Übernehmen")}, 10, FormControl::Button6,
                FormPage::None),
@@ -224,8 +220,18 @@ std::span<const ControlSpec> FormDescription() {
   return Controls;
 }
 
+TextKey CaptionKey(const ControlSpec& control) {
+  if (control.Kind == ControlKind::RadioButton && control.Entry >= 0 &&
+      control.Entry < ChoiceCount) {
+    return TextKey{control.Caption.Context,
+                   SupernovaCatalogue[static_cast<std::size_t>(control.Entry)].Caption};
+  }
+  return control.Caption;
+}
+
 std::string_view CaptionOf(const ControlSpec& control, Language language) {
-  return Translate(control.Caption.Context, control.Caption.German, language);
+  const TextKey key = CaptionKey(control);
+  return Translate(key.Context, key.German, language);
 }
 
 const ControlSpec* FindControl(std::string_view name) {

@@ -157,6 +157,9 @@ extern const WindowSpec WindowDescription;
 // Every control of the window, in creation order: the panels, and each panel's controls after it.
 std::span<const ControlSpec> FormDescription();
 
+// The key of a control's caption: its own, or for the radio button of a supernova the caption of
+// its catalogue entry, which the catalogue holds.
+TextKey CaptionKey(const ControlSpec& control);
 // The caption of a control in the language: its German words, or their translation.
 std::string_view CaptionOf(const ControlSpec& control, Language language);
 

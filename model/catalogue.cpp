@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "texts/translate.h"
+
 namespace lk {
 
 // Measured times of SN 1995K are the published times plus 5/6.93 days (five pixels of the time
 // axis at a stretch factor of 1), stored as the doubles that this sum gives.
 const std::array<SupernovaRecord, 5> SupernovaCatalogue{{
-    {"Supernova SN 1995K",
+    {LK_TRANSLATE("lk::TForm1", "Supernova SN 1995K"),
      {10.23, 0.023, -1.9, 17.6, 20.77, -23.58, 10.23},
      14,
      {{{-21.478499278499278, 24.82},
@@ -30,7 +32,7 @@ const std::array<SupernovaRecord, 5> SupernovaCatalogue{{
      45,
      226,
      AxisStyle::Short22to25},
-    {"Supernova SN 1997ck",
+    {LK_TRANSLATE("lk::TForm1", "Supernova SN 1997ck"),
      {10.15, 0.0081, -2.23, 18.25, 28, -31.15, 6.91},
      10,
      {{{-11.0, 24.97},
@@ -49,7 +51,7 @@ const std::array<SupernovaRecord, 5> SupernovaCatalogue{{
      0,
      0,
      AxisStyle::Short24to27},
-    {"Supernova SN 2002fw",
+    {LK_TRANSLATE("lk::TForm1", "Supernova SN 2002fw"),
      {10.15, 0.0091, -2.23, 18.25, 34.1, -24.14, 6.68},
      10,
      {{{-13.8, 26.0},
@@ -68,7 +70,7 @@ const std::array<SupernovaRecord, 5> SupernovaCatalogue{{
      -101,
      0,
      AxisStyle::Long25to28},
-    {"Supernova SN 2002kd",
+    {LK_TRANSLATE("lk::TForm1", "Supernova SN 2002kd"),
      {10.58, 0.0136, -2.31, 18.25, 26.56, -15.4, 5.68},
      4,
      {{{-15.493, 24.84}, {0.577, 24.02}, {1.577, 23.82}, {28.607, 25.24}}},
@@ -78,7 +80,7 @@ const std::array<SupernovaRecord, 5> SupernovaCatalogue{{
      16,
      113,
      AxisStyle::Long24to27},
-    {"Supernova SN 2003eq",
+    {LK_TRANSLATE("lk::TForm1", "Supernova SN 2003eq"),
      {10.58, 0.0138, -2.17, 18.25, 27.21, -31.15, 8.93},
      5,
      {{{4.02, 24.3}, {19.43, 24.75}, {27.61, 25.23}, {40.13, 26.13}, {58.64, 27.29}}},

@@ -138,11 +138,8 @@ void UseSystemColors(QWidget& widget) {
 }
 
 // A control's caption in the program's language; empty for a line the program fills.
-QString CaptionOf(const ControlSpec& spec) {
-  if (spec.Caption.German.empty()) {
-    return QString();
-  }
-  return FromUtf8(Translate(spec.Caption.Context, spec.Caption.German, ProgramLanguage()));
+QString CaptionText(const ControlSpec& spec) {
+  return FromUtf8(CaptionOf(spec, ProgramLanguage()));
 }
 
 QRect RectOf(const ControlRect& rect) {
@@ -181,7 +178,7 @@ QFrame* MakePanel(QWidget* parent, const ControlSpec& spec) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const ControlSpec& spec) {
-  auto* label = new QLabel(CaptionOf(spec), parent);
+  auto* label = new QLabel(CaptionText(spec), parent);
   label->setGeometry(RectOf(spec.Rect));
   label->setAlignment((spec.Align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
                       Qt::AlignTop);
@@ -219,7 +216,7 @@ QLineEdit* MakeEdit(QWidget* parent, const ControlSpec& spec) {
 
 // A choice; the reference's is chosen at the start.
 QRadioButton* MakeRadioButton(QWidget* parent, const ControlSpec& spec) {
-  auto* radio = new QRadioButton(CaptionOf(spec), parent);
+  auto* radio = new QRadioButton(CaptionText(spec), parent);
   radio->setGeometry(RectOf(spec.Rect));
   radio->setAutoExclusive(true);
   ApplyFontRole(*radio, spec.Font, QPalette::WindowText);
@@ -228,7 +225,7 @@ QRadioButton* MakeRadioButton(QWidget* parent, const ControlSpec& spec) {
 }
 
 QPushButton* MakeButton(QWidget* parent, const ControlSpec& spec) {
-  auto* button = new QPushButton(CaptionOf(spec), parent);
+  auto* button = new QPushButton(CaptionText(spec), parent);
   button->setGeometry(RectOf(spec.Rect));
   button->setAutoDefault(false);
   button->setFocusPolicy(Qt::StrongFocus);

@@ -96,7 +96,7 @@ TEST(FormDescription, HoldsEveryControlWithItsDesignValuesInCreationOrder) {
     EXPECT_EQ(spec.Parent, design.Parent);
     EXPECT_EQ(spec.Rect, design.Rect);
     EXPECT_EQ(spec.TabPosition, design.Tab);
-    EXPECT_EQ(spec.Caption.German, design.Caption);
+    EXPECT_EQ(CaptionKey(spec).German, design.Caption);
   }
 }
 
@@ -185,7 +185,8 @@ TEST(FormDescription, EachChoiceChoosesItsCatalogueEntry) {
     ASSERT_LT(radio.Entry, ChoiceCount) << choice.Radio;
     const SupernovaRecord& entry = SupernovaCatalogue[static_cast<std::size_t>(radio.Entry)];
     EXPECT_EQ(Designation(entry), choice.Designation);
-    EXPECT_EQ(radio.Caption.German, entry.Caption);
+    EXPECT_EQ(CaptionKey(radio).German, entry.Caption);
+    EXPECT_EQ(CaptionOf(radio, Language::English), entry.Caption);
     EXPECT_EQ(&RadioButtonOf(radio.Entry), &radio);
   }
   EXPECT_EQ(ControlNamed("RadioButton3").Entry, ReferenceChoice);

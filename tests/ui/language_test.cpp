@@ -78,7 +78,7 @@ struct Text {
 
 // The German caption of a control of the window's description.
 std::string German(std::string_view control) {
-  return std::string(ControlNamed(control).Caption.German);
+  return std::string(CaptionKey(ControlNamed(control)).German);
 }
 const std::vector<Text> kTexts = {
     {"Title", std::string(WindowDescription.Caption), "Form1"},

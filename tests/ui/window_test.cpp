@@ -188,10 +188,10 @@ TEST_P(LayoutTest, ControlSitsAtItsDesignPlaceOnItsParent) {
     EXPECT_EQ(control->mapTo(form.get(), QPoint(0, 0)), design.topLeft());
   }
   EXPECT_EQ(control->isHidden(), spec.HiddenAtStart);
-  if (!spec.Caption.German.empty()) {
-    EXPECT_EQ(control->property("text").toString(),
-              QString::fromUtf8(spec.Caption.German.data(),
-                                static_cast<qsizetype>(spec.Caption.German.size())));
+  if (const TextKey caption = CaptionKey(spec); !caption.German.empty()) {
+    EXPECT_EQ(
+        control->property("text").toString(),
+        QString::fromUtf8(caption.German.data(), static_cast<qsizetype>(caption.German.size())));
   }
   if (const auto* label = qobject_cast<QLabel*>(control)) {
     EXPECT_EQ(label->wordWrap(), spec.WordWrap);
