@@ -25,53 +25,53 @@ constexpr ControlSpec Make(std::string_view name, std::string_view id, ControlKi
                            std::string_view parent, ControlRect rect, std::optional<Rgb> colour,
                            FontRole font, TextKey caption, std::optional<std::int32_t> tab,
                            std::optional<FormControl> control, FormPage page) {
-  ControlSpec spec{};
-  spec.Name = name;
-  spec.Id = id;
-  spec.Kind = kind;
-  spec.Parent = parent;
-  spec.Rect = rect;
-  spec.Colour = colour;
-  spec.Font = font;
-  spec.Caption = caption;
-  spec.TabPosition = tab;
-  spec.Control = control;
-  spec.Page = page;
-  return spec;
+  ControlSpec described{};
+  described.Name = name;
+  described.Id = id;
+  described.Kind = kind;
+  described.Parent = parent;
+  described.Rect = rect;
+  described.Colour = colour;
+  described.Font = font;
+  described.Caption = caption;
+  described.TabPosition = tab;
+  described.Control = control;
+  described.Page = page;
+  return described;
 }
 
 constexpr ControlSpec PanelSpec(std::string_view name, std::string_view id, ControlRect rect,
                                 Rgb colour, FontRole font, std::int32_t tab, FormPage page,
                                 bool raised, bool hidden) {
-  ControlSpec spec = Make(name, id, K::Panel, "", rect, colour, font, NoText, tab, {}, page);
-  spec.Raised = raised;
-  spec.HiddenAtStart = hidden;
-  return spec;
+  ControlSpec described = Make(name, id, K::Panel, "", rect, colour, font, NoText, tab, {}, page);
+  described.Raised = raised;
+  described.HiddenAtStart = hidden;
+  return described;
 }
 
 constexpr ControlSpec LabelSpec(std::string_view name, std::string_view id, std::string_view parent,
                                 ControlRect rect, FontRole font, TextKey caption, FormPage page,
                                 bool wordWrap = false) {
-  ControlSpec spec = Make(name, id, K::Label, parent, rect, {}, font, caption, {}, {}, page);
-  spec.WordWrap = wordWrap;
-  return spec;
+  ControlSpec described = Make(name, id, K::Label, parent, rect, {}, font, caption, {}, {}, page);
+  described.WordWrap = wordWrap;
+  return described;
 }
 
 constexpr ControlSpec BarSpec(std::string_view name, std::string_view id, std::int32_t top,
                               std::int32_t tab, FormControl control, ScrollBarId bar) {
-  ControlSpec spec = Make(name, id, K::ScrollBar, "Panel2", ControlRect{8, top, 233, 12}, {},
-                          F::Window, NoText, tab, control, FormPage::None);
-  spec.Bar = bar;
-  return spec;
+  ControlSpec described = Make(name, id, K::ScrollBar, "Panel2", ControlRect{8, top, 233, 12}, {},
+                               F::Window, NoText, tab, control, FormPage::None);
+  described.Bar = bar;
+  return described;
 }
 
 constexpr ControlSpec RadioSpec(std::string_view name, std::string_view id, std::int32_t top,
                                 std::int32_t width, std::int32_t tab, TextKey caption,
                                 std::int32_t entry) {
-  ControlSpec spec = Make(name, id, K::RadioButton, "Panel2", ControlRect{32, top, width, 17}, {},
-                          F::WhiteBold, caption, tab, FormControl::Choice, FormPage::None);
-  spec.Entry = entry;
-  return spec;
+  ControlSpec described = Make(name, id, K::RadioButton, "Panel2", ControlRect{32, top, width, 17},
+                               {}, F::WhiteBold, caption, tab, FormControl::Choice, FormPage::None);
+  described.Entry = entry;
+  return described;
 }
 
 constexpr ControlSpec ButtonSpec(std::string_view name, std::string_view id,
@@ -104,14 +104,14 @@ constexpr std::array Controls{
     Make("PaintBox1", "plot", K::PaintBox, "Panel1", PictureRect, {}, F::Window, NoText, {}, {},
          FormPage::None),
     [] {
-      ControlSpec spec = LabelSpec(
+      ControlSpec described = LabelSpec(
           "Label5", "referenceCaption", "Panel1", ControlRect{392, 368, 300, 32}, F::BlackBold,
           TextKey{"lk::TForm1",
                   LK_TRANSLATE("lk::TForm1",
                                "Helligkeitsverlauf der Supernova SN 1990N ( z = 0,003 )")},
           FormPage::None, true);
-      spec.Colour = WhiteColour;
-      return spec;
+      described.Colour = WhiteColour;
+      return described;
     }(),
 
     // The control panel: the captions, the three scroll bars, the z box, the six choices and
@@ -160,10 +160,11 @@ constexpr std::array Controls{
                TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Auswertung")}, 3, FormControl::Button7,
                FormPage::None),
     [] {
-      ControlSpec spec = LabelSpec("Label7", "recordStatus", "Panel3", ControlRect{8, 149, 233, 16},
-                                   F::WhiteBold, NoText, FormPage::None);
-      spec.Align = TextAlign::Centre;
-      return spec;
+      ControlSpec described =
+          LabelSpec("Label7", "recordStatus", "Panel3", ControlRect{8, 149, 233, 16}, F::WhiteBold,
+                    NoText, FormPage::None);
+      described.Align = TextAlign::Centre;
+      return described;
     }(),
 
     // The info page.
@@ -173,12 +174,12 @@ constexpr std::array Controls{
                TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "zurück")}, 0, FormControl::Button3,
                FormPage::Info),
     [] {
-      ControlSpec spec =
+      ControlSpec described =
           LabelSpec("Label6", "credit", "Panel4", ControlRect{600, 656, 148, 16}, F::WhiteText,
                     TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Lichtkurven-Team 2026")},
                     FormPage::Info);
-      spec.AutoWidth = true;
-      return spec;
+      described.AutoWidth = true;
+      return described;
     }(),
 
     // The data page.
@@ -235,23 +236,24 @@ std::string_view CaptionOf(const ControlSpec& control, Language language) {
 }
 
 const ControlSpec* FindControl(std::string_view name) {
-  const auto found = std::find_if(Controls.begin(), Controls.end(),
-                                  [name](const ControlSpec& spec) { return spec.Name == name; });
+  const auto found =
+      std::find_if(Controls.begin(), Controls.end(),
+                   [name](const ControlSpec& described) { return described.Name == name; });
   return found == Controls.end() ? nullptr : &*found;
 }
 
 const ControlSpec& ControlNamed(std::string_view name) {
-  const ControlSpec* spec = FindControl(name);
-  if (spec == nullptr) {
+  const ControlSpec* described = FindControl(name);
+  if (described == nullptr) {
     throw std::invalid_argument("no control named " + std::string(name));
   }
-  return *spec;
+  return *described;
 }
 
 const ControlSpec& RadioButtonOf(std::int32_t choice) {
-  for (const ControlSpec& spec : Controls) {
-    if (spec.Kind == ControlKind::RadioButton && spec.Entry == choice) {
-      return spec;
+  for (const ControlSpec& described : Controls) {
+    if (described.Kind == ControlKind::RadioButton && described.Entry == choice) {
+      return described;
     }
   }
   return ControlNamed("RadioButton3");
@@ -261,27 +263,27 @@ const ControlSpec& ControlOfTabStop(FormControl control, std::int32_t choice) {
   if (control == FormControl::Choice) {
     return RadioButtonOf(choice);
   }
-  for (const ControlSpec& spec : Controls) {
-    if (spec.Control == control) {
-      return spec;
+  for (const ControlSpec& described : Controls) {
+    if (described.Control == control) {
+      return described;
     }
   }
   throw std::invalid_argument("no control for a tab stop");
 }
 
 const ControlSpec& ScrollBarOf(ScrollBarId bar) {
-  for (const ControlSpec& spec : Controls) {
-    if (spec.Bar == bar) {
-      return spec;
+  for (const ControlSpec& described : Controls) {
+    if (described.Bar == bar) {
+      return described;
     }
   }
   throw std::invalid_argument("no such scroll bar");
 }
 
 const ControlSpec& PanelOf(FormPage page) {
-  for (const ControlSpec& spec : Controls) {
-    if (spec.Kind == ControlKind::Panel && spec.Page == page && page != FormPage::None) {
-      return spec;
+  for (const ControlSpec& described : Controls) {
+    if (described.Kind == ControlKind::Panel && described.Page == page && page != FormPage::None) {
+      return described;
     }
   }
   throw std::invalid_argument("no panel for that page");

@@ -138,8 +138,8 @@ void UseSystemColors(QWidget& widget) {
 }
 
 // A control's caption in the program's language; empty for a line the program fills.
-QString CaptionText(const ControlSpec& spec) {
-  return FromUtf8(CaptionOf(spec, ProgramLanguage()));
+QString CaptionText(const ControlSpec& described) {
+  return FromUtf8(CaptionOf(described, ProgramLanguage()));
 }
 
 QRect RectOf(const ControlRect& rect) {
@@ -157,10 +157,10 @@ void ApplyFontRole(QWidget& widget, FontRole role, QPalette::ColorRole textRole)
   }
 }
 
-QFrame* MakePanel(QWidget* parent, const ControlSpec& spec) {
+QFrame* MakePanel(QWidget* parent, const ControlSpec& described) {
   auto* panel = new Panel(parent);
-  panel->setGeometry(RectOf(spec.Rect));
-  if (spec.Raised) {
+  panel->setGeometry(RectOf(described.Rect));
+  if (described.Raised) {
     // The classic raised edge: highlight on the top and left, shadow on the bottom and right.
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
@@ -168,46 +168,46 @@ QFrame* MakePanel(QWidget* parent, const ControlSpec& spec) {
     panel->setFrameStyle(QFrame::NoFrame);
   }
   QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, ColorOf(spec.Colour.value_or(PanelColour)));
+  palette.setColor(QPalette::Window, ColorOf(described.Colour.value_or(PanelColour)));
   palette.setColor(QPalette::Light, QColor(255, 255, 255));
   palette.setColor(QPalette::Dark, QColor(128, 128, 128));
   panel->setPalette(palette);
   panel->setAutoFillBackground(true);
-  ApplyFontRole(*panel, spec.Font, QPalette::WindowText);
+  ApplyFontRole(*panel, described.Font, QPalette::WindowText);
   return panel;
 }
 
-QLabel* MakeLabel(QWidget* parent, const ControlSpec& spec) {
-  auto* label = new QLabel(CaptionText(spec), parent);
-  label->setGeometry(RectOf(spec.Rect));
-  label->setAlignment((spec.Align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+QLabel* MakeLabel(QWidget* parent, const ControlSpec& described) {
+  auto* label = new QLabel(CaptionText(described), parent);
+  label->setGeometry(RectOf(described.Rect));
+  label->setAlignment((described.Align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
                       Qt::AlignTop);
-  label->setWordWrap(spec.WordWrap);
+  label->setWordWrap(described.WordWrap);
   label->setMargin(0);
-  ApplyFontRole(*label, spec.Font, QPalette::WindowText);
-  if (spec.Colour) {
-    SetColor(*label, QPalette::Window, ColorOf(*spec.Colour));
+  ApplyFontRole(*label, described.Font, QPalette::WindowText);
+  if (described.Colour) {
+    SetColor(*label, QPalette::Window, ColorOf(*described.Colour));
     label->setAutoFillBackground(true);
   }
   return label;
 }
 
-QScrollBar* MakeScrollBar(QWidget* parent, const ControlSpec& spec) {
+QScrollBar* MakeScrollBar(QWidget* parent, const ControlSpec& described) {
   auto* bar = new QScrollBar(Qt::Horizontal, parent);
-  bar->setGeometry(RectOf(spec.Rect));
-  const ScrollRange& range = RangeOf(spec.Bar.value_or(ScrollBarId::X));
+  bar->setGeometry(RectOf(described.Rect));
+  const ScrollRange& range = RangeOf(described.Bar.value_or(ScrollBarId::X));
   SetUpScrollBar(*bar, range.Minimum, range.Maximum, range.Start);
   UseSystemColors(*bar);
   return bar;
 }
 
 // The read-only z box with its flat one-pixel border.
-QLineEdit* MakeEdit(QWidget* parent, const ControlSpec& spec) {
+QLineEdit* MakeEdit(QWidget* parent, const ControlSpec& described) {
   auto* edit = new QLineEdit(parent);
-  edit->setGeometry(RectOf(spec.Rect));
+  edit->setGeometry(RectOf(described.Rect));
   edit->setReadOnly(true);
   UseSystemColors(*edit);
-  ApplyFontRole(*edit, spec.Font, QPalette::WindowText);
+  ApplyFontRole(*edit, described.Font, QPalette::WindowText);
   edit->setStyleSheet(QStringLiteral(
       "QLineEdit { border: 1px solid #000000; background: palette(base); color: palette(text); "
       "padding: 0px 1px; }"));
@@ -215,23 +215,23 @@ QLineEdit* MakeEdit(QWidget* parent, const ControlSpec& spec) {
 }
 
 // A choice; the reference's is chosen at the start.
-QRadioButton* MakeRadioButton(QWidget* parent, const ControlSpec& spec) {
-  auto* radio = new QRadioButton(CaptionText(spec), parent);
-  radio->setGeometry(RectOf(spec.Rect));
+QRadioButton* MakeRadioButton(QWidget* parent, const ControlSpec& described) {
+  auto* radio = new QRadioButton(CaptionText(described), parent);
+  radio->setGeometry(RectOf(described.Rect));
   radio->setAutoExclusive(true);
-  ApplyFontRole(*radio, spec.Font, QPalette::WindowText);
-  radio->setChecked(spec.Entry == ReferenceChoice);
+  ApplyFontRole(*radio, described.Font, QPalette::WindowText);
+  radio->setChecked(described.Entry == ReferenceChoice);
   return radio;
 }
 
-QPushButton* MakeButton(QWidget* parent, const ControlSpec& spec) {
-  auto* button = new QPushButton(CaptionText(spec), parent);
-  button->setGeometry(RectOf(spec.Rect));
+QPushButton* MakeButton(QWidget* parent, const ControlSpec& described) {
+  auto* button = new QPushButton(CaptionText(described), parent);
+  button->setGeometry(RectOf(described.Rect));
   button->setAutoDefault(false);
   button->setFocusPolicy(Qt::StrongFocus);
   UseSystemColors(*button);
-  ApplyFontRole(*button, spec.Font, QPalette::ButtonText);
-  button->setDefault(spec.Name == WindowDescription.DefaultButton);
+  ApplyFontRole(*button, described.Font, QPalette::ButtonText);
+  button->setDefault(described.Name == WindowDescription.DefaultButton);
   return button;
 }
 
@@ -242,10 +242,10 @@ QString LabString(LabText text) {
 
 // The table of the evaluation page: white, black 11-pixel text under a bold header row, four
 // equal columns, read-only and without selection; the page's buttons keep the keyboard.
-QTableWidget* MakeTable(QWidget* parent, const ControlSpec& spec) {
-  const int width = spec.Rect.Width;
+QTableWidget* MakeTable(QWidget* parent, const ControlSpec& described) {
+  const int width = described.Rect.Width;
   auto* table = new QTableWidget(0, static_cast<int>(EvaluationColumnCount), parent);
-  table->setGeometry(RectOf(spec.Rect));
+  table->setGeometry(RectOf(described.Rect));
   table->setFrameShape(QFrame::NoFrame);
   table->setFocusPolicy(Qt::NoFocus);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -290,16 +290,16 @@ QTableWidget* MakeTable(QWidget* parent, const ControlSpec& spec) {
 // A picture at its place, shown unscaled: the reference picture under the plot, a page's
 // picture with what it shows for screen readers, or the evaluation's diagram, which the lab
 // draws.
-Image* MakeImage(QWidget* parent, const ControlSpec& spec) {
+Image* MakeImage(QWidget* parent, const ControlSpec& described) {
   auto* image = new Image(parent);
-  image->setGeometry(RectOf(spec.Rect));
+  image->setGeometry(RectOf(described.Rect));
   const auto describe = [image](QImage (*picture)(Language), PagePicture which) {
     image->SetPictureSource([picture] { return picture(ProgramLanguage()); });
     const PagePictureDescription description = DescribePagePicture(which, ProgramLanguage());
     image->setAccessibleName(FromUtf8(description.Name));
     image->setAccessibleDescription(FromUtf8(description.Text));
   };
-  switch (spec.Page) {
+  switch (described.Page) {
     case FormPage::None:
       image->SetPicture(ReferenceImage(ProgramLanguage()));
       break;
@@ -316,29 +316,29 @@ Image* MakeImage(QWidget* parent, const ControlSpec& spec) {
 }
 
 // A control of the description on its parent, by its kind.
-QWidget* MakeControl(QWidget* parent, const ControlSpec& spec) {
-  switch (spec.Kind) {
+QWidget* MakeControl(QWidget* parent, const ControlSpec& described) {
+  switch (described.Kind) {
     case ControlKind::Panel:
-      return MakePanel(parent, spec);
+      return MakePanel(parent, described);
     case ControlKind::Label:
-      return MakeLabel(parent, spec);
+      return MakeLabel(parent, described);
     case ControlKind::Image:
-      return MakeImage(parent, spec);
+      return MakeImage(parent, described);
     case ControlKind::PaintBox: {
       auto* box = new PaintBox(parent);
-      box->setGeometry(RectOf(spec.Rect));
+      box->setGeometry(RectOf(described.Rect));
       return box;
     }
     case ControlKind::ScrollBar:
-      return MakeScrollBar(parent, spec);
+      return MakeScrollBar(parent, described);
     case ControlKind::Edit:
-      return MakeEdit(parent, spec);
+      return MakeEdit(parent, described);
     case ControlKind::RadioButton:
-      return MakeRadioButton(parent, spec);
+      return MakeRadioButton(parent, described);
     case ControlKind::PushButton:
-      return MakeButton(parent, spec);
+      return MakeButton(parent, described);
     case ControlKind::Table:
-      return MakeTable(parent, spec);
+      return MakeTable(parent, described);
   }
   return nullptr;
 }
@@ -373,13 +373,13 @@ void TForm1::CreateControls() {
 
   // Every control of the description on its panel, in the description's order: a later sibling
   // lies above an earlier one.
-  for (const ControlSpec& spec : FormDescription()) {
-    QWidget* parent = spec.Parent.empty() ? ClientArea : Control(spec.Parent);
-    QWidget* control = MakeControl(parent, spec);
-    if (spec.HiddenAtStart) {
+  for (const ControlSpec& described : FormDescription()) {
+    QWidget* parent = described.Parent.empty() ? ClientArea : Control(described.Parent);
+    QWidget* control = MakeControl(parent, described);
+    if (described.HiddenAtStart) {
       control->hide();
     }
-    controls_.emplace(spec.Name, control);
+    controls_.emplace(described.Name, control);
   }
   // The credit line takes the width of its text.
   Control("Label6")->adjustSize();

@@ -127,9 +127,9 @@ std::optional<FormControl> ControlOf(const TForm1& form, const QWidget* widget) 
     return std::nullopt;
   }
   // Every radio button is the choice.
-  for (const ControlSpec& spec : FormDescription()) {
-    if (spec.Control && form.Control(spec.Name) == widget) {
-      return spec.Control;
+  for (const ControlSpec& described : FormDescription()) {
+    if (described.Control && form.Control(described.Name) == widget) {
+      return described.Control;
     }
   }
   return std::nullopt;

@@ -132,30 +132,31 @@ constexpr std::string_view FontName(lk::FontRole font) {
   return "";
 }
 
-std::string ControlJson(const lk::ControlSpec& spec) {
+std::string ControlJson(const lk::ControlSpec& described) {
   const std::pair<std::string_view, std::string> fields[] = {
-      {"name", Json(spec.Name)},
-      {"id", Json(spec.Id)},
-      {"kind", Json(KindName(spec.Kind))},
-      {"parent", Json(spec.Parent)},
-      {"left", Json(spec.Rect.Left)},
-      {"top", Json(spec.Rect.Top)},
-      {"width", Json(spec.Rect.Width)},
-      {"height", Json(spec.Rect.Height)},
-      {"colour", Colour(spec.Colour)},
-      {"font", Json(FontName(spec.Font))},
-      {"context", Json(lk::CaptionKey(spec).Context)},
-      {"german", Json(lk::CaptionKey(spec).German)},
-      {"tab", Json(spec.TabPosition)},
-      {"control", Json(spec.Control)},
-      {"page", Json(static_cast<std::int32_t>(spec.Page))},
-      {"entry", Json(spec.Entry)},
-      {"bar", Json(spec.Bar)},
-      {"raised", Json(spec.Raised)},
-      {"wordWrap", Json(spec.WordWrap)},
-      {"autoWidth", Json(spec.AutoWidth)},
-      {"hiddenAtStart", Json(spec.HiddenAtStart)},
-      {"align", Json(std::string_view(spec.Align == lk::TextAlign::Centre ? "centre" : "left"))}};
+      {"name", Json(described.Name)},
+      {"id", Json(described.Id)},
+      {"kind", Json(KindName(described.Kind))},
+      {"parent", Json(described.Parent)},
+      {"left", Json(described.Rect.Left)},
+      {"top", Json(described.Rect.Top)},
+      {"width", Json(described.Rect.Width)},
+      {"height", Json(described.Rect.Height)},
+      {"colour", Colour(described.Colour)},
+      {"font", Json(FontName(described.Font))},
+      {"context", Json(lk::CaptionKey(described).Context)},
+      {"german", Json(lk::CaptionKey(described).German)},
+      {"tab", Json(described.TabPosition)},
+      {"control", Json(described.Control)},
+      {"page", Json(static_cast<std::int32_t>(described.Page))},
+      {"entry", Json(described.Entry)},
+      {"bar", Json(described.Bar)},
+      {"raised", Json(described.Raised)},
+      {"wordWrap", Json(described.WordWrap)},
+      {"autoWidth", Json(described.AutoWidth)},
+      {"hiddenAtStart", Json(described.HiddenAtStart)},
+      {"align",
+       Json(std::string_view(described.Align == lk::TextAlign::Centre ? "centre" : "left"))}};
   std::string out = "{";
   const char* separator = "";
   for (const auto& [key, value] : fields) {
@@ -173,8 +174,8 @@ std::string FormJson() {
                     ", \"colour\": " + Colour(window.Colour) +
                     ", \"defaultButton\": " + Json(window.DefaultButton) + "},\n\"controls\": [";
   const char* separator = "\n  ";
-  for (const lk::ControlSpec& spec : lk::FormDescription()) {
-    out += separator + ControlJson(spec);
+  for (const lk::ControlSpec& described : lk::FormDescription()) {
+    out += separator + ControlJson(described);
     separator = ",\n  ";
   }
   // The core's name of every tab stop by its number, and the order of the Tab key.

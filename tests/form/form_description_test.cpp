@@ -88,30 +88,30 @@ TEST(FormDescription, HoldsEveryControlWithItsDesignValuesInCreationOrder) {
   const auto controls = FormDescription();
   ASSERT_EQ(controls.size(), std::size(Designed));
   for (std::size_t i = 0; i < controls.size(); ++i) {
-    const ControlSpec& spec = controls[i];
+    const ControlSpec& described = controls[i];
     const Design& design = Designed[i];
     SCOPED_TRACE(std::string(design.Name));
-    EXPECT_EQ(spec.Name, design.Name);
-    EXPECT_EQ(spec.Kind, design.Kind);
-    EXPECT_EQ(spec.Parent, design.Parent);
-    EXPECT_EQ(spec.Rect, design.Rect);
-    EXPECT_EQ(spec.TabPosition, design.Tab);
-    EXPECT_EQ(CaptionKey(spec).German, design.Caption);
+    EXPECT_EQ(described.Name, design.Name);
+    EXPECT_EQ(described.Kind, design.Kind);
+    EXPECT_EQ(described.Parent, design.Parent);
+    EXPECT_EQ(described.Rect, design.Rect);
+    EXPECT_EQ(described.TabPosition, design.Tab);
+    EXPECT_EQ(CaptionKey(described).German, design.Caption);
   }
 }
 
 TEST(FormDescription, NamesAndIdsAreUniqueAndEveryParentIsAPanelBeforeItsChildren) {
   std::set<std::string_view> names;
   std::set<std::string_view> ids;
-  for (const ControlSpec& spec : FormDescription()) {
-    EXPECT_TRUE(names.insert(spec.Name).second) << spec.Name;
-    EXPECT_TRUE(ids.insert(spec.Id).second) << spec.Id;
-    if (!spec.Parent.empty()) {
-      const ControlSpec* parent = FindControl(spec.Parent);
-      ASSERT_NE(parent, nullptr) << spec.Name;
+  for (const ControlSpec& described : FormDescription()) {
+    EXPECT_TRUE(names.insert(described.Name).second) << described.Name;
+    EXPECT_TRUE(ids.insert(described.Id).second) << described.Id;
+    if (!described.Parent.empty()) {
+      const ControlSpec* parent = FindControl(described.Parent);
+      ASSERT_NE(parent, nullptr) << described.Name;
       EXPECT_EQ(parent->Kind, ControlKind::Panel);
-      EXPECT_LT(parent, &spec) << spec.Name;
-      EXPECT_EQ(parent->Page, spec.Page) << spec.Name;
+      EXPECT_LT(parent, &described) << described.Name;
+      EXPECT_EQ(parent->Page, described.Page) << described.Name;
     }
   }
 }
@@ -124,10 +124,12 @@ TEST(FormDescription, WindowValues) {
   EXPECT_EQ(WindowDescription.RestoredFrame, (ControlRect{131, 439, 1175, 1007}));
   EXPECT_EQ(WindowDescription.DefaultButton, "Button5");
   // Every child of the window fits its client area.
-  for (const ControlSpec& spec : FormDescription()) {
-    if (spec.Parent.empty()) {
-      EXPECT_LE(spec.Rect.Left + spec.Rect.Width, WindowDescription.ClientWidth) << spec.Name;
-      EXPECT_LE(spec.Rect.Top + spec.Rect.Height, WindowDescription.ClientHeight) << spec.Name;
+  for (const ControlSpec& described : FormDescription()) {
+    if (described.Parent.empty()) {
+      EXPECT_LE(described.Rect.Left + described.Rect.Width, WindowDescription.ClientWidth)
+          << described.Name;
+      EXPECT_LE(described.Rect.Top + described.Rect.Height, WindowDescription.ClientHeight)
+          << described.Name;
     }
   }
 }
@@ -154,17 +156,17 @@ TEST(FormDescription, FontsAndColours) {
   EXPECT_EQ(ControlNamed("Edit1").Font, FontRole::TextBold);
   EXPECT_EQ(ControlNamed("Label6").Font, FontRole::WhiteText);
   // The credit line takes the width of its caption, which the design's width does not hold.
-  for (const ControlSpec& spec : FormDescription()) {
-    EXPECT_EQ(spec.AutoWidth, spec.Name == "Label6") << spec.Name;
+  for (const ControlSpec& described : FormDescription()) {
+    EXPECT_EQ(described.AutoWidth, described.Name == "Label6") << described.Name;
   }
-  for (const ControlSpec& spec : FormDescription()) {
-    if (spec.Kind == ControlKind::PushButton) {
-      EXPECT_EQ(spec.Font, FontRole::BlackBold) << spec.Name;
+  for (const ControlSpec& described : FormDescription()) {
+    if (described.Kind == ControlKind::PushButton) {
+      EXPECT_EQ(described.Font, FontRole::BlackBold) << described.Name;
     }
-    if (spec.Kind == ControlKind::RadioButton || spec.Parent == "Panel2") {
-      if (spec.Kind != ControlKind::PushButton && spec.Kind != ControlKind::ScrollBar &&
-          spec.Kind != ControlKind::Edit) {
-        EXPECT_EQ(spec.Font, FontRole::WhiteBold) << spec.Name;
+    if (described.Kind == ControlKind::RadioButton || described.Parent == "Panel2") {
+      if (described.Kind != ControlKind::PushButton && described.Kind != ControlKind::ScrollBar &&
+          described.Kind != ControlKind::Edit) {
+        EXPECT_EQ(described.Font, FontRole::WhiteBold) << described.Name;
       }
     }
   }
@@ -195,12 +197,12 @@ TEST(FormDescription, EachChoiceChoosesItsCatalogueEntry) {
 
 TEST(FormDescription, EveryTabStopOfTheCoreHasItsControl) {
   for (const FormControl control : TabOrder) {
-    const ControlSpec& spec = ControlOfTabStop(control, 0);
-    EXPECT_TRUE(spec.TabPosition.has_value()) << spec.Name;
+    const ControlSpec& described = ControlOfTabStop(control, 0);
+    EXPECT_TRUE(described.TabPosition.has_value()) << described.Name;
     if (control == FormControl::Choice) {
-      EXPECT_EQ(spec.Name, "RadioButton1");
+      EXPECT_EQ(described.Name, "RadioButton1");
     } else {
-      EXPECT_EQ(spec.Control, control) << spec.Name;
+      EXPECT_EQ(described.Control, control) << described.Name;
     }
   }
   EXPECT_EQ(ScrollBarOf(ScrollBarId::X).Name, "xscrollbar");

@@ -135,8 +135,8 @@ const QRect Label5Area(388, 364, 300, 32);
 // font and colours, and is hidden at the start where the description says so.
 class LayoutTest : public WindowTest, public ::testing::WithParamInterface<ControlSpec> {};
 }  // namespace
-void PrintTo(const ControlSpec& spec, std::ostream* out) {
-  *out << spec.Name;
+void PrintTo(const ControlSpec& described, std::ostream* out) {
+  *out << described.Name;
 }
 namespace {
 
@@ -171,13 +171,13 @@ FontLook LookOf(FontRole role) {
 }
 
 TEST_P(LayoutTest, ControlSitsAtItsDesignPlaceOnItsParent) {
-  const ControlSpec& spec = GetParam();
-  QWidget* control = form->Control(spec.Name);
+  const ControlSpec& described = GetParam();
+  QWidget* control = form->Control(described.Name);
   ASSERT_NE(control, nullptr);
-  QWidget* parent = spec.Parent.empty() ? form->ClientArea : form->Control(spec.Parent);
+  QWidget* parent = described.Parent.empty() ? form->ClientArea : form->Control(described.Parent);
   EXPECT_EQ(control->parentWidget(), parent);
-  const QRect design = RectOf(spec.Rect);
-  if (spec.Name == "Label6") {
+  const QRect design = RectOf(described.Rect);
+  if (described.Name == "Label6") {
     // The credit line takes the width of its text from its design place.
     EXPECT_EQ(control->pos(), design.topLeft());
   } else {
@@ -187,35 +187,36 @@ TEST_P(LayoutTest, ControlSitsAtItsDesignPlaceOnItsParent) {
     // The panels' surface starts at the window's top left corner, unscrolled.
     EXPECT_EQ(control->mapTo(form.get(), QPoint(0, 0)), design.topLeft());
   }
-  EXPECT_EQ(control->isHidden(), spec.HiddenAtStart);
-  if (const TextKey caption = CaptionKey(spec); !caption.German.empty()) {
+  EXPECT_EQ(control->isHidden(), described.HiddenAtStart);
+  if (const TextKey caption = CaptionKey(described); !caption.German.empty()) {
     EXPECT_EQ(
         control->property("text").toString(),
         QString::fromUtf8(caption.German.data(), static_cast<qsizetype>(caption.German.size())));
   }
   if (const auto* label = qobject_cast<QLabel*>(control)) {
-    EXPECT_EQ(label->wordWrap(), spec.WordWrap);
+    EXPECT_EQ(label->wordWrap(), described.WordWrap);
     EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask,
-              spec.Align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+              described.Align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
   }
-  if (spec.Colour) {
-    const QColor background(spec.Colour->Red, spec.Colour->Green, spec.Colour->Blue);
+  if (described.Colour) {
+    const QColor background(described.Colour->Red, described.Colour->Green, described.Colour->Blue);
     EXPECT_EQ(control->palette().color(QPalette::Window), background);
     EXPECT_TRUE(control->autoFillBackground());
   }
   // The font and the text colour of the controls that show text.
-  const bool showsText = spec.Kind == ControlKind::Label || spec.Kind == ControlKind::RadioButton ||
-                         spec.Kind == ControlKind::PushButton || spec.Kind == ControlKind::Edit ||
-                         spec.Kind == ControlKind::Table;
+  const bool showsText =
+      described.Kind == ControlKind::Label || described.Kind == ControlKind::RadioButton ||
+      described.Kind == ControlKind::PushButton || described.Kind == ControlKind::Edit ||
+      described.Kind == ControlKind::Table;
   if (showsText) {
-    const FontLook look = LookOf(spec.Font);
+    const FontLook look = LookOf(described.Font);
     const QFontInfo font(control->font());
     EXPECT_EQ(font.pixelSize(), look.pixelSize);
     EXPECT_EQ(font.bold(), look.bold);
     EXPECT_EQ(font.family(), look.family);
     if (look.text) {
       const QPalette::ColorRole role =
-          spec.Kind == ControlKind::PushButton ? QPalette::ButtonText : QPalette::WindowText;
+          described.Kind == ControlKind::PushButton ? QPalette::ButtonText : QPalette::WindowText;
       EXPECT_EQ(control->palette().color(role), *look.text);
     }
   }
