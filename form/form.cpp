@@ -279,31 +279,25 @@ PlotCursor FormCore::Cursor() const {
   return Grabbable() ? PlotCursor::CanGrab : PlotCursor::None;
 }
 
-void FormCore::StartGesture() {
+FormCore::Grab FormCore::Gesture() const {
   // One finger drags; with two, their centre drags and their distance pinches.
-  double x = fingers_[0].X;
-  double y = fingers_[0].Y;
-  double distance = 0;
-  if (fingers_.size() >= 2) {
-    x = (fingers_[0].X + fingers_[1].X) / 2;
-    y = (fingers_[0].Y + fingers_[1].Y) / 2;
-    distance = std::hypot(fingers_[0].X - fingers_[1].X, fingers_[0].Y - fingers_[1].Y);
+  if (fingers_.size() < 2) {
+    return Grab{fingers_[0].X, fingers_[0].Y, 0, Positions()};
   }
-  grab_ = Grab{x, y, distance, Positions()};
+  const Finger& a = fingers_[0];
+  const Finger& b = fingers_[1];
+  return Grab{(a.X + b.X) / 2, (a.Y + b.Y) / 2, std::hypot(a.X - b.X, a.Y - b.Y), Positions()};
+}
+
+void FormCore::StartGesture() {
+  grab_ = Gesture();
 }
 
 void FormCore::MoveGesture() {
-  double x = fingers_[0].X;
-  double y = fingers_[0].Y;
-  double distance = 0;
-  if (fingers_.size() >= 2) {
-    x = (fingers_[0].X + fingers_[1].X) / 2;
-    y = (fingers_[0].Y + fingers_[1].Y) / 2;
-    distance = std::hypot(fingers_[0].X - fingers_[1].X, fingers_[0].Y - fingers_[1].Y);
-  }
-  PlotPositions target = DraggedPositions(grab_->Start, x - grab_->X, y - grab_->Y);
-  if (grab_->Distance > 0 && distance > 0) {
-    target.Stretch = PinchedStretch(grab_->Start.Stretch, grab_->Distance, distance);
+  const Grab now = Gesture();
+  PlotPositions target = DraggedPositions(grab_->Start, now.X - grab_->X, now.Y - grab_->Y);
+  if (grab_->Distance > 0 && now.Distance > 0) {
+    target.Stretch = PinchedStretch(grab_->Start.Stretch, grab_->Distance, now.Distance);
   }
   SetPositionsNow(target);
 }

@@ -398,7 +398,6 @@ class FormCore {
   void TurnWheel(ScrollBarId bar, std::int32_t eighths, bool byPage);
   void TurnWheelOverPlot(std::int32_t eighths);
   bool Grabbable() const { return Mode() == FormMode::Supernova && page_ == FormPage::None; }
-  // The gesture that the fingers down make: their centre and, for two, their distance.
   void StartGesture();
   void MoveGesture();
   void ReleasePlot();
@@ -450,6 +449,9 @@ class FormCore {
     double Y;
   };
   std::vector<Finger> fingers_;
+  // The gesture that the fingers down make now: their centre and, for two, their distance, from
+  // the positions as they stand.
+  Grab Gesture() const;
   bool changing_ = false;
   std::int32_t plotWheel_ = 0;
   std::int32_t choice_ = ReferenceChoice;
