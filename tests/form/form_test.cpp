@@ -880,6 +880,47 @@ TEST_F(FormCoreTest, OpensFilesAllOrNothing) {
 
 // The page parses the evaluation from this text: every character of the core's texts must come
 // through, umlauts as they are.
+// Another language changes what is written and the reference picture under the plot, and nothing
+// else: the choice, the positions and the records stay, the plot is drawn again over the new
+// picture as a window started in that language draws it, and the status line of the last record
+// is told again in the new language.
+TEST_F(FormCoreTest, ChangingTheLanguageKeepsTheStateAndRedrawsOverTheNewReference) {
+  const Bitmap english(PlotWidth, PlotHeight, MakeColor(200, 220, 240));
+  const std::int32_t entry = IndexOf("SN 1995K");
+  core.Choose(entry);
+  core.SetPosition(ScrollBarId::Stretch, 40);
+  core.SetPosition(ScrollBarId::X, 280);
+  core.Record();
+  const LabEstimate estimate{entry, 280, YScrollRange.Start, 40};
+  ASSERT_EQ(view.lastStatus, RecordStatusText(estimate, ",", Language::German));
+
+  core.ChangeLanguage(Language::English, english);
+  EXPECT_EQ(core.TextLanguage(), Language::English);
+  EXPECT_EQ(core.Choice(), entry);
+  EXPECT_EQ(core.Positions(), (PlotPositions{280, YScrollRange.Start, 40}));
+  EXPECT_EQ(core.LabState().Records().Count(), 1U);
+  EXPECT_EQ(view.lastStatus, RecordStatusText(estimate, ",", Language::English));
+  EXPECT_NE(view.lastStatus, RecordStatusText(estimate, ",", Language::German));
+
+  RecordingView freshView;
+  FormCore fresh(freshView, english, ",");
+  fresh.SetLanguage(Language::English);
+  fresh.FormCreate();
+  fresh.Choose(entry);
+  fresh.SetPosition(ScrollBarId::Stretch, 40);
+  fresh.SetPosition(ScrollBarId::X, 280);
+  EXPECT_EQ(view.presented, freshView.presented);
+  EXPECT_EQ(view.zText, freshView.zText);
+
+  // In reference mode the new picture shows alone, without a redraw.
+  core.Choose(ReferenceChoice);
+  const std::int64_t redraws = view.redraws;
+  core.ChangeLanguage(Language::German, BlankReference());
+  EXPECT_EQ(view.redraws, redraws);
+  EXPECT_EQ(view.presented, BlankReference());
+  EXPECT_EQ(core.LabState().Records().Count(), 1U);
+}
+
 TEST(EvaluationJson, EscapesWhatJsonMustAndKeepsUtf8) {
   EXPECT_EQ(JsonString("a\"b\\c\n\x01 ü ±"), "\"a\\\"b\\\\c\\u000a\\u0001 ü ±\"");
   EvaluationContent content;
