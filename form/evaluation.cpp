@@ -19,7 +19,7 @@ EvaluationContent DescribeEvaluation(const Lab& lab, std::string_view decimalSep
                             DeviationText(row, decimalSeparator)});
   }
   const std::optional<FitResult> fit = lab.Fit();
-  if (const std::optional<std::string> fitText = FitText(fit, decimalSeparator)) {
+  if (const std::optional<std::string> fitText = FitText(fit, decimalSeparator, language)) {
     content.FitLine = *fitText;
   } else {
     content.FitLine = std::string(LabTranslation(

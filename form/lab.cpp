@@ -79,7 +79,7 @@ std::int32_t DeviationThousandths(const LabEstimate& estimate) {
 }
 
 std::string ZLightText(const LabEstimate& estimate, std::string_view decimalSeparator) {
-  return ZText(estimate.Stretch, decimalSeparator);
+  return ScaledDecimalText(LightHundredths(estimate), 2, false, decimalSeparator);
 }
 
 std::string ZSpectraText(const LabEstimate& estimate, std::string_view decimalSeparator) {
@@ -93,7 +93,7 @@ std::string ZSpectraText(const LabEstimate& estimate, std::string_view decimalSe
 std::string DeviationText(const LabEstimate& estimate, std::string_view decimalSeparator) {
   const std::int32_t deviation = DeviationThousandths(estimate);
   std::string text = deviation > 0 ? "+" : "";
-  text += ScaledDecimalText(deviation, 3, true, decimalSeparator);
+  text += ScaledDecimalText(deviation, 3, false, decimalSeparator);
   return text;
 }
 
@@ -160,19 +160,150 @@ std::optional<FitResult> FitTimeDilation(std::span<const FitPoint> points) {
   return fit;
 }
 
+namespace {
+
+// A value in decimal digits: |value| = Digits x 10^Exponent, Digits without leading zeros, empty
+// for zero.
+struct Decimal {
+  bool Negative = false;
+  std::string Digits;
+  std::int32_t Exponent = 0;
+  // The place of the first significant digit (it stands for a multiple of 10^Leading).
+  std::int32_t Leading() const { return Exponent + static_cast<std::int32_t>(Digits.size()) - 1; }
+};
+
+// 10^n for n >= 0, by squaring: exact as far as the format holds powers of ten exactly, and close
+// enough beyond for 15 significant digits.
+long double PowerOfTen(std::int32_t n) {
+  long double result = 1.0L;
+  long double base = 10.0L;
+  for (; n > 0; n >>= 1) {
+    if ((n & 1) != 0) {
+      result *= base;
+    }
+    base *= base;
+  }
+  return result;
+}
+
+// A finite value to 15 significant digits, trailing zeros dropped. Below 10^-30, far below every
+// place the fit text rounds at, it is taken for 0.
+Decimal DecimalOf(long double value) {
+  Decimal decimal;
+  const long double magnitude = std::fabs(value);
+  if (!(magnitude >= 1e-30L) || !std::isfinite(magnitude)) {
+    return decimal;
+  }
+  constexpr std::uint64_t fifteenDigits = 100'000'000'000'000U;  // the lowest one, 10^14
+  int binaryExponent = 0;
+  std::frexp(magnitude, &binaryExponent);  // magnitude = f 2^binaryExponent, f in [0.5, 1)
+  // log10(2) brings the binary exponent within one of the decimal one.
+  auto leading = static_cast<std::int32_t>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+  std::uint64_t digits = 0;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const std::int32_t shift = 14 - leading;
+    const long double scaled =
+        shift >= 0 ? magnitude * PowerOfTen(shift) : magnitude / PowerOfTen(-shift);
+    digits = static_cast<std::uint64_t>(std::llround(scaled));
+    if (digits >= 10 * fifteenDigits) {
+      ++leading;
+    } else if (digits < fifteenDigits) {
+      --leading;
+    } else {
+      break;
+    }
+  }
+  decimal.Negative = value < 0.0L;
+  decimal.Digits = std::to_string(digits);
+  decimal.Exponent = leading - 14;
+  while (decimal.Digits.size() > 1 && decimal.Digits.back() == '0') {
+    decimal.Digits.pop_back();
+    ++decimal.Exponent;
+  }
+  return decimal;
+}
+
+// The value rounded to a multiple of 10^place, half away from zero: the magnitude goes up where
+// the first digit dropped is 5 or more. The result has Exponent == place.
+Decimal RoundedAt(Decimal decimal, std::int32_t place) {
+  if (decimal.Digits.empty() || decimal.Exponent >= place) {
+    if (!decimal.Digits.empty()) {
+      decimal.Digits.append(static_cast<std::size_t>(decimal.Exponent - place), '0');
+    }
+    decimal.Exponent = place;
+    return decimal;
+  }
+  const std::int64_t kept =
+      static_cast<std::int64_t>(decimal.Digits.size()) - (std::int64_t{place} - decimal.Exponent);
+  std::string digits;
+  bool up = false;
+  if (kept >= 0) {
+    digits = decimal.Digits.substr(0, static_cast<std::size_t>(kept));
+    up = decimal.Digits[static_cast<std::size_t>(kept)] >= '5';
+  }
+  if (up) {
+    std::size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') {
+      digits[--i] = '0';
+    }
+    if (i == 0) {
+      digits.insert(0, 1, '1');
+    } else {
+      ++digits[i - 1];
+    }
+  }
+  decimal.Digits = digits;
+  decimal.Exponent = place;
+  return decimal;
+}
+
+// A value rounded at a place, with as many decimals as the place asks for and the given separator;
+// zero without a sign.
+std::string DecimalText(const Decimal& decimal, std::string_view separator) {
+  std::string digits = decimal.Digits.empty() ? "0" : decimal.Digits;
+  std::string text = decimal.Negative && !decimal.Digits.empty() ? "-" : "";
+  if (decimal.Exponent >= 0) {
+    if (!decimal.Digits.empty()) {
+      digits.append(static_cast<std::size_t>(decimal.Exponent), '0');
+    }
+    return text + digits;
+  }
+  const auto decimals = static_cast<std::size_t>(-std::int64_t{decimal.Exponent});
+  if (digits.size() <= decimals) {
+    digits.insert(0, decimals + 1 - digits.size(), '0');
+  }
+  const std::size_t whole = digits.size() - decimals;
+  return text + digits.substr(0, whole) + std::string(separator) + digits.substr(whole);
+}
+
+// Errors below this are what the sums leave of an exact 0.
+constexpr long double NoError = 1e-9L;
+
+}  // namespace
+
 std::optional<std::string> FitText(const std::optional<FitResult>& fit,
-                                   std::string_view decimalSeparator) {
-  if (!fit) {
+                                   std::string_view decimalSeparator, Language language) {
+  if (!fit || !std::isfinite(fit->B) ||
+      (fit->StandardError && !std::isfinite(*fit->StandardError))) {
     return std::nullopt;
   }
-  const auto hundredths = [&](long double v) {
-    return ScaledDecimalText(RoundHalfEven(v * 100.0L), 2, false, decimalSeparator);
-  };
-  std::string text = "b = " + hundredths(fit->B);
-  if (fit->StandardError) {
-    text += " \u00B1 " + hundredths(*fit->StandardError);
+  const Decimal b = DecimalOf(fit->B);
+  if (!fit->StandardError) {
+    return FillIn(
+        Translate("lk::Lab", LK_TRANSLATE("lk::Lab", "b = %1 (ein Punkt, kein Fehler)"), language),
+        {DecimalText(RoundedAt(b, -2), decimalSeparator)});
   }
-  return text;
+  if (!(std::fabs(*fit->StandardError) >= NoError)) {
+    return "b = " + DecimalText(RoundedAt(b, -2), decimalSeparator) + " \u00B1 0";
+  }
+  const Decimal error = DecimalOf(*fit->StandardError);
+  // One significant digit; two where it would be 1, which includes 9.5 and more carried to 10.
+  std::int32_t place = error.Leading();
+  if (RoundedAt(error, place).Digits == "1") {
+    --place;
+  }
+  return "b = " + DecimalText(RoundedAt(b, place), decimalSeparator) + " \u00B1 " +
+         DecimalText(RoundedAt(error, place), decimalSeparator);
 }
 
 std::vector<FitPoint> FitPointsOf(std::span<const LabEstimate> estimates) {
@@ -372,7 +503,7 @@ std::string DescribeLabDiagram(const Lab& lab, std::string_view decimalSeparator
     text += ". ";
   }
   const std::optional<FitResult> fit = lab.Fit();
-  if (const std::optional<std::string> fitText = FitText(fit, sep)) {
+  if (const std::optional<std::string> fitText = FitText(fit, sep, language)) {
     text += std::string(w.FitWith) + *fitText + std::string(w.Over) +
             Count(fit->Points, w.Point, w.Points) + ".";
   }

@@ -50,12 +50,14 @@ double ZSpectra(const LabEstimate& estimate);
 // z from the light curve minus z from the spectra, in thousandths (exact).
 std::int32_t DeviationThousandths(const LabEstimate& estimate);
 
-// The texts of the evaluation table, numbers with the given decimal separator:
-// z from the light curve as the window's z field writes it ("0,48", "0,5", "0"),
+// The texts of the evaluation table, numbers with the given decimal separator, each column with
+// one number of decimals:
+// z from the light curve to two decimals ("0,48", "0,50", "1,00"; the window's z field drops
+// trailing zeros, the table does not),
 std::string ZLightText(const LabEstimate& estimate, std::string_view decimalSeparator);
 // z from the spectra as the data page writes it ("0,478", "0,84", "1,30"),
 std::string ZSpectraText(const LabEstimate& estimate, std::string_view decimalSeparator);
-// the deviation with its sign and trailing zeros dropped ("+0,002", "-0,04", "0").
+// the deviation to three decimals with its sign, none for zero ("+0,020", "-0,008", "0,000").
 std::string DeviationText(const LabEstimate& estimate, std::string_view decimalSeparator);
 
 // The student's own records: at most one estimate per catalogue entry.
@@ -104,11 +106,25 @@ struct FitResult {
 // z_spectra = 0 (the line through the origin is then undetermined).
 std::optional<FitResult> FitTimeDilation(std::span<const FitPoint> points);
 
-// "b = 0,98 ± 0,03" (UTF-8), both values rounded to two decimals, half to even, with the given
-// decimal separator; a single point without "±". None without a fit: the edition shows its own
-// hint then.
+// The fit as a result is written (UTF-8), with the given decimal separator: the standard error
+// rounded to one significant digit, or to two where that digit would be 1, and b rounded to the
+// same decimal place: "b = 0,991 ± 0,004", "b = 1,02 ± 0,13", "b = 0,9 ± 0,3".
+// - Rounding is half away from zero, for the error and for b alike (0,015 gives 0,02, b = 1,0125
+//   at three decimals 1,013), on the decimal digits of the values: both are first taken to 15
+//   significant digits, so that a value such as 0,015, which binary floating point holds a little
+//   above or below, rounds as the decimal number it stands for, on every platform alike.
+// - Where rounding to one digit carries into the next place, the result starts with 1 and keeps
+//   two digits: 0,96 gives 1,0 and 0,0096 gives 0,010.
+// - Errors of 1 and more round the same way, to whole numbers and tens where the digit says so
+//   ("b = 12 ± 2", "b = 120 ± 30").
+// - An error of 0, and one below 10^-9, which is what the sums leave of an exact 0 (points that
+//   lie exactly on the curve, the same point twice), has no significant digit: b is written to two
+//   decimals and the error as "± 0".
+// - A single point has no error: "b = 0,98 (ein Punkt, kein Fehler)", b to two decimals.
+// - Zero is written without a sign ("-0,001" at two decimals gives "0,00").
+// None without a fit, or where b or its error is not finite: the edition shows its own hint then.
 std::optional<std::string> FitText(const std::optional<FitResult>& fit,
-                                   std::string_view decimalSeparator);
+                                   std::string_view decimalSeparator, Language language);
 
 // The points of estimates, in their order.
 std::vector<FitPoint> FitPointsOf(std::span<const LabEstimate> estimates);

@@ -320,6 +320,25 @@ RowResult ReadRow(const std::vector<std::string>& fields) {
   return result;
 }
 
+// A field as the file holds it: in double quotes (a quote inside doubled) where it holds the field
+// separator, a comma, a quote or a line break. Spreadsheets offer ',' as a field separator beside
+// ';' when they import a file (LibreOffice Calc ticks tab, comma and semicolon at once), so a
+// decimal comma outside quotes would split "0,478" into two cells; in quotes the field stays one
+// and is still read as a number under a decimal comma.
+std::string Field(std::string_view text, char separator) {
+  if (text.find_first_of(std::string{separator} + ",\"\r\n") == std::string_view::npos) {
+    return std::string(text);
+  }
+  std::string quoted = "\"";
+  for (const char c : text) {
+    quoted += c;
+    if (c == '"') {
+      quoted += '"';
+    }
+  }
+  return quoted + '"';
+}
+
 }  // namespace
 
 CsvConvention CsvConventionFor(std::string_view decimalSeparator) {
@@ -340,7 +359,7 @@ std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
     if (c > 0) {
       text += separator;
     }
-    text += header[c];
+    text += Field(header[c], separator);
   }
   text += LineEnd;
   for (const LabEstimate& row : rows) {
@@ -348,14 +367,14 @@ std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
     if (spectra == nullptr) {
       continue;
     }
-    text += DesignationOf(row);
+    text += Field(DesignationOf(row), separator);
     text += separator;
-    text += ScaledDecimalText(LightHundredths(row), 2, false, decimal);
+    text += Field(ScaledDecimalText(LightHundredths(row), 2, false, decimal), separator);
     text += separator;
-    text += ScaledDecimalText(spectra->Scaled, spectra->Decimals, false, decimal);
+    text += Field(ScaledDecimalText(spectra->Scaled, spectra->Decimals, false, decimal), separator);
     for (const std::int32_t position : {row.X, row.Y, row.Stretch}) {
       text += separator;
-      text += std::to_string(position);
+      text += Field(std::to_string(position), separator);
     }
     text += LineEnd;
   }

@@ -20,7 +20,12 @@ namespace lk {
 // and one row per estimate: the designation, z from the light curve (two decimals), z from the
 // spectra (as the data page writes it), and the positions of the horizontal shift, the vertical
 // shift and the stretch. Under a decimal comma the fields are separated by ';' and the numbers
-// written with ','; otherwise the fields are separated by ',' and the numbers written with '.'.
+// written with ',', each number with a decimal comma in double quotes
+// (SN 1995K;"0,48";"0,478";306;372;48): spreadsheets that also split at commas on import then keep
+// it one number, and those that split at ';' alone read it as a number all the same. Otherwise the
+// fields are separated by ',' and the numbers written with '.', and no field needs quotes. Every
+// value is written exactly: z from the light curve is the stretch position / 100, z from the
+// spectra the data page's decimals, the positions whole numbers.
 // Lines end in CR LF, as spreadsheets on every system write and read them.
 enum class CsvConvention { DecimalComma, DecimalPoint };
 
@@ -66,8 +71,10 @@ struct CsvError {
 
 // The rows of a file, in the file's order, or the first problem in it: all or nothing.
 //
-// Read are files in either language and either convention; the field separator is the one of
-// ';', ',' and tab with which the first line is the header. A byte-order mark may stand or not.
+// Read are files in either language and either convention, with or without the quotes around
+// numbers (files written before the quotes, and files a spreadsheet saved again, have none); the
+// field separator is the one of ';', ',' and tab with which the first line is the header. A
+// byte-order mark may stand or not.
 // Lines may end in CR LF, LF or CR. Blank lines (only spaces, tabs and separators, as
 // spreadsheets write empty rows) are skipped. A field may be enclosed in double quotes ("" inside
 // for a quote); spaces around a field are dropped. Numbers may use '.' or ',' as the decimal

@@ -69,7 +69,7 @@ const std::array<std::string_view, EvaluationColumnCount>& EvaluationHeader(Lang
 std::string RecordStatusText(const LabEstimate& estimate, std::string_view decimalSeparator,
                              Language language) {
   return FillIn(Text(LK_TRANSLATE("lk::Lab", "%1: z = %2 übernommen"), language),
-                {DesignationOf(estimate), ZLightText(estimate, decimalSeparator)});
+                {DesignationOf(estimate), ZText(estimate.Stretch, decimalSeparator)});
 }
 
 namespace {

@@ -37,7 +37,7 @@ std::string_view LabTextOf(LabText text, Language language);
 inline constexpr std::size_t EvaluationColumnCount = 4;
 const std::array<std::string_view, EvaluationColumnCount>& EvaluationHeader(Language language);
 
-// After "Übernehmen": "SN 1995K: z = 0,47 übernommen".
+// After "Übernehmen": "SN 1995K: z = 0,47 übernommen", z as the window's z field writes it.
 std::string RecordStatusText(const LabEstimate& estimate, std::string_view decimalSeparator,
                              Language language);
 

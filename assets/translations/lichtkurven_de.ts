@@ -250,6 +250,10 @@
         <source>lichtkurven-auswertung</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>b = %1 (ein Punkt, kein Fehler)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lk::LabDiagram</name>

@@ -251,6 +251,10 @@
         <source>lichtkurven-auswertung</source>
         <translation>light-curves-evaluation</translation>
     </message>
+    <message>
+        <source>b = %1 (ein Punkt, kein Fehler)</source>
+        <translation>b = %1 (one point, no error)</translation>
+    </message>
 </context>
 <context>
     <name>lk::LabDiagram</name>

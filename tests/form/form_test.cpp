@@ -842,7 +842,7 @@ TEST_F(FormCoreTest, SavesTheOwnRecordsInTheConventionOfTheSeparator) {
   ASSERT_TRUE(core.Save());
   EXPECT_EQ(view.savedBytes, WriteLabCsv(core.LabState().Records().Rows(), Language::German,
                                          CsvConvention::DecimalComma));
-  EXPECT_NE(view.savedBytes.find("SN 2003eq;0,84;0,84;306;372;84"), std::string::npos);
+  EXPECT_NE(view.savedBytes.find("SN 2003eq;\"0,84\";\"0,84\";306;372;84"), std::string::npos);
 
   RecordingView english;
   FormCore point(english, BlankReference(), ".");

@@ -38,8 +38,8 @@ TEST(LabCsv, WritesWhatSpreadsheetsOpenInColumns) {
   EXPECT_EQ(WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma),
             Bom + GermanHeader +
                 "\r\n"
-                "SN 1995K;0,48;0,478;306;372;48\r\n"
-                "SN 2002fw;1,30;1,30;-50;0;130\r\n");
+                "SN 1995K;\"0,48\";\"0,478\";306;372;48\r\n"
+                "SN 2002fw;\"1,30\";\"1,30\";-50;0;130\r\n");
   EXPECT_EQ(WriteLabCsv(rows, Language::English, CsvConvention::DecimalPoint),
             Bom + EnglishHeader +
                 "\r\n"
@@ -49,6 +49,34 @@ TEST(LabCsv, WritesWhatSpreadsheetsOpenInColumns) {
             Bom +
                 "Supernova,z aus der Lichtkurve,z aus Spektren,horizontale Verschiebung,"
                 "vertikale Verschiebung,Stauchung\r\n");
+}
+
+// A spreadsheet's default import splits at tab, comma and semicolon alike, but not inside double
+// quotes: every line of either convention must still give six fields.
+TEST(LabCsv, EveryLineKeepsSixFieldsWhenCommasSeparateToo) {
+  for (const Language language : {Language::German, Language::English}) {
+    for (const CsvConvention convention :
+         {CsvConvention::DecimalComma, CsvConvention::DecimalPoint}) {
+      const std::string text = WriteLabCsv(FiveRows(), language, convention);
+      std::size_t lines = 0;
+      std::size_t fields = 1;
+      bool quoted = false;
+      for (std::size_t i = Bom.size(); i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+          quoted = !quoted;
+        } else if (!quoted && (c == ';' || c == ',' || c == '\t')) {
+          ++fields;
+        } else if (!quoted && c == '\n') {
+          EXPECT_EQ(fields, CsvColumnCount) << "line " << lines + 1 << ":\n" << text;
+          ++lines;
+          fields = 1;
+        }
+      }
+      EXPECT_FALSE(quoted) << text;
+      EXPECT_EQ(lines, FiveRows().size() + 1) << text;
+    }
+  }
 }
 
 TEST(LabCsv, ConventionFollowsTheDecimalSeparator) {
@@ -117,6 +145,16 @@ TEST(LabCsv, AcceptsWhatSpreadsheetsAndHandsMakeOfIt) {
        File({GermanHeader, "SN 1995K;0,480;0,4780;306,0;+372;48,"}), one},
       {"a comma in quotes beside ','", File({EnglishHeader, "SN 1995K,\"0,48\",0.478,306,372,48"}),
        one},
+      {"decimal commas in quotes beside ';', as the program writes them",
+       File({GermanHeader, "SN 1995K;\"0,48\";\"0,478\";306;372;48"}), one},
+      {"decimal commas in quotes beside ',', as a spreadsheet saves them again",
+       File({"Supernova,z aus der Lichtkurve,z aus Spektren,horizontale Verschiebung,"
+             "vertikale Verschiebung,Stauchung",
+             "SN 1995K,\"0,48\",\"0,478\",306,372,48"}),
+       one},
+      {"rows with and without quotes pasted together",
+       File({GermanHeader, row, "SN 1997ck;\"0,00\";\"0,97\";-50;0;0"}),
+       {{k95, 306, 372, 48}, {k97, -50, 0, 0}}},
       {"tab separated",
        File({"Supernova\tz from the light curve\tz from spectra\thorizontal shift\t"
              "vertical shift\tcompression",

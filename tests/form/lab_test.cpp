@@ -86,6 +86,8 @@ TEST(LabRecords, RecordingMarksUnsavedAndASaveClearsIt) {
   EXPECT_TRUE(records.Unsaved());
 }
 
+// Each column with one number of decimals: z from the light curve to two, z from the spectra as
+// the data page writes it, the deviation to three with its sign (none for zero).
 TEST(LabRecords, TableTexts) {
   struct Case {
     std::string_view Designation;
@@ -96,11 +98,16 @@ TEST(LabRecords, TableTexts) {
   };
   const Case cases[] = {
       {"SN 1995K", 48, ",", "0,48", "0,478", "+0,002", 2},
-      {"SN 2002kd", 70, ",", "0,7", "0,735", "-0,035", -35},
-      {"SN 2003eq", 84, ",", "0,84", "0,84", "0", 0},
-      {"SN 1997ck", 0, ",", "0", "0,97", "-0,97", -970},
-      {"SN 2002fw", 150, ",", "1,5", "1,30", "+0,2", 200},
-      {"SN 2002fw", 131, ".", "1.31", "1.30", "+0.01", 10},
+      {"SN 1995K", 47, ",", "0,47", "0,478", "-0,008", -8},
+      {"SN 1995K", 50, ",", "0,50", "0,478", "+0,022", 22},
+      {"SN 2002kd", 70, ",", "0,70", "0,735", "-0,035", -35},
+      {"SN 2003eq", 84, ",", "0,84", "0,84", "0,000", 0},
+      {"SN 2003eq", 86, ",", "0,86", "0,84", "+0,020", 20},
+      {"SN 1997ck", 0, ",", "0,00", "0,97", "-0,970", -970},
+      {"SN 1997ck", 100, ",", "1,00", "0,97", "+0,030", 30},
+      {"SN 2002fw", 150, ",", "1,50", "1,30", "+0,200", 200},
+      {"SN 2002fw", 131, ".", "1.31", "1.30", "+0.010", 10},
+      {"SN 2002fw", 7, ".", "0.07", "1.30", "-1.230", -1230},
   };
   for (const Case& c : cases) {
     const LabEstimate e{IndexOf(c.Designation), 306, 372, c.Stretch};
@@ -190,7 +197,7 @@ TEST(TimeDilationFit, EqualRedshiftsGiveOneWithoutError) {
   ASSERT_TRUE(fit.has_value());
   EXPECT_EQ(fit->B, 1.0L);
   EXPECT_EQ(*fit->StandardError, 0.0L);
-  EXPECT_EQ(FitText(fit, ","), "b = 1,00 \u00B1 0,00");
+  EXPECT_EQ(FitText(fit, ",", Language::German), "b = 1,00 \u00B1 0");
 }
 
 TEST(TimeDilationFit, OnePointGivesTheRatioOfLogarithmsWithoutError) {
@@ -201,7 +208,8 @@ TEST(TimeDilationFit, OnePointGivesTheRatioOfLogarithmsWithoutError) {
   EXPECT_NEAR(static_cast<double>(fit->B), 1.037818455, 1e-9);
   EXPECT_FALSE(fit->StandardError.has_value());
   EXPECT_EQ(fit->Points, 1U);
-  EXPECT_EQ(FitText(fit, ","), "b = 1,04");
+  EXPECT_EQ(FitText(fit, ",", Language::German), "b = 1,04 (ein Punkt, kein Fehler)");
+  EXPECT_EQ(FitText(fit, ".", Language::English), "b = 1.04 (one point, no error)");
 }
 
 TEST(TimeDilationFit, ScatterAgainstAHandComputation) {
@@ -218,8 +226,8 @@ TEST(TimeDilationFit, ScatterAgainstAHandComputation) {
   EXPECT_NEAR(static_cast<double>(fit->B), 1.0052305206, 1e-9);
   ASSERT_TRUE(fit->StandardError.has_value());
   EXPECT_NEAR(static_cast<double>(*fit->StandardError), 0.0213747314, 1e-9);
-  EXPECT_EQ(FitText(fit, ","), "b = 1,01 \u00B1 0,02");
-  EXPECT_EQ(FitText(fit, "."), "b = 1.01 \u00B1 0.02");
+  EXPECT_EQ(FitText(fit, ",", Language::German), "b = 1,01 \u00B1 0,02");
+  EXPECT_EQ(FitText(fit, ".", Language::English), "b = 1.01 \u00B1 0.02");
 }
 
 TEST(TimeDilationFit, NoUsablePointGivesNoFit) {
@@ -232,7 +240,7 @@ TEST(TimeDilationFit, NoUsablePointGivesNoFit) {
   for (const auto& points : cases) {
     EXPECT_FALSE(FitTimeDilation(points).has_value()) << points.size();
   }
-  EXPECT_EQ(FitText(std::nullopt, ","), std::nullopt);
+  EXPECT_EQ(FitText(std::nullopt, ",", Language::German), std::nullopt);
 }
 
 TEST(TimeDilationFit, UnusablePointsAreLeftOut) {
@@ -244,24 +252,57 @@ TEST(TimeDilationFit, UnusablePointsAreLeftOut) {
   EXPECT_NEAR(static_cast<double>(fit->B), 1.037818455, 1e-9);
 }
 
+// The error to one significant digit, two where that digit would be 1, b to the same place; ties
+// away from zero, on the decimal value.
 TEST(TimeDilationFit, Texts) {
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  const long double inf = std::numeric_limits<long double>::infinity();
   struct Case {
     FitResult Fit;
     std::string_view Separator;
-    std::string_view Text;
+    std::optional<std::string_view> Text;
   };
   const Case cases[] = {
-      {{0.98L, 0.03L, 5}, ",", "b = 0,98 \u00B1 0,03"},
-      {{0.98L, 0.03L, 5}, ".", "b = 0.98 \u00B1 0.03"},
-      {{1.003L, std::nullopt, 1}, ",", "b = 1,00"},
-      {{0.9949L, 0.0051L, 2}, ",", "b = 0,99 \u00B1 0,01"},
-      {{-0.123L, 0.4L, 3}, ",", "b = -0,12 \u00B1 0,40"},
-      {{-0.001L, 0.0L, 3}, ",", "b = 0,00 \u00B1 0,00"},
-      {{12.346L, 1.5L, 3}, ",", "b = 12,35 \u00B1 1,50"},
+      {{0.9912L, 0.004L, 5}, ",", "b = 0,991 \u00B1 0,004"},
+      {{0.9912L, 0.004L, 5}, ".", "b = 0.991 \u00B1 0.004"},
+      // Below 0,015 the first digit would be 1: two digits.
+      {{1.0234L, 0.0149L, 5}, ",", "b = 1,023 \u00B1 0,015"},
+      {{1.0234L, 0.015L, 5}, ",", "b = 1,02 \u00B1 0,02"},
+      {{1.0236L, 0.13L, 5}, ",", "b = 1,02 \u00B1 0,13"},
+      {{0.94L, 0.3L, 5}, ",", "b = 0,9 \u00B1 0,3"},
+      // Rounding carries into the next place: 1 there, two digits.
+      {{0.94L, 0.96L, 5}, ",", "b = 0,9 \u00B1 1,0"},
+      {{1.0049L, 0.0096L, 5}, ",", "b = 1,005 \u00B1 0,010"},
+      {{1.2345L, 0.0995L, 5}, ",", "b = 1,23 \u00B1 0,10"},
+      // Ties away from zero, for the error and for b.
+      {{1.0L, 0.025L, 5}, ",", "b = 1,00 \u00B1 0,03"},
+      {{1.0125L, 0.004L, 5}, ",", "b = 1,013 \u00B1 0,004"},
+      {{-1.0125L, 0.004L, 5}, ",", "b = -1,013 \u00B1 0,004"},
+      {{-0.123L, 0.4L, 3}, ",", "b = -0,1 \u00B1 0,4"},
+      {{-0.04L, 0.3L, 3}, ",", "b = 0,0 \u00B1 0,3"},
+      // Errors of 1 and more.
+      {{12.346L, 1.5L, 3}, ",", "b = 12 \u00B1 2"},
+      {{12.346L, 1.4L, 3}, ",", "b = 12,3 \u00B1 1,4"},
+      {{123.4L, 34.0L, 3}, ",", "b = 120 \u00B1 30"},
+      // No error to speak of.
+      {{0.9949L, 0.0L, 2}, ",", "b = 0,99 \u00B1 0"},
+      {{-0.001L, 0.0L, 3}, ",", "b = 0,00 \u00B1 0"},
+      {{1.0L, 1e-12L, 3}, ".", "b = 1.00 \u00B1 0"},
+      {{1.0L, 2e-9L, 3}, ",", "b = 1,000000000 \u00B1 0,000000002"},
+      // One point.
+      {{0.98L, std::nullopt, 1}, ",", "b = 0,98 (ein Punkt, kein Fehler)"},
+      {{1.003L, std::nullopt, 1}, ",", "b = 1,00 (ein Punkt, kein Fehler)"},
+      {{0.985L, std::nullopt, 1}, ",", "b = 0,99 (ein Punkt, kein Fehler)"},
+      // Nothing finite to write.
+      {{nan, 0.1L, 3}, ",", std::nullopt},
+      {{1.0L, inf, 3}, ",", std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FitText(c.Fit, c.Separator), c.Text);
+    EXPECT_EQ(FitText(c.Fit, c.Separator, Language::German), c.Text)
+        << static_cast<double>(c.Fit.B);
   }
+  EXPECT_EQ(FitText(FitResult{0.98L, std::nullopt, 1}, ".", Language::English),
+            "b = 0.98 (one point, no error)");
 }
 
 // --- Pooling ---------------------------------------------------------------------------------
@@ -361,7 +402,7 @@ TEST(Lab, DiagramInWords) {
          "Geraden der Zeitdilatation (b = 1) und der Linie ohne Zeitdilatation (b = 0). "
          "Eigene Werte: SN 1995K bei 1,478 aus Spektren und 1,48 aus der Lichtkurve; SN 2002fw bei "
          "2,30 aus Spektren und 2,30 aus der Lichtkurve. Ausgleichskurve (1 + z)^b mit "
-         "b = 1,00 \u00B1 0,00 über 2 Punkte."});
+         "b = 1,0006 \u00B1 0,0013 über 2 Punkte."});
 
   lab.AddFiles({{"a.csv", {{k02, 0, 0, 120}, {k95, 0, 0, 50}, {k02, 0, 0, 140}}},
                 {"b.csv", {{k03, 0, 0, 84}}}});
@@ -372,6 +413,14 @@ TEST(Lab, DiagramInWords) {
          "2.30 from spectra and 2.30 from the light curve. From 2 files, 4 points: SN 1995K "
          "1 point at 1.50; SN 2003eq 1 point at 1.84; SN 2002fw 2 points from 2.20 to 2.40. "
          "Fitted curve (1 + z)^b with b = 1.00 \u00B1 0.02 over 6 points."});
+
+  Lab one;
+  one.Records().Record(k95, 306, 372, 50);
+  EXPECT_EQ(DescribeLabDiagram(one, ".", Language::English),
+            "Evaluation: the stretch factor 1 + z from the light curve against 1 + z from spectra, "
+            "with the line of time dilation (b = 1) and the line of no time dilation (b = 0). "
+            "Own values: SN 1995K at 1.478 from spectra and 1.50 from the light curve. "
+            "Fitted curve (1 + z)^b with b = 1.04 (one point, no error) over 1 point.");
 }
 
 }  // namespace

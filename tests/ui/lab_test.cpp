@@ -187,9 +187,9 @@ class LabTest : public WindowFixture {
 };
 
 const std::vector<QStringList> FiveRows = {
-    {"SN 1995K", "0,4", "0,478", "-0,078"}, {"SN 2002kd", "0,74", "0,735", "+0,005"},
-    {"SN 2003eq", "0,83", "0,84", "-0,01"}, {"SN 1997ck", "0,96", "0,97", "-0,01"},
-    {"SN 2002fw", "1,29", "1,30", "-0,01"},
+    {"SN 1995K", "0,40", "0,478", "-0,078"}, {"SN 2002kd", "0,74", "0,735", "+0,005"},
+    {"SN 2003eq", "0,83", "0,84", "-0,010"}, {"SN 1997ck", "0,96", "0,97", "-0,010"},
+    {"SN 2002fw", "1,29", "1,30", "-0,010"},
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -206,7 +206,7 @@ TEST_F(LabTest, RecordsTheEstimatesShownAndReplacesOneOfTheSameSupernova) {
   EXPECT_EQ(form->Label7->text(), QString::fromUtf8("SN 1995K: z = 0,47 übernommen"));
   EXPECT_TRUE(form->Button9->isEnabled());
   EXPECT_EQ(Table(), (std::vector<QStringList>{{"SN 1995K", "0,47", "0,478", "-0,008"}}));
-  EXPECT_EQ(form->Label8->text(), "b = 0,99");
+  EXPECT_EQ(form->Label8->text(), "b = 0,99 (ein Punkt, kein Fehler)");
 
   RecordFive();
   EXPECT_EQ(form->Label7->text(), QString::fromUtf8("SN 1995K: z = 0,4 übernommen"));
@@ -224,8 +224,8 @@ TEST_F(LabTest, ANewNumberFormatRewritesTheEvaluation) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
   QEvent change(QEvent::LocaleChange);
   QCoreApplication::sendEvent(qApp, &change);
-  EXPECT_EQ(TableRow(0), (QStringList{"SN 1997ck", "0.96", "0.97", "-0.01"}));
-  EXPECT_EQ(form->Label8->text(), "b = 0.99");
+  EXPECT_EQ(TableRow(0), (QStringList{"SN 1997ck", "0.96", "0.97", "-0.010"}));
+  EXPECT_EQ(form->Label8->text(), "b = 0.99 (ein Punkt, kein Fehler)");
   std::string error;
   const QString saved = FilePath("punkt.csv");
   SaveTo(saved);

@@ -305,6 +305,9 @@ TEST(LabCaptionFitTest, EveryLabTextFitsItsControlInBothLanguages) {
     fits(f.Label7, RecordStatusText(widest, ",", language), 1);
     const EvaluationContent empty = DescribeEvaluation(Lab(), ",", language);
     fits(f.Label8, empty.FitLine, 1);
+    Lab single;  // the fit of one point says why it has no error
+    single.Records().Record(widest);
+    fits(f.Label8, DescribeEvaluation(single, ",", language).FitLine, 1);
     fits(f.Label10, empty.SurveyLine, 2);
     Lab pooled;
     pooled.Records().Record(widest);

@@ -159,6 +159,18 @@ async function diagramAgainst(page, png) {
   return { differing, first };
 }
 
+// The fit as a result is written: the error with one significant digit, or two where the first
+// is 1, b to the same decimal place, both with the page's decimal separator.
+function assertFitAsWritten(fit, separator) {
+  const decimal = separator === "," ? "," : "\\.";
+  const parts = new RegExp(`^b = -?\\d+(?:${decimal}(\\d+))? ± (\\d+(?:${decimal}(\\d+))?)$`)
+    .exec(fit);
+  assert.ok(parts, fit);
+  assert.equal((parts[1] ?? "").length, (parts[3] ?? "").length, `b to the error's place: ${fit}`);
+  assert.match(parts[2].replace(/\D/g, "").replace(/^0+/, ""), /^(?:[2-9]|1\d)$/,
+               `the error's significant digits: ${fit}`);
+}
+
 // The table file's rows: designation and the three positions.
 function csvRows(bytes) {
   const lines = bytes.toString("utf8").replace(/^\uFEFF/, "").split("\r\n").filter((l) => l);
@@ -185,11 +197,16 @@ const editions = [
   { language: "de-DE", lang: "de", separator: ",", records: [...RECORDS, REPLACED],
     status: (designation, z) => `${designation}: z = ${z} übernommen`,
     buttons: ["Übernehmen", "Auswertung", "zurück", "Speichern…", "Öffnen…", "Drucken…"],
-    header: ["Supernova", "z aus der Lichtkurve", "z aus Spektren", "Abweichung"] },
+    header: ["Supernova", "z aus der Lichtkurve", "z aus Spektren", "Abweichung"],
+    // Each column with one number of decimals: two, the data page's, three with the sign.
+    table: [["SN 1995K", "0,48", "0,478", "+0,002"], ["SN 2002kd", "0,74", "0,735", "+0,005"],
+            ["SN 2003eq", "0,84", "0,84", "0,000"], ["SN 1997ck", "0,97", "0,97", "0,000"],
+            ["SN 2002fw", "1,25", "1,30", "-0,050"]] },
   { language: "en-US", lang: "en", separator: ".", records: [RECORDS[3], RECORDS[1]],
     status: (designation, z) => `${designation}: z = ${z} recorded`,
     buttons: ["Record", "Evaluation", "Back", "Save…", "Open…", "Print…"],
-    header: ["Supernova", "z from the light curve", "z from spectra", "Deviation"] },
+    header: ["Supernova", "z from the light curve", "z from spectra", "Deviation"],
+    table: [["SN 2002kd", "0.74", "0.735", "+0.005"], ["SN 1997ck", "0.97", "0.97", "0.000"]] },
 ];
 
 for (const edition of editions) {
@@ -228,6 +245,7 @@ for (const edition of editions) {
       const shown = await shownEvaluation(page);
       const order = DATA_ORDER.filter((d) => expectedRows.has(d));
       assert.deepEqual(shown.rows.map((row) => row[0]), order, "one row per supernova, in order");
+      assert.deepEqual(shown.rows, edition.table);
 
       const file = await downloaded(page, () => click(page, "#Button9"));
       assert.match(file.name, edition.lang === "de" ? /^lichtkurven-auswertung.*\.csv$/
@@ -237,8 +255,7 @@ for (const edition of editions) {
 
       const native = nativeEvaluation(file.path, edition.separator, edition.lang);
       assert.deepEqual(shown, native.texts);
-      assert.match(shown.fit, edition.separator === "," ? /^b = \d,\d\d ± \d,\d\d$/
-                                                        : /^b = \d\.\d\d ± \d\.\d\d$/);
+      assertFitAsWritten(shown.fit, edition.separator);
       assert.deepEqual(await diagramAgainst(page, native.png), { differing: 0, first: null });
       assert.deepEqual(problems(), []);
     } finally {
