@@ -132,6 +132,9 @@ function fit() {
   }
   form.style.transform = `scale(${scale})`;
   form.dataset.scale = String(scale);
+  // Shown on fewer device pixels than it has, a picture is filtered down (every line kept,
+  // lighter); from one device pixel per picture pixel on, each pixel is shown as a block, sharp.
+  form.classList.toggle("shrunk", scale * ratio < 1);
   placePanels(upright, scale, ratio);
 }
 
