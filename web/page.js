@@ -138,12 +138,14 @@ function fit() {
   // Shown on fewer device pixels than it has, a picture is filtered down (every line kept,
   // lighter); from one device pixel per picture pixel on, each pixel is shown as a block, sharp.
   form.classList.toggle("shrunk", scale * ratio < 1);
-  placePanels(upright, scale, ratio, reflowEvaluation(upright, scale));
+  const pageHeight = reflowEvaluation(upright, scale);
+  placePanels(upright, scale, ratio,
+              pageHeight === null ? 0 : Math.max(0, pageHeight - PLOT_HEIGHT * scale));
 }
 
 // On a phone the evaluation page stands at one CSS pixel per CSS pixel in the window's width,
 // from the window's top, over the plot, and as tall as its content; the window scrolls it and the
-// panels under it. Elsewhere it keeps its place over the plot. Returns the page's height in the
+// panels under it, above a strip for the language switch. Elsewhere it keeps its place over the plot. Returns the page's height in the
 // window, or null where it keeps its place.
 function reflowEvaluation(upright, scale) {
   const page = $("Panel6");
@@ -162,19 +164,19 @@ function reflowEvaluation(upright, scale) {
   return page.getBoundingClientRect().height;
 }
 
-// Upright, the two panels take the room left under the plot (or under the evaluation page laid
-// out in the window's width, see reflowEvaluation), as they are drawn, only larger:
+// Upright, the two panels take the room left under the plot, as they are drawn, only larger:
 // side by side or one over the other, whichever shows them larger, and never smaller than the
 // plot (the form's scale). They stand centred under the plot, on whole device pixels, and clear of
-// the language switch in the window's corner where they can. In the window's shape they keep
-// their places of the design.
-function placePanels(upright, scale, ratio, pageHeight) {
+// the language switch in the window's corner where they can; under an evaluation page laid out
+// in the window's width (see reflowEvaluation) they stand as they would, moved down by `shift`.
+// In the window's shape they keep their places of the design.
+function placePanels(upright, scale, ratio, shift) {
   const panels = [$("Panel2"), $("Panel3")];
   if (!upright) {
     for (const panel of panels) panel.style.left = panel.style.top = panel.style.transform = "";
     return;
   }
-  const top = pageHeight === null ? (PLOT_HEIGHT + GAP) * scale : pageHeight + GAP * scale;
+  const top = (PLOT_HEIGHT + GAP) * scale;
   const corner = $("languages").getBoundingClientRect();
   // The panels' boxes in an arrangement at a scale, in CSS pixels of the page.
   const boxes = (a, size) => {
@@ -202,7 +204,7 @@ function placePanels(upright, scale, ratio, pageHeight) {
   const onDevice = (v) => Math.round(v * ratio) / ratio;
   boxes(best, best.size).forEach((box, i) => {
     panels[i].style.left = `${onDevice(box.left) / scale}px`;
-    panels[i].style.top = `${onDevice(box.top) / scale}px`;
+    panels[i].style.top = `${onDevice(box.top + shift) / scale}px`;
     panels[i].style.transform = `scale(${best.size / scale})`;
   });
 }
