@@ -156,7 +156,7 @@ function reflowEvaluation(upright, scale) {
   viewport.classList.toggle("reflow", reflow);
   if (!reflow) {
     page.style.width = page.style.transform = "";
-    if (was) viewport.scrollTop = 0;
+    if (was) viewport.scroll(0, 0);
     return null;
   }
   page.style.transform = `scale(${1 / scale})`;

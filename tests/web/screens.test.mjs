@@ -107,9 +107,18 @@ test("on a phone the evaluation reads at 12 CSS px or more and fits the screen's
   }
   t.diagnostic(`smallest text: ${Math.min(...texts.map((x) => x.font * x.scale)).toFixed(2)} ` +
                `CSS px over ${texts.length} texts`);
-  // The way back leaves the form as it was before the evaluation.
+  // The window scrolls the page down to the way back, which leaves the form as it was before
+  // the evaluation, scrolled to its top again.
+  const scrolled = await page.$eval("#viewport", (viewport) => {
+    viewport.scrollTop = viewport.scrollHeight;
+    return viewport.scrollTop;
+  });
+  assert.ok(scrolled > 0, "the evaluation page is taller than the window and scrolls");
   await page.$eval("#Button8", (button) => button.click());
   await page.waitForFunction(() => document.getElementById("Panel6").hidden);
-  assert.equal(await page.$eval("#Form1", (form) => form.classList.contains("reflow")), false);
+  assert.deepEqual(await page.evaluate(() => ({
+    reflow: document.getElementById("Form1").classList.contains("reflow"),
+    scrolled: document.getElementById("viewport").scrollTop,
+  })), { reflow: false, scrolled: 0 });
   await page.close();
 });
