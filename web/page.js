@@ -145,8 +145,8 @@ function fit() {
 
 // On a phone the evaluation page stands at one CSS pixel per CSS pixel in the window's width,
 // from the window's top, over the plot, and as tall as its content; the window scrolls it and the
-// panels under it, above a strip for the language switch. Elsewhere it keeps its place over the plot. Returns the page's height in the
-// window, or null where it keeps its place.
+// panels under it, above a strip for the language switch. Elsewhere it keeps its place over the
+// plot. Returns the page's height in the window, or null where it keeps its place.
 function reflowEvaluation(upright, scale) {
   const page = $("Panel6");
   const viewport = $("viewport");
