@@ -90,7 +90,9 @@ export function measureLabel(screen, reference, label, placement) {
       const [py0, py1] = covered(v, v, top, scale);
       let want = 0;
       for (let y = py0; y <= py1; ++y) {
-        for (let x = px0; x <= px1; ++x) want = Math.max(want, areaFiltered(reference, x, y, placement));
+        for (let x = px0; x <= px1; ++x) {
+          want = Math.max(want, areaFiltered(reference, x, y, placement));
+        }
       }
       let got = 0;
       for (let y = py0 - 1; y <= py1 + 1; ++y) {
