@@ -21,6 +21,9 @@ const PANEL_WIDTH = CONTROLS.Panel2.width;
 const PANEL2_HEIGHT = CONTROLS.Panel2.height;
 const PANEL3_HEIGHT = CONTROLS.Panel3.height;
 const GAP = LAYOUT.gap;
+// Upright and narrower than this (a phone), the evaluation page leaves the scaled form and is laid
+// out in the window's width, its text at a size to read (see .reflow in the style sheet).
+const NARROW_WIDTH = 600;
 
 const $ = (id) => document.getElementById(id);
 
@@ -132,15 +135,42 @@ function fit() {
   }
   form.style.transform = `scale(${scale})`;
   form.dataset.scale = String(scale);
-  placePanels(upright, scale, ratio);
+  // Shown on fewer device pixels than it has, a picture is filtered down (every line kept,
+  // lighter); from one device pixel per picture pixel on, each pixel is shown as a block, sharp.
+  form.classList.toggle("shrunk", scale * ratio < 1);
+  const pageHeight = reflowEvaluation(upright, scale);
+  placePanels(upright, scale, ratio,
+              pageHeight === null ? 0 : Math.max(0, pageHeight - PLOT_HEIGHT * scale));
+}
+
+// On a phone the evaluation page stands at one CSS pixel per CSS pixel in the window's width,
+// from the window's top, over the plot, and as tall as its content; the window scrolls it and the
+// panels under it, above a strip for the language switch. Elsewhere it keeps its place over the
+// plot. Returns the page's height in the window, or null where it keeps its place.
+function reflowEvaluation(upright, scale) {
+  const page = $("Panel6");
+  const viewport = $("viewport");
+  const reflow = upright && window.innerWidth < NARROW_WIDTH && !page.hidden;
+  const was = viewport.classList.contains("reflow");
+  $("Form1").classList.toggle("reflow", reflow);
+  viewport.classList.toggle("reflow", reflow);
+  if (!reflow) {
+    page.style.width = page.style.transform = "";
+    if (was) viewport.scroll(0, 0);
+    return null;
+  }
+  page.style.transform = `scale(${1 / scale})`;
+  page.style.width = `${viewport.clientWidth}px`;
+  return page.getBoundingClientRect().height;
 }
 
 // Upright, the two panels take the room left under the plot, as they are drawn, only larger:
 // side by side or one over the other, whichever shows them larger, and never smaller than the
 // plot (the form's scale). They stand centred under the plot, on whole device pixels, and clear of
-// the language switch in the window's corner where they can. In the window's shape they keep
-// their places of the design.
-function placePanels(upright, scale, ratio) {
+// the language switch in the window's corner where they can; under an evaluation page laid out
+// in the window's width (see reflowEvaluation) they stand as they would, moved down by `shift`.
+// In the window's shape they keep their places of the design.
+function placePanels(upright, scale, ratio, shift) {
   const panels = [$("Panel2"), $("Panel3")];
   if (!upright) {
     for (const panel of panels) panel.style.left = panel.style.top = panel.style.transform = "";
@@ -174,7 +204,7 @@ function placePanels(upright, scale, ratio) {
   const onDevice = (v) => Math.round(v * ratio) / ratio;
   boxes(best, best.size).forEach((box, i) => {
     panels[i].style.left = `${onDevice(box.left) / scale}px`;
-    panels[i].style.top = `${onDevice(box.top) / scale}px`;
+    panels[i].style.top = `${onDevice(box.top + shift) / scale}px`;
     panels[i].style.transform = `scale(${best.size / scale})`;
   });
 }
@@ -212,7 +242,10 @@ function createWindow(bridge) {
       $(name).hidden = !shown;
       if (name === "Label5") showGrabbable(form, canvas);
     },
-    pageShown: () => showGrabbable(form, canvas),
+    pageShown: () => {
+      showGrabbable(form, canvas);
+      fit();
+    },
     focus: (name) => controlElement(name).focus(),
     focused: () => controlName(document.activeElement),
     announce: (text) => { $("plotDescription").textContent = text; },
@@ -575,6 +608,11 @@ export async function start(core) {
   bindPlot(form, canvas);
   bindTouchBands($("Form1"), (bar, event) => shown.bars[BAR_NAMES.indexOf(bar.id)].press(event));
   window.addEventListener("resize", fit);
+  // The evaluation page laid out in the window's width grows with its rows and texts, and the
+  // panels under it move down with it.
+  new ResizeObserver(() => {
+    if ($("Form1").classList.contains("reflow")) fit();
+  }).observe($("Panel6"));
   $("Button5").focus();
   return { form, bridge, bars: shown.bars };
 }

@@ -73,11 +73,17 @@ for (const screen of screens) {
     // Every control inside the window, the plot, its pages and the panels apart, the language
     // switch over none of them; with each of the three pages open too, which lies over the plot
     // area exactly (3 px over its right and bottom edge, as in the window).
-    const inside = (b) => b.left >= -0.01 && b.top >= -0.01 && b.right <= screen.width + 0.01 &&
-                          b.bottom <= screen.height + 0.01;
     const upright = screen.height > screen.width;
     for (const open of [null, "#Button5", "#Button1", "#Button7"]) {
       if (open) await click(page, open);
+      // On a phone the evaluation page is laid out in the window's width and the window scrolls
+      // it and the panels under it: every control lies within the window's width and the height
+      // the window scrolls through.
+      const reflowed = open === "#Button7" && upright && screen.width < 600;
+      const height = reflowed ? await page.$eval("#viewport", (v) => v.scrollHeight)
+                              : screen.height;
+      const inside = (b) => b.left >= -0.01 && b.top >= -0.01 && b.right <= screen.width + 0.01 &&
+                            b.bottom <= height + 0.01;
       const b = await boxes(page);
       for (const control of b.controls) assert.ok(inside(control), JSON.stringify(control));
       const [panel2, panel3] = b.panels;
@@ -90,6 +96,17 @@ for (const screen of screens) {
       if (upright) {
         assert.ok(panel2.right - panel2.left >= 249 * layout.scale - 1e-9);
         assert.ok(screen.stacked ? panel3.top >= panel2.bottom : panel3.left >= panel2.right);
+      }
+      if (reflowed) {
+        const width = await page.$eval("#viewport", (v) => v.clientWidth);
+        const [shown] = b.pages;
+        assert.deepEqual([shown.left, shown.top, shown.right].map(Math.round), [0, 0, width],
+                         `${shown.id} in the window's width`);
+        assert.ok(shown.bottom > b.plot.bottom, `${shown.id} as tall as its content`);
+        // Nothing scrolls under the language switch.
+        const scrolled = await page.$eval("#viewport", (v) => v.getBoundingClientRect().bottom);
+        assert.ok(b.languages.top >= scrolled, `the language switch at ${b.languages.top}`);
+        continue;
       }
       for (const box of [b.plot, ...b.panels]) assert.ok(!overlap(b.languages, box), box.id);
       for (const shown of b.pages) {
