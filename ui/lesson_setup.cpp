@@ -1,5 +1,6 @@
 #include "ui/lesson_setup.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QUrl>
@@ -167,8 +169,17 @@ QDialog* ShowTeachersDialog(QWidget& parent, const LessonSetup& setup, Language 
   QObject::connect(guide, &QPushButton::clicked, &dialog,
                    [path] { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
   layout->addWidget(buttons);
+  // Once closed, the focus goes back to where it was (the button that opened the dialog).
+  const QPointer<QWidget> opener(QApplication::focusWidget());
+  QObject::connect(&dialog, &QDialog::finished, &parent, [opener] {
+    if (opener) {
+      opener->activateWindow();
+      opener->setFocus(Qt::OtherFocusReason);
+    }
+  });
   dialog.open();
-  close->setFocus();
+  dialog.activateWindow();
+  close->setFocus(Qt::ActiveWindowFocusReason);
   return owned;
 }
 
