@@ -152,7 +152,8 @@ test("the class copy is the page's own file with the block, and holds the answer
   // The teacher's page offers the setting and the download.
   assert.equal(await page.$eval("#teachersSetup", (e) => e.hidden), false);
   assert.equal(await page.evaluate(() => document.activeElement.id), "teachersHoldBack");
-  await page.keyboard.press("Space");
+  await click(page, "#teachersHoldBack");
+  assert.equal(await page.$eval("#teachersHoldBack", (e) => e.checked), true);
   const copy = await downloaded(() => click(page, "#teachersDownload"));
   assert.equal(copy.name, "lichtkurven-klasse.html");
   assert.ok(copy.text === withBlock('{"holdBackAnswers":true}'),
