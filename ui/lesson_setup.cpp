@@ -113,6 +113,7 @@ QDialog* ShowTeachersDialog(QWidget& parent, const LessonSetup& setup, Language 
   dialog.setWindowModality(Qt::WindowModal);
   dialog.setObjectName(QStringLiteral("TeachersDialog"));
   dialog.setWindowTitle(Text(LK_TRANSLATE("lk::Teachers", "Für Lehrkräfte"), language));
+  dialog.setMinimumWidth(480);
   auto* layout = new QVBoxLayout(&dialog);
   const auto paragraph = [&](const QString& text, const char* name) {
     auto* label = new QLabel(text, &dialog);
