@@ -669,7 +669,8 @@ function decodePages() {
 // page then says why).
 export async function start(core) {
   const language = pageLanguage();
-  const lesson = readLesson($(LESSON_ID)?.textContent);
+  const lessonElement = $(LESSON_ID);
+  const lesson = readLesson(lessonElement === null ? undefined : lessonElement.textContent);
   answersShown = !lesson.settings.holdBackAnswers;
   translatePage(language);
   $("failureRestart").addEventListener("click", () => location.reload());
