@@ -22,6 +22,11 @@ QImage DataImage(Language language) {
   return Load(language == Language::English ? ":/pictures/data-en.png" : ":/pictures/data.png");
 }
 
+QImage DataHeldBackImage(Language language) {
+  return Load(language == Language::English ? ":/pictures/data-held-back-en.png"
+                                            : ":/pictures/data-held-back.png");
+}
+
 QIcon ApplicationIcon() {
   return QIcon(QStringLiteral(":/icons/lichtkurven.png"));
 }

@@ -13,6 +13,8 @@ namespace lk {
 QImage ReferenceImage(Language language = Language::German);  // SN 1990N, 750 x 670
 QImage InfoImage(Language language = Language::German);       // the info page, 669 x 596
 QImage DataImage(Language language = Language::German);       // the data page, 716 x 460
+// The data page with the answers held back, without the redshifts from spectra, 716 x 460.
+QImage DataHeldBackImage(Language language = Language::German);
 
 // The program's icon: a 32 x 32 picture in 16 colours.
 QIcon ApplicationIcon();

@@ -62,7 +62,7 @@ add_custom_command(OUTPUT ${changelog}
 list(APPEND generated_docs ${changelog})
 add_custom_target(docs ALL DEPENDS ${generated_docs})
 install(FILES ${changelog} ${packaging}/copyright DESTINATION ${docdir})
-# The teacher's guide, in both languages, beside the package's other documents.
+# The teacher's guide, which the window's "Für Lehrkräfte…" opens from here.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/teachers-guide.de.html
               ${PROJECT_SOURCE_DIR}/docs/teachers-guide.en.html DESTINATION ${docdir})
 

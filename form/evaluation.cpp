@@ -11,15 +11,29 @@
 namespace lk {
 
 EvaluationContent DescribeEvaluation(const Lab& lab, std::string_view decimalSeparator,
-                                     Language language) {
+                                     Language language, bool answersShown) {
   EvaluationContent content;
   for (const LabEstimate& row : lab.Records().Rows()) {
-    content.Rows.push_back({std::string(DesignationOf(row)), ZLightText(row, decimalSeparator),
-                            ZSpectraText(row, decimalSeparator),
-                            DeviationText(row, decimalSeparator)});
+    if (answersShown) {
+      content.Rows.push_back({std::string(DesignationOf(row)), ZLightText(row, decimalSeparator),
+                              ZSpectraText(row, decimalSeparator),
+                              DeviationText(row, decimalSeparator)});
+    } else {
+      content.Rows.push_back({std::string(DesignationOf(row)), ZLightText(row, decimalSeparator),
+                              std::string(HeldBackCell), std::string(HeldBackCell)});
+    }
   }
-  const std::optional<FitResult> fit = lab.Fit();
-  if (const std::optional<std::string> fitText = FitText(fit, decimalSeparator, language)) {
+  const std::optional<FitResult> fit = answersShown ? lab.Fit() : std::nullopt;
+  const std::size_t missing = static_cast<std::size_t>(LabEntryCount) - lab.Records().Count();
+  if (!answersShown && !lab.Records().Empty()) {
+    content.FitLine = FillIn(
+        LabTranslation(LK_TRANSLATE("lk::Lab",
+                                    "Werte aus Spektren, Abweichungen und Ausgleichskurve "
+                                    "erscheinen, sobald alle fünf Supernovae übernommen sind "
+                                    "(noch %1)."),
+                       language),
+        {std::to_string(missing)});
+  } else if (const std::optional<std::string> fitText = FitText(fit, decimalSeparator, language)) {
     content.FitLine = *fitText;
   } else {
     content.FitLine = std::string(LabTranslation(
@@ -46,6 +60,11 @@ EvaluationContent DescribeEvaluation(const Lab& lab, std::string_view decimalSep
   const std::string b = ScaledDecimalText(1003, 3, false, decimalSeparator);
   const std::string stat = ScaledDecimalText(5, 3, false, decimalSeparator);
   const std::string sys = ScaledDecimalText(10, 3, false, decimalSeparator);
+  content.DiagramDescription = DescribeLabDiagram(lab, decimalSeparator, language, answersShown);
+  if (!answersShown) {
+    // The surveys' value answers what the student's own fit is to find.
+    return content;
+  }
   content.SurveyLine = FillIn(
       LabTranslation(
           LK_TRANSLATE("lk::Lab",
@@ -54,7 +73,6 @@ EvaluationContent DescribeEvaluation(const Lab& lab, std::string_view decimalSep
                        "Zeitdilatation um 1 + z, b = 0 keine Zeitdilatation."),
           language),
       {b, stat, sys});
-  content.DiagramDescription = DescribeLabDiagram(lab, decimalSeparator, language);
   return content;
 }
 

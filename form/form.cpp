@@ -123,12 +123,14 @@ bool SettlePolicy::Settle() {
   return true;
 }
 
-FormCore::FormCore(FormView& view, Bitmap reference, std::string decimalSeparator)
+FormCore::FormCore(FormView& view, Bitmap reference, std::string decimalSeparator,
+                   LessonSettings lesson)
     : view_(view),
       reference_(std::move(reference)),
       decimalSeparator_(std::move(decimalSeparator)),
       bars_{Bar{XScrollRange.Start, true}, Bar{YScrollRange.Start, true},
-            Bar{StretchRange.Start, true}} {}
+            Bar{StretchRange.Start, true}},
+      lesson_(lesson) {}
 
 void FormCore::FormCreate() {
   // The positions already stand at the reset positions, so nothing is redrawn before BackBuffer
@@ -449,6 +451,7 @@ KeyAction FormCore::KeyPressed(InputKey key, Modifiers modifiers,
           case FormControl::Button9:
           case FormControl::Button10:
           case FormControl::Button11:
+          case FormControl::Button12:
             target = *focused;
             break;
           default:
@@ -533,6 +536,7 @@ void FormCore::LeavePage() {
 void FormCore::LeavePageNow() {
   if (page_ == FormPage::Info) {
     view_.ReturnFocus(FormControl::Button3, FormControl::Button5);
+    view_.ReturnFocus(FormControl::Button12, FormControl::Button5);
   } else if (page_ == FormPage::Data) {
     view_.ReturnFocus(FormControl::Button4, FormControl::Button1);
   } else if (page_ == FormPage::Evaluation) {
@@ -649,10 +653,12 @@ std::optional<CsvFileError> FormCore::OpenFiles(std::span<const CsvFileInput> fi
 void FormCore::ShowLab(std::string status) {
   // The diagram draws from a copy of the lab, whenever the view asks for it.
   auto lab = std::make_shared<const Lab>(lab_);
-  view_.ShowLab({std::move(status), DescribeEvaluation(lab_, decimalSeparator_, language_),
-                 [lab, separator = decimalSeparator_, language = language_] {
-                   return DrawLabDiagram(*lab, separator, language);
-                 }});
+  const bool shown = AnswersShownNow();
+  view_.ShowLab({std::move(status), DescribeEvaluation(lab_, decimalSeparator_, language_, shown),
+                 [lab, separator = decimalSeparator_, language = language_, shown] {
+                   return DrawLabDiagram(*lab, separator, language, shown);
+                 },
+                 shown});
 }
 
 void FormCore::SettleTimerExpired() {
@@ -685,6 +691,7 @@ bool FormCore::IsTabStop(FormControl control) const {
     case FormControl::Stretch:
       return Enabled(ScrollBarId::Stretch);
     case FormControl::Button3:
+    case FormControl::Button12:
       return page_ == FormPage::Info;
     case FormControl::Button4:
       return page_ == FormPage::Data;

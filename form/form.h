@@ -14,6 +14,7 @@
 #include "form/form_description.h"
 #include "form/lab.h"
 #include "form/lab_csv.h"
+#include "form/lesson.h"
 #include "plot/canvas.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"
@@ -192,10 +193,13 @@ class SettlePolicy {
 // it), the table and texts, and the diagram. The diagram is drawn only when the view calls
 // DrawDiagram (the window draws it when the page first shows it, so that start-up does not wait
 // for it); the drawing is of the lab as it was when the core passed it, and needs no core.
+// AnswersShown says whether the values from spectra are shown (LessonSettings): on the evaluation
+// as the content has it, and on the data page, whose picture and words the edition picks by it.
 struct LabView {
   std::string Status;
   EvaluationContent Content;
   std::function<Bitmap()> DrawDiagram;
+  bool AnswersShown = true;
 };
 
 // What the form core asks of its edition: show what the state became. The core passes what a view
@@ -253,7 +257,9 @@ class FormView {
 // supernova once for each bar that was away from its reset position.
 class FormCore {
  public:
-  FormCore(FormView& view, Bitmap reference, std::string decimalSeparator);
+  // The lesson's settings hold for the whole run.
+  FormCore(FormView& view, Bitmap reference, std::string decimalSeparator,
+           LessonSettings lesson = {});
   FormCore(const FormCore&) = delete;
   FormCore& operator=(const FormCore&) = delete;
 
@@ -314,6 +320,9 @@ class FormCore {
   // "Öffnen…": the files' rows join the evaluation, all or nothing; the first bad file and why.
   std::optional<CsvFileError> OpenFiles(std::span<const CsvFileInput> files);
   const Lab& LabState() const { return lab_; }
+  const LessonSettings& Lesson() const { return lesson_; }
+  // Whether the data page and the evaluation show the values from spectra now (see AnswersShown).
+  bool AnswersShownNow() const { return AnswersShown(lesson_, lab_.Records()); }
   // The file that Save writes, in the language and decimal convention of the window.
   std::string LabFileBytes() const;
 
@@ -459,6 +468,7 @@ class FormCore {
   FormPage page_ = FormPage::None;
   std::int64_t redraws_ = 0;
   SettlePolicy announcer_;
+  LessonSettings lesson_;
   Lab lab_;
   Language language_ = Language::German;
   // The estimate recorded last, whose status line a change of language tells again.

@@ -173,6 +173,10 @@ constexpr std::array Controls{
     ButtonSpec("Button3", "infoBack", "Panel4", ControlRect{320, 640, 121, 25},
                TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "zurück")}, 0, FormControl::Button3,
                FormPage::Info),
+    // How a teacher sets up a lesson: left of "zurück", after it in the tab order.
+    ButtonSpec("Button12", "forTeachers", "Panel4", ControlRect{32, 640, 145, 25},
+               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Für Lehrkräfte…")}, 1,
+               FormControl::Button12, FormPage::Info),
     [] {
       ControlSpec described =
           LabelSpec("Label6", "credit", "Panel4", ControlRect{600, 656, 148, 16}, F::WhiteText,

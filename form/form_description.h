@@ -44,13 +44,15 @@ enum class FormControl {
   Button9,   // "Speichern…" on the evaluation page
   Button10,  // "Öffnen…" on the evaluation page
   Button11,  // "Drucken…" on the evaluation page
+  Button12,  // "Für Lehrkräfte…" on the info page
 };
-inline constexpr std::size_t FormControlCount = 16;
+inline constexpr std::size_t FormControlCount = 17;
 inline constexpr std::array<FormControl, FormControlCount> TabOrder{
-    FormControl::XScrollBar, FormControl::YScrollBar, FormControl::Stretch,  FormControl::Edit1,
-    FormControl::Choice,     FormControl::Button6,    FormControl::Button2,  FormControl::Button5,
-    FormControl::Button1,    FormControl::Button7,    FormControl::Button3,  FormControl::Button4,
-    FormControl::Button8,    FormControl::Button9,    FormControl::Button10, FormControl::Button11};
+    FormControl::XScrollBar, FormControl::YScrollBar, FormControl::Stretch, FormControl::Edit1,
+    FormControl::Choice,     FormControl::Button6,    FormControl::Button2, FormControl::Button5,
+    FormControl::Button1,    FormControl::Button7,    FormControl::Button3, FormControl::Button12,
+    FormControl::Button4,    FormControl::Button8,    FormControl::Button9, FormControl::Button10,
+    FormControl::Button11};
 
 // What a control of the window is.
 enum class ControlKind {

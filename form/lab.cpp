@@ -350,10 +350,26 @@ std::optional<FitResult> Lab::Fit() const {
 }
 
 DiagramScene LabDiagramScene(const Lab& lab, const DiagramTexts& texts,
-                             std::string_view decimalSeparator) {
+                             std::string_view decimalSeparator, bool answersShown) {
   DiagramScene scene;
   scene.Texts = texts;
   scene.DecimalSeparator = std::string(decimalSeparator);
+  if (!answersShown) {
+    const auto& order = DataPageOrder();
+    static const std::array<std::string_view, LabEntryCount> names = [&order] {
+      std::array<std::string_view, LabEntryCount> designations{};
+      for (std::size_t i = 0; i < designations.size(); ++i) {
+        designations[i] = DesignationOf(LabEstimate{order[i], 0, 0, 0});
+      }
+      return designations;
+    }();
+    scene.Columns = names;
+    for (const LabEstimate& e : lab.Records().Rows()) {
+      const auto column = std::find(order.begin(), order.end(), e.Index) - order.begin();
+      scene.Points.push_back({static_cast<double>(column), 1.0 + ZLight(e), {}, true});
+    }
+    return scene;
+  }
   std::array<bool, LabEntryCount> labelled{};
   const auto add = [&](const LabEstimate& e, bool recorded) {
     bool& done = labelled[static_cast<std::size_t>(e.Index)];
@@ -398,6 +414,8 @@ struct DiagramPhrases {
   std::string_view RangeTo;
   std::string_view FitWith;
   std::string_view Over;
+  std::string_view HeldBackIntro;
+  std::string_view LightOnly;  // "1 + z aus der Lichtkurve" after the designation
 };
 
 DiagramPhrases PhrasesIn(Language language) {
@@ -423,6 +441,11 @@ DiagramPhrases PhrasesIn(Language language) {
       text(LK_TRANSLATE("lk::LabDiagram", " bis ")),
       text(LK_TRANSLATE("lk::LabDiagram", "Ausgleichskurve (1 + z)^b mit ")),
       text(LK_TRANSLATE("lk::LabDiagram", " über ")),
+      text(LK_TRANSLATE("lk::LabDiagram",
+                        "Auswertung: der Streckfaktor 1 + z aus der Lichtkurve für jede "
+                        "übernommene Supernova. Die Werte aus Spektren und die Ausgleichskurve "
+                        "erscheinen, sobald alle fünf Supernovae übernommen sind. ")),
+      text(LK_TRANSLATE("lk::LabDiagram", ": 1 + z aus der Lichtkurve ")),
   };
 }
 
@@ -445,10 +468,24 @@ std::string OnePlusLight(std::int32_t stretch, std::string_view separator) {
 
 }  // namespace
 
-std::string DescribeLabDiagram(const Lab& lab, std::string_view decimalSeparator,
-                               Language language) {
+std::string DescribeLabDiagram(const Lab& lab, std::string_view decimalSeparator, Language language,
+                               bool answersShown) {
   const DiagramPhrases w = PhrasesIn(language);
   const std::string_view sep = decimalSeparator;
+  if (!answersShown) {
+    std::string text(w.HeldBackIntro);
+    const std::vector<LabEstimate> own = lab.Records().Rows();
+    if (own.empty()) {
+      return text + std::string(w.NothingYet);
+    }
+    text += w.OwnValues;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+      text += i == 0 ? "" : "; ";
+      text += std::string(DesignationOf(own[i])) + std::string(w.LightOnly) +
+              OnePlusLight(own[i].Stretch, sep);
+    }
+    return text + ".";
+  }
   std::string text(w.Intro);
   if (lab.PointCount() == 0) {
     return text + std::string(w.NothingYet);

@@ -6,7 +6,20 @@
 
 namespace lk {
 
-Bitmap DrawLabDiagram(const Lab& lab, std::string_view decimalSeparator, Language language) {
+Bitmap DrawLabDiagram(const Lab& lab, std::string_view decimalSeparator, Language language,
+                      bool answersShown) {
+  if (!answersShown) {
+    const DiagramTexts texts{
+        LabTranslation(LK_TRANSLATE("lk::Lab", "Supernovae"), language),
+        LabTranslation(LK_TRANSLATE("lk::Lab", "1 + z aus der Lichtkurve"), language),
+        {},
+        LabTranslation(LK_TRANSLATE("lk::Lab", "b = 0: keine Zeitdilatation"), language),
+        {},
+        {},
+        {},
+    };
+    return DrawEvaluationDiagram(LabDiagramScene(lab, texts, decimalSeparator, false));
+  }
   // The diagram's font has printable ASCII only: these texts keep to it in both languages.
   const DiagramTexts texts{
       LabTranslation(LK_TRANSLATE("lk::Lab", "1 + z aus Spektren"), language),

@@ -8,7 +8,9 @@
 
 namespace lk {
 
-// The diagram of the lab with its texts in the language: the picture the page shows, 1:1.
-Bitmap DrawLabDiagram(const Lab& lab, std::string_view decimalSeparator, Language language);
+// The diagram of the lab with its texts in the language: the picture the page shows, 1:1. With
+// the answers held back, the own records over the supernovae (LabDiagramScene).
+Bitmap DrawLabDiagram(const Lab& lab, std::string_view decimalSeparator, Language language,
+                      bool answersShown = true);
 
 }  // namespace lk

@@ -8,7 +8,8 @@
 
 namespace lk {
 
-PagePictureDescription DescribePagePicture(PagePicture picture, Language language) {
+PagePictureDescription DescribePagePicture(PagePicture picture, Language language,
+                                           bool answersShown) {
   const PagePicturePatterns patterns = PagePicturePatternsIn(language);
   std::string text;
   if (picture == PagePicture::Info) {
@@ -23,9 +24,17 @@ PagePictureDescription DescribePagePicture(PagePicture picture, Language languag
   text = FillIn(patterns.DataTable, {words.Supernova, words.Sources[0], words.Sources[1],
                                      words.Redshift[0], words.Redshift[1]});
   for (const SpectraRedshift& row : DataPageRedshifts) {
+    if (!answersShown) {
+      text.append("\n").append(
+          FillIn(patterns.DataRowHeldBack, {row.Designation, LightCurveSourceOf(row.Designation)}));
+      continue;
+    }
     const std::string z = row.Text(words.DecimalSeparator);
     text.append("\n").append(
         FillIn(patterns.DataRow, {row.Designation, LightCurveSourceOf(row.Designation), z}));
+  }
+  if (!answersShown) {
+    text.append("\n").append(patterns.DataHeldBackNote);
   }
   text.append("\n").append(ReadingText(words.Notes[0]));
   text.append(" ").append(ReadingText(words.Notes[1]));

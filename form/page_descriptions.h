@@ -6,7 +6,10 @@
 namespace lk {
 
 // What a page's picture is called and what it shows, for screen readers: the words of the
-// picture, and on the data page the rows of its table with the redshifts of the model.
-PagePictureDescription DescribePagePicture(PagePicture picture, Language language);
+// picture, and on the data page the rows of its table with the redshifts of the model; with the
+// answers held back (answersShown false) the rows without their redshifts and a note where they
+// come.
+PagePictureDescription DescribePagePicture(PagePicture picture, Language language,
+                                           bool answersShown = true);
 
 }  // namespace lk

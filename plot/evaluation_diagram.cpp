@@ -138,11 +138,19 @@ std::int32_t TickY(std::int32_t tenths) {
 }
 
 void DrawAxesAndGrid(Canvas& canvas, Bitmap& bitmap, const DiagramScene& scene) {
-  // Grid lines at the labelled values.
+  const bool columns = !scene.Columns.empty();
+  const auto count = static_cast<std::int32_t>(scene.Columns.size());
+  // Grid lines at the labelled values (or at the named columns).
   canvas.PenColor = DiagramGridColor;
   for (std::int32_t t = 10; t <= HighestTenths; t += 5) {
-    Segment(canvas, bitmap, TickX(t), DiagramPlotTop, TickX(t), DiagramPlotBottom - 1);
+    if (!columns) {
+      Segment(canvas, bitmap, TickX(t), DiagramPlotTop, TickX(t), DiagramPlotBottom - 1);
+    }
     Segment(canvas, bitmap, DiagramPlotLeft + 1, TickY(t), DiagramPlotRight, TickY(t));
+  }
+  for (std::int32_t c = 0; c < count; ++c) {
+    const std::int32_t x = DiagramColumnX(c, count);
+    Segment(canvas, bitmap, x, DiagramPlotTop, x, DiagramPlotBottom - 1);
   }
   // The axes, with a tick at every tenth and a longer one at the labelled values.
   canvas.PenColor = DiagramAxisColor;
@@ -151,14 +159,26 @@ void DrawAxesAndGrid(Canvas& canvas, Bitmap& bitmap, const DiagramScene& scene) 
   for (std::int32_t t = LowestTenths; t <= HighestTenths; ++t) {
     const bool major = t % 5 == 0;
     const std::int32_t length = major ? 5 : 3;
-    Segment(canvas, bitmap, TickX(t), DiagramPlotBottom + 1, TickX(t), DiagramPlotBottom + length);
+    if (!columns) {
+      Segment(canvas, bitmap, TickX(t), DiagramPlotBottom + 1, TickX(t),
+              DiagramPlotBottom + length);
+    }
     Segment(canvas, bitmap, DiagramPlotLeft - length, TickY(t), DiagramPlotLeft - 1, TickY(t));
     if (major) {
       const std::string text = ScaledDecimalText(t, 1, false, scene.DecimalSeparator);
       const std::int32_t width = Canvas::TextWidth(text);
-      DrawText(bitmap, TickX(t) - width / 2, DiagramPlotBottom + 7, text, DiagramTextColor);
+      if (!columns) {
+        DrawText(bitmap, TickX(t) - width / 2, DiagramPlotBottom + 7, text, DiagramTextColor);
+      }
       DrawText(bitmap, DiagramPlotLeft - 8 - width, TickY(t) - 7, text, DiagramTextColor);
     }
+  }
+  for (std::int32_t c = 0; c < count; ++c) {
+    const std::int32_t x = DiagramColumnX(c, count);
+    const std::string_view name = scene.Columns[static_cast<std::size_t>(c)];
+    Segment(canvas, bitmap, x, DiagramPlotBottom + 1, x, DiagramPlotBottom + 5);
+    DrawText(bitmap, x - Canvas::TextWidth(name) / 2, DiagramPlotBottom + 7, name,
+             DiagramTextColor);
   }
   DrawText(bitmap, DiagramPlotLeft - 50, DiagramPlotTop - 28, scene.Texts.VerticalTitle,
            DiagramTextColor);
@@ -166,9 +186,12 @@ void DrawAxesAndGrid(Canvas& canvas, Bitmap& bitmap, const DiagramScene& scene) 
            DiagramPlotBottom + 24, scene.Texts.HorizontalTitle, DiagramTextColor);
 }
 
-void DrawReferenceLines(Canvas& canvas, Bitmap& bitmap) {
+void DrawReferenceLines(Canvas& canvas, Bitmap& bitmap, bool columns) {
   // b = 0: y = 1 across the whole width.
   DashedRow(bitmap, DiagramPlotLeft + 1, DiagramPlotRight, TickY(10), DiagramNoDilationColor);
+  if (columns) {
+    return;
+  }
   // b = 1: y = x from corner to corner.
   canvas.PenColor = DiagramDilationColor;
   Segment(canvas, bitmap, DiagramPlotLeft, DiagramPlotBottom, DiagramPlotRight, DiagramPlotTop);
@@ -282,11 +305,18 @@ PixelPoint DiagramPixel(double x, double y) {
   return {RoundPixel(UnroundedX(x)), RoundPixel(UnroundedY(y))};
 }
 
+std::int32_t DiagramColumnX(std::int32_t column, std::int32_t count) {
+  const std::int32_t width = DiagramPlotRight - DiagramPlotLeft;
+  return DiagramPlotLeft + (width * (2 * column + 1)) / (2 * std::max(count, 1));
+}
+
 Bitmap DrawEvaluationDiagram(const DiagramScene& scene) {
   Bitmap bitmap(DiagramWidth, DiagramHeight, DiagramBackground);
   Canvas canvas(bitmap);
+  const bool columns = !scene.Columns.empty();
+  const auto columnCount = static_cast<std::int32_t>(scene.Columns.size());
   DrawAxesAndGrid(canvas, bitmap, scene);
-  DrawReferenceLines(canvas, bitmap);
+  DrawReferenceLines(canvas, bitmap, columns);
   const bool fit = scene.FitExponent.has_value() && std::isfinite(*scene.FitExponent);
   if (fit) {
     DrawFit(canvas, bitmap, *scene.FitExponent);
@@ -300,7 +330,13 @@ Bitmap DrawEvaluationDiagram(const DiagramScene& scene) {
   std::vector<Placed> placed;
   placed.reserve(scene.Points.size());
   for (const DiagramPoint& point : scene.Points) {
-    const PixelPoint pixel = DiagramPixel(point.X, point.Y);
+    PixelPoint pixel = DiagramPixel(point.X, point.Y);
+    if (columns) {
+      // The column's number, as a whole number inside the columns.
+      const bool named = std::isfinite(point.X) && point.X >= 0 && point.X < columnCount &&
+                         point.X == std::floor(point.X);
+      pixel.X = named ? DiagramColumnX(static_cast<std::int32_t>(point.X), columnCount) : -1;
+    }
     if (std::isfinite(point.X) && std::isfinite(point.Y) && InsidePlot(pixel.X, pixel.Y)) {
       placed.push_back({pixel, &point});
     }
@@ -377,7 +413,7 @@ Bitmap DrawEvaluationDiagram(const DiagramScene& scene) {
       legend.push_back({text, kind});
     }
   };
-  add(true, scene.Texts.DilationLegend, LegendRow::Sample::Line);
+  add(!columns, scene.Texts.DilationLegend, LegendRow::Sample::Line);
   add(true, scene.Texts.NoDilationLegend, LegendRow::Sample::Dashed);
   add(fit, scene.Texts.FitLegend, LegendRow::Sample::Fit);
   add(anyRecorded && anyFromFile, scene.Texts.RecordedLegend, LegendRow::Sample::Disc);

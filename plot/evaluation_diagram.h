@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,10 +69,18 @@ struct DiagramScene {
   std::optional<double> FitExponent;  // b of the fit, if there is one
   DiagramTexts Texts;
   std::string DecimalSeparator = ",";
+  // When not empty, the horizontal axis names these columns instead of values of 1 + z: a point's
+  // X is the number of its column from 0, the columns stand evenly spread over the axis with their
+  // names under it, and the line of time dilation (y = x) is left out, as it means nothing there.
+  // The names must outlive the scene.
+  std::span<const std::string_view> Columns;
 };
 
 // The pixel of a value pair, unclipped (the axes' range maps onto the area above).
 PixelPoint DiagramPixel(double x, double y);
+// The column of a diagram with `count` named columns: the pixel column of the one with the given
+// number from 0.
+std::int32_t DiagramColumnX(std::int32_t column, std::int32_t count);
 
 // The diagram as a bitmap of DiagramWidth x DiagramHeight.
 Bitmap DrawEvaluationDiagram(const DiagramScene& scene);

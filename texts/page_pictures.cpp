@@ -56,6 +56,11 @@ constexpr std::string_view DataTable =
                  "Tabelle mit den Spalten %1, %2 (%3) und %4 %5, nach steigender "
                  "Rotverschiebung geordnet.");
 constexpr std::string_view DataRow = LK_TRANSLATE("lk::PagePictures", "%1: %2; z = %3.");
+constexpr std::string_view DataRowHeldBack = LK_TRANSLATE("lk::PagePictures", "%1: %2.");
+constexpr std::string_view DataHeldBackNote =
+    LK_TRANSLATE("lk::PagePictures",
+                 "Die Rotverschiebungen aus Spektren zeigt die Auswertung, sobald alle fünf "
+                 "Supernovae übernommen sind.");
 
 std::string_view Translated(std::string_view german, Language language) {
   return Translate(Context, german, language);
@@ -77,8 +82,9 @@ DataPageWords DataPageWordsIn(Language language) {
 }
 
 PagePicturePatterns PagePicturePatternsIn(Language language) {
-  return {Translated(InfoName, language), Translated(DataName, language),
-          Translated(DataTable, language), Translated(DataRow, language)};
+  return {Translated(InfoName, language),        Translated(DataName, language),
+          Translated(DataTable, language),       Translated(DataRow, language),
+          Translated(DataRowHeldBack, language), Translated(DataHeldBackNote, language)};
 }
 
 std::string TypesetText(std::string_view marked) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -43,6 +45,36 @@ struct DataPageWords {
 };
 DataPageWords DataPageWordsIn(Language language);
 
+// The table of the data page's picture, in its pixels: the frame's rules, the rules between the
+// columns and those under the header and between the rows (each one pixel wide).
+inline constexpr std::int32_t DataTableFrameLeft = 21;
+inline constexpr std::int32_t DataTableFrameRight = 696;
+inline constexpr std::int32_t DataTableFrameTop = 31;
+inline constexpr std::int32_t DataTableFrameBottom = 334;
+inline constexpr std::array<std::int32_t, 2> DataTableColumnRules = {162, 552};
+inline constexpr std::array<std::int32_t, 6> DataTableRowRules = {121, 157, 192, 228, 263, 298};
+
+// A rectangle of a picture's pixels: Left and Top are its first column and row, Right and Bottom
+// the first ones past it.
+struct PictureCell {
+  std::int32_t Left;
+  std::int32_t Top;
+  std::int32_t Right;
+  std::int32_t Bottom;
+};
+// The inside of the cell of each row's redshift from spectra (between the rules). With the
+// answers held back the data page shows its picture with these cells white, and nothing else
+// changed.
+constexpr std::array<PictureCell, DataTableRowRules.size()> DataPageRedshiftCells() {
+  std::array<PictureCell, DataTableRowRules.size()> cells{};
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const std::int32_t below =
+        i + 1 < DataTableRowRules.size() ? DataTableRowRules[i + 1] : DataTableFrameBottom;
+    cells[i] = {DataTableColumnRules[1] + 1, DataTableRowRules[i] + 1, DataTableFrameRight, below};
+  }
+  return cells;
+}
+
 // The marked words for the typesetter: a soft hyphen (U+00AD) for a bar, a no-break space (U+00A0)
 // for a tilde; line breaks stay.
 std::string TypesetText(std::string_view marked);
@@ -53,11 +85,15 @@ std::string ReadingText(std::string_view marked);
 // What the pictures are called for screen readers and the patterns of what they are told about
 // the data page: its table (%1 to %5 the lines of the header) and one row of it (%1 the supernova,
 // %2 the source of its light curve, %3 its redshift).
+// With the answers held back, a row without its redshift (%1 the supernova, %2 the source) and
+// the note that says where the redshifts come.
 struct PagePicturePatterns {
   std::string_view InfoName;
   std::string_view DataName;
   std::string_view DataTable;
   std::string_view DataRow;
+  std::string_view DataRowHeldBack;
+  std::string_view DataHeldBackNote;
 };
 PagePicturePatterns PagePicturePatternsIn(Language language);
 

@@ -31,6 +31,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "assets/pictures.h"
@@ -345,7 +346,7 @@ QWidget* MakeControl(QWidget* parent, const ControlSpec& described) {
 
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1(LessonSetup lesson) : lesson_(std::move(lesson)) {
   Form1 = this;
   CreateControls();
   BindHandlers();
@@ -427,12 +428,13 @@ void TForm1::CreateControls() {
   Label9 = Find<QLabel>("Label9");
   Label10 = Find<QLabel>("Label10");
   Button8 = Find<QPushButton>("Button8");
+  Button12 = Find<QPushButton>("Button12");
   ClientScroller = PutIntoScrollArea(*this, *ClientArea);
 
   // The state behind the controls, with what the redraw reads besides them.
   view_ = std::make_unique<WindowFormView>(*this);
-  core_ =
-      std::make_unique<FormCore>(*view_, ToBitmap(Image1->Picture()), CurrentDecimalSeparator());
+  core_ = std::make_unique<FormCore>(*view_, ToBitmap(Image1->Picture()), CurrentDecimalSeparator(),
+                                     lesson_.Settings);
   core_->SetLanguage(ProgramLanguage());
   // The evaluation page shows what there is from the start: the hint to record first.
   core_->ShowEvaluation();
@@ -497,6 +499,7 @@ void TForm1::BindHandlers() {
   bind(Button9, &QPushButton::clicked, &TForm1::Button9Click);
   bind(Button10, &QPushButton::clicked, &TForm1::Button10Click);
   bind(Button11, &QPushButton::clicked, &TForm1::Button11Click);
+  bind(Button12, &QPushButton::clicked, &TForm1::Button12Click);
 }
 
 void EnableShiftControls(bool E) {
@@ -646,7 +649,12 @@ void TForm1::Button11Click(QObject* /*Sender*/) {
   if (!Dialogs().SetUpPrinter(this, printer)) {
     return;
   }
-  PaintEvaluationPage(printer, Core().LabState(), Core().DecimalSeparator(), Core().TextLanguage());
+  PaintEvaluationPage(printer, Core().LabState(), Core().DecimalSeparator(), Core().TextLanguage(),
+                      Core().AnswersShownNow());
+}
+
+void TForm1::Button12Click(QObject* /*Sender*/) {
+  ShowTeachersDialog(*this, lesson_, Core().TextLanguage());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@
 
 #include "form/form.h"
 #include "form/form_description.h"
+#include "ui/lesson_setup.h"
 
 class QEvent;
 class QFrame;
@@ -39,7 +40,8 @@ class TForm1 : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(lk::TForm1)
 
  public:
-  TForm1();
+  // The lesson's settings of this run (see ReadLessonSetup); none by default.
+  explicit TForm1(LessonSetup lesson = {});
   ~TForm1() override;
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
@@ -90,6 +92,8 @@ class TForm1 : public QWidget {
   QLabel* Label9 = nullptr;
   QLabel* Label10 = nullptr;
   QPushButton* Button8 = nullptr;
+  // "Für Lehrkräfte…" on the info page.
+  QPushButton* Button12 = nullptr;
 
   // The surface that carries the panels, and the scroll area around it that shows scroll bars
   // only where the window's client area is smaller than the form.
@@ -123,6 +127,7 @@ class TForm1 : public QWidget {
   void Button9Click(QObject* Sender);
   void Button10Click(QObject* Sender);
   void Button11Click(QObject* Sender);
+  void Button12Click(QObject* Sender);
 
   // The window's default button: Enter clicks it unless the focus is on another push button.
   QPushButton* DefaultButton() const;
@@ -137,6 +142,7 @@ class TForm1 : public QWidget {
 
   // The window's state and transitions, which the handlers forward to.
   FormCore& Core() { return *core_; }
+  const LessonSetup& Lesson() const { return lesson_; }
   const FormCore& Core() const { return *core_; }
   const WindowFormView& View() const { return *view_; }
   // The regional settings changed: the core takes the new decimal separator, and the evaluation
@@ -159,6 +165,7 @@ class TForm1 : public QWidget {
   void BindHandlers();
 
   bool activated_ = false;
+  LessonSetup lesson_;
   // Every control of the description by its name.
   std::map<std::string_view, QWidget*, std::less<>> controls_;
   std::unique_ptr<WindowFormView> view_;

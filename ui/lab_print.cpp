@@ -43,7 +43,7 @@ constexpr double CellPadding = 4;
 }  // namespace
 
 bool PaintEvaluationPage(QPagedPaintDevice& device, const Lab& lab,
-                         std::string_view decimalSeparator, Language language) {
+                         std::string_view decimalSeparator, Language language, bool answersShown) {
   QPainter painter;
   if (!painter.begin(&device)) {
     return false;
@@ -54,7 +54,8 @@ bool PaintEvaluationPage(QPagedPaintDevice& device, const Lab& lab,
   const double width = device.width() / xScale;
   painter.setPen(QPen(Qt::black, 0.5));
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const EvaluationContent content = DescribeEvaluation(lab, decimalSeparator, language);
+  const EvaluationContent content =
+      DescribeEvaluation(lab, decimalSeparator, language, answersShown);
 
   double y = 0;
   painter.setFont(PageFont(16, true));
@@ -63,7 +64,7 @@ bool PaintEvaluationPage(QPagedPaintDevice& device, const Lab& lab,
   y += TitleHeight + Gap;
 
   // The diagram, each pixel a block of whole device pixels before the page scales it.
-  const Bitmap diagram = DrawLabDiagram(lab, decimalSeparator, language);
+  const Bitmap diagram = DrawLabDiagram(lab, decimalSeparator, language, answersShown);
   const QImage enlarged = ImageView(diagram).scaled(DiagramWidth * DiagramEnlargement,
                                                     DiagramHeight * DiagramEnlargement,
                                                     Qt::IgnoreAspectRatio, Qt::FastTransformation);

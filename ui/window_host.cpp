@@ -22,9 +22,11 @@
 #include <optional>
 
 #include "assets/pictures.h"
+#include "assets/translations.h"
 #include "form/evaluation.h"
 #include "form/form_description.h"
 #include "form/lab_texts.h"
+#include "form/page_descriptions.h"
 #include "texts/translate.h"
 #include "ui/TForm1.h"
 #include "ui/accessibility.h"
@@ -171,6 +173,16 @@ void WindowFormView::ShowLab(const LabView& lab) {
   form_.Label10->setText(FromUtf8(content.SurveyLine));
   QAccessibleEvent described(form_.Image4, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&described);
+
+  // The data page with or without the redshifts from spectra, as the lesson has them now.
+  const bool shown = lab.AnswersShown;
+  form_.Image3->SetPictureSource([shown] {
+    return shown ? DataImage(ProgramLanguage()) : DataHeldBackImage(ProgramLanguage());
+  });
+  const PagePictureDescription data =
+      DescribePagePicture(PagePicture::Data, ProgramLanguage(), shown);
+  form_.Image3->setAccessibleName(FromUtf8(data.Name));
+  form_.Image3->setAccessibleDescription(FromUtf8(data.Text));
 
   // The status line of the last record, for the eye and, as its name changes, for the ear.
   if (!status.empty()) {

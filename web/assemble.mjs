@@ -6,6 +6,7 @@
 // tests and benchmarks their window.lichtkurven (with the core built for it).
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync, renameSync } from "node:fs";
+import { deflateRawSync, inflateRawSync } from "node:zlib";
 import { join } from "node:path";
 import { bundle } from "./bundle.mjs";
 import { describeForm, fillPanels, formModule, formStyle, pngSize } from "./form_page.mjs";
@@ -75,6 +76,14 @@ modules.set("lichtkurven:assets", [
   "});",
 ].join("\n"));
 modules.set("lichtkurven:form", formModule(form));
+// The teacher's guide in both languages, as the documents the lead writes in docs/; the page
+// opens it from inside itself, offline and from file:// alike.
+const guides = { de: read("docs/teachers-guide.de.html"), en: read("docs/teachers-guide.en.html") };
+modules.set("lichtkurven:guides", [
+  "// The teacher's guide, German and English (docs/teachers-guide.*.html).",
+  `export const de = ${scriptJson(guides.de)};`,
+  `export const en = ${scriptJson(guides.en)};`,
+].join("\n"));
 // Of the catalogue, the part the captions take.
 const captionCatalogue = Object.fromEntries(texts.form.controls.filter((c) => c.german !== "")
   .map((c) => catalogueKey(c.context, c.german)).map((key) => [key, texts.catalogue[key]]));
@@ -125,12 +134,65 @@ const filled = fill(fillPanels(read("web/page.html"), form, german, picture), { 
 // The policy allows exactly the page's own scripts and styles, by the hashes of their texts.
 // The elements are the template's own and the texts hold no end tag (checked above), so each
 // runs from its start tag to the first end tag.
-const hashes = (pattern) => [...filled.matchAll(pattern)].map((m) =>
+const hashes = (pattern, text = filled) => [...text.matchAll(pattern)].map((m) =>
   `'sha256-${createHash("sha256").update(m[1], "utf8").digest("base64")}'`).join(" ");
 if (/<\/style/i.test(values.STYLE)) throw new Error("the style contains </style");
-const page = filled
+// The guide opens as a document of its own that keeps this page's policy: its style elements are
+// allowed by their hashes too (it has no scripts).
+const guideStyles = Object.values(guides)
+  .map((guide) => hashes(/<style\b[^>]*>([\s\S]*?)<\/style>/g, guide)).filter(Boolean).join(" ");
+const built = filled
   .replace("@CSP_SCRIPTS@", () => hashes(/<script\b[^>]*>([\s\S]*?)<\/script>/g))
-  .replace("@CSP_STYLES@", () => hashes(/<style\b[^>]*>([\s\S]*?)<\/style>/g));
+  .replace("@CSP_STYLES@", () => [hashes(/<style\b[^>]*>([\s\S]*?)<\/style>/g), guideStyles]
+    .filter(Boolean).join(" "));
+const page = withOwnSource(built);
+
+// The page carries the text it was built as, so that "Für Lehrkräfte…" can save a class copy of
+// it: the same file with a block of settings. What the page can read back from itself as it was
+// built (the text of its style and of its scripts, and its pictures' addresses, which it reads
+// before it changes them) stands in that text as a marker, so nothing is held twice; the block of
+// the source itself too. The page puts the parts in place of the markers in one pass (page.js
+// ownSource); this checks that doing so gives this very file.
+function withOwnSource(text) {
+  if (text.includes("\r")) throw new Error("the page contains a carriage return");
+  const holder = '<script type="application/json" id="lichtkurven-source">@@LK_SOURCE@@</script>\n';
+  const end = text.lastIndexOf("</body>");
+  const whole = text.slice(0, end) + holder + text.slice(end);
+  const regions = [];
+  const region = (name, pattern) => {
+    const match = pattern.exec(whole);
+    if (!match) throw new Error(`no ${name} in the page`);
+    const start = match.index + match[0].indexOf(match[1]);
+    regions.push({ name, start, end: start + match[1].length, text: match[1] });
+  };
+  region("STYLE", /<style>([\s\S]*?)<\/style>/);
+  region("APP", /<script type="module">([\s\S]*?)<\/script>/);
+  region("SOURCE", /<script type="application\/json" id="lichtkurven-source">(@@LK_SOURCE@@)<\/script>/);
+  region("INFO", /<div id="Image2" class="picture"><img src="([^"]*)"/);
+  region("DATA", /<div id="Image3" class="picture"><img src="([^"]*)"/);
+  regions.sort((a, b) => a.start - b.start);
+  let template = "";
+  let at = 0;
+  for (const r of regions) {
+    template += whole.slice(at, r.start) + `@@LK_${r.name}@@`;
+    at = r.end;
+  }
+  template += whole.slice(at);
+  if ((template.match(/@@LK_[A-Z]+@@/g) || []).length !== regions.length) {
+    throw new Error("the page's markup contains a marker of its source");
+  }
+  // Compressed (raw deflate) and in base64, as a JSON string: the markup shrinks to a third.
+  const source = JSON.stringify(deflateRawSync(Buffer.from(template, "utf8"), { level: 9 })
+    .toString("base64"));
+  const page = whole.replace("@@LK_SOURCE@@", () => source);
+  // As the page rebuilds itself from what it reads back.
+  const parts = Object.fromEntries(regions.map((r) => [r.name, r.text]));
+  parts.SOURCE = source;
+  const rebuilt = inflateRawSync(Buffer.from(JSON.parse(source), "base64")).toString("utf8")
+    .replace(/@@LK_([A-Z]+)@@/g, (m, name) => parts[name]);
+  if (rebuilt !== page) throw new Error("the page's source does not give the page");
+  return page;
+}
 
 const limit = 500 * 1024;
 const size = Buffer.byteLength(page, "utf8");

@@ -67,12 +67,12 @@ class Bridge {
 
   // ---- The calls into the core ------------------------------------------------------------------
 
-  // The window's creation with the reference picture (RGBA bytes, rows from the top) and the
-  // language of the core's texts.
-  start(rgba, width, height, english) {
+  // The window's creation with the reference picture (RGBA bytes, rows from the top), the
+  // language of the core's texts and the lesson's settings ({ holdBackAnswers }).
+  start(rgba, width, height, english, lesson = {}) {
     this.call("lk_start", (core) => {
       this.passIn(core, rgba);
-      if (core._lk_start(width, height, english ? 1 : 0) !== 0) {
+      if (core._lk_start(width, height, english ? 1 : 0, lesson.holdBackAnswers ? 1 : 0) !== 0) {
         this.fail("lk_start", "argument");
       }
     });
@@ -272,11 +272,13 @@ export async function startCore(core, host) {
       announcePlot: () => host.view.announcePlot(),
       close: () => host.view.close(),
       enableControl: (control, enabled) => host.view.enableControl(control, enabled),
-      // The evaluation's texts as the core wrote them and a copy of its diagram.
-      showLab: (status, content, pointer, width, height) => host.view.showLab(
+      // The evaluation's texts as the core wrote them, a copy of its diagram, and whether the
+      // values from spectra are shown.
+      showLab: (status, content, pointer, width, height, answersShown) => host.view.showLab(
         status, JSON.parse(content),
         new ImageData(new Uint8ClampedArray(
-          bridge.module.HEAPU8.buffer.slice(pointer, pointer + width * height * 4)), width, height)),
+          bridge.module.HEAPU8.buffer.slice(pointer, pointer + width * height * 4)), width, height),
+        answersShown),
       askToSave: () => host.view.askToSave(),
       saveFile: (bytes, name) => host.view.saveFile(bytes, name) === true,
       // The core's reason is for developers; the page says in its own words what happened.

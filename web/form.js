@@ -7,7 +7,8 @@
 // bridge:  the calls into the core (bridge.js)
 // edition: setPosition(bar, position), enableBar(bar, enabled), showControl(name, shown),
 //          pageShown(shown), focus(name), focused(), announce(text), close(),
-//          and for the lab: enableControl(name, enabled), showLab(status, content, diagram),
+//          and for the lab: enableControl(name, enabled),
+//          showLab(status, content, diagram, answersShown),
 //          askToSave(), saveFile(bytes, name) -> whether the browser took the file
 //
 // Controls are named as in the window: xscrollbar (bar 0), yscrollbar (1), stretch (2), Edit1,
@@ -128,7 +129,8 @@ class Form {
       },
       enableControl: (control, enabled) =>
         this.edition.enableControl(this.controlName(control), enabled),
-      showLab: (status, content, diagram) => this.edition.showLab(status, content, diagram),
+      showLab: (status, content, diagram, answersShown) =>
+        this.edition.showLab(status, content, diagram, answersShown),
       askToSave: () => this.edition.askToSave(),
       saveFile: (bytes, name) => this.edition.saveFile(bytes, name),
     };

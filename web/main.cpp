@@ -51,11 +51,12 @@ EM_JS(void, PageRefuse, (const char* what), { Module.page.refuse(UTF8ToString(wh
 EM_JS(void, PageEnableControl, (int control, int enabled), {
   Module.page.enableControl(control, enabled !== 0);
 });
-// The evaluation anew: the status line after a record ("" leaves it), the page's texts as JSON
-// and the diagram's RGBA bytes.
+// The evaluation anew: the status line after a record ("" leaves it), the page's texts as JSON,
+// the diagram's RGBA bytes, and whether the values from spectra are shown (the data page too).
 EM_JS(void, PageShowLab, (const char* status, const char* content, const std::uint8_t* rgba,
-                          int width, int height), {
-  Module.page.showLab(UTF8ToString(status), UTF8ToString(content), rgba, width, height);
+                          int width, int height, int answersShown), {
+  Module.page.showLab(UTF8ToString(status), UTF8ToString(content), rgba, width, height,
+                      answersShown !== 0);
 });
 EM_JS(void, PageAskToSave, (), { Module.page.askToSave(); });
 // Offers the bytes as a file; 1 once the page has handed them to the browser.
@@ -213,7 +214,7 @@ void PageView::ShowLab(const lk::LabView& lab) {
   const std::string content = lk::EvaluationJson(lab.Content);
   const Bitmap diagram = lab.DrawDiagram();
   PageShowLab(lab.Status.c_str(), content.c_str(), ToRgba(diagram, diagram_), diagram.Width(),
-              diagram.Height());
+              diagram.Height(), lab.AnswersShown ? 1 : 0);
 }
 
 }  // namespace
@@ -227,15 +228,17 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* lk_incoming(std::int32_t bytes) {
 }
 
 // The window's creation: the reference picture, RGBA bytes of the given size passed in before,
-// the language (0 German, 1 English); then FormCreate. Returns 0, or -1 when the picture does not
-// fit what was passed in.
+// the language (0 German, 1 English) and the lesson's settings as the page's file carries them
+// (bit 1: hold the answers back); then FormCreate. Returns 0, or -1 when the picture does not fit
+// what was passed in.
 EMSCRIPTEN_KEEPALIVE std::int32_t lk_start(std::int32_t width, std::int32_t height,
-                                           std::int32_t english) {
+                                           std::int32_t english, std::int32_t lesson) {
   if (!PictureFits(width, height)) {
     return -1;
   }
   PageLanguage = english != 0 ? lk::Language::English : lk::Language::German;
-  Core = std::make_unique<lk::FormCore>(View, IncomingPicture(width, height), ",");
+  Core = std::make_unique<lk::FormCore>(View, IncomingPicture(width, height), ",",
+                                        lk::LessonSettings{(lesson & 1) != 0});
   Core->SetLanguage(PageLanguage);
   Core->FormCreate();
   return 0;

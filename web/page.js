@@ -2,8 +2,9 @@
 // of the user's input to the form. The plot comes from the core (compiled from the same sources
 // as the desktop program) through the bridge; the form's behaviour lives in form.js.
 import { english, reference } from "lichtkurven:assets";
-import { BAR_NAMES, CHOICES, CONTROLS, LAYOUT } from "lichtkurven:form";
-import { startCore } from "./bridge.js";
+import { BAR_NAMES, CHOICES, CONTROLS, LAYOUT, REDSHIFT_CELLS } from "lichtkurven:form";
+import * as guides from "lichtkurven:guides";
+import { decodeBase64, startCore } from "./bridge.js";
 import { chooseLanguage, createForm } from "./form.js";
 import { ScrollBar } from "./scrollbar.js";
 import { namedText, translate } from "./texts.js";
@@ -72,11 +73,158 @@ function translatePage(language) {
       }));
   }
   const info = $("Image2").querySelector("img");
-  const data = $("Image3").querySelector("img");
-  if (germanPictures === null) germanPictures = { info: info.src, data: data.src };
+  if (germanPictures === null) {
+    germanPictures = { info: info.getAttribute("src"),
+                       data: $("Image3").querySelector("img").getAttribute("src") };
+  }
   const pictures = language === "en" ? english : germanPictures;
   if (info.src !== pictures.info) info.src = pictures.info;
-  if (data.src !== pictures.data) data.src = pictures.data;
+  showDataPage(language);
+}
+
+// ---- The lesson --------------------------------------------------------------------------------
+// A teacher's class copy of the page carries the lesson's settings in a block of its own (see
+// readLesson); the page passes them to the core, which holds the answers back while they say so.
+
+// The block of a class copy, and where a class copy puts it: before the end of the head.
+const LESSON_ID = "lichtkurven-lesson";
+// (The end tag is written in two pieces: this script's own text may not hold it whole.)
+const lessonBlock = (settings) =>
+  `<script type="application/json" id="${LESSON_ID}">${JSON.stringify(settings)}<` +
+  "/script>\n";
+
+// The lesson's settings as this file carries them: { fixed, settings }. Fixed in a class copy,
+// whose block holds an object (settings it does not know are left to later versions); a block
+// that is no such object counts as none, and the page starts as the teacher's original.
+export function readLesson(text) {
+  if (typeof text !== "string") return { fixed: false, settings: { holdBackAnswers: false } };
+  try {
+    const value = JSON.parse(text);
+    if (value === null || typeof value !== "object" || Array.isArray(value)) throw new Error();
+    return { fixed: true, settings: { holdBackAnswers: value.holdBackAnswers === true } };
+  } catch {
+    return { fixed: false, settings: { holdBackAnswers: false } };
+  }
+}
+
+// The file this page was built as: its source block (compressed, see web/assemble.mjs) with the
+// parts the page reads back from itself put in place of their markers, in one pass. A class copy
+// rebuilds the file it was made from, without its own block of settings.
+async function ownSource() {
+  const block = $("lichtkurven-source");
+  const packed = new Blob([decodeBase64(JSON.parse(block.textContent))]).stream()
+    .pipeThrough(new DecompressionStream("deflate-raw"));
+  const template = await new Response(packed).text();
+  const parts = {
+    STYLE: document.querySelector("head > style").textContent,
+    APP: document.querySelector('script[type="module"]').textContent,
+    SOURCE: block.textContent,
+    INFO: germanPictures.info,
+    DATA: germanPictures.data,
+  };
+  return template.replace(/@@LK_([A-Z]+)@@/g, (whole, name) => parts[name]);
+}
+
+// The class copy: the page as it was built, with the block of the settings before the end of
+// its head.
+export function classCopy(source, settings) {
+  const at = source.indexOf("</head>");
+  return source.slice(0, at) + lessonBlock(settings) + source.slice(at);
+}
+
+// Whether the data page and the evaluation show the values from spectra, as the core last said;
+// and the data page's pictures without them, by language.
+let answersShown = true;
+let heldBackPictures = null;
+
+// The data page's picture with the redshifts' cells left white, as a data address.
+async function heldBackPicture(source) {
+  const image = await decodeImage(source);
+  const canvas = document.createElement("canvas");
+  canvas.width = image.width;
+  canvas.height = image.height;
+  const context = canvas.getContext("2d");
+  context.drawImage(image, 0, 0);
+  context.fillStyle = "#fff";
+  for (const [left, top, right, bottom] of REDSHIFT_CELLS) {
+    context.fillRect(left, top, right - left, bottom - top);
+  }
+  return canvas.toDataURL("image/png");
+}
+
+// The data page's picture and its words for screen readers, with or without the redshifts.
+function showDataPage(language) {
+  const data = $("Image3").querySelector("img");
+  const full = language === "en" ? english.data : germanPictures.data;
+  const shown = answersShown || heldBackPictures === null ? full : heldBackPictures[language];
+  if (data.src !== shown) data.src = shown;
+  const text = $("Image3Text");
+  const name = answersShown ? "DataPageText" : "DataPageHeldBackText";
+  if (text.dataset.paragraphs !== name || text.dataset.shown !== language) {
+    text.dataset.paragraphs = name;
+    text.dataset.shown = language;
+    text.replaceChildren(...namedText(name, language).split("\n").map((line) => {
+      const p = document.createElement("p");
+      p.textContent = line;
+      return p;
+    }));
+  }
+}
+
+// Offers a text as a file of the given name and type; the address is given up a minute later.
+function offerFile(text, name, type) {
+  const url = URL.createObjectURL(new Blob([text], { type }));
+  const link = document.createElement("a");
+  link.href = url;
+  link.download = name;
+  link.hidden = true;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 60000);
+}
+
+// The teacher's guide in the language, as a document of its own in a new tab.
+function openGuide(language) {
+  const url = URL.createObjectURL(new Blob([language === "en" ? guides.en : guides.de],
+                                           { type: "text/html;charset=utf-8" }));
+  const link = document.createElement("a");
+  link.href = url;
+  link.target = "_blank";
+  link.rel = "noopener";
+  link.hidden = true;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+}
+
+// "Für Lehrkräfte…": the dialog of the lesson's settings. In the teacher's page it offers the
+// setting and the class copy; in a class copy it says what the copy holds fixed.
+function bindTeachers(lesson) {
+  const dialog = $("teachers");
+  $("teachersSetup").hidden = lesson.fixed;
+  const fixed = $("teachersFixed");
+  fixed.hidden = !lesson.fixed;
+  if (lesson.fixed) {
+    fixed.dataset.text = lesson.settings.holdBackAnswers ? "TeachersFixedHeldBack"
+                                                         : "TeachersFixedShown";
+    fixed.textContent = namedText(fixed.dataset.text, document.documentElement.lang);
+  }
+  let opener = null;
+  $("Button12").addEventListener("click", () => {
+    opener = document.activeElement;
+    dialog.showModal();
+    (lesson.fixed ? $("teachersClose") : $("teachersHoldBack")).focus();
+  });
+  dialog.addEventListener("close", () => (opener || $("Button12")).focus());
+  $("teachersClose").addEventListener("click", () => dialog.close());
+  $("teachersGuide").addEventListener("click", () => openGuide(document.documentElement.lang));
+  $("teachersDownload").addEventListener("click", async () => {
+    const settings = { holdBackAnswers: $("teachersHoldBack").checked };
+    const copy = classCopy(await ownSource(), settings);
+    offerFile(copy, `${namedText("TeachersCopyName", document.documentElement.lang)}.html`,
+              "text/html");
+  });
 }
 
 // The address of the page in a language, for a reload to keep it.
@@ -308,7 +456,8 @@ function bindPlot(form, canvas) {
 
 function bindControls(form, bridge) {
   // The window takes keys while it stands and no question is put over it.
-  const running = () => !bridge.failed && !$("viewport").hidden && !$("saveQuestion").open;
+  const running = () => !bridge.failed && !$("viewport").hidden && !$("saveQuestion").open &&
+                         !$("teachers").open;
   for (const radio of document.querySelectorAll('input[name="choice"]')) {
     radio.addEventListener("change", (event) => {
       if (!event.target.checked) return;
@@ -381,8 +530,10 @@ function labEdition() {
   const diagram = $("Image4").getContext("2d");
   return {
     enableControl: (name, enabled) => { $(name).disabled = !enabled; },
-    showLab: (status, content, picture) => {
+    showLab: (status, content, picture, shown) => {
       if (status !== "") $("Label7").textContent = status;
+      answersShown = shown !== false;
+      showDataPage(document.documentElement.lang);
       const rows = content.rows.map((cells) => {
         const row = document.createElement("tr");
         cells.forEach((text, column) => {
@@ -551,6 +702,9 @@ function decodePages() {
 // page then says why).
 export async function start(core) {
   const language = pageLanguage();
+  const lessonElement = $(LESSON_ID);
+  const lesson = readLesson(lessonElement === null ? undefined : lessonElement.textContent);
+  answersShown = !lesson.settings.holdBackAnswers;
   translatePage(language);
   $("failureRestart").addEventListener("click", () => location.reload());
 
@@ -581,7 +735,11 @@ export async function start(core) {
       startCore(core, host),
       decodeImage(language === "en" ? english.reference : reference),
       decodePages(),
+      lesson.settings.holdBackAnswers ? Promise.all([heldBackPicture(germanPictures.data),
+                                                     heldBackPicture(english.data)])
+        .then(([de, en]) => { heldBackPictures = { de, en }; }) : null,
     ]);
+    showDataPage(language);
   } catch (error) {
     // An abort of the core has spoken already.
     if (failed === null) host.failed({ call: "start", kind: "error", detail: String(error) });
@@ -598,12 +756,13 @@ export async function start(core) {
   const form = shown.form;
   host.view = form.view();
   bridge.start(context.getImageData(0, 0, image.width, image.height).data, image.width,
-               image.height, language === "en");
+               image.height, language === "en", lesson.settings);
   const name = bridge.plotAreaName();
   if (failed !== null) return { error: `${failed.call}: ${failed.kind} ${failed.detail}` };
   canvas.setAttribute("aria-label", name);
   bindControls(form, bridge);
   bindLab(form);
+  bindTeachers(lesson);
   bindLanguages(form, bridge);
   bindPlot(form, canvas);
   bindTouchBands($("Form1"), (bar, event) => shown.bars[BAR_NAMES.indexOf(bar.id)].press(event));

@@ -51,6 +51,36 @@ constexpr std::string_view Faults[] = {
     LK_TRANSLATE("lk::Page", "Abbruch des Kerns"), LK_TRANSLATE("lk::Page", "Ausnahme im Kern"),
     LK_TRANSLATE("lk::Page", "ungültiges Argument"), LK_TRANSLATE("lk::Page", "Fehler der Seite")};
 
+// The dialog of "Für Lehrkräfte…": the settings of a lesson and the class copy that carries them.
+constexpr std::string_view TeachersContext = "lk::Teachers";
+constexpr std::pair<std::string_view, std::string_view> TeachersTexts[] = {
+    {"TeachersTitle", LK_TRANSLATE("lk::Teachers", "Für Lehrkräfte")},
+    {"TeachersExplanation",
+     LK_TRANSLATE("lk::Teachers",
+                  "Mit der Einstellung „Antworten zurückhalten“ zeigen die Daten-Seite und die "
+                  "Auswertung die Rotverschiebungen aus Spektren, die Abweichungen und die "
+                  "Ausgleichskurve erst, wenn alle fünf Supernovae übernommen sind.")},
+    {"TeachersHoldBack",
+     LK_TRANSLATE("lk::Teachers",
+                  "Antworten zurückhalten, bis alle fünf Supernovae übernommen sind")},
+    {"TeachersCopyNote",
+     LK_TRANSLATE("lk::Teachers",
+                  "Die Klassenkopie ist diese Seite als eine Datei, mit den gewählten "
+                  "Einstellungen darin. Geben Sie sie der Klasse; in ihr lassen sich die "
+                  "Einstellungen nicht ändern.")},
+    {"TeachersDownload", LK_TRANSLATE("lk::Teachers", "Klassenkopie herunterladen")},
+    {"TeachersCopyName", LK_TRANSLATE("lk::Teachers", "lichtkurven-klasse")},
+    {"TeachersFixedHeldBack",
+     LK_TRANSLATE("lk::Teachers",
+                  "Die Einstellungen sind in dieser Kopie fest: Die Antworten werden "
+                  "zurückgehalten, bis alle fünf Supernovae übernommen sind.")},
+    {"TeachersFixedShown",
+     LK_TRANSLATE("lk::Teachers",
+                  "Die Einstellungen sind in dieser Kopie fest: Die Antworten werden gezeigt.")},
+    {"TeachersOpenGuide", LK_TRANSLATE("lk::Teachers", "Leitfaden öffnen")},
+    {"TeachersClose", LK_TRANSLATE("lk::Teachers", "Schließen")},
+};
+
 // The names of the window and its panels for screen readers, as the desktop window gives them.
 constexpr std::string_view AccessibilityContext = "Accessibility";
 constexpr std::pair<std::string_view, std::string_view> PartNames[] = {
@@ -205,6 +235,16 @@ std::string FormJson() {
   // The parts of the scroll bars, and the printed page in millimetres.
   out += "],\n\"scrollBar\": {\"thumbWidth\": " + Json(lk::ScrollThumbWidth) +
          ", \"arrowWidth\": " + Json(lk::ScrollArrowWidth) + "}";
+  // The cells of the data page's picture that the page leaves white while the answers are held
+  // back: left, top, right and bottom, the last two just past the cell.
+  out += ",\n\"redshiftCells\": [";
+  separator = "";
+  for (const lk::PictureCell& cell : lk::DataPageRedshiftCells()) {
+    out += separator + ("[" + Json(cell.Left) + ", " + Json(cell.Top) + ", " + Json(cell.Right) +
+                        ", " + Json(cell.Bottom) + "]");
+    separator = ", ";
+  }
+  out += "]";
   out += ",\n\"printedPage\": {\"width\": " + Json(lk::PrintedPage.WidthMillimetres) +
          ", \"height\": " + Json(lk::PrintedPage.HeightMillimetres) +
          ", \"margin\": " + Json(lk::PrintedPage.MarginMillimetres) + "}";
@@ -268,7 +308,20 @@ int main() {
       {"LabHeaderDesignation", header(0)},
       {"LabHeaderLight", header(1)},
       {"LabHeaderSpectra", header(2)},
-      {"LabHeaderDeviation", header(3)}};
+      {"LabHeaderDeviation", header(3)},
+      {"DataPageHeldBackText", both([](Language language) {
+         return lk::DescribePagePicture(PagePicture::Data, language, false).Text;
+       })},
+      {TeachersTexts[0].first, translated(TeachersContext, TeachersTexts[0].second)},
+      {TeachersTexts[1].first, translated(TeachersContext, TeachersTexts[1].second)},
+      {TeachersTexts[2].first, translated(TeachersContext, TeachersTexts[2].second)},
+      {TeachersTexts[3].first, translated(TeachersContext, TeachersTexts[3].second)},
+      {TeachersTexts[4].first, translated(TeachersContext, TeachersTexts[4].second)},
+      {TeachersTexts[5].first, translated(TeachersContext, TeachersTexts[5].second)},
+      {TeachersTexts[6].first, translated(TeachersContext, TeachersTexts[6].second)},
+      {TeachersTexts[7].first, translated(TeachersContext, TeachersTexts[7].second)},
+      {TeachersTexts[8].first, translated(TeachersContext, TeachersTexts[8].second)},
+      {TeachersTexts[9].first, translated(TeachersContext, TeachersTexts[9].second)}};
   std::string out = "{\"named\": {";
   const char* separator = "\n  ";
   for (const auto& [name, text] : named) {

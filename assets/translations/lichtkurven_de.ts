@@ -254,6 +254,14 @@
         <source>b = %1 (ein Punkt, kein Fehler)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Werte aus Spektren, Abweichungen und Ausgleichskurve erscheinen, sobald alle fünf Supernovae übernommen sind (noch %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supernovae</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lk::LabDiagram</name>
@@ -315,6 +323,14 @@
     </message>
     <message>
         <source> über </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswertung: der Streckfaktor 1 + z aus der Lichtkurve für jede übernommene Supernova. Die Werte aus Spektren und die Ausgleichskurve erscheinen, sobald alle fünf Supernovae übernommen sind. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: 1 + z aus der Lichtkurve </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -414,6 +430,14 @@ lichen Veröffentlichungen.</source>
     </message>
     <message>
         <source>%1: %2; z = %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Rotverschiebungen aus Spektren zeigt die Auswertung, sobald alle fünf Supernovae übernommen sind.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -551,6 +575,76 @@ lichen Veröffentlichungen.</source>
     </message>
     <message>
         <source>Lichtkurven-Team 2026</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für Lehrkräfte…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lk::Teachers</name>
+    <message>
+        <source>Hält die Rotverschiebungen aus Spektren, die Abweichungen und die Ausgleichskurve zurück, bis alle fünf Supernovae übernommen sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für Lehrkräfte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit der Einstellung „Antworten zurückhalten“ zeigen die Daten-Seite und die Auswertung die Rotverschiebungen aus Spektren, die Abweichungen und die Ausgleichskurve erst, wenn alle fünf Supernovae übernommen sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für einen Start: lichtkurven --hold-back-answers
+Für alle Starts auf diesem Rechner: die Datei /etc/xdg/lichtkurven/lichtkurven.conf mit den Zeilen
+[lesson]
+hold-back-answers=true</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jetzt: Die Antworten werden gezeigt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jetzt: Die Antworten werden zurückgehalten (eingestellt in %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jetzt: Die Antworten werden zurückgehalten (eingestellt beim Start mit --hold-back-answers).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leitfaden öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antworten zurückhalten, bis alle fünf Supernovae übernommen sind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Klassenkopie ist diese Seite als eine Datei, mit den gewählten Einstellungen darin. Geben Sie sie der Klasse; in ihr lassen sich die Einstellungen nicht ändern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassenkopie herunterladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lichtkurven-klasse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einstellungen sind in dieser Kopie fest: Die Antworten werden zurückgehalten, bis alle fünf Supernovae übernommen sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einstellungen sind in dieser Kopie fest: Die Antworten werden gezeigt.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

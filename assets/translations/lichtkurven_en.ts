@@ -255,6 +255,14 @@
         <source>b = %1 (ein Punkt, kein Fehler)</source>
         <translation>b = %1 (one point, no error)</translation>
     </message>
+    <message>
+        <source>Werte aus Spektren, Abweichungen und Ausgleichskurve erscheinen, sobald alle fünf Supernovae übernommen sind (noch %1).</source>
+        <translation>Values from spectra, deviations and the fitted curve appear once all five supernovae are recorded (%1 to go).</translation>
+    </message>
+    <message>
+        <source>Supernovae</source>
+        <translation>Supernovae</translation>
+    </message>
 </context>
 <context>
     <name>lk::LabDiagram</name>
@@ -317,6 +325,14 @@
     <message>
         <source> über </source>
         <translation> over </translation>
+    </message>
+    <message>
+        <source>Auswertung: der Streckfaktor 1 + z aus der Lichtkurve für jede übernommene Supernova. Die Werte aus Spektren und die Ausgleichskurve erscheinen, sobald alle fünf Supernovae übernommen sind. </source>
+        <translation>Evaluation: the stretch factor 1 + z from the light curve for each recorded supernova. The values from spectra and the fitted curve appear once all five supernovae are recorded. </translation>
+    </message>
+    <message>
+        <source>: 1 + z aus der Lichtkurve </source>
+        <translation>: 1 + z from the light curve </translation>
     </message>
 </context>
 <context>
@@ -417,6 +433,14 @@ the table.</translation>
     <message>
         <source>%1: %2; z = %3.</source>
         <translation>%1: %2; z = %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Die Rotverschiebungen aus Spektren zeigt die Auswertung, sobald alle fünf Supernovae übernommen sind.</source>
+        <translation>The evaluation shows the redshifts from spectra once all five supernovae are recorded.</translation>
     </message>
 </context>
 <context>
@@ -554,6 +578,79 @@ the table.</translation>
     <message>
         <source>Lichtkurven-Team 2026</source>
         <translation>Lichtkurven team 2026</translation>
+    </message>
+    <message>
+        <source>Für Lehrkräfte…</source>
+        <translation>For teachers…</translation>
+    </message>
+</context>
+<context>
+    <name>lk::Teachers</name>
+    <message>
+        <source>Hält die Rotverschiebungen aus Spektren, die Abweichungen und die Ausgleichskurve zurück, bis alle fünf Supernovae übernommen sind.</source>
+        <translation>Holds back the redshifts from spectra, the deviations and the fitted curve until all five supernovae are recorded.</translation>
+    </message>
+    <message>
+        <source>Für Lehrkräfte</source>
+        <translation>For teachers</translation>
+    </message>
+    <message>
+        <source>Mit der Einstellung „Antworten zurückhalten“ zeigen die Daten-Seite und die Auswertung die Rotverschiebungen aus Spektren, die Abweichungen und die Ausgleichskurve erst, wenn alle fünf Supernovae übernommen sind.</source>
+        <translation>With the setting “Hold back the answers” the data page and the evaluation show the redshifts from spectra, the deviations and the fitted curve only once all five supernovae are recorded.</translation>
+    </message>
+    <message>
+        <source>Für einen Start: lichtkurven --hold-back-answers
+Für alle Starts auf diesem Rechner: die Datei /etc/xdg/lichtkurven/lichtkurven.conf mit den Zeilen
+[lesson]
+hold-back-answers=true</source>
+        <translation>For one start: lichtkurven --hold-back-answers
+For every start on this computer: the file /etc/xdg/lichtkurven/lichtkurven.conf with the lines
+[lesson]
+hold-back-answers=true</translation>
+    </message>
+    <message>
+        <source>Jetzt: Die Antworten werden gezeigt.</source>
+        <translation>Now: the answers are shown.</translation>
+    </message>
+    <message>
+        <source>Jetzt: Die Antworten werden zurückgehalten (eingestellt in %1).</source>
+        <translation>Now: the answers are held back (set in %1).</translation>
+    </message>
+    <message>
+        <source>Jetzt: Die Antworten werden zurückgehalten (eingestellt beim Start mit --hold-back-answers).</source>
+        <translation>Now: the answers are held back (set at the start with --hold-back-answers).</translation>
+    </message>
+    <message>
+        <source>Leitfaden öffnen</source>
+        <translation>Open the guide</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Antworten zurückhalten, bis alle fünf Supernovae übernommen sind</source>
+        <translation>Hold back the answers until all five supernovae are recorded</translation>
+    </message>
+    <message>
+        <source>Die Klassenkopie ist diese Seite als eine Datei, mit den gewählten Einstellungen darin. Geben Sie sie der Klasse; in ihr lassen sich die Einstellungen nicht ändern.</source>
+        <translation>The class copy is this page as one file, with the chosen settings inside it. Give it to the class; its settings cannot be changed in it.</translation>
+    </message>
+    <message>
+        <source>Klassenkopie herunterladen</source>
+        <translation>Download the class copy</translation>
+    </message>
+    <message>
+        <source>lichtkurven-klasse</source>
+        <translation>lichtkurven-class</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen sind in dieser Kopie fest: Die Antworten werden zurückgehalten, bis alle fünf Supernovae übernommen sind.</source>
+        <translation>The settings are fixed in this copy: the answers are held back until all five supernovae are recorded.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen sind in dieser Kopie fest: Die Antworten werden gezeigt.</source>
+        <translation>The settings are fixed in this copy: the answers are shown.</translation>
     </message>
 </context>
 <context>

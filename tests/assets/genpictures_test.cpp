@@ -68,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
         Picture{"ReferenceEnglish", lk::gen::DrawReference, lk::ReferenceImage,
                 lk::Language::English},
         Picture{"InfoEnglish", lk::gen::DrawInfo, lk::InfoImage, lk::Language::English},
-        Picture{"DataEnglish", lk::gen::DrawData, lk::DataImage, lk::Language::English}),
+        Picture{"DataEnglish", lk::gen::DrawData, lk::DataImage, lk::Language::English},
+        Picture{"DataHeldBack", lk::gen::DrawDataHeldBack, lk::DataHeldBackImage,
+                lk::Language::German},
+        Picture{"DataHeldBackEnglish", lk::gen::DrawDataHeldBack, lk::DataHeldBackImage,
+                lk::Language::English}),
     [](const ::testing::TestParamInfo<Picture>& row) { return std::string(row.param.name); });
 
 }  // namespace

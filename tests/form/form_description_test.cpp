@@ -70,6 +70,7 @@ const Design Designed[] = {
     {"Label7", K::Label, "Panel3", {8, 149, 233, 16}, None, ""},
     {"Image2", K::Image, "Panel4", {48, 24, 668, 596}, None, ""},
     {"Button3", K::PushButton, "Panel4", {320, 640, 121, 25}, 0, "zurück"},
+    {"Button12", K::PushButton, "Panel4", {32, 640, 145, 25}, 1, "Für Lehrkräfte…"},
     {"Label6", K::Label, "Panel4", {600, 656, 148, 16}, None, "Lichtkurven-Team 2026"},
     {"Image3", K::Image, "Panel5", {24, 64, 716, 460}, None, ""},
     {"Button4", K::PushButton, "Panel5", {336, 592, 121, 33}, 0, "zurück"},

@@ -405,12 +405,15 @@ TEST_F(FormCoreTest, BackLetsTheUncoveredAreaRepaintBeforeRedrawing) {
   core.OpenPage(FormPage::Info);
   view.log.clear();
   core.LeavePage();
-  ASSERT_GE(view.log.size(), 4U);
+  ASSERT_GE(view.log.size(), 5U);
+  // Either button of the info page hands the focus back to "Info".
   EXPECT_EQ(view.log[0], "focus " + std::to_string(static_cast<int>(FormControl::Button3)) +
                              " to " + std::to_string(static_cast<int>(FormControl::Button5)));
-  EXPECT_EQ(view.log[1], "page none");
-  EXPECT_EQ(view.log[2], "process");
-  EXPECT_EQ(view.log[3], "z 0");
+  EXPECT_EQ(view.log[1], "focus " + std::to_string(static_cast<int>(FormControl::Button12)) +
+                             " to " + std::to_string(static_cast<int>(FormControl::Button5)));
+  EXPECT_EQ(view.log[2], "page none");
+  EXPECT_EQ(view.log[3], "process");
+  EXPECT_EQ(view.log[4], "z 0");
 }
 
 TEST_F(FormCoreTest, EndClosesTheWindow) {
@@ -600,8 +603,10 @@ TEST_F(FormCoreTest, TabVisitsTheStopsOfTheState) {
   EXPECT_EQ(core.NextTabStop(C::Button11, true), C::XScrollBar);
   core.OpenPage(FormPage::Info);
   EXPECT_EQ(core.NextTabStop(C::Button7, true), C::Button3);
-  EXPECT_EQ(core.NextTabStop(C::XScrollBar, false), C::Button3);
-  EXPECT_EQ(core.NextTabStop(std::nullopt, false), C::Button3);
+  EXPECT_EQ(core.NextTabStop(C::Button3, true), C::Button12);
+  EXPECT_EQ(core.NextTabStop(C::Button12, true), C::XScrollBar);
+  EXPECT_EQ(core.NextTabStop(C::XScrollBar, false), C::Button12);
+  EXPECT_EQ(core.NextTabStop(std::nullopt, false), C::Button12);
 }
 
 TEST_F(FormCoreTest, EnterClicksTheFocusedButtonOrElseInfo) {
@@ -609,8 +614,9 @@ TEST_F(FormCoreTest, EnterClicksTheFocusedButtonOrElseInfo) {
   const auto enter = [&](std::optional<C> focused) {
     return core.KeyPressed(InputKey::Enter, NoModifiers, focused);
   };
-  for (const C button : {C::Button2, C::Button5, C::Button1, C::Button3, C::Button4, C::Button6,
-                         C::Button7, C::Button8, C::Button9, C::Button10, C::Button11}) {
+  for (const C button :
+       {C::Button2, C::Button5, C::Button1, C::Button3, C::Button4, C::Button6, C::Button7,
+        C::Button8, C::Button9, C::Button10, C::Button11, C::Button12}) {
     EXPECT_EQ(enter(button), (KeyAction{KeyOutcome::Click, button}));
   }
   for (const C other : {C::XScrollBar, C::YScrollBar, C::Stretch, C::Edit1, C::Choice}) {

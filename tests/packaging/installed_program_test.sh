@@ -39,7 +39,8 @@ id=de.lichtkurven.lichtkurven
 docs=(usr/share/man/man1/lichtkurven.1.gz usr/share/man/man1/lichtkurven-render.1.gz
       usr/share/man/de/man1/lichtkurven.1.gz usr/share/man/de/man1/lichtkurven-render.1.gz
       usr/share/doc/lichtkurven/copyright usr/share/doc/lichtkurven/changelog.gz
-      usr/share/doc/lichtkurven/teachers-guide.de.html usr/share/doc/lichtkurven/teachers-guide.en.html
+      usr/share/doc/lichtkurven/teachers-guide.de.html
+      usr/share/doc/lichtkurven/teachers-guide.en.html
       usr/share/metainfo/$id.metainfo.xml usr/share/applications/$id.desktop)
 for f in "${docs[@]}" \
          usr/share/icons/hicolor/32x32/apps/lichtkurven.png \

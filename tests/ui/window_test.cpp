@@ -254,6 +254,7 @@ TEST_F(WindowTest, NamedControlsAreTheDescribedOnes) {
                                                                {"Panel4", f.Panel4},
                                                                {"Image2", f.Image2},
                                                                {"Button3", f.Button3},
+                                                               {"Button12", f.Button12},
                                                                {"Label6", f.Label6},
                                                                {"Panel5", f.Panel5},
                                                                {"Image3", f.Image3},
@@ -927,8 +928,8 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         TabCase{"InfoPageOpen", [](TForm1& f) { f.Button5->click(); }, true,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Button1,      f.Button7, f.Button3, f.Edit1,
-                                               f.RadioButton3, f.Button2, f.Button5};
+                  return std::vector<QWidget*>{f.Button1, f.Button7,      f.Button3, f.Button12,
+                                               f.Edit1,   f.RadioButton3, f.Button2, f.Button5};
                 }},
         // "Speichern…" only once something is recorded.
         TabCase{"EvaluationPageWithoutRecords",

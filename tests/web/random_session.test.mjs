@@ -104,7 +104,8 @@ function pressButton(m, button) {
     m.info = false;
     m.data = false;
     m.evaluation = false;
-    if (m.focus === button || (button === "Button8" && /^Button(8|9|10|11)$/.test(m.focus))) {
+    if (m.focus === button || (button === "Button8" && /^Button(8|9|10|11)$/.test(m.focus)) ||
+        (button === "Button3" && m.focus === "Button12")) {
       m.focus = BACK[button];
     }
     if (m.choice !== "RadioButton3") redraw(m);
@@ -117,7 +118,7 @@ function tabStops(m) {
   stops.push("Edit1", m.choice);
   if (m.choice !== "RadioButton3") stops.push("Button6");
   stops.push("Button2", "Button5", "Button1", "Button7");
-  if (m.info) stops.push("Button3");
+  if (m.info) stops.push("Button3", "Button12");
   if (m.data) stops.push("Button4");
   if (m.evaluation) stops.push("Button8", ...(m.recorded ? ["Button9"] : []), "Button10", "Button11");
   stops.push("languageDe", "languageEn");
@@ -227,6 +228,8 @@ test(`a random session of ${actions} actions (seed ${seed})`, async () => {
       if (key === "Enter" && m.focus.startsWith("language")) return "Enter on the language switch (skipped)";
       // Saving, opening and printing have tests of their own.
       if (key === "Enter" && /^Button(9|10|11)$/.test(m.focus)) return `Enter on ${m.focus} (skipped)`;
+      // So is the dialog for teachers.
+      if (key === "Enter" && m.focus === "Button12") return "Enter on Button12 (skipped)";
       await page.keyboard.press(key);
       const bar = BARS.indexOf(m.focus);
       if (key === "Tab") {

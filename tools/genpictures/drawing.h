@@ -12,5 +12,7 @@ namespace lk::gen {
 QImage DrawReference(Language language);  // the reference graph of SN 1990N, 750 x 670
 QImage DrawInfo(Language language);       // the info page, 669 x 596
 QImage DrawData(Language language);       // the data page, 716 x 460
+// The data page with the answers held back: the same picture with the redshifts' cells white.
+QImage DrawDataHeldBack(Language language);
 
 }  // namespace lk::gen

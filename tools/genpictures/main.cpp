@@ -28,9 +28,11 @@ int main(int argc, char** argv) {
       {"reference.png", lk::gen::DrawReference(lk::Language::German)},
       {"info.png", lk::gen::DrawInfo(lk::Language::German)},
       {"data.png", lk::gen::DrawData(lk::Language::German)},
+      {"data-held-back.png", lk::gen::DrawDataHeldBack(lk::Language::German)},
       {"reference-en.png", lk::gen::DrawReference(lk::Language::English)},
       {"info-en.png", lk::gen::DrawInfo(lk::Language::English)},
       {"data-en.png", lk::gen::DrawData(lk::Language::English)},
+      {"data-held-back-en.png", lk::gen::DrawDataHeldBack(lk::Language::English)},
   };
   for (const auto& picture : pictures) {
     const QString path = folder.filePath(QString::fromLatin1(picture.name));

@@ -65,12 +65,12 @@ void DrawParagraph(QImage& image, const QFont& font, std::string_view marked, in
 
 // --- The data page --------------------------------------------------------------------------
 
-constexpr int kFrameLeft = 21;
-constexpr int kFrameRight = 696;
-constexpr int kFrameTop = 31;
-constexpr int kFrameBottom = 334;
-constexpr std::array<int, 2> kColumnRules = {162, 552};
-constexpr std::array<int, 6> kRowRules = {121, 157, 192, 228, 263, 298};
+constexpr int kFrameLeft = DataTableFrameLeft;
+constexpr int kFrameRight = DataTableFrameRight;
+constexpr int kFrameTop = DataTableFrameTop;
+constexpr int kFrameBottom = DataTableFrameBottom;
+constexpr std::array<int, 2> kColumnRules = DataTableColumnRules;
+constexpr std::array<int, 6> kRowRules = DataTableRowRules;
 
 // The baseline that centres a line's ascender-to-descender height in the rows top to bottom
 // (frame rules excluded).
@@ -192,6 +192,14 @@ QImage DrawData(Language language) {
   const DataPageWords words = DataPageWordsIn(language);
   DrawTable(image, words);
   DrawNotes(image, words);
+  return image;
+}
+
+QImage DrawDataHeldBack(Language language) {
+  QImage image = DrawData(language);
+  for (const PictureCell& cell : DataPageRedshiftCells()) {
+    FillPixels(image, cell.Left, cell.Top, cell.Right - 1, cell.Bottom - 1, Qt::white);
+  }
   return image;
 }
 

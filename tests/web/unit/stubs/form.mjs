@@ -9,3 +9,4 @@ export const PAGES = Object.freeze({});
 export const BAR_NAMES = Object.freeze([]);
 export const BAR_RANGES = Object.freeze([]);
 export const LAYOUT = Object.freeze({});
+export const REDSHIFT_CELLS = Object.freeze([]);

@@ -1,0 +1,265 @@
+// A lesson that holds the answers back, in the window: where the setting comes from (the option,
+// the system's file in the configuration folders), what the data page and the evaluation show
+// before and after the fifth record, and the dialog "Für Lehrkräfte…".
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/pictures.h"
+#include "tests/support/offscreen_application.h"
+#include "ui/TForm1.h"
+#include "ui/controls.h"
+#include "ui/lesson_setup.h"
+
+namespace lk {
+namespace {
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new OffscreenApplication("test_window_lesson"));
+
+// Configuration folders of the test's own: each can be given a lesson file, and XDG_CONFIG_DIRS
+// names them, in order, while the test runs.
+class LessonFolders {
+ public:
+  explicit LessonFolders(int count) : saved_(qgetenv("XDG_CONFIG_DIRS")) {
+    QStringList dirs;
+    for (int i = 0; i < count; ++i) {
+      const QString dir = root_.filePath(QStringLiteral("xdg%1").arg(i));
+      QDir().mkpath(dir);
+      dirs << dir;
+    }
+    dirs_ = dirs;
+    qputenv("XDG_CONFIG_DIRS", dirs.join(QLatin1Char(':')).toUtf8());
+  }
+  ~LessonFolders() { qputenv("XDG_CONFIG_DIRS", saved_); }
+  LessonFolders(const LessonFolders&) = delete;
+  LessonFolders& operator=(const LessonFolders&) = delete;
+
+  // Writes the lesson file into the folder with the given number.
+  QString Write(int folder, const QByteArray& text) const {
+    const QString dir = QDir(dirs_[folder]).filePath(QStringLiteral("lichtkurven"));
+    QDir().mkpath(dir);
+    const QString path = QDir(dir).filePath(QStringLiteral("lichtkurven.conf"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return path;
+  }
+
+ private:
+  QTemporaryDir root_;
+  QStringList dirs_;
+  QByteArray saved_;
+};
+
+struct SourceCase {
+  const char* name;
+  bool option;
+  // The files of three folders in XDG order; an empty text is no file.
+  std::vector<QByteArray> files;
+  bool held;
+  bool fromFile;
+  int fileRead;  // the folder whose file was read, or -1
+};
+
+void PrintTo(const SourceCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class LessonSource : public ::testing::TestWithParam<SourceCase> {};
+
+TEST_P(LessonSource, TakesTheOptionAndTheFirstFileOfTheConfigurationFolders) {
+  const SourceCase& c = GetParam();
+  const LessonFolders folders(3);
+  std::vector<QString> paths;
+  for (int i = 0; i < static_cast<int>(c.files.size()); ++i) {
+    paths.push_back(c.files[static_cast<std::size_t>(i)].isEmpty()
+                        ? QString()
+                        : folders.Write(i, c.files[static_cast<std::size_t>(i)]));
+  }
+  const LessonSetup setup = ReadLessonSetup(c.option);
+  EXPECT_EQ(setup.Settings.HoldBackAnswers, c.held);
+  EXPECT_EQ(setup.FromOption, c.option);
+  EXPECT_EQ(setup.FromSystemFile, c.fromFile);
+  EXPECT_EQ(setup.SystemFile,
+            c.fileRead < 0 ? QString() : paths[static_cast<std::size_t>(c.fileRead)]);
+}
+
+const QByteArray On = "[lesson]\nhold-back-answers=true\n";
+const QByteArray Off = "[lesson]\nhold-back-answers=false\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, LessonSource,
+    ::testing::Values(
+        SourceCase{"Nothing", false, {}, false, false, -1},
+        SourceCase{"OptionAlone", true, {}, true, false, -1},
+        SourceCase{"FileInTheSecondFolder", false, {"", On, Off}, true, true, 1},
+        // The first folder that has the file wins, even where it says false.
+        SourceCase{"FirstFileSaysFalse", false, {Off, On}, false, false, 0},
+        // Nothing turns off what the file turns on: the option only adds.
+        SourceCase{"FileOnOptionToo", true, {On}, true, true, 0},
+        SourceCase{"OptionOnFileOff", true, {Off}, true, false, 0},
+        SourceCase{"YesInCapitals", false, {"[lesson]\nhold-back-answers = YES\n"}, true, true, 0},
+        SourceCase{"OtherSection", false, {"[other]\nhold-back-answers=true\n"}, false, false, 0},
+        SourceCase{
+            "NoWordForTrue", false, {"[lesson]\nhold-back-answers=maybe\n"}, false, false, 0}),
+    [](const ::testing::TestParamInfo<SourceCase>& row) { return std::string(row.param.name); });
+
+TEST(LessonFoldersDefault, AreEtcXdgWhenTheVariableIsEmptyAndRelativeOnesDoNotCount) {
+  const QByteArray saved = qgetenv("XDG_CONFIG_DIRS");
+  qputenv("XDG_CONFIG_DIRS", "relative/dir:");
+  const QString file = SystemLessonFile();
+  EXPECT_TRUE(file.isEmpty() || file == QStringLiteral("/etc/xdg/lichtkurven/lichtkurven.conf"));
+  qputenv("XDG_CONFIG_DIRS", saved);
+}
+
+// The window started with the system's file that holds the answers back.
+class HeldBackWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    filePath = folders.Write(0, On);
+    form = std::make_unique<TForm1>(ReadLessonSetup(false));
+    form->showMaximized();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  void TearDown() override {
+    form.reset();
+    QLocale::setDefault(QLocale::system());
+  }
+
+  static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+  void Record(QRadioButton* radio, int stretch) {
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, radio->height() / 2));
+    form->stretch->setValue(stretch);
+    Click(form->Button6);
+  }
+  QStringList Row(int row) const {
+    QStringList cells;
+    for (int column = 0; column < form->Table1->columnCount(); ++column) {
+      cells << form->Table1->item(row, column)->text();
+    }
+    return cells;
+  }
+  static QImage Shown(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+
+  LessonFolders folders{1};
+  QString filePath;
+  std::unique_ptr<TForm1> form;
+};
+
+const QString Dash = QStringLiteral("\u2013");
+
+TEST_F(HeldBackWindow, ShowsTheOwnValuesUntilTheFifthRecordThenTheSpectraAndTheFit) {
+  ASSERT_TRUE(form->Lesson().Settings.HoldBackAnswers);
+  // The data page: the picture without the redshifts, and words without them.
+  Click(form->Button1);
+  EXPECT_EQ(form->Image3->Picture(),
+            DataHeldBackImage(Language::German).convertToFormat(form->Image3->Picture().format()));
+  EXPECT_EQ(Shown(form->Image3), DataHeldBackImage(Language::German));
+  EXPECT_FALSE(form->Image3->accessibleDescription().contains(QStringLiteral("0,478")));
+  Click(form->Button4);
+
+  Record(form->RadioButton1, 47);  // SN 1995K
+  Record(form->RadioButton5, 74);  // SN 2002kd
+  Record(form->RadioButton6, 83);  // SN 2003eq
+  Record(form->RadioButton2, 96);  // SN 1997ck
+  Click(form->Button7);
+  ASSERT_EQ(form->Table1->rowCount(), 4);
+  EXPECT_EQ(Row(0), (QStringList{"SN 1995K", "0,47", Dash, Dash}));
+  EXPECT_EQ(Row(3), (QStringList{"SN 1997ck", "0,96", Dash, Dash}));
+  EXPECT_FALSE(form->Label8->text().contains(QStringLiteral("b = ")))
+      << form->Label8->text().toStdString();
+  EXPECT_TRUE(form->Label8->text().contains(QStringLiteral("noch 1")))
+      << form->Label8->text().toStdString();
+  EXPECT_TRUE(form->Label10->text().isEmpty());
+  EXPECT_FALSE(form->Image4->accessibleDescription().contains(QStringLiteral("1,478")));
+  Click(form->Button8);
+
+  Record(form->RadioButton4, 129);  // SN 2002fw, the fifth
+  Click(form->Button7);
+  ASSERT_EQ(form->Table1->rowCount(), 5);
+  EXPECT_EQ(Row(0), (QStringList{"SN 1995K", "0,47", "0,478", "-0,008"}));
+  EXPECT_TRUE(form->Label8->text().startsWith(QStringLiteral("b = ")))
+      << form->Label8->text().toStdString();
+  EXPECT_FALSE(form->Label10->text().isEmpty());
+  EXPECT_TRUE(form->Image4->accessibleDescription().contains(QStringLiteral("1,478")));
+  Click(form->Button8);
+  // The lesson is done: the data page shows its redshifts too.
+  Click(form->Button1);
+  EXPECT_EQ(Shown(form->Image3), DataImage(Language::German));
+  EXPECT_TRUE(form->Image3->accessibleDescription().contains(QStringLiteral("0,478")));
+}
+
+TEST_F(HeldBackWindow, TheDialogForTeachersTellsWhereTheSettingComesFromAndClosesWithEsc) {
+  Click(form->Button5);
+  form->Button12->setFocus();
+  Click(form->Button12);
+  auto* dialog = form->findChild<QDialog*>(QStringLiteral("TeachersDialog"));
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  EXPECT_TRUE(dialog->isModal());
+  const auto* state = dialog->findChild<QLabel*>(QStringLiteral("state"));
+  ASSERT_NE(state, nullptr);
+  EXPECT_TRUE(state->text().contains(filePath)) << state->text().toStdString();
+  const auto* howTo = dialog->findChild<QLabel*>(QStringLiteral("howTo"));
+  ASSERT_NE(howTo, nullptr);
+  EXPECT_TRUE(howTo->text().contains(QStringLiteral("--hold-back-answers")));
+  EXPECT_TRUE(howTo->text().contains(QStringLiteral("hold-back-answers=true")));
+  // The guide of the source tree, for a program run from its build tree.
+  const auto* guide = dialog->findChild<QPushButton*>(QStringLiteral("openGuide"));
+  ASSERT_NE(guide, nullptr);
+  EXPECT_TRUE(guide->isEnabled());
+  EXPECT_TRUE(
+      TeachersGuidePath(Language::English).endsWith(QStringLiteral("teachers-guide.en.html")));
+  // Esc closes it, and the focus is back on the button.
+  const QPointer<QDialog> open(dialog);
+  // (The offscreen platform leaves the window active under its dialog: the key goes to the
+  // dialog, as a desktop delivers it.)
+  QTest::keyClick(dialog, Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return open.isNull(); }, 10000));
+  EXPECT_TRUE(form->Panel4->isVisible());
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return QApplication::focusWidget() == form->Button12; }, 10000));
+}
+
+TEST(PlainWindow, TheDialogSaysTheAnswersAreShown) {
+  const LessonFolders folders(1);
+  TForm1 form(ReadLessonSetup(false));
+  form.showMaximized();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_FALSE(form.Lesson().Settings.HoldBackAnswers);
+  QTest::mouseClick(form.Button5, Qt::LeftButton);
+  QTest::mouseClick(form.Button12, Qt::LeftButton);
+  auto* dialog = form.findChild<QDialog*>(QStringLiteral("TeachersDialog"));
+  ASSERT_NE(dialog, nullptr);
+  const auto* state = dialog->findChild<QLabel*>(QStringLiteral("state"));
+  ASSERT_NE(state, nullptr);
+  EXPECT_TRUE(state->text().contains(QStringLiteral("gezeigt"))) << state->text().toStdString();
+  dialog->reject();
+}
+
+}  // namespace
+}  // namespace lk

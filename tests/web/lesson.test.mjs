@@ -1,0 +1,222 @@
+// A lesson that holds the answers back, on the page: the class copy that the dialog "Für
+// Lehrkräfte…" downloads (the page's own file plus the block of its settings, and a copy of a
+// copy the same), a copy loaded anew holding the answers back until the fifth record, a copy
+// written by hand the same, a block that does not parse ignored, and the teacher's guide opened
+// from inside the file.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
+         writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import { launch, open, click, browserName, pagePath, decodePng, until, watchProblems }
+  from "./harness.mjs";
+
+const folder = mkdtempSync(join(tmpdir(), "lk-lesson-"));
+const downloads = join(folder, "downloads");
+mkdirSync(downloads);
+const sessions = new Map();
+const original = readFileSync(pagePath, "utf8");
+const block = (json) => `<script type="application/json" id="lichtkurven-lesson">${json}</script>\n`;
+const withBlock = (json) => original.replace("</head>", `${block(json)}</head>`);
+const DASH = "\u2013";
+
+let browser;
+before(async () => {
+  if (browserName === "firefox") {
+    browser = await launch("de-DE", {
+      "browser.download.dir": downloads, "browser.download.folderList": 2,
+      "browser.download.useDownloadDir": true,
+      "browser.download.always_ask_before_handling_new_types": false,
+      "browser.helperApps.neverAsk.saveToDisk": "text/html",
+      "browser.download.start_downloads_in_tmp_dir": false,
+    });
+  } else {
+    browser = await launch("de-DE");
+    sessions.set(browser, await browser.target().createCDPSession());
+  }
+});
+after(async () => {
+  await browser?.close();
+  rmSync(folder, { recursive: true, force: true });
+});
+
+// Runs the action and waits for the new, complete HTML file in the downloads; its bytes.
+async function downloaded(action) {
+  let into = downloads;
+  const session = sessions.get(browser);
+  if (session) {
+    into = mkdtempSync(join(downloads, "d"));
+    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: into });
+  }
+  const earlier = new Set(readdirSync(into));
+  await action();
+  let found = null;
+  await until(() => {
+    const names = readdirSync(into);
+    if (names.some((name) => /\.(part|crdownload)$/.test(name))) return false;
+    found = names.find((name) => !earlier.has(name) && name.endsWith(".html"));
+    return found !== undefined && statSync(join(into, found)).size > 0;
+  }, 20000);
+  return { name: found, text: readFileSync(join(into, found), "utf8") };
+}
+
+// A page of the given text, written into the test's folder and opened from file://.
+let written = 0;
+async function openText(text) {
+  const path = join(folder, `copy-${++written}.html`);
+  writeFileSync(path, text);
+  const page = await browser.newPage();
+  const problems = await watchProblems(page);
+  await page.setViewport({ width: 1100, height: 760 });
+  await page.goto(pathToFileURL(path).href, { waitUntil: "load" });
+  await page.waitForFunction(() => window.lichtkurven && window.lichtkurven.ready);
+  page.lkProblems = problems;
+  return page;
+}
+
+async function openTeachers(page) {
+  await click(page, "#Button5");
+  await click(page, "#Button12");
+  await page.waitForFunction(() => document.getElementById("teachers").open);
+}
+
+// Records a supernova (catalogue index) at a stretch position, as "Übernehmen" does.
+async function record(page, entry, stretch) {
+  await page.evaluate((e, s) => {
+    window.lichtkurven.choose(e);
+    window.lichtkurven.scrollTo(2, s);
+  }, entry, stretch);
+  await click(page, "#Button6");
+}
+
+function evaluation(page) {
+  return page.evaluate(() => ({
+    rows: Array.from(document.querySelectorAll("#Table1 tbody tr"),
+                     (row) => Array.from(row.cells, (cell) => cell.textContent)),
+    fit: document.getElementById("Label8").textContent,
+    survey: document.getElementById("Label10").textContent,
+    description: document.getElementById("Image4Text").textContent,
+    data: document.getElementById("Image3Text").textContent,
+  }));
+}
+
+// The data page's picture as it shows, as base64 RGBA.
+const dataPicture = (page) => page.evaluate(async () => {
+  const image = document.querySelector("#Image3 img");
+  await image.decode();
+  const canvas = document.createElement("canvas");
+  canvas.width = image.naturalWidth;
+  canvas.height = image.naturalHeight;
+  const context = canvas.getContext("2d");
+  context.drawImage(image, 0, 0);
+  const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+  let text = "";
+  for (let i = 0; i < data.length; i += 0x8000) {
+    text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+  }
+  return btoa(text);
+});
+
+const assets = new URL("../../assets/", import.meta.url);
+const heldBackPng = readFileSync(new URL("data-held-back.png", assets));
+const fullPng = readFileSync(new URL("data.png", assets));
+
+// The page holds back until all five are recorded (catalogue indices 0 to 4), then shows all.
+async function expectHeldBackLesson(page) {
+  assert.equal(await dataPicture(page), await decodePng(page, heldBackPng));
+  let shown = await evaluation(page);
+  assert.ok(!shown.data.includes("0,478"), shown.data);
+  const stretches = [48, 97, 129, 73, 84];
+  for (let entry = 0; entry < 4; ++entry) await record(page, entry, stretches[entry]);
+  shown = await evaluation(page);
+  assert.equal(shown.rows.length, 4);
+  for (const row of shown.rows) assert.deepEqual(row.slice(2), [DASH, DASH]);
+  assert.ok(!shown.fit.startsWith("b = "), shown.fit);
+  assert.equal(shown.survey, "");
+  assert.ok(!shown.description.includes("1,478"), shown.description);
+  await record(page, 4, stretches[4]);
+  shown = await evaluation(page);
+  assert.equal(shown.rows.length, 5);
+  assert.equal(shown.rows[0][2], "0,478");
+  assert.ok(shown.fit.startsWith("b = "), shown.fit);
+  assert.notEqual(shown.survey, "");
+  assert.ok(shown.data.includes("0,478"));
+  assert.equal(await dataPicture(page), await decodePng(page, fullPng));
+}
+
+test("the class copy is the page's own file with the block, and holds the answers back", async () => {
+  const page = await open(browser);
+  await openTeachers(page);
+  // The teacher's page offers the setting and the download.
+  assert.equal(await page.$eval("#teachersSetup", (e) => e.hidden), false);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "teachersHoldBack");
+  await click(page, "#teachersHoldBack");
+  assert.equal(await page.$eval("#teachersHoldBack", (e) => e.checked), true);
+  const copy = await downloaded(() => click(page, "#teachersDownload"));
+  assert.equal(copy.name, "lichtkurven-klasse.html");
+  assert.ok(copy.text === withBlock('{"holdBackAnswers":true}'),
+            "the copy is not the page's file plus the block");
+  // Esc closes the dialog and the focus goes back to the button.
+  await page.keyboard.press("Escape");
+  await page.waitForFunction(() => !document.getElementById("teachers").open);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "Button12");
+  assert.equal(await page.$eval("#Panel4", (e) => e.hidden), false);
+  await page.close();
+
+  const classPage = await openText(copy.text);
+  await openTeachers(classPage);
+  // The copy offers no way to change its settings.
+  assert.equal(await classPage.$eval("#teachersSetup", (e) => e.hidden), true);
+  assert.match(await classPage.$eval("#teachersFixed", (e) => e.textContent), /fest/);
+  // A copy made from the copy is the same copy: one block, never two.
+  await classPage.evaluate(() => {
+    document.getElementById("teachersSetup").hidden = false;
+    document.getElementById("teachersHoldBack").checked = true;
+  });
+  const again = await downloaded(() => click(classPage, "#teachersDownload"));
+  assert.ok(again.text === copy.text, "a copy of the copy differs from the copy");
+  await classPage.keyboard.press("Escape");
+  await classPage.waitForFunction(() => !document.getElementById("teachers").open);
+  await click(classPage, "#Button3");
+  await expectHeldBackLesson(classPage);
+  assert.deepEqual(classPage.lkProblems(), []);
+  await classPage.close();
+});
+
+test("a copy written by hand holds the answers back too", async () => {
+  const page = await openText(withBlock('{ "holdBackAnswers": true, "later": "ignored" }'));
+  await expectHeldBackLesson(page);
+  assert.deepEqual(page.lkProblems(), []);
+  await page.close();
+});
+
+for (const [name, json] of [["does not parse", "{holdBackAnswers: true"],
+                            ["is no object", "[true]"]]) {
+  test(`a block that ${name} is ignored: the answers show and the page offers the setting`,
+       async () => {
+         const page = await openText(withBlock(json));
+         await record(page, 0, 48);
+         const shown = await evaluation(page);
+         assert.equal(shown.rows[0][2], "0,478");
+         assert.equal(await dataPicture(page), await decodePng(page, fullPng));
+         await openTeachers(page);
+         assert.equal(await page.$eval("#teachersSetup", (e) => e.hidden), false);
+         assert.deepEqual(page.lkProblems(), []);
+         await page.close();
+       });
+}
+
+test("the teacher's guide opens from inside the file, in the page's language", async () => {
+  const page = await open(browser);
+  await openTeachers(page);
+  const opened = browser.waitForTarget((target) => target.url().startsWith("blob:"));
+  await click(page, "#teachersGuide");
+  const guide = await (await opened).page();
+  await guide.waitForFunction(() => document.querySelector("h1") !== null);
+  assert.match(await guide.$eval("h1", (e) => e.textContent), /Leitfaden für Lehrkräfte/);
+  assert.equal(await guide.evaluate(() => document.documentElement.lang), "de");
+  await guide.close();
+  await page.close();
+});

@@ -1,0 +1,187 @@
+#include "ui/lesson_setup.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QtGlobal>
+#include <string>
+
+#include "assets/translations.h"
+#include "texts/translate.h"
+#include "ui/controls.h"
+
+#ifndef LICHTKURVEN_SOURCE_DOCS
+#define LICHTKURVEN_SOURCE_DOCS ""
+#endif
+
+namespace lk {
+
+namespace {
+
+constexpr std::string_view Context = "lk::Teachers";
+
+QString Text(std::string_view german, Language language) {
+  return FromUtf8(Translate(Context, german, language));
+}
+
+}  // namespace
+
+QCommandLineOption HoldBackAnswersOption() {
+  return QCommandLineOption(
+      QStringLiteral("hold-back-answers"),
+      FromUtf8(Translate(
+          Context,
+          LK_TRANSLATE("lk::Teachers",
+                       "Hält die Rotverschiebungen aus Spektren, die Abweichungen und die "
+                       "Ausgleichskurve zurück, bis alle fünf Supernovae übernommen sind."),
+          ProgramLanguage())));
+}
+
+QString SystemLessonFile() {
+  QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
+  if (dirs.trimmed().isEmpty()) {
+    dirs = QStringLiteral("/etc/xdg");
+  }
+  for (const QString& dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+    if (!QDir::isAbsolutePath(dir)) {
+      continue;
+    }
+    const QString path = QDir(dir).filePath(QStringLiteral("lichtkurven/lichtkurven.conf"));
+    if (QFileInfo(path).isFile()) {
+      return path;
+    }
+  }
+  return {};
+}
+
+bool IsTrueValue(const QString& value) {
+  const QString v = value.trimmed().toLower();
+  return v == QLatin1String("true") || v == QLatin1String("yes") || v == QLatin1String("on") ||
+         v == QLatin1String("1");
+}
+
+LessonSetup ReadLessonSetup(bool holdBackOption) {
+  LessonSetup setup;
+  setup.FromOption = holdBackOption;
+  setup.SystemFile = SystemLessonFile();
+  if (!setup.SystemFile.isEmpty()) {
+    // Read only: the settings object is never written to, so it writes nothing back.
+    const QSettings file(setup.SystemFile, QSettings::IniFormat);
+    setup.FromSystemFile =
+        IsTrueValue(file.value(QStringLiteral("lesson/hold-back-answers")).toString());
+  }
+  setup.Settings.HoldBackAnswers = setup.FromOption || setup.FromSystemFile;
+  return setup;
+}
+
+QString TeachersGuidePath(Language language) {
+  const QString name =
+      QStringLiteral("teachers-guide.%1.html")
+          .arg(language == Language::English ? QStringLiteral("en") : QStringLiteral("de"));
+  const QStringList folders{
+      QDir(QCoreApplication::applicationDirPath())
+          .filePath(QStringLiteral("../share/doc/lichtkurven")),
+      QStringLiteral("/usr/share/doc/lichtkurven"),
+      QString::fromUtf8(LICHTKURVEN_SOURCE_DOCS),
+  };
+  for (const QString& folder : folders) {
+    if (folder.isEmpty()) {
+      continue;
+    }
+    const QFileInfo guide(QDir(folder).filePath(name));
+    if (guide.isFile()) {
+      return guide.canonicalFilePath();
+    }
+  }
+  return {};
+}
+
+QDialog* ShowTeachersDialog(QWidget& parent, const LessonSetup& setup, Language language) {
+  auto* owned = new QDialog(&parent);
+  QDialog& dialog = *owned;
+  dialog.setAttribute(Qt::WA_DeleteOnClose);
+  dialog.setWindowModality(Qt::WindowModal);
+  dialog.setObjectName(QStringLiteral("TeachersDialog"));
+  dialog.setWindowTitle(Text(LK_TRANSLATE("lk::Teachers", "Für Lehrkräfte"), language));
+  dialog.setMinimumWidth(480);
+  auto* layout = new QVBoxLayout(&dialog);
+  const auto paragraph = [&](const QString& text, const char* name) {
+    auto* label = new QLabel(text, &dialog);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(label);
+    return label;
+  };
+  paragraph(Text(LK_TRANSLATE("lk::Teachers",
+                              "Mit der Einstellung „Antworten zurückhalten“ zeigen die Daten-Seite "
+                              "und die Auswertung die Rotverschiebungen aus Spektren, die "
+                              "Abweichungen und die Ausgleichskurve erst, wenn alle fünf "
+                              "Supernovae übernommen sind."),
+                 language),
+            "explanation");
+  paragraph(Text(LK_TRANSLATE("lk::Teachers",
+                              "Für einen Start: lichtkurven --hold-back-answers\nFür alle Starts "
+                              "auf diesem Rechner: die Datei /etc/xdg/lichtkurven/lichtkurven.conf "
+                              "mit den Zeilen\n[lesson]\nhold-back-answers=true"),
+                 language),
+            "howTo");
+  QString state;
+  if (!setup.Settings.HoldBackAnswers) {
+    state = Text(LK_TRANSLATE("lk::Teachers", "Jetzt: Die Antworten werden gezeigt."), language);
+  } else if (setup.FromSystemFile) {
+    state = FromUtf8(FillIn(
+        Translate(Context,
+                  LK_TRANSLATE("lk::Teachers",
+                               "Jetzt: Die Antworten werden zurückgehalten (eingestellt in %1)."),
+                  language),
+        {setup.SystemFile.toStdString()}));
+  } else {
+    state = Text(LK_TRANSLATE("lk::Teachers",
+                              "Jetzt: Die Antworten werden zurückgehalten (eingestellt beim Start "
+                              "mit --hold-back-answers)."),
+                 language);
+  }
+  paragraph(state, "state");
+
+  auto* buttons = new QDialogButtonBox(&dialog);
+  QPushButton* guide =
+      buttons->addButton(Text(LK_TRANSLATE("lk::Teachers", "Leitfaden öffnen"), language),
+                         QDialogButtonBox::ActionRole);
+  guide->setObjectName(QStringLiteral("openGuide"));
+  const QString path = TeachersGuidePath(language);
+  guide->setEnabled(!path.isEmpty());
+  QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+  close->setText(Text(LK_TRANSLATE("lk::Teachers", "Schließen"), language));
+  close->setObjectName(QStringLiteral("close"));
+  close->setDefault(true);
+  QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+  QObject::connect(guide, &QPushButton::clicked, &dialog,
+                   [path] { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+  layout->addWidget(buttons);
+  // Once closed, the focus goes back to where it was (the button that opened the dialog).
+  const QPointer<QWidget> opener(QApplication::focusWidget());
+  QObject::connect(&dialog, &QDialog::finished, &parent, [opener] {
+    if (opener) {
+      opener->activateWindow();
+      opener->setFocus(Qt::OtherFocusReason);
+    }
+  });
+  dialog.open();
+  dialog.activateWindow();
+  close->setFocus(Qt::ActiveWindowFocusReason);
+  return owned;
+}
+
+}  // namespace lk
