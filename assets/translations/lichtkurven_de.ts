@@ -549,6 +549,26 @@ lichen Veröffentlichungen.</source>
         <source>Lichtkurven-Team 2026</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unbekannte Supernova A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Supernova B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Supernova C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Supernova D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Supernova E</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lk::render::Text</name>

@@ -551,6 +551,26 @@ the table.</translation>
         <source>Lichtkurven-Team 2026</source>
         <translation>Lichtkurven team 2026</translation>
     </message>
+    <message>
+        <source>Unbekannte Supernova A</source>
+        <translation>Unknown supernova A</translation>
+    </message>
+    <message>
+        <source>Unbekannte Supernova B</source>
+        <translation>Unknown supernova B</translation>
+    </message>
+    <message>
+        <source>Unbekannte Supernova C</source>
+        <translation>Unknown supernova C</translation>
+    </message>
+    <message>
+        <source>Unbekannte Supernova D</source>
+        <translation>Unknown supernova D</translation>
+    </message>
+    <message>
+        <source>Unbekannte Supernova E</source>
+        <translation>Unknown supernova E</translation>
+    </message>
 </context>
 <context>
     <name>lk::render::Text</name>
