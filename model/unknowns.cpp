@@ -313,8 +313,9 @@ UnknownClass UnknownSupernovae(const ClassCode& code) {
   constexpr std::int64_t span = UnknownZMaximum - UnknownZMinimum + 1;
   std::array<std::int64_t, UnknownsPerClass> z{};
   for (std::size_t k = 0; k < UnknownsPerClass; ++k) {
-    const std::int64_t lo = UnknownZMinimum + span * static_cast<std::int64_t>(k) / 5;
-    const std::int64_t hi = UnknownZMinimum + span * static_cast<std::int64_t>(k + 1) / 5 - 1;
+    // The fifth k holds the z with k / 5 <= (z - minimum) / span < (k + 1) / 5.
+    const std::int64_t lo = UnknownZMinimum + (span * static_cast<std::int64_t>(k) + 4) / 5;
+    const std::int64_t hi = UnknownZMinimum + (span * static_cast<std::int64_t>(k + 1) + 4) / 5 - 1;
     z[k] = random.Between(lo, hi);
   }
   for (std::size_t i = UnknownsPerClass - 1; i > 0; --i) {

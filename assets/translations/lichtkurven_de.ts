@@ -722,5 +722,51 @@ mehrmals möglich</source>
         <source>%1 und %2 schließen einander aus.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>--class-code CODE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>der Klassencode einer Klasse; --supernova nennt dann eine ihrer
+unbekannten Supernovae, %1 bis %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--answer-key SCHLÜSSEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>statt eines Bildes den Klassencode des Lehrerschlüssels und die Lösungen
+seiner unbekannten Supernovae als Tabelle auf die Standardausgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       lichtkurven-render --class-code CODE --supernova &quot;Unbekannte Supernova A&quot; [--x X] ... -o DATEI.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       lichtkurven-render --answer-key SCHLÜSSEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Klasse %1 hat keine Supernova %2; sie hat %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Tabelle kann nicht auf die Standardausgabe geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: das Zeichen %3 an Stelle %4 gehört nicht dazu; erlaubt sind die Buchstaben außer I und O, die Ziffern 2 bis 9, Leerzeichen und Bindestriche.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: ein Lehrerschlüssel hat 12 Zeichen, hier sind es %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: ein Klassencode hat 6 Zeichen, hier sind es %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -730,5 +730,53 @@ may be given more than once</translation>
         <source>%1 und %2 schließen einander aus.</source>
         <translation>%1 and %2 cannot be used together.</translation>
     </message>
+    <message>
+        <source>--class-code CODE</source>
+        <translation>--class-code CODE</translation>
+    </message>
+    <message>
+        <source>der Klassencode einer Klasse; --supernova nennt dann eine ihrer
+unbekannten Supernovae, %1 bis %2</source>
+        <translation>a class's class code; --supernova then names one of its
+unknown supernovae, %1 to %2</translation>
+    </message>
+    <message>
+        <source>--answer-key SCHLÜSSEL</source>
+        <translation>--answer-key KEY</translation>
+    </message>
+    <message>
+        <source>statt eines Bildes den Klassencode des Lehrerschlüssels und die Lösungen
+seiner unbekannten Supernovae als Tabelle auf die Standardausgabe</source>
+        <translation>instead of a picture the class code of the teacher's key and the answers
+for its unknown supernovae, as a table on standard output</translation>
+    </message>
+    <message>
+        <source>       lichtkurven-render --class-code CODE --supernova &quot;Unbekannte Supernova A&quot; [--x X] ... -o DATEI.png</source>
+        <translation>       lichtkurven-render --class-code CODE --supernova &quot;Unknown supernova A&quot; [--x X] ... -o FILE.png</translation>
+    </message>
+    <message>
+        <source>       lichtkurven-render --answer-key SCHLÜSSEL</source>
+        <translation>       lichtkurven-render --answer-key KEY</translation>
+    </message>
+    <message>
+        <source>Die Klasse %1 hat keine Supernova %2; sie hat %3.</source>
+        <translation>The class %1 has no supernova %2; it has %3.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle kann nicht auf die Standardausgabe geschrieben werden.</source>
+        <translation>The table cannot be written to standard output.</translation>
+    </message>
+    <message>
+        <source>%1 %2: das Zeichen %3 an Stelle %4 gehört nicht dazu; erlaubt sind die Buchstaben außer I und O, die Ziffern 2 bis 9, Leerzeichen und Bindestriche.</source>
+        <translation>%1 %2: the character %3 at position %4 does not belong there; allowed are the letters except I and O, the digits 2 to 9, spaces and dashes.</translation>
+    </message>
+    <message>
+        <source>%1 %2: ein Lehrerschlüssel hat 12 Zeichen, hier sind es %3.</source>
+        <translation>%1 %2: a teacher's key has 12 characters, this one has %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2: ein Klassencode hat 6 Zeichen, hier sind es %3.</source>
+        <translation>%1 %2: a class code has 6 characters, this one has %3.</translation>
+    </message>
 </context>
 </TS>

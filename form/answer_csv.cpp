@@ -1,0 +1,50 @@
+#include "form/answer_csv.h"
+
+#include "model/unknowns.h"
+#include "plot/geometry.h"
+#include "texts/translate.h"
+
+namespace lk {
+
+namespace {
+
+constexpr std::array<std::string_view, AnswerColumnCount> GermanHeader{
+    "Klassencode", "Supernova", "z aus der Lichtkurve", "z aus Spektren", "eigene Breite s"};
+constexpr std::array<std::string_view, AnswerColumnCount> EnglishHeader{
+    "Class code", "Supernova", "z from the light curve", "z from spectra", "own width s"};
+
+}  // namespace
+
+const std::array<std::string_view, AnswerColumnCount>& AnswerHeader(Language language) {
+  return language == Language::English ? EnglishHeader : GermanHeader;
+}
+
+std::string WriteAnswerCsv(const TeacherKey& key, Language language, CsvConvention convention) {
+  const char separator = convention == CsvConvention::DecimalComma ? ';' : ',';
+  const std::string_view decimal = convention == CsvConvention::DecimalComma ? "," : ".";
+  const ClassCode code = ClassCodeOf(key);
+  std::string text("\xEF\xBB\xBF");
+  const auto& header = AnswerHeader(language);
+  for (std::size_t c = 0; c < header.size(); ++c) {
+    if (c > 0) {
+      text += separator;
+    }
+    text += header[c];
+  }
+  text += "\r\n";
+  for (const UnknownSupernova& unknown : UnknownSupernovae(code)) {
+    text += CodeText(code);
+    text += separator;
+    text += Translate("lk::TForm1", unknown.Entry.Caption, language);
+    text += separator;
+    text += ScaledDecimalText(unknown.StretchHundredths, 2, false, decimal);
+    text += separator;
+    text += ScaledDecimalText(unknown.ZHundredths, 2, false, decimal);
+    text += separator;
+    text += ScaledDecimalText(unknown.WidthThousandths, 3, false, decimal);
+    text += "\r\n";
+  }
+  return text;
+}
+
+}  // namespace lk
