@@ -737,7 +737,7 @@ may be given more than once</translation>
     <message>
         <source>der Klassencode einer Klasse; --supernova nennt dann eine ihrer
 unbekannten Supernovae, %1 bis %2</source>
-        <translation>a class's class code; --supernova then names one of its
+        <translation>a class&apos;s class code; --supernova then names one of its
 unknown supernovae, %1 to %2</translation>
     </message>
     <message>
@@ -747,7 +747,7 @@ unknown supernovae, %1 to %2</translation>
     <message>
         <source>statt eines Bildes den Klassencode des Lehrerschlüssels und die Lösungen
 seiner unbekannten Supernovae als Tabelle auf die Standardausgabe</source>
-        <translation>instead of a picture the class code of the teacher's key and the answers
+        <translation>instead of a picture the class code of the teacher&apos;s key and the answers
 for its unknown supernovae, as a table on standard output</translation>
     </message>
     <message>
@@ -772,7 +772,7 @@ for its unknown supernovae, as a table on standard output</translation>
     </message>
     <message>
         <source>%1 %2: ein Lehrerschlüssel hat 12 Zeichen, hier sind es %3.</source>
-        <translation>%1 %2: a teacher's key has 12 characters, this one has %3.</translation>
+        <translation>%1 %2: a teacher&apos;s key has 12 characters, this one has %3.</translation>
     </message>
     <message>
         <source>%1 %2: ein Klassencode hat 6 Zeichen, hier sind es %3.</source>
