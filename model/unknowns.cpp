@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -289,8 +290,10 @@ UnknownSupernova MakeUnknown(Generator& random, std::size_t index, std::int64_t 
 
 std::string Bits(double value) {
   char text[17];
-  std::snprintf(text, sizeof text, "%016llx",
-                static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
+  std::uint64_t bits = 0;
+  static_assert(sizeof bits == sizeof value);
+  std::memcpy(&bits, &value, sizeof bits);
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
   return text;
 }
 
@@ -319,7 +322,7 @@ UnknownClass UnknownSupernovae(const ClassCode& code) {
     z[k] = random.Between(lo, hi);
   }
   for (std::size_t i = UnknownsPerClass - 1; i > 0; --i) {
-    std::swap(z[i], z[random.Below(i + 1)]);
+    std::swap(z[i], z[static_cast<std::size_t>(random.Below(i + 1))]);
   }
   UnknownClass unknowns{};
   for (std::size_t i = 0; i < UnknownsPerClass; ++i) {
