@@ -20,9 +20,12 @@ const std::array<std::string_view, AnswerColumnCount>& AnswerHeader(Language lan
 }
 
 std::string WriteAnswerCsv(const TeacherKey& key, Language language, CsvConvention convention) {
+  return WriteAnswerCsv(ClassCodeOf(key), language, convention);
+}
+
+std::string WriteAnswerCsv(const ClassCode& code, Language language, CsvConvention convention) {
   const char separator = convention == CsvConvention::DecimalComma ? ';' : ',';
   const std::string_view decimal = convention == CsvConvention::DecimalComma ? "," : ".";
-  const ClassCode code = ClassCodeOf(key);
   std::string text("\xEF\xBB\xBF");
   const auto& header = AnswerHeader(language);
   for (std::size_t c = 0; c < header.size(); ++c) {

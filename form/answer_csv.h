@@ -20,5 +20,7 @@ inline constexpr std::size_t AnswerColumnCount = 5;
 const std::array<std::string_view, AnswerColumnCount>& AnswerHeader(Language language);
 
 std::string WriteAnswerCsv(const TeacherKey& key, Language language, CsvConvention convention);
+// The same table for a class code (the key's is the table of its class code).
+std::string WriteAnswerCsv(const ClassCode& code, Language language, CsvConvention convention);
 
 }  // namespace lk

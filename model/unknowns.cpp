@@ -50,8 +50,9 @@ constexpr std::int64_t TemplateRiseTime = -3469;   // R
 constexpr std::int64_t TemplateRiseScale = 2587;   // K
 // The model time that the stretch keeps in place (15.2 days), in thousandths.
 constexpr std::int64_t Pivot = 15200;
-// Magnitude at maximum of the curve at width 1, in thousandths.
+// Magnitude at maximum of the curve at width 1, in thousandths: nominally 25, in fact 24.9975.
 constexpr std::int64_t TemplatePeakMagnitude = 25000;
+constexpr std::int64_t TemplateBrightest = 24997;
 
 // The curve is traced from 14 days before the maximum in the supernova's own time.
 constexpr std::int64_t TraceStartDay = -140;  // tenths
@@ -252,9 +253,8 @@ UnknownSupernova MakeUnknown(Generator& random, std::size_t index, std::int64_t 
   for (std::int64_t i = 0; i < count; ++i) {
     offsets.push_back(magnitudes[static_cast<std::size_t>(i)] * 113 - 275000);
   }
-  for (const std::int64_t m :
-       {TemplatePeakMagnitude - 3, ModelThousandths(entry.Params, entry.StartTime),
-        ModelThousandths(entry.Params, entry.EndTime)}) {
+  for (const std::int64_t m : {TemplateBrightest, ModelThousandths(entry.Params, entry.StartTime),
+                               ModelThousandths(entry.Params, entry.EndTime)}) {
     offsets.push_back(RoundDiv((m + dimThousandths) * 113, 10) - 275000);
   }
   const StyleWindow* best = nullptr;
@@ -278,12 +278,12 @@ UnknownSupernova MakeUnknown(Generator& random, std::size_t index, std::int64_t 
   unknown.ZHundredths = static_cast<std::int32_t>(z);
   unknown.WidthThousandths = static_cast<std::int32_t>(s);
   unknown.StretchHundredths = static_cast<std::int32_t>(w - 100);
-  // Lined up, the maximum lies on the reference's at x = 206, y = 150.9: the measured day 0
-  // lies 108.108 pixels right of the horizontal position at stretch 0, and the maximum at width 1
-  // 74.72 pixels below the vertical origin.
-  const long double shiftDays =
-      static_cast<long double>(delta) / (1000.0L * static_cast<long double>(w));
-  unknown.AlignedX = static_cast<std::int32_t>(llroundl(97.892L - 6.93L * shiftDays));
+  // Lined up, the maximum lies on the reference's at x = 206, y = 150.9. Horizontally the
+  // measured day 0 lies 108.108 pixels right of the horizontal position at stretch 0, and the
+  // maximum delta / w days after it once compressed: x = 97.892 - 6.93 delta / w, here in
+  // integers (delta in 1e-5 days, w in hundredths). Vertically the maximum at width 1 lies
+  // 74.72 pixels below the origin before the shifts: y = 360 - (150.9 - 74.72) + the shifts.
+  unknown.AlignedX = static_cast<std::int32_t>(RoundDiv(9789200 * w - 693 * delta, 100000 * w));
   unknown.AlignedY = static_cast<std::int32_t>(284 + dimPixels + best->PointShiftY);
   return unknown;
 }
