@@ -14,8 +14,8 @@ namespace lk {
 // The teacher's answer table of a key: for each unknown supernova of the key's class, what lining
 // it up shows (w - 1, the z read from the light curve), its hidden z and its own width s. The
 // file is written like the lab's table (UTF-8 with a byte-order mark, CR LF, ';' and decimal
-// comma or ',' and decimal point) and names the class code in every row, not the key, so that
-// it gives nothing away when the class sees it.
+// comma with each such number in double quotes, or ',' and decimal point) and names the class
+// code in every row, not the key, so that it gives nothing away when the class sees it.
 inline constexpr std::size_t AnswerColumnCount = 5;
 const std::array<std::string_view, AnswerColumnCount>& AnswerHeader(Language language);
 

@@ -16,11 +16,11 @@ TEST(AnswerCsv, ListsTheUnknownsOfTheKeysClass) {
   EXPECT_EQ(WriteAnswerCsv(key, Language::German, CsvConvention::DecimalComma),
             "\xEF\xBB\xBF"
             "Klassencode;Supernova;z aus der Lichtkurve;z aus Spektren;eigene Breite s\r\n"
-            "RFE8CV;Unbekannte Supernova A;0,65;0,71;0,963\r\n"
-            "RFE8CV;Unbekannte Supernova B;0,49;0,48;1,009\r\n"
-            "RFE8CV;Unbekannte Supernova C;0,91;0,88;1,018\r\n"
-            "RFE8CV;Unbekannte Supernova D;1,11;1,17;0,972\r\n"
-            "RFE8CV;Unbekannte Supernova E;1,04;0,90;1,072\r\n");
+            "RFE8CV;Unbekannte Supernova A;\"0,65\";\"0,71\";\"0,963\"\r\n"
+            "RFE8CV;Unbekannte Supernova B;\"0,49\";\"0,48\";\"1,009\"\r\n"
+            "RFE8CV;Unbekannte Supernova C;\"0,91\";\"0,88\";\"1,018\"\r\n"
+            "RFE8CV;Unbekannte Supernova D;\"1,11\";\"1,17\";\"0,972\"\r\n"
+            "RFE8CV;Unbekannte Supernova E;\"1,04\";\"0,90\";\"1,072\"\r\n");
   EXPECT_EQ(WriteAnswerCsv(key, Language::English, CsvConvention::DecimalPoint),
             "\xEF\xBB\xBF"
             "Class code,Supernova,z from the light curve,z from spectra,own width s\r\n"
