@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "assets/pictures.h"
+#include "form/answer_csv.h"
 #include "form/lab.h"
 #include "form/lab_csv.h"
 #include "form/lab_diagram.h"
@@ -219,6 +220,65 @@ TEST(RenderArguments, TheEvaluationTakesItsFileAndAnyNumberOfClassFiles) {
   }
 }
 
+TEST(RenderArguments, AClassCodeNamesTheUnknownsOfItsClass) {
+  const ClassCode code = ParseClassCode("RFE8CV").Value.value();
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::size_t unknown;
+  } calls[] = {
+      {{"--class-code", "RFE8CV", "--supernova", "Unbekannte Supernova A", "-o", "p.png"}, 0},
+      {{"--supernova", "unknown supernova c", "--class-code", "rfe-8cv", "-o", "p.png"}, 2},
+      {{"--class-code=RFE8CV", "--supernova", "e", "--x", "12", "--stretch", "104", "-o", "-"}, 4},
+  };
+  for (const auto& call : calls) {
+    const ParsedArguments parsed = Parse(call.arguments);
+    ASSERT_EQ(parsed.What, ParsedArguments::Action::Render) << parsed.Error;
+    EXPECT_EQ(parsed.Request.Supernova, nullptr);
+    EXPECT_EQ(parsed.Request.ClassCode, code);
+    EXPECT_EQ(parsed.Request.Unknown, call.unknown);
+  }
+  const ParsedArguments answers = Parse({"--answer-key", "k7qm 2xta h3pw"});
+  ASSERT_EQ(answers.What, ParsedArguments::Action::Answers) << answers.Error;
+  EXPECT_EQ(answers.Request.AnswerKey, ParseTeacherKey("K7QM-2XTA-H3PW").Value);
+
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::string_view mentions;
+  } cases[] = {
+      {{"--class-code", "RFE8C", "--supernova", "A", "-o", "p.png"},
+       "--class-code \"RFE8C\": ein Klassencode hat 6 Zeichen, hier sind es 5."},
+      {{"--class-code", "RFE8CV", "--supernova", "F", "-o", "p.png"},
+       "Die Klasse RFE8CV hat keine Supernova \"F\"; sie hat \"Unbekannte Supernova A\""},
+      {{"--class-code", "RFE8CV", "--supernova", "SN 1997ck", "-o", "p.png"}, "keine Supernova"},
+      {{"--class-code", "RFE8CO", "--supernova", "A", "-o", "p.png"},
+       "das Zeichen \"O\" an Stelle 6"},
+      {{"--class-code", "RFE8CV", "-o", "p.png"}, "Die Angabe --supernova fehlt"},
+      {{"--class-code", "RFE8CV", "--supernova", "A"}, "Die Angabe -o fehlt"},
+      {{"--class-code", "RFE8CV", "--class-code", "RFE8CV", "--supernova", "A", "-o", "p.png"},
+       "mehr als einmal"},
+      {{"--class-code", "RFE8CV", "--evaluation", "own.csv", "-o", "p.png"},
+       "--evaluation und --class-code"},
+      {{"--answer-key", "K7QM-2XTA-H3P"}, "ein Lehrerschlüssel hat 12 Zeichen, hier sind es 11."},
+      {{"--answer-key", "K7QM-2XTA-H3PW-A"}, "hier sind es 13."},
+      {{"--answer-key", "K7QM/2XTA"}, "das Zeichen \"/\" an Stelle 5"},
+      {{"--answer-key", "K7QM-2XTA-H3PW", "-o", "t.csv"}, "--answer-key und -o"},
+      {{"--answer-key", "K7QM-2XTA-H3PW", "--class-code", "RFE8CV"},
+       "--answer-key und --class-code"},
+      {{"--answer-key", "K7QM-2XTA-H3PW", "--supernova", "1997ck"}, "--answer-key und --supernova"},
+  };
+  for (const auto& c : cases) {
+    const ParsedArguments parsed = ParseArguments(c.arguments);
+    EXPECT_EQ(parsed.What, ParsedArguments::Action::Fail) << c.mentions;
+    EXPECT_NE(parsed.Error.find(c.mentions), std::string::npos)
+        << "message \"" << parsed.Error << "\" should mention " << c.mentions;
+  }
+  const std::string usage = Usage();
+  for (const char* word :
+       {"--class-code CODE", "--answer-key SCHLÜSSEL", "Unbekannte Supernova E"}) {
+    EXPECT_NE(usage.find(word), std::string::npos) << word;
+  }
+}
+
 TEST(RenderPicture, IsTheBackBufferOfTheRedrawOverTheReferencePicture) {
   const Bitmap reference = ToBitmap(ReferenceImage());
   ASSERT_EQ(reference.Width(), PlotWidth);
@@ -367,6 +427,74 @@ TEST_F(RenderFiles, ProgramWritesToStandardOutputForADash) {
   EXPECT_TRUE(WIFEXITED(full) && WEXITSTATUS(full) == 1);
 }
 
+// An unknown supernova of a class is drawn as the redraw draws it, as a catalogue entry is.
+TEST_F(RenderFiles, ProgramDrawsTheUnknownsOfAClass) {
+  const std::string log = logs.filePath("errors.txt").toStdString();
+  const std::string out = Path("unknown.png");
+  const UnknownClass unknowns = UnknownSupernovae(ParseClassCode("RFE8CV").Value.value());
+  const Bitmap reference = ToBitmap(ReferenceImage());
+  ASSERT_EQ(RunProgram("--class-code rfe8cv --supernova 'Unbekannte Supernova D' --x 113 --y 309 "
+                       "--stretch 111 -o '" +
+                           out + "'",
+                       log),
+            0)
+      << Contents(log);
+  const Bitmap picture = ToBitmap(QImage(QString::fromStdString(out), "PNG"));
+  EXPECT_EQ(picture, RenderPlot(unknowns[3].Entry, 113, 309, 111, reference));
+  EXPECT_NE(picture, RenderPlot(unknowns[2].Entry, 113, 309, 111, reference));
+  // The start positions, when none are given.
+  ASSERT_EQ(RunProgram("--class-code RFE8CV --supernova a -o '" + out + "'", log), 0)
+      << Contents(log);
+  EXPECT_EQ(ToBitmap(QImage(QString::fromStdString(out), "PNG")),
+            RenderPlot(unknowns[0].Entry, 306, 372, 0, reference));
+  fs::remove(out);
+  EXPECT_EQ(RunProgram("--class-code RFE8C --supernova a -o '" + out + "'", log), 2);
+  EXPECT_NE(Contents(log).find("ein Klassencode hat 6 Zeichen"), std::string::npos)
+      << Contents(log);
+  EXPECT_TRUE(Listing().empty());
+}
+
+// The answer table goes to standard output in the user's language and number format, as the
+// lab's tables are saved; a malformed key writes nothing there.
+TEST_F(RenderFiles, ProgramWritesTheAnswerTableOfAKey) {
+  const std::string out = logs.filePath("answers.csv").toStdString();
+  const std::string log = logs.filePath("errors.txt").toStdString();
+  const TeacherKey key = ParseTeacherKey("K7QM-2XTA-H3PW").Value.value();
+  const struct {
+    const char* environment;
+    Language language;
+    CsvConvention convention;
+  } cases[] = {
+      {"LANG=de_DE.UTF-8", Language::German, CsvConvention::DecimalComma},
+      {"LANG=en_US.UTF-8", Language::English, CsvConvention::DecimalPoint},
+      {"LANG=en_US.UTF-8 LC_NUMERIC=de_DE.UTF-8", Language::English, CsvConvention::DecimalComma},
+  };
+  for (const auto& c : cases) {
+    const std::string command = std::string(kClearedLanguage) + "-u LC_NUMERIC " + c.environment +
+                                " '" + LICHTKURVEN_RENDER_PROGRAM +
+                                "' --answer-key k7qm2xtah3pw >'" + out + "' 2>'" + log + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.environment << Contents(log);
+    EXPECT_EQ(Contents(out), WriteAnswerCsv(key, c.language, c.convention)) << c.environment;
+    EXPECT_EQ(Contents(log), "");
+  }
+  for (const char* bad : {"K7QM-2XTA-H3P", "K7QM-2XTA-H3PWW", "K7QM-2XTA-H3P1", "''"}) {
+    const std::string command = std::string(kClearedLanguage) + "LANG=de_DE.UTF-8 '" +
+                                LICHTKURVEN_RENDER_PROGRAM + "' --answer-key " + bad + " >'" + out +
+                                "' 2>'" + log + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << bad;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << bad;
+    EXPECT_EQ(Contents(out), "") << bad;
+    EXPECT_NE(Contents(log).find("--answer-key"), std::string::npos) << Contents(log);
+  }
+  // A standard output that cannot be written is a failure.
+  const std::string closed = std::string("'") + LICHTKURVEN_RENDER_PROGRAM +
+                             "' --answer-key K7QM-2XTA-H3PW >/dev/full 2>/dev/null";
+  const int full = std::system(closed.c_str());
+  EXPECT_TRUE(WIFEXITED(full) && WEXITSTATUS(full) == 1);
+}
+
 // The evaluation diagram from table files: the own records as the window draws them, the class
 // files pooled beside them, and a bad file named in the message.
 struct RenderEvaluationFiles : RenderFiles {
@@ -477,6 +605,16 @@ const struct {
      "Unknown supernova \"1990N\"; the known ones are \"SN 1995K\""},
     {"--supernova 1997ck -o plot.png --stretch", 2, "--stretch fehlt der Wert.",
      "--stretch needs a value."},
+    {"--answer-key K7QM-2XTA", 2,
+     "lichtkurven-render: --answer-key \"K7QM-2XTA\": ein Lehrerschlüssel hat 12 Zeichen, hier "
+     "sind es 8.\n",
+     "lichtkurven-render: --answer-key \"K7QM-2XTA\": a teacher's key has 12 characters, this one "
+     "has 8.\n"},
+    {"--class-code RFE8CV --supernova F -o plot.png", 2,
+     "Die Klasse RFE8CV hat keine Supernova \"F\"; sie hat \"Unbekannte Supernova A\", ",
+     "The class RFE8CV has no supernova \"F\"; it has \"Unknown supernova A\", "},
+    // The table's texts follow the language; its number format follows the user's settings.
+    {"--answer-key K7QM-2XTA-H3PW", 0, "Klassencode", "Class code"},
     {"--help", 0,
      "Aufruf: lichtkurven-render --supernova BEZEICHNUNG [--x X] [--y Y] [--stretch S] -o "
      "DATEI.png\n",

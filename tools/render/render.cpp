@@ -19,6 +19,7 @@
 
 #include "assets/pictures.h"
 #include "assets/translations.h"
+#include "form/answer_csv.h"
 #include "form/lab.h"
 #include "form/lab_csv.h"
 #include "form/lab_diagram.h"
@@ -79,6 +80,34 @@ QString RangeText(const ScrollRange& range) {
   return Text::tr("%1 bis %2").arg(range.Minimum).arg(range.Maximum);
 }
 
+// What is wrong with a typed teacher's key or class code.
+QString CodeErrorText(const CodeError& error, const QString& option, const QString& shown,
+                      bool key) {
+  if (error.Problem == CodeProblem::BadCharacter) {
+    return Text::tr(
+               "%1 %2: das Zeichen %3 an Stelle %4 gehört nicht dazu; erlaubt sind die "
+               "Buchstaben außer I und O, die Ziffern 2 bis 9, Leerzeichen und Bindestriche.")
+        .arg(option, shown, FromUtf8(Quoted(error.Character)))
+        .arg(error.Position);
+  }
+  const QString count =
+      key ? Text::tr("%1 %2: ein Lehrerschlüssel hat 12 Zeichen, hier sind es %3.")
+          : Text::tr("%1 %2: ein Klassencode hat 6 Zeichen, hier sind es %3.");
+  return count.arg(option, shown).arg(error.Symbols);
+}
+
+// "Unbekannte Supernova A" to "... E" in the program's language, each quoted.
+std::string UnknownCaptions() {
+  std::string list;
+  for (std::size_t i = 0; i < UnknownsPerClass; ++i) {
+    if (!list.empty()) {
+      list += ", ";
+    }
+    list += Quoted(Translate("lk::TForm1", UnknownCaption(i), ProgramLanguage()));
+  }
+  return list;
+}
+
 // A whole decimal number in the range, or a message saying what is wrong.
 std::optional<std::int32_t> ParsePosition(const PositionOption& option, std::string_view text,
                                           std::string& error) {
@@ -118,6 +147,15 @@ QString UsageText() {
       {QStringLiteral("--y Y"), position(Text::tr("vertikale Verschiebung, %1"), YScrollRange)},
       {QStringLiteral("--stretch S"),
        position(Text::tr("Stauchung, %1"), StretchRange, Text::tr(", also z = S / 100"))},
+      {Text::tr("--class-code CODE"),
+       Text::tr("der Klassencode einer Klasse; --supernova nennt dann eine ihrer\nunbekannten "
+                "Supernovae, %1 bis %2")
+           .arg(FromUtf8(Quoted(Translate("lk::TForm1", UnknownCaption(0), ProgramLanguage()))),
+                FromUtf8(Quoted(Translate("lk::TForm1", UnknownCaption(UnknownsPerClass - 1),
+                                          ProgramLanguage()))))},
+      {Text::tr("--answer-key SCHLÜSSEL"),
+       Text::tr("statt eines Bildes den Klassencode des Lehrerschlüssels und die Lösungen\n"
+                "seiner unbekannten Supernovae als Tabelle auf die Standardausgabe")},
       {Text::tr("--evaluation DATEI.csv"),
        Text::tr("statt einer Supernova das Diagramm der Auswertung (600 x 420 Pixel)\nmit den "
                 "Werten der Tabelle, wie das Programm sie speichert")},
@@ -142,6 +180,11 @@ QString UsageText() {
                  Text::tr(
                      "       lichtkurven-render --evaluation DATEI.csv [--class DATEI.csv]... -o "
                      "DATEI.png") +
+                 QLatin1Char('\n') +
+                 Text::tr(
+                     "       lichtkurven-render --class-code CODE --supernova \"Unbekannte "
+                     "Supernova A\" [--x X] ... -o DATEI.png") +
+                 QLatin1Char('\n') + Text::tr("       lichtkurven-render --answer-key SCHLÜSSEL") +
                  QStringLiteral("\n\n") +
                  Text::tr(
                      "Zeichnet das Bild des Zeichenfelds (750 x 670 Pixel) für eine Supernova "
@@ -226,7 +269,10 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
   const QCommandLineOption stretch(QStringLiteral("stretch"), {}, QStringLiteral("s"));
   const QCommandLineOption evaluation(QStringLiteral("evaluation"), {}, QStringLiteral("file"));
   const QCommandLineOption classFile(QStringLiteral("class"), {}, QStringLiteral("file"));
-  parser.addOptions({help, version, supernova, output, x, y, stretch, evaluation, classFile});
+  const QCommandLineOption classCode(QStringLiteral("class-code"), {}, QStringLiteral("code"));
+  const QCommandLineOption answerKey(QStringLiteral("answer-key"), {}, QStringLiteral("key"));
+  parser.addOptions({help, version, supernova, output, x, y, stretch, evaluation, classFile,
+                     classCode, answerKey});
 
   QStringList list{QStringLiteral("lichtkurven-render")};
   for (const std::string_view argument : arguments) {
@@ -297,6 +343,39 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
   if (!records) {
     return fail(error);
   }
+  const std::optional<std::string> code = single(classCode, "--class-code");
+  if (!code) {
+    return fail(error);
+  }
+  const std::optional<std::string> key = single(answerKey, "--answer-key");
+  if (!key) {
+    return fail(error);
+  }
+  if (parser.isSet(answerKey)) {
+    // The answer table is all the call does: no picture, no file.
+    for (const auto& [option, shown] :
+         {std::pair{&supernova, "--supernova"}, std::pair{&x, "--x"}, std::pair{&y, "--y"},
+          std::pair{&stretch, "--stretch"}, std::pair{&evaluation, "--evaluation"},
+          std::pair{&classFile, "--class"}, std::pair{&classCode, "--class-code"},
+          std::pair{&output, "-o"}}) {
+      if (parser.isSet(*option)) {
+        return fail(Utf8(Text::tr("%1 und %2 schließen einander aus.")
+                             .arg(QStringLiteral("--answer-key"), QString::fromLatin1(shown))));
+      }
+    }
+    const CodeParse<TeacherKey> typedKey = ParseTeacherKey(*key);
+    if (!typedKey.Value) {
+      return fail(Utf8(CodeErrorText(*typedKey.Error, QStringLiteral("--answer-key"),
+                                     FromUtf8(Quoted(*key)), true)));
+    }
+    result.Request.AnswerKey = *typedKey.Value;
+    result.What = ParsedArguments::Action::Answers;
+    return result;
+  }
+  if (parser.isSet(evaluation) && parser.isSet(classCode)) {
+    return fail(Utf8(Text::tr("%1 und %2 schließen einander aus.")
+                         .arg(QStringLiteral("--evaluation"), QStringLiteral("--class-code"))));
+  }
   if (parser.isSet(evaluation)) {
     // The diagram of the evaluation has no supernova and no positions.
     for (const auto& [option, shown] : {std::pair{&supernova, "--supernova"}, std::pair{&x, "--x"},
@@ -324,8 +403,23 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
     if (!parser.isSet(supernova)) {
       return fail(Utf8(Text::tr("Die Angabe %1 fehlt.").arg(QStringLiteral("--supernova"))));
     }
-    result.Request.Supernova = FindSupernovaAsTyped(*name);
-    if (result.Request.Supernova == nullptr) {
+    if (parser.isSet(classCode)) {
+      const CodeParse<lk::ClassCode> typedCode = ParseClassCode(*code);
+      if (!typedCode.Value) {
+        return fail(Utf8(CodeErrorText(*typedCode.Error, QStringLiteral("--class-code"),
+                                       FromUtf8(Quoted(*code)), false)));
+      }
+      const UnknownClass unknowns = UnknownSupernovae(*typedCode.Value);
+      const UnknownSupernova* unknown = FindUnknownAsTyped(unknowns, *name);
+      if (unknown == nullptr) {
+        return fail(Utf8(Text::tr("Die Klasse %1 hat keine Supernova %2; sie hat %3.")
+                             .arg(FromUtf8(CodeText(*typedCode.Value)), FromUtf8(Quoted(*name)),
+                                  FromUtf8(UnknownCaptions()))));
+      }
+      result.Request.ClassCode = *typedCode.Value;
+      result.Request.Unknown = static_cast<std::size_t>(unknown - unknowns.data());
+    } else if (result.Request.Supernova = FindSupernovaAsTyped(*name);
+               result.Request.Supernova == nullptr) {
       return fail(Utf8(Text::tr("Unbekannte Supernova %1; bekannt sind %2.")
                            .arg(FromUtf8(Quoted(*name)), FromUtf8(KnownSupernovae()))));
     }
@@ -482,6 +576,20 @@ int Run(std::span<const std::string_view> arguments, std::ostream& out, std::ost
     return 2;
   }
   const Request& request = parsed.Request;
+  if (parsed.What == ParsedArguments::Action::Answers) {
+    const std::string table =
+        WriteAnswerCsv(*request.AnswerKey, ProgramLanguage(),
+                       CsvConventionFor(QLocale().decimalPoint().toStdString()));
+    out.write(table.data(), static_cast<std::streamsize>(table.size()));
+    out.flush();
+    if (!out) {
+      err << "lichtkurven-render: "
+          << Utf8(Text::tr("Die Tabelle kann nicht auf die Standardausgabe geschrieben werden."))
+          << "\n";
+      return 1;
+    }
+    return 0;
+  }
   std::string error;
   Bitmap picture;
   if (request.Evaluation) {
@@ -495,7 +603,14 @@ int Run(std::span<const std::string_view> arguments, std::ostream& out, std::ost
     picture = std::move(*diagram);
   } else {
     const Bitmap reference = ToBitmap(ReferenceImage());
-    picture = RenderPlot(*request.Supernova, request.X, request.Y, request.Stretch, reference);
+    // The unknowns of a class live here while the plot is drawn.
+    std::optional<UnknownClass> unknowns;
+    const SupernovaRecord* entry = request.Supernova;
+    if (request.ClassCode) {
+      unknowns = UnknownSupernovae(*request.ClassCode);
+      entry = &(*unknowns)[request.Unknown].Entry;
+    }
+    picture = RenderPlot(*entry, request.X, request.Y, request.Stretch, reference);
   }
   const bool written = request.Output == "-" ? WritePng(picture, out, error)
                                              : WritePng(picture, request.Output, error);

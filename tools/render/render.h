@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/catalogue.h"
+#include "model/class_code.h"
+#include "model/unknowns.h"
 #include "plot/canvas.h"
 #include "plot/geometry.h"
 #include "texts/language.h"
@@ -27,10 +29,16 @@ struct Request {
   // own records, and the files of a class drawn beside them.
   std::optional<std::string> Evaluation;
   std::vector<std::string> Classes;
+  // With a class code, Supernova is null and the plot shows the unknown of that class with the
+  // index Unknown (0 for "Unbekannte Supernova A").
+  std::optional<lk::ClassCode> ClassCode;
+  std::size_t Unknown = 0;
+  // Instead of a picture, the answer table of this teacher's key on standard output.
+  std::optional<TeacherKey> AnswerKey;
 };
 
 struct ParsedArguments {
-  enum class Action { Render, Help, Version, Fail };
+  enum class Action { Render, Answers, Help, Version, Fail };
   Action What = Action::Fail;
   lk::render::Request Request;
   std::string Error;  // what is wrong with the arguments, for Fail
@@ -40,9 +48,15 @@ struct ParsedArguments {
 //   --supernova "SN 1997ck" [--x 306] [--y 372] [--stretch 50] -o plot.png
 // (also --x=306), or
 //   --evaluation own.csv [--class a.csv]... -o diagram.png
-// or --help (-h) or --version. --supernova or --evaluation (not both) and -o are required, each
-// option but --class at most once; numbers are whole decimal numbers inside the range of their
-// scroll bar; the positions belong to --supernova only.
+// or
+//   --class-code RFE8CV --supernova "Unbekannte Supernova A" [--x ...] -o plot.png
+// (one of the class's unknown supernovae, drawn as a catalogue entry is), or
+//   --answer-key K7QM-2XTA-H3PW
+// (the key's class code and answer table, as CSV on standard output), or --help (-h) or
+// --version. --supernova, --evaluation or --answer-key (one of them) is required, and -o with the
+// first two; each option but --class at most once; numbers are whole decimal numbers inside the
+// range of their scroll bar; the positions belong to --supernova only. Keys and codes are read
+// as the program reads them typed (any case, spaces and dashes).
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments);
 
 // The entry a user means: the designation in any case, with or without "SN" and the space
@@ -77,9 +91,11 @@ bool WritePng(const Bitmap& picture, std::ostream& out, std::string& error);
 
 // The whole program: parses, renders over the built-in reference picture (or the evaluation
 // diagram, with the decimal separator of the user's number format) and writes the file, or the PNG
-// data to out for "-o -". Returns the exit code: 0 on success and for --help and --version, 2 for
-// bad arguments, 1 when a table file cannot be read or is no such table, or the picture cannot be
-// written.
+// data to out for "-o -"; for --answer-key writes the answer table to out in the user's language
+// and number format, as the lab's tables are saved. Returns the exit code: 0 on success and for
+// --help and --version, 2 for bad arguments (a malformed key or class code among them; then
+// nothing goes to out), 1 when a table file cannot be read or is no such table, or the picture
+// cannot be written.
 int Run(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace lk::render
