@@ -50,6 +50,7 @@
 #include "ui/lab_dialogs.h"
 #include "ui/lab_print.h"
 #include "ui/window_host.h"
+#include "ui/window_style.h"
 
 namespace lk {
 
@@ -231,6 +232,10 @@ QPushButton* MakeButton(QWidget* parent, const ControlSpec& described) {
   button->setFocusPolicy(Qt::StrongFocus);
   UseSystemColors(*button);
   ApplyFontRole(*button, described.Font, QPalette::ButtonText);
+  // A disabled button writes its caption in grey, as the page does, whatever its role's colour.
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledCaptionColor);
+  button->setPalette(palette);
   button->setDefault(described.Name == WindowDescription.DefaultButton);
   return button;
 }

@@ -1,9 +1,18 @@
 #include <QApplication>
+#include <QCoreApplication>
 
+#include "assets/translations.h"
 #include "ui/TForm1.h"
 #include "ui/application.h"
+#include "ui/command_line.h"
 
 int main(int argc, char** argv) {
+  // The help and the version need no display and open no window.
+  if (lk::CommandLine::AsksForTextOnly(argc, argv)) {
+    QCoreApplication app(argc, argv);
+    lk::InstallTranslations(app);
+    return lk::AnswerCommandLine(lk::CommandLine::Parse(QCoreApplication::arguments()));
+  }
   if (!lk::DisplayConfigured()) {
     lk::PrintNoDisplayMessage();
     return 1;
@@ -11,6 +20,11 @@ int main(int argc, char** argv) {
   lk::InstallStartupMessageHandler();
   QApplication app(argc, argv);
   lk::SetUpApplication(app);
+  // The toolkit has taken its own options away; what is left must be the program's.
+  const lk::CommandLine line = lk::CommandLine::Parse(QCoreApplication::arguments());
+  if (line.What() != lk::CommandLine::Request::Run) {
+    return lk::AnswerCommandLine(line);
+  }
   lk::TForm1 window;
   window.showMaximized();
   return QApplication::exec();

@@ -53,6 +53,41 @@
     </message>
 </context>
 <context>
+    <name>lk::CommandLine</name>
+    <message>
+        <source>zeigt diese Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zeigt die Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekanntes Argument „%1“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufruf: lichtkurven [Optionen]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt die Zeitdilatation in den Lichtkurven ferner Supernovae vom Typ Ia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dazu die üblichen Optionen der Qt-Bibliothek, etwa -platform NAME oder -style NAME.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe: lichtkurven --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lk::Lab</name>
     <message>
         <source>Übernehmen</source>

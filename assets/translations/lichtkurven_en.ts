@@ -54,6 +54,41 @@
     </message>
 </context>
 <context>
+    <name>lk::CommandLine</name>
+    <message>
+        <source>zeigt diese Hilfe</source>
+        <translation>shows this help</translation>
+    </message>
+    <message>
+        <source>zeigt die Version</source>
+        <translation>shows the version</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Argument „%1“.</source>
+        <translation>Unknown argument “%1”.</translation>
+    </message>
+    <message>
+        <source>Aufruf: lichtkurven [Optionen]</source>
+        <translation>Usage: lichtkurven [options]</translation>
+    </message>
+    <message>
+        <source>Zeigt die Zeitdilatation in den Lichtkurven ferner Supernovae vom Typ Ia.</source>
+        <translation>Shows the time dilation in the light curves of distant Type Ia supernovae.</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Dazu die üblichen Optionen der Qt-Bibliothek, etwa -platform NAME oder -style NAME.</source>
+        <translation>Besides, the usual options of the Qt library, such as -platform NAME or -style NAME.</translation>
+    </message>
+    <message>
+        <source>Hilfe: lichtkurven --help</source>
+        <translation>Help: lichtkurven --help</translation>
+    </message>
+</context>
+<context>
     <name>lk::Lab</name>
     <message>
         <source>Übernehmen</source>

@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -270,6 +272,56 @@ TEST_F(LabTest, UebernehmenIsEnabledOnlyWhileASupernovaIsShown) {
   Click(form->Button6);
   EXPECT_EQ(form->Table1->rowCount(), 0);
   EXPECT_FALSE(form->Button9->isEnabled());
+}
+
+// The colours of a button's caption: the pixels that differ most from its face.
+std::vector<QColor> CaptionColours(QPushButton* button) {
+  const QImage picture = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QColor face(picture.pixel(6, picture.height() / 2));
+  const auto distance = [&face](QColor c) {
+    return std::abs(c.red() - face.red()) + std::abs(c.green() - face.green()) +
+           std::abs(c.blue() - face.blue());
+  };
+  int most = 0;
+  for (int y = 4; y < picture.height() - 4; ++y) {
+    for (int x = 4; x < picture.width() - 4; ++x) {
+      most = std::max(most, distance(QColor(picture.pixel(x, y))));
+    }
+  }
+  std::vector<QColor> colours;
+  for (int y = 4; y < picture.height() - 4; ++y) {
+    for (int x = 4; x < picture.width() - 4; ++x) {
+      if (const QColor c(picture.pixel(x, y)); most > 0 && distance(c) == most) {
+        colours.push_back(c);
+      }
+    }
+  }
+  return colours;
+}
+
+// A disabled "Übernehmen" or "Speichern…" writes its caption in the page's grey, an enabled one
+// in black.
+TEST_F(LabTest, ADisabledButtonLooksDisabled) {
+  Click(form->Button7);
+  for (QPushButton* button : {form->Button6, form->Button9}) {
+    ASSERT_FALSE(button->isEnabled());
+    const std::vector<QColor> disabled = CaptionColours(button);
+    ASSERT_FALSE(disabled.empty()) << button->objectName().toStdString();
+    for (const QColor& c : disabled) {
+      EXPECT_EQ(c, QColor(0xA0, 0xA0, 0xA0)) << button->objectName().toStdString();
+    }
+  }
+  Click(form->Button8);
+  Record(form->RadioButton1, 47);
+  Click(form->Button7);
+  for (QPushButton* button : {form->Button6, form->Button9}) {
+    ASSERT_TRUE(button->isEnabled());
+    const std::vector<QColor> enabled = CaptionColours(button);
+    ASSERT_FALSE(enabled.empty()) << button->objectName().toStdString();
+    for (const QColor& c : enabled) {
+      EXPECT_EQ(c, QColor(0, 0, 0)) << button->objectName().toStdString();
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
