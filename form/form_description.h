@@ -44,13 +44,15 @@ enum class FormControl {
   Button9,   // "Speichern…" on the evaluation page
   Button10,  // "Öffnen…" on the evaluation page
   Button11,  // "Drucken…" on the evaluation page
+  EditName,  // the student's name on the evaluation page
 };
-inline constexpr std::size_t FormControlCount = 16;
+inline constexpr std::size_t FormControlCount = 17;
 inline constexpr std::array<FormControl, FormControlCount> TabOrder{
     FormControl::XScrollBar, FormControl::YScrollBar, FormControl::Stretch,  FormControl::Edit1,
     FormControl::Choice,     FormControl::Button6,    FormControl::Button2,  FormControl::Button5,
     FormControl::Button1,    FormControl::Button7,    FormControl::Button3,  FormControl::Button4,
-    FormControl::Button8,    FormControl::Button9,    FormControl::Button10, FormControl::Button11};
+    FormControl::Button8,    FormControl::Button9,    FormControl::Button10, FormControl::Button11,
+    FormControl::EditName};
 
 // What a control of the window is.
 enum class ControlKind {
@@ -63,6 +65,7 @@ enum class ControlKind {
   RadioButton,  // one of the six choices
   PushButton,   // a button
   Table,        // the evaluation's table
+  TextField,    // a box of one line that the user types into
 };
 
 // The fonts of the window. The heights are pixel heights of the characters.

@@ -6,7 +6,9 @@
 
 namespace lk {
 
-Bitmap DrawLabDiagram(const Lab& lab, std::string_view decimalSeparator, Language language) {
+namespace {
+
+DiagramScene LabScene(const Lab& lab, std::string_view decimalSeparator, Language language) {
   // The diagram's font has printable ASCII only: these texts keep to it in both languages.
   const DiagramTexts texts{
       LabTranslation(LK_TRANSLATE("lk::Lab", "1 + z aus Spektren"), language),
@@ -17,7 +19,18 @@ Bitmap DrawLabDiagram(const Lab& lab, std::string_view decimalSeparator, Languag
       LabTranslation(LK_TRANSLATE("lk::Lab", "eigene Werte"), language),
       LabTranslation(LK_TRANSLATE("lk::Lab", "aus Dateien"), language),
   };
-  return DrawEvaluationDiagram(LabDiagramScene(lab, texts, decimalSeparator));
+  return LabDiagramScene(lab, texts, decimalSeparator);
+}
+
+}  // namespace
+
+Bitmap DrawLabDiagram(const Lab& lab, std::string_view decimalSeparator, Language language) {
+  return DrawEvaluationDiagram(LabScene(lab, decimalSeparator, language));
+}
+
+std::vector<DiagramShape> LabDiagramShapes(const Lab& lab, std::string_view decimalSeparator,
+                                           Language language) {
+  return DiagramShapes(LabScene(lab, decimalSeparator, language));
 }
 
 }  // namespace lk

@@ -137,55 +137,100 @@ std::int32_t TickY(std::int32_t tenths) {
   return DiagramPlotBottom - (tenths - LowestTenths) * PixelsPerUnitY / 10;
 }
 
-void DrawAxesAndGrid(Canvas& canvas, Bitmap& bitmap, const DiagramScene& scene) {
+using Shape = DiagramShape;
+using ShapeKind = DiagramShape::Kind;
+
+Shape LineShape(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, Color color) {
+  Shape shape;
+  shape.What = ShapeKind::Line;
+  shape.X0 = x0;
+  shape.Y0 = y0;
+  shape.X1 = x1;
+  shape.Y1 = y1;
+  shape.Colour = color;
+  return shape;
+}
+
+Shape DashedShape(std::int32_t x0, std::int32_t x1, std::int32_t y, Color color) {
+  Shape shape = LineShape(x0, y, x1, y, color);
+  shape.What = ShapeKind::DashedRow;
+  return shape;
+}
+
+Shape TextShape(std::int32_t x, std::int32_t y, std::string_view text, Color color,
+                ShapeKind kind = ShapeKind::Text) {
+  Shape shape;
+  shape.What = kind;
+  shape.X0 = x;
+  shape.Y0 = y;
+  shape.Colour = color;
+  shape.Text = std::string(text);
+  shape.Width = Canvas::TextWidth(text);
+  return shape;
+}
+
+Shape MarkerShape(PixelPoint p, bool recorded) {
+  Shape shape;
+  shape.What = recorded ? ShapeKind::Disc : ShapeKind::Ring;
+  shape.X0 = p.X;
+  shape.Y0 = p.Y;
+  shape.Colour = DiagramPointColor;
+  return shape;
+}
+
+void AddAxesAndGrid(std::vector<Shape>& shapes, const DiagramScene& scene) {
   // Grid lines at the labelled values.
-  canvas.PenColor = DiagramGridColor;
   for (std::int32_t t = 10; t <= HighestTenths; t += 5) {
-    Segment(canvas, bitmap, TickX(t), DiagramPlotTop, TickX(t), DiagramPlotBottom - 1);
-    Segment(canvas, bitmap, DiagramPlotLeft + 1, TickY(t), DiagramPlotRight, TickY(t));
+    shapes.push_back(
+        LineShape(TickX(t), DiagramPlotTop, TickX(t), DiagramPlotBottom - 1, DiagramGridColor));
+    shapes.push_back(
+        LineShape(DiagramPlotLeft + 1, TickY(t), DiagramPlotRight, TickY(t), DiagramGridColor));
   }
   // The axes, with a tick at every tenth and a longer one at the labelled values.
-  canvas.PenColor = DiagramAxisColor;
-  Segment(canvas, bitmap, DiagramPlotLeft, DiagramPlotBottom, DiagramPlotRight, DiagramPlotBottom);
-  Segment(canvas, bitmap, DiagramPlotLeft, DiagramPlotBottom, DiagramPlotLeft, DiagramPlotTop);
+  shapes.push_back(LineShape(DiagramPlotLeft, DiagramPlotBottom, DiagramPlotRight,
+                             DiagramPlotBottom, DiagramAxisColor));
+  shapes.push_back(LineShape(DiagramPlotLeft, DiagramPlotBottom, DiagramPlotLeft, DiagramPlotTop,
+                             DiagramAxisColor));
   for (std::int32_t t = LowestTenths; t <= HighestTenths; ++t) {
     const bool major = t % 5 == 0;
     const std::int32_t length = major ? 5 : 3;
-    Segment(canvas, bitmap, TickX(t), DiagramPlotBottom + 1, TickX(t), DiagramPlotBottom + length);
-    Segment(canvas, bitmap, DiagramPlotLeft - length, TickY(t), DiagramPlotLeft - 1, TickY(t));
+    shapes.push_back(LineShape(TickX(t), DiagramPlotBottom + 1, TickX(t),
+                               DiagramPlotBottom + length, DiagramAxisColor));
+    shapes.push_back(LineShape(DiagramPlotLeft - length, TickY(t), DiagramPlotLeft - 1, TickY(t),
+                               DiagramAxisColor));
     if (major) {
       const std::string text = ScaledDecimalText(t, 1, false, scene.DecimalSeparator);
       const std::int32_t width = Canvas::TextWidth(text);
-      DrawText(bitmap, TickX(t) - width / 2, DiagramPlotBottom + 7, text, DiagramTextColor);
-      DrawText(bitmap, DiagramPlotLeft - 8 - width, TickY(t) - 7, text, DiagramTextColor);
+      shapes.push_back(
+          TextShape(TickX(t) - width / 2, DiagramPlotBottom + 7, text, DiagramTextColor));
+      shapes.push_back(
+          TextShape(DiagramPlotLeft - 8 - width, TickY(t) - 7, text, DiagramTextColor));
     }
   }
-  DrawText(bitmap, DiagramPlotLeft - 50, DiagramPlotTop - 28, scene.Texts.VerticalTitle,
-           DiagramTextColor);
-  DrawText(bitmap, DiagramPlotRight - Canvas::TextWidth(scene.Texts.HorizontalTitle),
-           DiagramPlotBottom + 24, scene.Texts.HorizontalTitle, DiagramTextColor);
+  shapes.push_back(TextShape(DiagramPlotLeft - 50, DiagramPlotTop - 28, scene.Texts.VerticalTitle,
+                             DiagramTextColor));
+  shapes.push_back(TextShape(DiagramPlotRight - Canvas::TextWidth(scene.Texts.HorizontalTitle),
+                             DiagramPlotBottom + 24, scene.Texts.HorizontalTitle,
+                             DiagramTextColor));
 }
 
-void DrawReferenceLines(Canvas& canvas, Bitmap& bitmap) {
+void AddReferenceLines(std::vector<Shape>& shapes) {
   // b = 0: y = 1 across the whole width.
-  DashedRow(bitmap, DiagramPlotLeft + 1, DiagramPlotRight, TickY(10), DiagramNoDilationColor);
+  shapes.push_back(
+      DashedShape(DiagramPlotLeft + 1, DiagramPlotRight, TickY(10), DiagramNoDilationColor));
   // b = 1: y = x from corner to corner.
-  canvas.PenColor = DiagramDilationColor;
-  Segment(canvas, bitmap, DiagramPlotLeft, DiagramPlotBottom, DiagramPlotRight, DiagramPlotTop);
+  shapes.push_back(LineShape(DiagramPlotLeft, DiagramPlotBottom, DiagramPlotRight, DiagramPlotTop,
+                             DiagramDilationColor));
 }
 
 // y = x^b, sampled at every column and joined, two pixels thick, held inside the axes.
-void DrawFit(Canvas& canvas, Bitmap& bitmap, double b) {
+void DrawFit(Canvas& canvas, Bitmap& bitmap, double exponent) {
   canvas.PenColor = DiagramFitColor;
-  const double exponent = DiagramExponent(b);
   std::int32_t previous = 0;
   bool havePrevious = false;
   for (std::int32_t column = DiagramPlotLeft; column <= DiagramPlotRight; ++column) {
-    // The value of the column: (column - left + 270) / 300, one rounding.
-    const double x =
-        static_cast<double>(column - DiagramPlotLeft + LowestTenths * PixelsPerUnitX / 10) /
-        PixelsPerUnitX;
-    const std::int32_t y = RoundPixel(UnroundedY(PortablePower(x, exponent)));
+    const std::int32_t y =
+        RoundPixel(UnroundedY(PortablePower(DiagramColumnValue(column), exponent)));
     if (havePrevious && !(previous < DiagramPlotTop && y < DiagramPlotTop) &&
         !(previous > DiagramPlotBottom && y > DiagramPlotBottom)) {
       const auto held = [](std::int32_t v, std::int32_t shift) {
@@ -212,7 +257,7 @@ struct LegendRow {
   enum class Sample { Line, Dashed, Fit, Disc, Ring } Kind;
 };
 
-void DrawLegend(Canvas& canvas, Bitmap& bitmap, const std::vector<LegendRow>& rows) {
+void AddLegend(std::vector<Shape>& shapes, const std::vector<LegendRow>& rows) {
   if (rows.empty()) {
     return;
   }
@@ -226,37 +271,33 @@ void DrawLegend(Canvas& canvas, Bitmap& bitmap, const std::vector<LegendRow>& ro
   }
   const std::int32_t right = std::min(left + 6 + sampleWidth + 6 + textWidth + 6, DiagramPlotRight);
   const std::int32_t bottom = top + 4 + static_cast<std::int32_t>(rows.size()) * rowHeight;
-  FillRect(bitmap, left, top, right, bottom, DiagramBackground);
-  canvas.PenColor = DiagramGridColor;
-  canvas.MoveTo(left, top);
-  canvas.LineTo(right - 1, top);
-  canvas.LineTo(right - 1, bottom - 1);
-  canvas.LineTo(left, bottom - 1);
-  canvas.LineTo(left, top);
+  Shape box = LineShape(left, top, right, bottom, DiagramGridColor);
+  box.What = ShapeKind::Box;
+  shapes.push_back(box);
   std::int32_t y = top + 3;
   for (const LegendRow& row : rows) {
     const std::int32_t sampleLeft = left + 6;
+    const std::int32_t sampleRight = sampleLeft + sampleWidth - 1;
     const std::int32_t middle = y + 7;
     switch (row.Kind) {
       case LegendRow::Sample::Line:
-        canvas.PenColor = DiagramDilationColor;
-        Segment(canvas, bitmap, sampleLeft, middle, sampleLeft + sampleWidth - 1, middle);
+        shapes.push_back(LineShape(sampleLeft, middle, sampleRight, middle, DiagramDilationColor));
         break;
       case LegendRow::Sample::Dashed:
-        DashedRow(bitmap, sampleLeft, sampleLeft + sampleWidth - 1, middle, DiagramNoDilationColor);
+        shapes.push_back(DashedShape(sampleLeft, sampleRight, middle, DiagramNoDilationColor));
         break;
       case LegendRow::Sample::Fit:
-        canvas.PenColor = DiagramFitColor;
-        Segment(canvas, bitmap, sampleLeft, middle, sampleLeft + sampleWidth - 1, middle);
-        Segment(canvas, bitmap, sampleLeft, middle + 1, sampleLeft + sampleWidth - 1, middle + 1);
+        shapes.push_back(LineShape(sampleLeft, middle, sampleRight, middle, DiagramFitColor));
+        shapes.push_back(
+            LineShape(sampleLeft, middle + 1, sampleRight, middle + 1, DiagramFitColor));
         break;
       case LegendRow::Sample::Disc:
       case LegendRow::Sample::Ring:
-        DrawPointMarker(canvas, {sampleLeft + sampleWidth / 2, middle},
-                        row.Kind == LegendRow::Sample::Disc);
+        shapes.push_back(MarkerShape({sampleLeft + sampleWidth / 2, middle},
+                                     row.Kind == LegendRow::Sample::Disc));
         break;
     }
-    DrawText(bitmap, sampleLeft + sampleWidth + 6, y, row.Text, DiagramTextColor);
+    shapes.push_back(TextShape(sampleLeft + sampleWidth + 6, y, row.Text, DiagramTextColor));
     y += rowHeight;
   }
 }
@@ -282,14 +323,26 @@ PixelPoint DiagramPixel(double x, double y) {
   return {RoundPixel(UnroundedX(x)), RoundPixel(UnroundedY(y))};
 }
 
-Bitmap DrawEvaluationDiagram(const DiagramScene& scene) {
-  Bitmap bitmap(DiagramWidth, DiagramHeight, DiagramBackground);
-  Canvas canvas(bitmap);
-  DrawAxesAndGrid(canvas, bitmap, scene);
-  DrawReferenceLines(canvas, bitmap);
+double DiagramUnroundedY(double y) {
+  return UnroundedY(y);
+}
+
+double DiagramColumnValue(double column) {
+  // The value of the column: (column - left + 270) / 300, one rounding for whole columns.
+  return (column - DiagramPlotLeft + LowestTenths * PixelsPerUnitX / 10) / PixelsPerUnitX;
+}
+
+std::vector<DiagramShape> DiagramShapes(const DiagramScene& scene) {
+  std::vector<Shape> shapes;
+  AddAxesAndGrid(shapes, scene);
+  AddReferenceLines(shapes);
   const bool fit = scene.FitExponent.has_value() && std::isfinite(*scene.FitExponent);
   if (fit) {
-    DrawFit(canvas, bitmap, *scene.FitExponent);
+    Shape curve;
+    curve.What = ShapeKind::Fit;
+    curve.Colour = DiagramFitColor;
+    curve.Exponent = DiagramExponent(*scene.FitExponent);
+    shapes.push_back(curve);
   }
 
   // The markers, those from files first so that the recorded ones stay on top, then the labels.
@@ -310,7 +363,7 @@ Bitmap DrawEvaluationDiagram(const DiagramScene& scene) {
   for (const bool recorded : {false, true}) {
     for (const Placed& p : placed) {
       if (p.Point->Recorded == recorded) {
-        DrawPointMarker(canvas, p.Pixel, recorded);
+        shapes.push_back(MarkerShape(p.Pixel, recorded));
         (recorded ? anyRecorded : anyFromFile) = true;
       }
     }
@@ -362,13 +415,7 @@ Bitmap DrawEvaluationDiagram(const DiagramScene& scene) {
       }
     }
     taken.push_back(box(x, y));
-    // A halo of background one pixel wide keeps the label readable over the lines.
-    for (std::int32_t dy = -1; dy <= 1; ++dy) {
-      for (std::int32_t dx = -1; dx <= 1; ++dx) {
-        DrawText(bitmap, x + dx, y + dy, p.Point->Label, DiagramBackground);
-      }
-    }
-    DrawText(bitmap, x, y, p.Point->Label, DiagramTextColor);
+    shapes.push_back(TextShape(x, y, p.Point->Label, DiagramTextColor, ShapeKind::Label));
   }
 
   std::vector<LegendRow> legend;
@@ -382,7 +429,52 @@ Bitmap DrawEvaluationDiagram(const DiagramScene& scene) {
   add(fit, scene.Texts.FitLegend, LegendRow::Sample::Fit);
   add(anyRecorded && anyFromFile, scene.Texts.RecordedLegend, LegendRow::Sample::Disc);
   add(anyFromFile, scene.Texts.FileLegend, LegendRow::Sample::Ring);
-  DrawLegend(canvas, bitmap, legend);
+  AddLegend(shapes, legend);
+  return shapes;
+}
+
+Bitmap DrawEvaluationDiagram(const DiagramScene& scene) {
+  Bitmap bitmap(DiagramWidth, DiagramHeight, DiagramBackground);
+  Canvas canvas(bitmap);
+  for (const Shape& shape : DiagramShapes(scene)) {
+    switch (shape.What) {
+      case ShapeKind::Line:
+        canvas.PenColor = shape.Colour;
+        Segment(canvas, bitmap, shape.X0, shape.Y0, shape.X1, shape.Y1);
+        break;
+      case ShapeKind::DashedRow:
+        DashedRow(bitmap, shape.X0, shape.X1, shape.Y0, shape.Colour);
+        break;
+      case ShapeKind::Fit:
+        DrawFit(canvas, bitmap, shape.Exponent);
+        break;
+      case ShapeKind::Disc:
+      case ShapeKind::Ring:
+        DrawPointMarker(canvas, {shape.X0, shape.Y0}, shape.What == ShapeKind::Disc);
+        break;
+      case ShapeKind::Label:
+        // A halo of background one pixel wide keeps the label readable over the lines.
+        for (std::int32_t dy = -1; dy <= 1; ++dy) {
+          for (std::int32_t dx = -1; dx <= 1; ++dx) {
+            DrawText(bitmap, shape.X0 + dx, shape.Y0 + dy, shape.Text, DiagramBackground);
+          }
+        }
+        DrawText(bitmap, shape.X0, shape.Y0, shape.Text, shape.Colour);
+        break;
+      case ShapeKind::Text:
+        DrawText(bitmap, shape.X0, shape.Y0, shape.Text, shape.Colour);
+        break;
+      case ShapeKind::Box:
+        FillRect(bitmap, shape.X0, shape.Y0, shape.X1, shape.Y1, DiagramBackground);
+        canvas.PenColor = shape.Colour;
+        canvas.MoveTo(shape.X0, shape.Y0);
+        canvas.LineTo(shape.X1 - 1, shape.Y0);
+        canvas.LineTo(shape.X1 - 1, shape.Y1 - 1);
+        canvas.LineTo(shape.X0, shape.Y1 - 1);
+        canvas.LineTo(shape.X0, shape.Y0);
+        break;
+    }
+  }
   return bitmap;
 }
 

@@ -215,6 +215,19 @@ QLineEdit* MakeEdit(QWidget* parent, const ControlSpec& described) {
   return edit;
 }
 
+// A box the user types one line into (the student's name): white, with the z box's flat border.
+QLineEdit* MakeTextField(QWidget* parent, const ControlSpec& described) {
+  auto* edit = new QLineEdit(parent);
+  edit->setGeometry(RectOf(described.Rect));
+  edit->setMaxLength(static_cast<int>(MaxStudentNameLength));
+  UseSystemColors(*edit);
+  ApplyFontRole(*edit, described.Font, QPalette::WindowText);
+  edit->setStyleSheet(QStringLiteral(
+      "QLineEdit { border: 1px solid #000000; background: palette(base); color: palette(text); "
+      "padding: 0px 2px; }"));
+  return edit;
+}
+
 // A choice; the reference's is chosen at the start.
 QRadioButton* MakeRadioButton(QWidget* parent, const ControlSpec& described) {
   auto* radio = new QRadioButton(CaptionText(described), parent);
@@ -344,6 +357,8 @@ QWidget* MakeControl(QWidget* parent, const ControlSpec& described) {
       return MakeButton(parent, described);
     case ControlKind::Table:
       return MakeTable(parent, described);
+    case ControlKind::TextField:
+      return MakeTextField(parent, described);
   }
   return nullptr;
 }
@@ -432,6 +447,10 @@ void TForm1::CreateControls() {
   Label9 = Find<QLabel>("Label9");
   Label10 = Find<QLabel>("Label10");
   Button8 = Find<QPushButton>("Button8");
+  LabelName = Find<QLabel>("LabelName");
+  EditName = Find<QLineEdit>("EditName");
+  LabelName->setBuddy(EditName);
+  EditName->setAccessibleName(LabelName->text());
   ClientScroller = PutIntoScrollArea(*this, *ClientArea);
 
   // The state behind the controls, with what the redraw reads besides them.
@@ -502,6 +521,9 @@ void TForm1::BindHandlers() {
   bind(Button9, &QPushButton::clicked, &TForm1::Button9Click);
   bind(Button10, &QPushButton::clicked, &TForm1::Button10Click);
   bind(Button11, &QPushButton::clicked, &TForm1::Button11Click);
+  connect(EditName, &QLineEdit::textChanged, this, [this](const QString& text) {
+    RunHandler([this, text] { Core().SetStudentName(text.toStdString()); });
+  });
 }
 
 void EnableShiftControls(bool E) {
@@ -647,11 +669,13 @@ void TForm1::Button11Click(QObject* /*Sender*/) {
   printer.setPageOrientation(QPageLayout::Portrait);
   const double margin = PrintedPage.MarginMillimetres;
   printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
-  printer.setDocName(LabString(LabText::PrintTitle));
+  // The printer's file (and a PDF's suggested name) takes the document's name.
+  printer.setDocName(QString::fromStdString(Core().DocumentFileName()));
   if (!Dialogs().SetUpPrinter(this, printer)) {
     return;
   }
-  PaintEvaluationPage(printer, Core().LabState(), Core().DecimalSeparator(), Core().TextLanguage());
+  PaintEvaluationPage(printer, Core().LabState(), Core().DecimalSeparator(), Core().TextLanguage(),
+                      Core().StudentName());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -90,6 +90,9 @@ class TForm1 : public QWidget {
   QLabel* Label9 = nullptr;
   QLabel* Label10 = nullptr;
   QPushButton* Button8 = nullptr;
+  // The student's name on the evaluation page, under its three buttons.
+  QLabel* LabelName = nullptr;
+  QLineEdit* EditName = nullptr;
 
   // The surface that carries the panels, and the scroll area around it that shows scroll bars
   // only where the window's client area is smaller than the form.

@@ -58,6 +58,8 @@ EM_JS(void, PageShowLab, (const char* status, const char* content, const std::ui
   Module.page.showLab(UTF8ToString(status), UTF8ToString(content), rgba, width, height);
 });
 EM_JS(void, PageAskToSave, (), { Module.page.askToSave(); });
+// The status line under "Ende" (Label7).
+EM_JS(void, PageShowStatus, (const char* text), { Module.page.showStatus(UTF8ToString(text)); });
 // Offers the bytes as a file; 1 once the page has handed them to the browser.
 EM_JS(int, PageSaveFile, (const char* bytes, int length, const char* name), {
   return Module.page.saveFile(HEAPU8.slice(bytes, bytes + length), UTF8ToString(name)) ? 1 : 0;
@@ -127,9 +129,16 @@ class PageView final : public lk::FormView {
   void AskToSave(lk::Language /*language*/) override {
     PageAskToSave();
   }
-  bool SaveFile(const std::string& bytes, const std::string& suggestedName,
-                lk::Language /*language*/) override {
-    return PageSaveFile(bytes.data(), static_cast<int>(bytes.size()), suggestedName.c_str()) != 0;
+  // The browser saves under the name offered (where the user may rename it, the page never
+  // hears of it); a download that cannot start is a failure the page has told.
+  lk::SaveOutcome SaveFile(const std::string& bytes, const std::string& suggestedName,
+                           lk::Language /*language*/) override {
+    const bool handed =
+        PageSaveFile(bytes.data(), static_cast<int>(bytes.size()), suggestedName.c_str()) != 0;
+    return {handed ? lk::SaveResult::Saved : lk::SaveResult::Failed, suggestedName};
+  }
+  void ShowStatus(const std::string& text) override {
+    PageShowStatus(text.c_str());
   }
 
 #ifdef LICHTKURVEN_WEB_TEST_BUILD
@@ -378,6 +387,36 @@ EMSCRIPTEN_KEEPALIVE void lk_record() {
 EMSCRIPTEN_KEEPALIVE std::int32_t lk_save() {
   lk::FormCore* core = Started();
   return core != nullptr && core->Save() ? 1 : 0;
+}
+
+// The student's name as typed (UTF-8, passed in before).
+EMSCRIPTEN_KEEPALIVE void lk_set_student_name(std::int32_t bytes) {
+  if (lk::FormCore* core = Started()) {
+    core->SetStudentName(IncomingText(bytes));
+  }
+}
+
+// The student's name as the core keeps it (UTF-8, valid until the next call).
+EMSCRIPTEN_KEEPALIVE const char* lk_student_name() {
+  lk::FormCore* core = Started();
+  Text = core != nullptr ? core->StudentName() : std::string();
+  return Text.c_str();
+}
+
+// The name of the printed page, the printer's file (UTF-8, valid until the next call).
+EMSCRIPTEN_KEEPALIVE const char* lk_document_file_name() {
+  lk::FormCore* core = Started();
+  Text = core != nullptr ? core->DocumentFileName() : std::string();
+  return Text.c_str();
+}
+
+// The line under the printed page's title with the student's name, or "" without one.
+EMSCRIPTEN_KEEPALIVE const char* lk_printed_name() {
+  lk::FormCore* core = Started();
+  Text = core != nullptr && !core->StudentName().empty()
+             ? lk::PrintedNameText(core->StudentName(), PageLanguage)
+             : std::string();
+  return Text.c_str();
 }
 
 // The answer to the question of "Ende": 0 Speichern, 1 Verwerfen, 2 Abbrechen.

@@ -348,6 +348,7 @@ function labEdition() {
   const diagram = $("Image4").getContext("2d");
   return {
     enableControl: (name, enabled) => { $(name).disabled = !enabled; },
+    showStatus: (text) => { $("Label7").textContent = text; },
     showLab: (status, content, picture) => {
       if (status !== "") $("Label7").textContent = status;
       const rows = content.rows.map((cells) => {
@@ -435,13 +436,20 @@ function bindLab(form) {
     $("openMessage").textContent = await openChosenFiles(form, chosen);
   });
   $("Button11").addEventListener("click", () => window.print());
-  // What is printed is named in the page's language (a printer's file takes the document's
-  // title).
+  // The student's name, typed once.
+  $("EditName").addEventListener("input", () => form.setStudentName($("EditName").value));
+  // What is printed is named as the core names it (a printer's file takes the document's
+  // title), with the student's name under the title.
   const title = document.title;
   window.addEventListener("beforeprint", () => {
-    document.title = namedText("LabDocumentName", document.documentElement.lang);
+    document.title = form.documentFileName();
+    $("printName").textContent = form.printedName();
+    printDiagram(true);
   });
-  window.addEventListener("afterprint", () => { document.title = title; });
+  window.addEventListener("afterprint", () => {
+    document.title = title;
+    printDiagram(false);
+  });
 
   // The question of "Ende": each answer closes it with its name, Esc with none (Abbrechen).
   const question = $("saveQuestion");
