@@ -140,9 +140,12 @@ std::int32_t TickY(std::int32_t tenths) {
 using Shape = DiagramShape;
 using ShapeKind = DiagramShape::Kind;
 
-Shape LineShape(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, Color color) {
-  Shape shape;
-  shape.What = ShapeKind::Line;
+// Each shape is appended by one of these, out of line: the diagram is drawn once per change, and
+// the browser's core stays small.
+[[gnu::noinline]] Shape& AddShape(std::vector<Shape>& shapes, ShapeKind kind, std::int32_t x0,
+                                  std::int32_t y0, std::int32_t x1, std::int32_t y1, Color color) {
+  Shape& shape = shapes.emplace_back();
+  shape.What = kind;
   shape.X0 = x0;
   shape.Y0 = y0;
   shape.X1 = x1;
@@ -151,76 +154,71 @@ Shape LineShape(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t 
   return shape;
 }
 
-Shape DashedShape(std::int32_t x0, std::int32_t x1, std::int32_t y, Color color) {
-  Shape shape = LineShape(x0, y, x1, y, color);
-  shape.What = ShapeKind::DashedRow;
-  return shape;
+void AddLine(std::vector<Shape>& shapes, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+             std::int32_t y1, Color color) {
+  AddShape(shapes, ShapeKind::Line, x0, y0, x1, y1, color);
 }
 
-Shape TextShape(std::int32_t x, std::int32_t y, std::string_view text, Color color,
-                ShapeKind kind = ShapeKind::Text) {
-  Shape shape;
-  shape.What = kind;
-  shape.X0 = x;
-  shape.Y0 = y;
-  shape.Colour = color;
+void AddDashed(std::vector<Shape>& shapes, std::int32_t x0, std::int32_t x1, std::int32_t y,
+               Color color) {
+  AddShape(shapes, ShapeKind::DashedRow, x0, y, x1, y, color);
+}
+
+[[gnu::noinline]] void AddText(std::vector<Shape>& shapes, std::int32_t x, std::int32_t y,
+                               std::string_view text, Color color,
+                               ShapeKind kind = ShapeKind::Text) {
+  Shape& shape = AddShape(shapes, kind, x, y, x, y, color);
   shape.Text = std::string(text);
   shape.Width = Canvas::TextWidth(text);
-  return shape;
 }
 
-Shape MarkerShape(PixelPoint p, bool recorded) {
-  Shape shape;
-  shape.What = recorded ? ShapeKind::Disc : ShapeKind::Ring;
-  shape.X0 = p.X;
-  shape.Y0 = p.Y;
-  shape.Colour = DiagramPointColor;
-  return shape;
+void AddMarker(std::vector<Shape>& shapes, PixelPoint p, bool recorded) {
+  AddShape(shapes, recorded ? ShapeKind::Disc : ShapeKind::Ring, p.X, p.Y, p.X, p.Y,
+           DiagramPointColor);
 }
 
 void AddAxesAndGrid(std::vector<Shape>& shapes, const DiagramScene& scene) {
   // Grid lines at the labelled values.
   for (std::int32_t t = 10; t <= HighestTenths; t += 5) {
-    shapes.push_back(
-        LineShape(TickX(t), DiagramPlotTop, TickX(t), DiagramPlotBottom - 1, DiagramGridColor));
-    shapes.push_back(
-        LineShape(DiagramPlotLeft + 1, TickY(t), DiagramPlotRight, TickY(t), DiagramGridColor));
+    AddLine(shapes, TickX(t), DiagramPlotTop, TickX(t), DiagramPlotBottom - 1, DiagramGridColor);
+    AddLine(shapes, DiagramPlotLeft + 1, TickY(t), DiagramPlotRight, TickY(t), DiagramGridColor);
   }
   // The axes, with a tick at every tenth and a longer one at the labelled values.
-  shapes.push_back(LineShape(DiagramPlotLeft, DiagramPlotBottom, DiagramPlotRight,
-                             DiagramPlotBottom, DiagramAxisColor));
-  shapes.push_back(LineShape(DiagramPlotLeft, DiagramPlotBottom, DiagramPlotLeft, DiagramPlotTop,
-                             DiagramAxisColor));
+  AddLine(shapes, DiagramPlotLeft, DiagramPlotBottom, DiagramPlotRight, DiagramPlotBottom,
+          DiagramAxisColor);
+  AddLine(shapes, DiagramPlotLeft, DiagramPlotBottom, DiagramPlotLeft, DiagramPlotTop,
+          DiagramAxisColor);
   for (std::int32_t t = LowestTenths; t <= HighestTenths; ++t) {
     const bool major = t % 5 == 0;
     const std::int32_t length = major ? 5 : 3;
-    shapes.push_back(LineShape(TickX(t), DiagramPlotBottom + 1, TickX(t),
-                               DiagramPlotBottom + length, DiagramAxisColor));
-    shapes.push_back(LineShape(DiagramPlotLeft - length, TickY(t), DiagramPlotLeft - 1, TickY(t),
-                               DiagramAxisColor));
+    AddLine(shapes, TickX(t), DiagramPlotBottom + 1, TickX(t), DiagramPlotBottom + length,
+            DiagramAxisColor);
+    AddLine(shapes, DiagramPlotLeft - length, TickY(t), DiagramPlotLeft - 1, TickY(t),
+            DiagramAxisColor);
     if (major) {
       const std::string text = ScaledDecimalText(t, 1, false, scene.DecimalSeparator);
       const std::int32_t width = Canvas::TextWidth(text);
-      shapes.push_back(
-          TextShape(TickX(t) - width / 2, DiagramPlotBottom + 7, text, DiagramTextColor));
-      shapes.push_back(
-          TextShape(DiagramPlotLeft - 8 - width, TickY(t) - 7, text, DiagramTextColor));
+      AddText(shapes, TickX(t) - width / 2, DiagramPlotBottom + 7, text, DiagramTextColor);
+      AddText(shapes, DiagramPlotLeft - 8 - width, TickY(t) - 7, text, DiagramTextColor);
     }
   }
-  shapes.push_back(TextShape(DiagramPlotLeft - 50, DiagramPlotTop - 28, scene.Texts.VerticalTitle,
-                             DiagramTextColor));
-  shapes.push_back(TextShape(DiagramPlotRight - Canvas::TextWidth(scene.Texts.HorizontalTitle),
-                             DiagramPlotBottom + 24, scene.Texts.HorizontalTitle,
-                             DiagramTextColor));
+  AddText(shapes, DiagramPlotLeft - 50, DiagramPlotTop - 28, scene.Texts.VerticalTitle,
+          DiagramTextColor);
+  AddText(shapes, DiagramPlotRight - Canvas::TextWidth(scene.Texts.HorizontalTitle),
+          DiagramPlotBottom + 24, scene.Texts.HorizontalTitle, DiagramTextColor);
 }
 
 void AddReferenceLines(std::vector<Shape>& shapes) {
   // b = 0: y = 1 across the whole width.
-  shapes.push_back(
-      DashedShape(DiagramPlotLeft + 1, DiagramPlotRight, TickY(10), DiagramNoDilationColor));
+  AddDashed(shapes, DiagramPlotLeft + 1, DiagramPlotRight, TickY(10), DiagramNoDilationColor);
   // b = 1: y = x from corner to corner.
-  shapes.push_back(LineShape(DiagramPlotLeft, DiagramPlotBottom, DiagramPlotRight, DiagramPlotTop,
-                             DiagramDilationColor));
+  AddLine(shapes, DiagramPlotLeft, DiagramPlotBottom, DiagramPlotRight, DiagramPlotTop,
+          DiagramDilationColor);
+}
+
+// The value of a column: (column - left + 270) / 300, one rounding for whole columns.
+double ColumnValue(double column) {
+  return (column - DiagramPlotLeft + LowestTenths * PixelsPerUnitX / 10) / PixelsPerUnitX;
 }
 
 // y = x^b, sampled at every column and joined, two pixels thick, held inside the axes.
@@ -229,8 +227,7 @@ void DrawFit(Canvas& canvas, Bitmap& bitmap, double exponent) {
   std::int32_t previous = 0;
   bool havePrevious = false;
   for (std::int32_t column = DiagramPlotLeft; column <= DiagramPlotRight; ++column) {
-    const std::int32_t y =
-        RoundPixel(UnroundedY(PortablePower(DiagramColumnValue(column), exponent)));
+    const std::int32_t y = RoundPixel(UnroundedY(PortablePower(ColumnValue(column), exponent)));
     if (havePrevious && !(previous < DiagramPlotTop && y < DiagramPlotTop) &&
         !(previous > DiagramPlotBottom && y > DiagramPlotBottom)) {
       const auto held = [](std::int32_t v, std::int32_t shift) {
@@ -271,9 +268,7 @@ void AddLegend(std::vector<Shape>& shapes, const std::vector<LegendRow>& rows) {
   }
   const std::int32_t right = std::min(left + 6 + sampleWidth + 6 + textWidth + 6, DiagramPlotRight);
   const std::int32_t bottom = top + 4 + static_cast<std::int32_t>(rows.size()) * rowHeight;
-  Shape box = LineShape(left, top, right, bottom, DiagramGridColor);
-  box.What = ShapeKind::Box;
-  shapes.push_back(box);
+  AddShape(shapes, ShapeKind::Box, left, top, right, bottom, DiagramGridColor);
   std::int32_t y = top + 3;
   for (const LegendRow& row : rows) {
     const std::int32_t sampleLeft = left + 6;
@@ -281,23 +276,22 @@ void AddLegend(std::vector<Shape>& shapes, const std::vector<LegendRow>& rows) {
     const std::int32_t middle = y + 7;
     switch (row.Kind) {
       case LegendRow::Sample::Line:
-        shapes.push_back(LineShape(sampleLeft, middle, sampleRight, middle, DiagramDilationColor));
+        AddLine(shapes, sampleLeft, middle, sampleRight, middle, DiagramDilationColor);
         break;
       case LegendRow::Sample::Dashed:
-        shapes.push_back(DashedShape(sampleLeft, sampleRight, middle, DiagramNoDilationColor));
+        AddDashed(shapes, sampleLeft, sampleRight, middle, DiagramNoDilationColor);
         break;
       case LegendRow::Sample::Fit:
-        shapes.push_back(LineShape(sampleLeft, middle, sampleRight, middle, DiagramFitColor));
-        shapes.push_back(
-            LineShape(sampleLeft, middle + 1, sampleRight, middle + 1, DiagramFitColor));
+        AddLine(shapes, sampleLeft, middle, sampleRight, middle, DiagramFitColor);
+        AddLine(shapes, sampleLeft, middle + 1, sampleRight, middle + 1, DiagramFitColor);
         break;
       case LegendRow::Sample::Disc:
       case LegendRow::Sample::Ring:
-        shapes.push_back(MarkerShape({sampleLeft + sampleWidth / 2, middle},
-                                     row.Kind == LegendRow::Sample::Disc));
+        AddMarker(shapes, {sampleLeft + sampleWidth / 2, middle},
+                  row.Kind == LegendRow::Sample::Disc);
         break;
     }
-    shapes.push_back(TextShape(sampleLeft + sampleWidth + 6, y, row.Text, DiagramTextColor));
+    AddText(shapes, sampleLeft + sampleWidth + 6, y, row.Text, DiagramTextColor);
     y += rowHeight;
   }
 }
@@ -323,26 +317,26 @@ PixelPoint DiagramPixel(double x, double y) {
   return {RoundPixel(UnroundedX(x)), RoundPixel(UnroundedY(y))};
 }
 
-double DiagramUnroundedY(double y) {
-  return UnroundedY(y);
-}
-
-double DiagramColumnValue(double column) {
-  // The value of the column: (column - left + 270) / 300, one rounding for whole columns.
-  return (column - DiagramPlotLeft + LowestTenths * PixelsPerUnitX / 10) / PixelsPerUnitX;
+std::vector<DiagramCurvePoint> DiagramFitCurve(double exponent, double step) {
+  std::vector<DiagramCurvePoint> curve;
+  const auto count = static_cast<std::int32_t>((DiagramPlotRight - DiagramPlotLeft) / step);
+  for (std::int32_t i = 0; i <= count; ++i) {
+    const double column = DiagramPlotLeft + i * step;
+    curve.push_back({column + 0.5, UnroundedY(PortablePower(ColumnValue(column), exponent)) + 1.0});
+  }
+  return curve;
 }
 
 std::vector<DiagramShape> DiagramShapes(const DiagramScene& scene) {
   std::vector<Shape> shapes;
+  shapes.reserve(160 + 2 * scene.Points.size());
   AddAxesAndGrid(shapes, scene);
   AddReferenceLines(shapes);
   const bool fit = scene.FitExponent.has_value() && std::isfinite(*scene.FitExponent);
   if (fit) {
-    Shape curve;
-    curve.What = ShapeKind::Fit;
-    curve.Colour = DiagramFitColor;
-    curve.Exponent = DiagramExponent(*scene.FitExponent);
-    shapes.push_back(curve);
+    AddShape(shapes, ShapeKind::Fit, DiagramPlotLeft, DiagramPlotTop, DiagramPlotRight + 1,
+             DiagramPlotBottom, DiagramFitColor)
+        .Exponent = DiagramExponent(*scene.FitExponent);
   }
 
   // The markers, those from files first so that the recorded ones stay on top, then the labels.
@@ -363,7 +357,7 @@ std::vector<DiagramShape> DiagramShapes(const DiagramScene& scene) {
   for (const bool recorded : {false, true}) {
     for (const Placed& p : placed) {
       if (p.Point->Recorded == recorded) {
-        shapes.push_back(MarkerShape(p.Pixel, recorded));
+        AddMarker(shapes, p.Pixel, recorded);
         (recorded ? anyRecorded : anyFromFile) = true;
       }
     }
@@ -415,7 +409,7 @@ std::vector<DiagramShape> DiagramShapes(const DiagramScene& scene) {
       }
     }
     taken.push_back(box(x, y));
-    shapes.push_back(TextShape(x, y, p.Point->Label, DiagramTextColor, ShapeKind::Label));
+    AddText(shapes, x, y, p.Point->Label, DiagramTextColor, ShapeKind::Label);
   }
 
   std::vector<LegendRow> legend;

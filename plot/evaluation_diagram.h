@@ -81,7 +81,8 @@ struct DiagramShape {
   enum class Kind {
     Line,       // from (X0, Y0) to (X1, Y1), both ends included, one pixel wide
     DashedRow,  // a horizontal line in row Y0 from X0 to X1, dashed: six pixels drawn, four left
-    Fit,        // the curve y = x^Exponent, two pixels thick (rows y and y + 1), inside the axes
+    Fit,        // the curve y = x^Exponent, two pixels thick (rows y and y + 1), held inside
+                // the axes: a finer drawing clips it to the box X0, Y0 to X1, Y1
     Disc,       // a filled marker seven pixels across, centred on the pixel (X0, Y0)
     Ring,       // the same marker hollow, filled with the background
     Text,       // Text, the top-left corner of its cell at (X0, Y0), Width pixels wide
@@ -103,10 +104,14 @@ std::vector<DiagramShape> DiagramShapes(const DiagramScene& scene);
 // The diagram as a bitmap of DiagramWidth x DiagramHeight: its shapes drawn pixel by pixel.
 Bitmap DrawEvaluationDiagram(const DiagramScene& scene);
 
-// The curve's pixel row for a value of 1 + z from the light curve, before rounding; and its
-// pixel column's value of 1 + z from the spectra.
-double DiagramUnroundedY(double y);
-double DiagramColumnValue(double column);
+// The curve y = x^exponent of a Fit shape for drawing at a finer resolution: points every `step`
+// pixels across the axes, as diagram coordinates of the middle of its two pixel rows (a pixel
+// (x, y) is the square from x, y to x + 1, y + 1). The drawing clips it to the axes.
+struct DiagramCurvePoint {
+  double X;
+  double Y;
+};
+std::vector<DiagramCurvePoint> DiagramFitCurve(double exponent, double step);
 
 // The exponent as the diagram draws the curve with it: rounded to a multiple of 2^-32, so that a
 // last-bit difference in how b was computed does not move a pixel.

@@ -111,16 +111,12 @@ void PaintDiagramShapes(QPainter& painter, const std::vector<DiagramShape>& shap
       case DiagramShape::Kind::Fit: {
         // The curve at a quarter of a pixel, two pixels thick about the middle of its two rows.
         QPolygonF curve;
-        for (double column = DiagramPlotLeft; column <= DiagramPlotRight + 1e-9; column += 0.25) {
-          const double value = DiagramColumnValue(column);
-          curve << QPointF(column + 0.5,
-                           DiagramUnroundedY(PortablePower(value, shape.Exponent)) + 1.0);
+        for (const DiagramCurvePoint& point : DiagramFitCurve(shape.Exponent, 0.25)) {
+          curve << QPointF(point.X, point.Y);
         }
         painter.save();
-        painter.setClipRect(
-            QRectF(DiagramPlotLeft, DiagramPlotTop, DiagramPlotRight - DiagramPlotLeft + 1,
-                   DiagramPlotBottom - DiagramPlotTop),
-            Qt::IntersectClip);
+        painter.setClipRect(QRectF(shape.X0, shape.Y0, shape.X1 - shape.X0, shape.Y1 - shape.Y0),
+                            Qt::IntersectClip);
         painter.setPen(pen(shape.Colour, 2.0));
         painter.drawPolyline(curve);
         painter.restore();

@@ -186,6 +186,12 @@ class Bridge {
                      (core) => core.UTF8ToString(core._lk_document_file_name())) || "";
   }
 
+  // The diagram as its shapes (see lk_diagram_shapes in main.cpp).
+  diagramShapes() {
+    const json = this.call("lk_diagram_shapes", (core) => core.UTF8ToString(core._lk_diagram_shapes()));
+    return json ? JSON.parse(json) : [];
+  }
+
   printedName() {
     return this.call("lk_printed_name", (core) => core.UTF8ToString(core._lk_printed_name())) || "";
   }

@@ -246,6 +246,11 @@ class Form {
     return this.bridge.printedName();
   }
 
+  // The evaluation's diagram as its shapes, to draw it larger for the printer.
+  diagramShapes() {
+    return this.bridge.diagramShapes();
+  }
+
   // "Öffnen…" with the files read ({ name, bytes }): the message why none was opened, or "".
   openFiles(files) {
     return this.bridge.openFiles(files);

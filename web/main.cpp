@@ -4,6 +4,7 @@
 // to the page, never passed on.
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "form/evaluation_json.h"
 #include "form/form.h"
 #include "form/lab_csv.h"
+#include "form/lab_diagram.h"
 #include "form/lab_texts.h"
 #include "model/catalogue.h"
 #include "plot/canvas.h"
@@ -416,6 +418,56 @@ EMSCRIPTEN_KEEPALIVE const char* lk_printed_name() {
   Text = core != nullptr && !core->StudentName().empty()
              ? lk::PrintedNameText(core->StudentName(), PageLanguage)
              : std::string();
+  return Text.c_str();
+}
+
+// The evaluation's diagram as its shapes, for drawing it at the printer's resolution (UTF-8 JSON,
+// valid until the next call): a list of [kind, x0, y0, x1, y1, colour, text, width, curve], kind
+// the number of DiagramShape::Kind, colour "#rrggbb", curve the fitted curve's points as
+// [x, y, x, y, ...] every quarter of a pixel (empty but for the curve).
+EMSCRIPTEN_KEEPALIVE const char* lk_diagram_shapes() {
+  lk::FormCore* core = Started();
+  Text = "[";
+  if (core == nullptr) {
+    Text += "]";
+    return Text.c_str();
+  }
+  const auto hex = [](lk::Color c) {
+    constexpr char digits[] = "0123456789abcdef";
+    std::string text = "#";
+    for (const std::uint8_t part : {lk::Red(c), lk::Green(c), lk::Blue(c)}) {
+      text += digits[part >> 4];
+      text += digits[part & 15];
+    }
+    return text;
+  };
+  // To thousandths of a pixel, without the C library's formatting (it would double the core).
+  const auto number = [](double value) {
+    // The curve may run far outside the diagram, where the clip hides it.
+    const double held = value < -1.0e6 ? -1.0e6 : value > 1.0e6 ? 1.0e6 : value;
+    const auto thousandths = static_cast<std::int64_t>(std::floor(held * 1000.0 + 0.5));
+    const std::int64_t magnitude = thousandths < 0 ? -thousandths : thousandths;
+    std::string fraction = std::to_string(magnitude % 1000);
+    fraction.insert(0, 3 - fraction.size(), '0');
+    return (thousandths < 0 ? "-" : "") + std::to_string(magnitude / 1000) + "." + fraction;
+  };
+  const char* separator = "";
+  for (const lk::DiagramShape& shape :
+       lk::LabDiagramShapes(core->LabState(), core->DecimalSeparator(), PageLanguage)) {
+    std::string curve;
+    if (shape.What == lk::DiagramShape::Kind::Fit) {
+      for (const lk::DiagramCurvePoint& point : lk::DiagramFitCurve(shape.Exponent, 0.25)) {
+        curve += (curve.empty() ? "" : ",") + number(point.X) + "," + number(point.Y);
+      }
+    }
+    Text += separator;
+    Text += "[" + std::to_string(static_cast<int>(shape.What)) + "," + std::to_string(shape.X0) +
+            "," + std::to_string(shape.Y0) + "," + std::to_string(shape.X1) + "," +
+            std::to_string(shape.Y1) + "," + lk::JsonString(hex(shape.Colour)) + "," +
+            lk::JsonString(shape.Text) + "," + std::to_string(shape.Width) + ",[" + curve + "]]";
+    separator = ",";
+  }
+  Text += "]";
   return Text.c_str();
 }
 
