@@ -269,16 +269,17 @@ bool LooksLikeFormula(std::string_view text) {
 }
 
 // The name as its field: after an apostrophe where it would look like a formula, in quotes where
-// it holds the separator, a quote or spaces at its ends.
+// it holds the separator, a comma, a semicolon, a tab, a quote or spaces at its ends (spreadsheets
+// offer several separators at once when they import a file, LibreOffice Calc comma, semicolon
+// and tab, so a name is quoted against each of them).
 std::string NameField(std::string_view name, char separator) {
   std::string text;
   if (LooksLikeFormula(name)) {
     text += '\'';
   }
   text += name;
-  const bool quoted = text.find(separator) != std::string::npos ||
-                      text.find('"') != std::string::npos || text.front() == ' ' ||
-                      text.back() == ' ';
+  const bool quoted = text.find_first_of(std::string{separator} + ",;\t\"") != std::string::npos ||
+                      text.front() == ' ' || text.back() == ' ';
   if (!quoted) {
     return text;
   }

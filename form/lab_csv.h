@@ -26,8 +26,9 @@ namespace lk {
 // With a student's name the file has a seventh column "Name" after the six, the name in every
 // row: spreadsheets show it beside the numbers, it stays with each row when the files of a class
 // are pasted into one, and a file without it reads as before. The name is quoted where it holds
-// the separator, a quote or spaces at its ends; one that a spreadsheet would take for a formula
-// (it begins with = + - @) is written after an apostrophe, which the reader drops again.
+// a comma, a semicolon, a tab, a quote or spaces at its ends; one that a spreadsheet would take
+// for a formula (it begins with = + - @) is written after an apostrophe, which the reader drops
+// again.
 enum class CsvConvention { DecimalComma, DecimalPoint };
 
 // DecimalComma when the user's decimal separator is ",", otherwise DecimalPoint.

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/catalogue.h"
@@ -370,12 +371,23 @@ namespace {
 TEST(LabCsvName, IsASeventhColumnAfterTheSix) {
   const std::vector<LabEstimate> rows{{IndexOf("SN 1995K"), 306, 372, 48},
                                       {IndexOf("SN 2002fw"), -50, 0, 130}};
-  EXPECT_EQ(WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, "Anna Schmidt"),
-            Bom + GermanHeader + ";Name\r\nSN 1995K;0,48;0,478;306;372;48;Anna Schmidt\r\n" +
-                "SN 2002fw;1,30;1,30;-50;0;130;Anna Schmidt\r\n");
-  EXPECT_EQ(WriteLabCsv(rows, Language::English, CsvConvention::DecimalPoint, "Anna Schmidt"),
-            Bom + EnglishHeader + ",Name\r\nSN 1995K,0.48,0.478,306,372,48,Anna Schmidt\r\n" +
-                "SN 2002fw,1.30,1.30,-50,0,130,Anna Schmidt\r\n");
+  // Written out once, and as the file without a name, each line with the name's column after it.
+  EXPECT_EQ(WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, "Anna Schmidt")
+                .substr(0, Bom.size() + GermanHeader.size() + 7),
+            Bom + GermanHeader + ";Name\r\n");
+  for (const auto& [language, convention, separator] :
+       {std::tuple{Language::German, CsvConvention::DecimalComma, ";"},
+        std::tuple{Language::English, CsvConvention::DecimalPoint, ","}}) {
+    std::string expected;
+    const std::string plain = WriteLabCsv(rows, language, convention);
+    std::size_t start = 0;
+    for (std::size_t end = plain.find("\r\n"); end != std::string::npos;
+         start = end + 2, end = plain.find("\r\n", start)) {
+      expected += plain.substr(start, end - start) + separator +
+                  (start == 0 ? "Name" : "Anna Schmidt") + "\r\n";
+    }
+    EXPECT_EQ(WriteLabCsv(rows, language, convention, "Anna Schmidt"), expected);
+  }
   // Without a name the file is the six columns alone, as files were before.
   EXPECT_EQ(WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, ""),
             WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma));
@@ -413,8 +425,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NameCase{"Plain", "Anna Schmidt", "Anna Schmidt", "Anna Schmidt"},
         NameCase{"Umlauts", "Jörg Weiß", "Jörg Weiß", "Jörg Weiß"},
-        NameCase{"CommaInside", "Schmidt, Anna", "Schmidt, Anna", "\"Schmidt, Anna\""},
-        NameCase{"SemicolonInside", "A; B", "\"A; B\"", "A; B"},
+        NameCase{"CommaInside", "Schmidt, Anna", "\"Schmidt, Anna\"", "\"Schmidt, Anna\""},
+        NameCase{"SemicolonInside", "A; B", "\"A; B\"", "\"A; B\""},
         NameCase{"Quote", "Ben \"Benni\" K", "\"Ben \"\"Benni\"\" K\"", "\"Ben \"\"Benni\"\" K\""},
         NameCase{"Formula", "=1+1", "'=1+1", "'=1+1"},
         NameCase{"Minus", "-Anna", "'-Anna", "'-Anna"},
