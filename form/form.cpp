@@ -454,6 +454,9 @@ KeyAction FormCore::KeyPressed(InputKey key, Modifiers modifiers,
           case FormControl::Button12:
             target = *focused;
             break;
+          case FormControl::EditName:
+            // Enter ends nothing in the name: the name is kept as it is typed.
+            return {KeyOutcome::Handled};
           default:
             break;
         }
@@ -621,18 +624,32 @@ void FormCore::ChangeLanguage(Language language, Bitmap reference) {
 
 std::string FormCore::LabFileBytes() const {
   const std::vector<LabEstimate> rows = lab_.Records().Rows();
-  return WriteLabCsv(rows, language_, CsvConventionFor(decimalSeparator_));
+  return WriteLabCsv(rows, language_, CsvConventionFor(decimalSeparator_), studentName_);
+}
+
+std::string FormCore::DocumentFileName() const {
+  return lk::DocumentFileName(studentName_, language_);
 }
 
 std::string FormCore::LabFileName() const {
-  return std::string(LabTextOf(LabText::DocumentName, language_)) + ".csv";
+  return DocumentFileName() + ".csv";
+}
+
+void FormCore::SetStudentName(std::string_view typed) {
+  studentName_ = CleanStudentName(typed, MaxStudentNameLength);
 }
 
 bool FormCore::Save() {
   if (lab_.Records().Empty()) {
     return false;
   }
-  if (!view_.SaveFile(LabFileBytes(), LabFileName(), language_)) {
+  const SaveOutcome outcome = view_.SaveFile(LabFileBytes(), LabFileName(), language_);
+  if (outcome.Result == SaveResult::Cancelled) {
+    return false;
+  }
+  const bool saved = outcome.Result == SaveResult::Saved;
+  view_.ShowStatus(SaveStatusText(saved, outcome.FileName, language_));
+  if (!saved) {
     return false;
   }
   lab_.Records().MarkSaved();
@@ -702,6 +719,7 @@ bool FormCore::IsTabStop(FormControl control) const {
     case FormControl::Button8:
     case FormControl::Button10:
     case FormControl::Button11:
+    case FormControl::EditName:
       return page_ == FormPage::Evaluation;
     case FormControl::Button7:
     case FormControl::Edit1:

@@ -202,6 +202,18 @@ struct LabView {
   bool AnswersShown = true;
 };
 
+// How a save went, as the edition tells the core: saved under FileName (the name the user chose,
+// without its folder), cancelled by the user, or failed while writing FileName (the edition has
+// told the user why).
+enum class SaveResult { Saved, Cancelled, Failed };
+struct SaveOutcome {
+  SaveResult Result = SaveResult::Cancelled;
+  std::string FileName;
+};
+
+// The longest student's name the core keeps, in characters; the editions' fields take no more.
+inline constexpr std::size_t MaxStudentNameLength = 60;
+
 // What the form core asks of its edition: show what the state became. The core passes what a view
 // shows; a view reads nothing from the core. None of these calls may call back into the core with
 // a change (a toolkit that reports a position it was given may do so: the core sees that nothing
@@ -242,9 +254,11 @@ class FormView {
   // given.
   virtual void AskToSave(Language language) = 0;
   // Lets the user save `bytes` as a file, offering `suggestedName`, with the chooser's and the
-  // messages' texts in the language; true once it is saved.
-  virtual bool SaveFile(const std::string& bytes, const std::string& suggestedName,
-                        Language language) = 0;
+  // messages' texts in the language; how it went.
+  virtual SaveOutcome SaveFile(const std::string& bytes, const std::string& suggestedName,
+                               Language language) = 0;
+  // Label7, the status line under "Ende": what the last action of the lab did.
+  virtual void ShowStatus(const std::string& text) = 0;
 };
 
 // The window's state and its transitions, for every edition alike: the mode and the choice, the
@@ -315,8 +329,17 @@ class FormCore {
   // "Übernehmen": records the estimate of the supernova shown at the current positions,
   // replacing an earlier one of the same supernova; in reference mode nothing.
   void Record();
-  // "Speichern…": the own records as a table file; true once saved.
+  // "Speichern…": the own records as a table file; true once saved. The status line tells the
+  // name it was saved under, or that it was not saved when writing failed.
   bool Save();
+  // The student's name as typed (a field of one line): kept without control characters and
+  // spaces around it, at most MaxStudentNameLength characters. It goes into the saved table,
+  // the printed page and the names offered for both.
+  void SetStudentName(std::string_view typed);
+  const std::string& StudentName() const { return studentName_; }
+  // The name offered for the saved table and for the printed page (the printer's file),
+  // without extension: safe on every common file system, and the student's own.
+  std::string DocumentFileName() const;
   // "Öffnen…": the files' rows join the evaluation, all or nothing; the first bad file and why.
   std::optional<CsvFileError> OpenFiles(std::span<const CsvFileInput> files);
   const Lab& LabState() const { return lab_; }
@@ -417,6 +440,7 @@ class FormCore {
   void ShowLab(std::string status);
   // The name that Save offers for the file.
   std::string LabFileName() const;
+  std::string studentName_;
   // Whether a control is a tab stop now.
   bool IsTabStop(FormControl control) const;
 

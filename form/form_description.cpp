@@ -206,6 +206,13 @@ constexpr std::array Controls{
     ButtonSpec("Button11", "print", "Panel6", ControlRect{632, 96, 113, 25},
                TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Drucken…")}, 3, FormControl::Button11,
                FormPage::Evaluation),
+    // The student's name, typed once: it goes into the saved table, the printed page and the
+    // names offered for both.
+    LabelSpec("LabelName", "studentNameCaption", "Panel6", ControlRect{632, 136, 113, 16},
+              F::WhiteBold, TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Name")},
+              FormPage::Evaluation),
+    Make("EditName", "studentName", K::TextField, "Panel6", ControlRect{632, 154, 113, 22}, {},
+         F::Window, NoText, 4, FormControl::EditName, FormPage::Evaluation),
     Make("Table1", "evaluationTable", K::Table, "Panel6", ControlRect{16, 448, 729, 116}, {},
          F::Window, NoText, {}, {}, FormPage::Evaluation),
     LabelSpec("Label8", "fitLine", "Panel6", ControlRect{16, 572, 729, 16}, F::WhiteBold, NoText,

@@ -45,14 +45,15 @@ enum class FormControl {
   Button10,  // "Öffnen…" on the evaluation page
   Button11,  // "Drucken…" on the evaluation page
   Button12,  // "Für Lehrkräfte…" on the info page
+  EditName,  // the student's name on the evaluation page
 };
-inline constexpr std::size_t FormControlCount = 17;
+inline constexpr std::size_t FormControlCount = 18;
 inline constexpr std::array<FormControl, FormControlCount> TabOrder{
     FormControl::XScrollBar, FormControl::YScrollBar, FormControl::Stretch, FormControl::Edit1,
     FormControl::Choice,     FormControl::Button6,    FormControl::Button2, FormControl::Button5,
     FormControl::Button1,    FormControl::Button7,    FormControl::Button3, FormControl::Button12,
     FormControl::Button4,    FormControl::Button8,    FormControl::Button9, FormControl::Button10,
-    FormControl::Button11};
+    FormControl::Button11,   FormControl::EditName};
 
 // What a control of the window is.
 enum class ControlKind {
@@ -65,6 +66,7 @@ enum class ControlKind {
   RadioButton,  // one of the six choices
   PushButton,   // a button
   Table,        // the evaluation's table
+  TextField,    // a box of one line that the user types into
 };
 
 // The fonts of the window. The heights are pixel heights of the characters.

@@ -135,6 +135,9 @@ std::vector<FitPoint> FitPointsOf(std::span<const LabEstimate> estimates);
 struct LabFile {
   std::string Name;
   std::vector<LabEstimate> Rows;
+  // The student's name that the file carries; empty when it carries none, or the names of
+  // several students (the rows of a class pasted together).
+  std::string StudentName = {};
 };
 
 // The own records and the files opened beside them, pooled for the diagram and the fit.

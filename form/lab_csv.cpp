@@ -252,12 +252,53 @@ std::optional<std::int32_t> FindEntry(std::string_view designation) {
   return std::nullopt;
 }
 
+// Whether the fields are the header, with or without the column of the name after the six.
 bool IsHeader(const std::vector<std::string>& fields,
               const std::array<std::string_view, CsvColumnCount>& header) {
-  return fields.size() == header.size() && std::equal(fields.begin(), fields.end(), header.begin(),
-                                                      [](const std::string& f, std::string_view h) {
-                                                        return EqualIgnoringCase(f, h);
-                                                      });
+  const bool named =
+      fields.size() == header.size() + 1 && EqualIgnoringCase(fields.back(), CsvNameHeader);
+  return (fields.size() == header.size() || named) &&
+         std::equal(
+             header.begin(), header.end(), fields.begin(),
+             [](std::string_view h, const std::string& f) { return EqualIgnoringCase(f, h); });
+}
+
+// A spreadsheet takes a field that begins with one of these for a formula.
+bool LooksLikeFormula(std::string_view text) {
+  return !text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos;
+}
+
+// The name as its field: after an apostrophe where it would look like a formula, in quotes where
+// it holds the separator, a comma, a semicolon, a tab, a quote or spaces at its ends (spreadsheets
+// offer several separators at once when they import a file, LibreOffice Calc comma, semicolon
+// and tab, so a name is quoted against each of them).
+std::string NameField(std::string_view name, char separator) {
+  std::string text;
+  if (LooksLikeFormula(name)) {
+    text += '\'';
+  }
+  text += name;
+  const bool quoted = text.find_first_of(std::string{separator} + ",;\t\"") != std::string::npos ||
+                      text.front() == ' ' || text.back() == ' ';
+  if (!quoted) {
+    return text;
+  }
+  std::string field = "\"";
+  for (const char c : text) {
+    field += c;
+    if (c == '"') {
+      field += '"';
+    }
+  }
+  return field + '"';
+}
+
+// The name back from its field: the apostrophe before a formula's sign dropped.
+std::string NameOfField(std::string_view field) {
+  if (field.size() > 1 && field.front() == '\'' && LooksLikeFormula(field.substr(1))) {
+    field.remove_prefix(1);
+  }
+  return std::string(field);
 }
 
 CsvReadResult Failure(std::int32_t line, std::int32_t column, CsvProblem problem) {
@@ -350,7 +391,7 @@ const std::array<std::string_view, CsvColumnCount>& CsvHeader(Language language)
 }
 
 std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
-                        CsvConvention convention) {
+                        CsvConvention convention, std::string_view studentName) {
   const char separator = FieldSeparatorOf(convention);
   const std::string_view decimal = DecimalSeparatorOf(convention);
   std::string text(ByteOrderMark);
@@ -361,7 +402,12 @@ std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
     }
     text += Field(header[c], separator);
   }
+  if (!studentName.empty()) {
+    text += separator;
+    text += CsvNameHeader;
+  }
   text += LineEnd;
+  const std::string name = studentName.empty() ? std::string() : NameField(studentName, separator);
   for (const LabEstimate& row : rows) {
     const SpectraRedshift* spectra = SpectraRedshiftOf(row.Index);
     if (spectra == nullptr) {
@@ -375,6 +421,10 @@ std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
     for (const std::int32_t position : {row.X, row.Y, row.Stretch}) {
       text += separator;
       text += Field(std::to_string(position), separator);
+    }
+    if (!name.empty()) {
+      text += separator;
+      text += name;
     }
     text += LineEnd;
   }
@@ -390,6 +440,10 @@ CsvReadResult ReadLabCsv(std::string_view bytes) {
   }
   CsvReadResult result;
   std::optional<char> separator;
+  std::size_t columns = CsvColumnCount;
+  // The name the rows share so far; none once two rows differ.
+  std::optional<std::string> shared;
+  bool namesDiffer = false;
   std::int32_t headerLine = 0;
   std::int32_t number = 0;
   std::string_view rest = bytes;
@@ -414,6 +468,7 @@ CsvReadResult ReadLabCsv(std::string_view bytes) {
           if (!separator && IsHeader(*fields, CsvHeader(language))) {
             separator = candidate;
             result.HeaderLanguage = language;
+            columns = fields->size();
           }
         }
       }
@@ -428,7 +483,7 @@ CsvReadResult ReadLabCsv(std::string_view bytes) {
       continue;
     }
     const auto fields = SplitFields(*line, *separator);
-    if (!fields || fields->size() != CsvColumnCount) {
+    if (!fields || fields->size() != columns) {
       return Failure(number, 0, CsvProblem::WrongColumnCount);
     }
     const RowResult row = ReadRow(*fields);
@@ -436,6 +491,17 @@ CsvReadResult ReadLabCsv(std::string_view bytes) {
       return Failure(number, row.Column, row.Problem);
     }
     result.Rows.push_back(*row.Estimate);
+    if (columns > CsvColumnCount) {
+      std::string name = NameOfField(fields->back());
+      if (!shared) {
+        shared = std::move(name);
+      } else if (*shared != name) {
+        namesDiffer = true;
+      }
+    }
+  }
+  if (shared && !namesDiffer) {
+    result.StudentName = *shared;
   }
   if (!separator) {
     return Failure(1, 0, CsvProblem::Empty);
@@ -454,7 +520,7 @@ std::optional<CsvFileError> OpenLabFiles(Lab& lab, std::span<const CsvFileInput>
     if (!result.Ok()) {
       return CsvFileError{i, *result.Error};
     }
-    read.push_back(LabFile{files[i].Name, std::move(result.Rows)});
+    read.push_back(LabFile{files[i].Name, std::move(result.Rows), std::move(result.StudentName)});
   }
   lab.AddFiles(std::move(read));
   return std::nullopt;

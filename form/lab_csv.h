@@ -27,6 +27,13 @@ namespace lk {
 // value is written exactly: z from the light curve is the stretch position / 100, z from the
 // spectra the data page's decimals, the positions whole numbers.
 // Lines end in CR LF, as spreadsheets on every system write and read them.
+//
+// With a student's name the file has a seventh column "Name" after the six, the name in every
+// row: spreadsheets show it beside the numbers, it stays with each row when the files of a class
+// are pasted into one, and a file without it reads as before. The name is quoted where it holds
+// a comma, a semicolon, a tab, a quote or spaces at its ends; one that a spreadsheet would take
+// for a formula (it begins with = + - @) is written after an apostrophe, which the reader drops
+// again.
 enum class CsvConvention { DecimalComma, DecimalPoint };
 
 // DecimalComma when the user's decimal separator is ",", otherwise DecimalPoint.
@@ -35,10 +42,12 @@ CsvConvention CsvConventionFor(std::string_view decimalSeparator);
 inline constexpr std::size_t CsvColumnCount = 6;
 // The header row's texts in a language.
 const std::array<std::string_view, CsvColumnCount>& CsvHeader(Language language);
+// The header of the seventh column, the student's name, in both languages.
+inline constexpr std::string_view CsvNameHeader = "Name";
 
-// The whole file.
+// The whole file; with a student's name, its column after the six.
 std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
-                        CsvConvention convention);
+                        CsvConvention convention, std::string_view studentName = {});
 
 // What the reader accepts. A file of a whole class stays far below the size; a row is some
 // forty bytes.
@@ -84,8 +93,11 @@ struct CsvError {
 // derives (z from the light curve = stretch / 100, z from the spectra from the data page), so a
 // file whose numbers were edited by hand is refused rather than half believed. The same
 // supernova may appear in several rows (the rows of a class pasted together).
+// A file with the column "Name" gives the name its rows share as StudentName; rows with
+// different names (a class pasted together) give none.
 struct CsvReadResult {
   std::vector<LabEstimate> Rows;  // empty on an error
+  std::string StudentName;
   std::optional<CsvError> Error;
   Language HeaderLanguage = Language::German;
   char FieldSeparator = ';';

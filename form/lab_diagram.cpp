@@ -6,7 +6,9 @@
 
 namespace lk {
 
-Bitmap DrawLabDiagram(const Lab& lab, std::string_view decimalSeparator, Language language,
+namespace {
+
+DiagramScene LabScene(const Lab& lab, std::string_view decimalSeparator, Language language,
                       bool answersShown) {
   if (!answersShown) {
     const DiagramTexts texts{
@@ -18,7 +20,7 @@ Bitmap DrawLabDiagram(const Lab& lab, std::string_view decimalSeparator, Languag
         {},
         {},
     };
-    return DrawEvaluationDiagram(LabDiagramScene(lab, texts, decimalSeparator, false));
+    return LabDiagramScene(lab, texts, decimalSeparator, false);
   }
   // The diagram's font has printable ASCII only: these texts keep to it in both languages.
   const DiagramTexts texts{
@@ -30,7 +32,19 @@ Bitmap DrawLabDiagram(const Lab& lab, std::string_view decimalSeparator, Languag
       LabTranslation(LK_TRANSLATE("lk::Lab", "eigene Werte"), language),
       LabTranslation(LK_TRANSLATE("lk::Lab", "aus Dateien"), language),
   };
-  return DrawEvaluationDiagram(LabDiagramScene(lab, texts, decimalSeparator));
+  return LabDiagramScene(lab, texts, decimalSeparator);
+}
+
+}  // namespace
+
+Bitmap DrawLabDiagram(const Lab& lab, std::string_view decimalSeparator, Language language,
+                      bool answersShown) {
+  return DrawEvaluationDiagram(LabScene(lab, decimalSeparator, language, answersShown));
+}
+
+std::vector<DiagramShape> LabDiagramShapes(const Lab& lab, std::string_view decimalSeparator,
+                                           Language language, bool answersShown) {
+  return DiagramShapes(LabScene(lab, decimalSeparator, language, answersShown));
 }
 
 }  // namespace lk

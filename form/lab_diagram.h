@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "form/lab.h"
 #include "plot/canvas.h"
+#include "plot/evaluation_diagram.h"
 #include "texts/language.h"
 
 namespace lk {
@@ -12,5 +14,9 @@ namespace lk {
 // the answers held back, the own records over the supernovae (LabDiagramScene).
 Bitmap DrawLabDiagram(const Lab& lab, std::string_view decimalSeparator, Language language,
                       bool answersShown = true);
+
+// The same diagram as its shapes, for drawing it at another resolution (the printed page).
+std::vector<DiagramShape> LabDiagramShapes(const Lab& lab, std::string_view decimalSeparator,
+                                           Language language, bool answersShown = true);
 
 }  // namespace lk

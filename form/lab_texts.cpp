@@ -74,6 +74,67 @@ std::string RecordStatusText(const LabEstimate& estimate, std::string_view decim
 
 namespace {
 
+// The code point that starts at `at` in `text` and its length in bytes; length 0 for a byte that
+// starts no well-formed sequence.
+struct CodePoint {
+  char32_t Value;
+  std::size_t Length;
+};
+CodePoint CodePointAt(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) {
+    return {lead, 1};
+  }
+  std::size_t length = 0;
+  char32_t value = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    value = lead & 0x1FU;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    value = lead & 0x0FU;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    value = lead & 0x07U;
+  } else {
+    return {0, 0};
+  }
+  if (text.size() - at < length) {
+    return {0, 0};
+  }
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(at + k) & 0xC0U) != 0x80U) {
+      return {0, 0};
+    }
+    value = (value << 6) | (byte(at + k) & 0x3FU);
+  }
+  const bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
+  if (overlong || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+    return {0, 0};
+  }
+  return {value, length};
+}
+
+bool IsControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+// Runs of spaces as one, none at either end.
+std::string CollapseSpaces(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) {
+      continue;
+    }
+    out += c;
+  }
+  while (!out.empty() && out.back() == ' ') {
+    out.pop_back();
+  }
+  return out;
+}
+
 std::string_view ProblemText(CsvProblem problem, Language language) {
   switch (problem) {
     case CsvProblem::TooLarge:
@@ -110,6 +171,99 @@ std::string_view ProblemText(CsvProblem problem, Language language) {
 }
 
 }  // namespace
+
+std::string CleanStudentName(std::string_view typed, std::size_t maxCharacters) {
+  std::string spaced;
+  for (std::size_t i = 0; i < typed.size();) {
+    const CodePoint c = CodePointAt(typed, i);
+    if (c.Length == 0) {
+      ++i;
+      continue;
+    }
+    if (c.Value == '\t' || c.Value == '\n' || c.Value == '\r' || c.Value == 0x2028 ||
+        c.Value == 0x2029 || c.Value == 0xA0) {
+      spaced += ' ';
+    } else if (!IsControl(c.Value)) {
+      spaced.append(typed.substr(i, c.Length));
+    }
+    i += c.Length;
+  }
+  const std::string collapsed = CollapseSpaces(spaced);
+  std::size_t characters = 0;
+  std::size_t end = 0;
+  while (end < collapsed.size() && characters < maxCharacters) {
+    end += CodePointAt(collapsed, end).Length;
+    ++characters;
+  }
+  return CollapseSpaces(collapsed.substr(0, end));
+}
+
+std::string FileNameSafe(std::string_view text) {
+  std::string replaced;
+  for (std::size_t i = 0; i < text.size();) {
+    const CodePoint c = CodePointAt(text, i);
+    if (c.Length == 0) {
+      ++i;
+      continue;
+    }
+    if (c.Value == '\t') {
+      replaced += ' ';
+    } else if (c.Value < 0x80 && std::string_view("/\\:*?\"<>|").find(static_cast<char>(c.Value)) !=
+                                     std::string_view::npos) {
+      replaced += '-';
+    } else if (!IsControl(c.Value)) {
+      replaced.append(text.substr(i, c.Length));
+    }
+    i += c.Length;
+  }
+  std::string safe = CollapseSpaces(replaced);
+  const auto trimEnds = [&safe] {
+    while (!safe.empty() && (safe.front() == ' ' || safe.front() == '.')) {
+      safe.erase(0, 1);
+    }
+    while (!safe.empty() && (safe.back() == ' ' || safe.back() == '.')) {
+      safe.pop_back();
+    }
+  };
+  trimEnds();
+  // Windows keeps these names for devices, also with an extension and spaces before it.
+  std::string stem = safe.substr(0, safe.find('.'));
+  while (!stem.empty() && stem.back() == ' ') {
+    stem.pop_back();
+  }
+  for (char& c : stem) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  const bool numbered = stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
+                        stem[3] >= '1' && stem[3] <= '9';
+  if (numbered || stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") {
+    const std::size_t end = stem.size();
+    safe = safe.substr(0, end) + '_' + safe.substr(end);
+  }
+  return safe;
+}
+
+std::string DocumentFileName(std::string_view studentName, Language language) {
+  std::string name(LabTextOf(LabText::DocumentName, language));
+  const std::string student = FileNameSafe(studentName);
+  if (!student.empty()) {
+    name += ' ';
+    name += student;
+  }
+  return FileNameSafe(name);
+}
+
+std::string SaveStatusText(bool saved, std::string_view fileName, Language language) {
+  return FillIn(saved ? Text(LK_TRANSLATE("lk::Lab", "Gespeichert: %1"), language)
+                      : Text(LK_TRANSLATE("lk::Lab", "Nicht gespeichert: %1"), language),
+                {fileName});
+}
+
+std::string PrintedNameText(std::string_view studentName, Language language) {
+  return FillIn(Text(LK_TRANSLATE("lk::Lab", "Name: %1"), language), {studentName});
+}
 
 std::string OpenErrorText(const CsvError& error, std::string_view fileName, Language language) {
   const std::string line = std::to_string(error.Line);

@@ -41,6 +41,30 @@ const std::array<std::string_view, EvaluationColumnCount>& EvaluationHeader(Lang
 std::string RecordStatusText(const LabEstimate& estimate, std::string_view decimalSeparator,
                              Language language);
 
+// The student's name as the core keeps it: valid UTF-8 without control characters (a tab or a
+// line break becomes a space), runs of spaces as one, no spaces around it, and at most
+// `maxCharacters` characters.
+std::string CleanStudentName(std::string_view typed, std::size_t maxCharacters);
+
+// A text made fit to be (part of) a file name on every common file system: control characters
+// dropped, each of / \ : * ? " < > | replaced by '-', runs of spaces as one, no spaces or dots at
+// either end (a leading dot hides a file, a trailing one Windows drops), and a name that Windows
+// keeps for a device (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, with any extension) followed by
+// '_'.
+std::string FileNameSafe(std::string_view text);
+
+// The name offered for the saved table and the printed page, without extension: DocumentName,
+// and the student's name after a space when there is one ("lichtkurven-auswertung Anna
+// Schmidt"), made FileNameSafe.
+std::string DocumentFileName(std::string_view studentName, Language language);
+
+// The status line after "Speichern…": "Gespeichert: lichtkurven-auswertung.csv", or
+// "Nicht gespeichert: …" when writing the file failed.
+std::string SaveStatusText(bool saved, std::string_view fileName, Language language);
+
+// The line under the printed page's title: "Name: Anna Schmidt".
+std::string PrintedNameText(std::string_view studentName, Language language);
+
 // Why a file could not be opened, naming the file, the line and the field.
 std::string OpenErrorText(const CsvError& error, std::string_view fileName, Language language);
 

@@ -137,78 +137,118 @@ std::int32_t TickY(std::int32_t tenths) {
   return DiagramPlotBottom - (tenths - LowestTenths) * PixelsPerUnitY / 10;
 }
 
-void DrawAxesAndGrid(Canvas& canvas, Bitmap& bitmap, const DiagramScene& scene) {
+using Shape = DiagramShape;
+using ShapeKind = DiagramShape::Kind;
+
+// Each shape is appended by one of these, out of line: the diagram is drawn once per change, and
+// the browser's core stays small.
+[[gnu::noinline]] Shape& AddShape(std::vector<Shape>& shapes, ShapeKind kind, std::int32_t x0,
+                                  std::int32_t y0, std::int32_t x1, std::int32_t y1, Color color) {
+  Shape& shape = shapes.emplace_back();
+  shape.What = kind;
+  shape.X0 = x0;
+  shape.Y0 = y0;
+  shape.X1 = x1;
+  shape.Y1 = y1;
+  shape.Colour = color;
+  return shape;
+}
+
+void AddLine(std::vector<Shape>& shapes, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+             std::int32_t y1, Color color) {
+  AddShape(shapes, ShapeKind::Line, x0, y0, x1, y1, color);
+}
+
+void AddDashed(std::vector<Shape>& shapes, std::int32_t x0, std::int32_t x1, std::int32_t y,
+               Color color) {
+  AddShape(shapes, ShapeKind::DashedRow, x0, y, x1, y, color);
+}
+
+[[gnu::noinline]] void AddText(std::vector<Shape>& shapes, std::int32_t x, std::int32_t y,
+                               std::string_view text, Color color,
+                               ShapeKind kind = ShapeKind::Text) {
+  Shape& shape = AddShape(shapes, kind, x, y, x, y, color);
+  shape.Text = std::string(text);
+  shape.Width = Canvas::TextWidth(text);
+}
+
+void AddMarker(std::vector<Shape>& shapes, PixelPoint p, bool recorded) {
+  AddShape(shapes, recorded ? ShapeKind::Disc : ShapeKind::Ring, p.X, p.Y, p.X, p.Y,
+           DiagramPointColor);
+}
+
+void AddAxesAndGrid(std::vector<Shape>& shapes, const DiagramScene& scene) {
   const bool columns = !scene.Columns.empty();
   const auto count = static_cast<std::int32_t>(scene.Columns.size());
   // Grid lines at the labelled values (or at the named columns).
-  canvas.PenColor = DiagramGridColor;
   for (std::int32_t t = 10; t <= HighestTenths; t += 5) {
     if (!columns) {
-      Segment(canvas, bitmap, TickX(t), DiagramPlotTop, TickX(t), DiagramPlotBottom - 1);
+      AddLine(shapes, TickX(t), DiagramPlotTop, TickX(t), DiagramPlotBottom - 1, DiagramGridColor);
     }
-    Segment(canvas, bitmap, DiagramPlotLeft + 1, TickY(t), DiagramPlotRight, TickY(t));
+    AddLine(shapes, DiagramPlotLeft + 1, TickY(t), DiagramPlotRight, TickY(t), DiagramGridColor);
   }
   for (std::int32_t c = 0; c < count; ++c) {
     const std::int32_t x = DiagramColumnX(c, count);
-    Segment(canvas, bitmap, x, DiagramPlotTop, x, DiagramPlotBottom - 1);
+    AddLine(shapes, x, DiagramPlotTop, x, DiagramPlotBottom - 1, DiagramGridColor);
   }
   // The axes, with a tick at every tenth and a longer one at the labelled values.
-  canvas.PenColor = DiagramAxisColor;
-  Segment(canvas, bitmap, DiagramPlotLeft, DiagramPlotBottom, DiagramPlotRight, DiagramPlotBottom);
-  Segment(canvas, bitmap, DiagramPlotLeft, DiagramPlotBottom, DiagramPlotLeft, DiagramPlotTop);
+  AddLine(shapes, DiagramPlotLeft, DiagramPlotBottom, DiagramPlotRight, DiagramPlotBottom,
+          DiagramAxisColor);
+  AddLine(shapes, DiagramPlotLeft, DiagramPlotBottom, DiagramPlotLeft, DiagramPlotTop,
+          DiagramAxisColor);
   for (std::int32_t t = LowestTenths; t <= HighestTenths; ++t) {
     const bool major = t % 5 == 0;
     const std::int32_t length = major ? 5 : 3;
     if (!columns) {
-      Segment(canvas, bitmap, TickX(t), DiagramPlotBottom + 1, TickX(t),
-              DiagramPlotBottom + length);
+      AddLine(shapes, TickX(t), DiagramPlotBottom + 1, TickX(t), DiagramPlotBottom + length,
+              DiagramAxisColor);
     }
-    Segment(canvas, bitmap, DiagramPlotLeft - length, TickY(t), DiagramPlotLeft - 1, TickY(t));
+    AddLine(shapes, DiagramPlotLeft - length, TickY(t), DiagramPlotLeft - 1, TickY(t),
+            DiagramAxisColor);
     if (major) {
       const std::string text = ScaledDecimalText(t, 1, false, scene.DecimalSeparator);
       const std::int32_t width = Canvas::TextWidth(text);
       if (!columns) {
-        DrawText(bitmap, TickX(t) - width / 2, DiagramPlotBottom + 7, text, DiagramTextColor);
+        AddText(shapes, TickX(t) - width / 2, DiagramPlotBottom + 7, text, DiagramTextColor);
       }
-      DrawText(bitmap, DiagramPlotLeft - 8 - width, TickY(t) - 7, text, DiagramTextColor);
+      AddText(shapes, DiagramPlotLeft - 8 - width, TickY(t) - 7, text, DiagramTextColor);
     }
   }
   for (std::int32_t c = 0; c < count; ++c) {
     const std::int32_t x = DiagramColumnX(c, count);
     const std::string_view name = scene.Columns[static_cast<std::size_t>(c)];
-    Segment(canvas, bitmap, x, DiagramPlotBottom + 1, x, DiagramPlotBottom + 5);
-    DrawText(bitmap, x - Canvas::TextWidth(name) / 2, DiagramPlotBottom + 7, name,
-             DiagramTextColor);
+    AddLine(shapes, x, DiagramPlotBottom + 1, x, DiagramPlotBottom + 5, DiagramAxisColor);
+    AddText(shapes, x - Canvas::TextWidth(name) / 2, DiagramPlotBottom + 7, name, DiagramTextColor);
   }
-  DrawText(bitmap, DiagramPlotLeft - 50, DiagramPlotTop - 28, scene.Texts.VerticalTitle,
-           DiagramTextColor);
-  DrawText(bitmap, DiagramPlotRight - Canvas::TextWidth(scene.Texts.HorizontalTitle),
-           DiagramPlotBottom + 24, scene.Texts.HorizontalTitle, DiagramTextColor);
+  AddText(shapes, DiagramPlotLeft - 50, DiagramPlotTop - 28, scene.Texts.VerticalTitle,
+          DiagramTextColor);
+  AddText(shapes, DiagramPlotRight - Canvas::TextWidth(scene.Texts.HorizontalTitle),
+          DiagramPlotBottom + 24, scene.Texts.HorizontalTitle, DiagramTextColor);
 }
 
-void DrawReferenceLines(Canvas& canvas, Bitmap& bitmap, bool columns) {
+void AddReferenceLines(std::vector<Shape>& shapes, bool columns) {
   // b = 0: y = 1 across the whole width.
-  DashedRow(bitmap, DiagramPlotLeft + 1, DiagramPlotRight, TickY(10), DiagramNoDilationColor);
+  AddDashed(shapes, DiagramPlotLeft + 1, DiagramPlotRight, TickY(10), DiagramNoDilationColor);
   if (columns) {
     return;
   }
   // b = 1: y = x from corner to corner.
-  canvas.PenColor = DiagramDilationColor;
-  Segment(canvas, bitmap, DiagramPlotLeft, DiagramPlotBottom, DiagramPlotRight, DiagramPlotTop);
+  AddLine(shapes, DiagramPlotLeft, DiagramPlotBottom, DiagramPlotRight, DiagramPlotTop,
+          DiagramDilationColor);
+}
+
+// The value of a column: (column - left + 270) / 300, one rounding for whole columns.
+double ColumnValue(double column) {
+  return (column - DiagramPlotLeft + LowestTenths * PixelsPerUnitX / 10) / PixelsPerUnitX;
 }
 
 // y = x^b, sampled at every column and joined, two pixels thick, held inside the axes.
-void DrawFit(Canvas& canvas, Bitmap& bitmap, double b) {
+void DrawFit(Canvas& canvas, Bitmap& bitmap, double exponent) {
   canvas.PenColor = DiagramFitColor;
-  const double exponent = DiagramExponent(b);
   std::int32_t previous = 0;
   bool havePrevious = false;
   for (std::int32_t column = DiagramPlotLeft; column <= DiagramPlotRight; ++column) {
-    // The value of the column: (column - left + 270) / 300, one rounding.
-    const double x =
-        static_cast<double>(column - DiagramPlotLeft + LowestTenths * PixelsPerUnitX / 10) /
-        PixelsPerUnitX;
-    const std::int32_t y = RoundPixel(UnroundedY(PortablePower(x, exponent)));
+    const std::int32_t y = RoundPixel(UnroundedY(PortablePower(ColumnValue(column), exponent)));
     if (havePrevious && !(previous < DiagramPlotTop && y < DiagramPlotTop) &&
         !(previous > DiagramPlotBottom && y > DiagramPlotBottom)) {
       const auto held = [](std::int32_t v, std::int32_t shift) {
@@ -235,7 +275,7 @@ struct LegendRow {
   enum class Sample { Line, Dashed, Fit, Disc, Ring } Kind;
 };
 
-void DrawLegend(Canvas& canvas, Bitmap& bitmap, const std::vector<LegendRow>& rows) {
+void AddLegend(std::vector<Shape>& shapes, const std::vector<LegendRow>& rows) {
   if (rows.empty()) {
     return;
   }
@@ -249,37 +289,30 @@ void DrawLegend(Canvas& canvas, Bitmap& bitmap, const std::vector<LegendRow>& ro
   }
   const std::int32_t right = std::min(left + 6 + sampleWidth + 6 + textWidth + 6, DiagramPlotRight);
   const std::int32_t bottom = top + 4 + static_cast<std::int32_t>(rows.size()) * rowHeight;
-  FillRect(bitmap, left, top, right, bottom, DiagramBackground);
-  canvas.PenColor = DiagramGridColor;
-  canvas.MoveTo(left, top);
-  canvas.LineTo(right - 1, top);
-  canvas.LineTo(right - 1, bottom - 1);
-  canvas.LineTo(left, bottom - 1);
-  canvas.LineTo(left, top);
+  AddShape(shapes, ShapeKind::Box, left, top, right, bottom, DiagramGridColor);
   std::int32_t y = top + 3;
   for (const LegendRow& row : rows) {
     const std::int32_t sampleLeft = left + 6;
+    const std::int32_t sampleRight = sampleLeft + sampleWidth - 1;
     const std::int32_t middle = y + 7;
     switch (row.Kind) {
       case LegendRow::Sample::Line:
-        canvas.PenColor = DiagramDilationColor;
-        Segment(canvas, bitmap, sampleLeft, middle, sampleLeft + sampleWidth - 1, middle);
+        AddLine(shapes, sampleLeft, middle, sampleRight, middle, DiagramDilationColor);
         break;
       case LegendRow::Sample::Dashed:
-        DashedRow(bitmap, sampleLeft, sampleLeft + sampleWidth - 1, middle, DiagramNoDilationColor);
+        AddDashed(shapes, sampleLeft, sampleRight, middle, DiagramNoDilationColor);
         break;
       case LegendRow::Sample::Fit:
-        canvas.PenColor = DiagramFitColor;
-        Segment(canvas, bitmap, sampleLeft, middle, sampleLeft + sampleWidth - 1, middle);
-        Segment(canvas, bitmap, sampleLeft, middle + 1, sampleLeft + sampleWidth - 1, middle + 1);
+        AddLine(shapes, sampleLeft, middle, sampleRight, middle, DiagramFitColor);
+        AddLine(shapes, sampleLeft, middle + 1, sampleRight, middle + 1, DiagramFitColor);
         break;
       case LegendRow::Sample::Disc:
       case LegendRow::Sample::Ring:
-        DrawPointMarker(canvas, {sampleLeft + sampleWidth / 2, middle},
-                        row.Kind == LegendRow::Sample::Disc);
+        AddMarker(shapes, {sampleLeft + sampleWidth / 2, middle},
+                  row.Kind == LegendRow::Sample::Disc);
         break;
     }
-    DrawText(bitmap, sampleLeft + sampleWidth + 6, y, row.Text, DiagramTextColor);
+    AddText(shapes, sampleLeft + sampleWidth + 6, y, row.Text, DiagramTextColor);
     y += rowHeight;
   }
 }
@@ -305,21 +338,33 @@ PixelPoint DiagramPixel(double x, double y) {
   return {RoundPixel(UnroundedX(x)), RoundPixel(UnroundedY(y))};
 }
 
+std::vector<DiagramCurvePoint> DiagramFitCurve(double exponent, double step) {
+  std::vector<DiagramCurvePoint> curve;
+  const auto count = static_cast<std::int32_t>((DiagramPlotRight - DiagramPlotLeft) / step);
+  for (std::int32_t i = 0; i <= count; ++i) {
+    const double column = DiagramPlotLeft + i * step;
+    curve.push_back({column + 0.5, UnroundedY(PortablePower(ColumnValue(column), exponent)) + 1.0});
+  }
+  return curve;
+}
+
 std::int32_t DiagramColumnX(std::int32_t column, std::int32_t count) {
   const std::int32_t width = DiagramPlotRight - DiagramPlotLeft;
   return DiagramPlotLeft + (width * (2 * column + 1)) / (2 * std::max(count, 1));
 }
 
-Bitmap DrawEvaluationDiagram(const DiagramScene& scene) {
-  Bitmap bitmap(DiagramWidth, DiagramHeight, DiagramBackground);
-  Canvas canvas(bitmap);
+std::vector<DiagramShape> DiagramShapes(const DiagramScene& scene) {
+  std::vector<Shape> shapes;
+  shapes.reserve(160 + 2 * scene.Points.size());
   const bool columns = !scene.Columns.empty();
   const auto columnCount = static_cast<std::int32_t>(scene.Columns.size());
-  DrawAxesAndGrid(canvas, bitmap, scene);
-  DrawReferenceLines(canvas, bitmap, columns);
+  AddAxesAndGrid(shapes, scene);
+  AddReferenceLines(shapes, columns);
   const bool fit = scene.FitExponent.has_value() && std::isfinite(*scene.FitExponent);
   if (fit) {
-    DrawFit(canvas, bitmap, *scene.FitExponent);
+    AddShape(shapes, ShapeKind::Fit, DiagramPlotLeft, DiagramPlotTop, DiagramPlotRight + 1,
+             DiagramPlotBottom, DiagramFitColor)
+        .Exponent = DiagramExponent(*scene.FitExponent);
   }
 
   // The markers, those from files first so that the recorded ones stay on top, then the labels.
@@ -346,7 +391,7 @@ Bitmap DrawEvaluationDiagram(const DiagramScene& scene) {
   for (const bool recorded : {false, true}) {
     for (const Placed& p : placed) {
       if (p.Point->Recorded == recorded) {
-        DrawPointMarker(canvas, p.Pixel, recorded);
+        AddMarker(shapes, p.Pixel, recorded);
         (recorded ? anyRecorded : anyFromFile) = true;
       }
     }
@@ -398,13 +443,7 @@ Bitmap DrawEvaluationDiagram(const DiagramScene& scene) {
       }
     }
     taken.push_back(box(x, y));
-    // A halo of background one pixel wide keeps the label readable over the lines.
-    for (std::int32_t dy = -1; dy <= 1; ++dy) {
-      for (std::int32_t dx = -1; dx <= 1; ++dx) {
-        DrawText(bitmap, x + dx, y + dy, p.Point->Label, DiagramBackground);
-      }
-    }
-    DrawText(bitmap, x, y, p.Point->Label, DiagramTextColor);
+    AddText(shapes, x, y, p.Point->Label, DiagramTextColor, ShapeKind::Label);
   }
 
   std::vector<LegendRow> legend;
@@ -418,7 +457,52 @@ Bitmap DrawEvaluationDiagram(const DiagramScene& scene) {
   add(fit, scene.Texts.FitLegend, LegendRow::Sample::Fit);
   add(anyRecorded && anyFromFile, scene.Texts.RecordedLegend, LegendRow::Sample::Disc);
   add(anyFromFile, scene.Texts.FileLegend, LegendRow::Sample::Ring);
-  DrawLegend(canvas, bitmap, legend);
+  AddLegend(shapes, legend);
+  return shapes;
+}
+
+Bitmap DrawEvaluationDiagram(const DiagramScene& scene) {
+  Bitmap bitmap(DiagramWidth, DiagramHeight, DiagramBackground);
+  Canvas canvas(bitmap);
+  for (const Shape& shape : DiagramShapes(scene)) {
+    switch (shape.What) {
+      case ShapeKind::Line:
+        canvas.PenColor = shape.Colour;
+        Segment(canvas, bitmap, shape.X0, shape.Y0, shape.X1, shape.Y1);
+        break;
+      case ShapeKind::DashedRow:
+        DashedRow(bitmap, shape.X0, shape.X1, shape.Y0, shape.Colour);
+        break;
+      case ShapeKind::Fit:
+        DrawFit(canvas, bitmap, shape.Exponent);
+        break;
+      case ShapeKind::Disc:
+      case ShapeKind::Ring:
+        DrawPointMarker(canvas, {shape.X0, shape.Y0}, shape.What == ShapeKind::Disc);
+        break;
+      case ShapeKind::Label:
+        // A halo of background one pixel wide keeps the label readable over the lines.
+        for (std::int32_t dy = -1; dy <= 1; ++dy) {
+          for (std::int32_t dx = -1; dx <= 1; ++dx) {
+            DrawText(bitmap, shape.X0 + dx, shape.Y0 + dy, shape.Text, DiagramBackground);
+          }
+        }
+        DrawText(bitmap, shape.X0, shape.Y0, shape.Text, shape.Colour);
+        break;
+      case ShapeKind::Text:
+        DrawText(bitmap, shape.X0, shape.Y0, shape.Text, shape.Colour);
+        break;
+      case ShapeKind::Box:
+        FillRect(bitmap, shape.X0, shape.Y0, shape.X1, shape.Y1, DiagramBackground);
+        canvas.PenColor = shape.Colour;
+        canvas.MoveTo(shape.X0, shape.Y0);
+        canvas.LineTo(shape.X1 - 1, shape.Y0);
+        canvas.LineTo(shape.X1 - 1, shape.Y1 - 1);
+        canvas.LineTo(shape.X0, shape.Y1 - 1);
+        canvas.LineTo(shape.X0, shape.Y0);
+        break;
+    }
+  }
   return bitmap;
 }
 

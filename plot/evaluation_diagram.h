@@ -82,8 +82,45 @@ PixelPoint DiagramPixel(double x, double y);
 // number from 0.
 std::int32_t DiagramColumnX(std::int32_t column, std::int32_t count);
 
-// The diagram as a bitmap of DiagramWidth x DiagramHeight.
+// The diagram as what it is drawn of, in its pixel coordinates and in the order of drawing (a
+// later shape lies over an earlier one), so that a printer or a larger canvas can draw the same
+// diagram at its own resolution. Coordinates name pixels: (x, y) is the pixel whose top-left
+// corner lies at x, y.
+struct DiagramShape {
+  enum class Kind {
+    Line,       // from (X0, Y0) to (X1, Y1), both ends included, one pixel wide
+    DashedRow,  // a horizontal line in row Y0 from X0 to X1, dashed: six pixels drawn, four left
+    Fit,        // the curve y = x^Exponent, two pixels thick (rows y and y + 1), held inside
+                // the axes: a finer drawing clips it to the box X0, Y0 to X1, Y1
+    Disc,       // a filled marker seven pixels across, centred on the pixel (X0, Y0)
+    Ring,       // the same marker hollow, filled with the background
+    Text,       // Text, the top-left corner of its cell at (X0, Y0), Width pixels wide
+    Label,      // the same over a halo of the background one pixel wide
+    Box,        // the pixels X0..X1 - 1, Y0..Y1 - 1 filled with the background, edged in Colour
+  };
+  Kind What = Kind::Line;
+  std::int32_t X0 = 0;
+  std::int32_t Y0 = 0;
+  std::int32_t X1 = 0;
+  std::int32_t Y1 = 0;
+  Color Colour = Black;
+  std::string Text;
+  std::int32_t Width = 0;  // of a text in the bitmap font
+  double Exponent = 0;     // of the curve, as DiagramExponent gives it
+};
+std::vector<DiagramShape> DiagramShapes(const DiagramScene& scene);
+
+// The diagram as a bitmap of DiagramWidth x DiagramHeight: its shapes drawn pixel by pixel.
 Bitmap DrawEvaluationDiagram(const DiagramScene& scene);
+
+// The curve y = x^exponent of a Fit shape for drawing at a finer resolution: points every `step`
+// pixels across the axes, as diagram coordinates of the middle of its two pixel rows (a pixel
+// (x, y) is the square from x, y to x + 1, y + 1). The drawing clips it to the axes.
+struct DiagramCurvePoint {
+  double X;
+  double Y;
+};
+std::vector<DiagramCurvePoint> DiagramFitCurve(double exponent, double step);
 
 // The exponent as the diagram draws the curve with it: rounded to a multiple of 2^-32, so that a
 // last-bit difference in how b was computed does not move a pixel.

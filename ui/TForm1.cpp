@@ -51,6 +51,7 @@
 #include "ui/lab_dialogs.h"
 #include "ui/lab_print.h"
 #include "ui/window_host.h"
+#include "ui/window_style.h"
 
 namespace lk {
 
@@ -215,6 +216,19 @@ QLineEdit* MakeEdit(QWidget* parent, const ControlSpec& described) {
   return edit;
 }
 
+// A box the user types one line into (the student's name): white, with the z box's flat border.
+QLineEdit* MakeTextField(QWidget* parent, const ControlSpec& described) {
+  auto* edit = new QLineEdit(parent);
+  edit->setGeometry(RectOf(described.Rect));
+  edit->setMaxLength(static_cast<int>(MaxStudentNameLength));
+  UseSystemColors(*edit);
+  ApplyFontRole(*edit, described.Font, QPalette::WindowText);
+  edit->setStyleSheet(QStringLiteral(
+      "QLineEdit { border: 1px solid #000000; background: palette(base); color: palette(text); "
+      "padding: 0px 2px; }"));
+  return edit;
+}
+
 // A choice; the reference's is chosen at the start.
 QRadioButton* MakeRadioButton(QWidget* parent, const ControlSpec& described) {
   auto* radio = new QRadioButton(CaptionText(described), parent);
@@ -232,6 +246,10 @@ QPushButton* MakeButton(QWidget* parent, const ControlSpec& described) {
   button->setFocusPolicy(Qt::StrongFocus);
   UseSystemColors(*button);
   ApplyFontRole(*button, described.Font, QPalette::ButtonText);
+  // A disabled button writes its caption in grey, as the page does, whatever its role's colour.
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledCaptionColor);
+  button->setPalette(palette);
   button->setDefault(described.Name == WindowDescription.DefaultButton);
   return button;
 }
@@ -340,6 +358,8 @@ QWidget* MakeControl(QWidget* parent, const ControlSpec& described) {
       return MakeButton(parent, described);
     case ControlKind::Table:
       return MakeTable(parent, described);
+    case ControlKind::TextField:
+      return MakeTextField(parent, described);
   }
   return nullptr;
 }
@@ -429,6 +449,10 @@ void TForm1::CreateControls() {
   Label10 = Find<QLabel>("Label10");
   Button8 = Find<QPushButton>("Button8");
   Button12 = Find<QPushButton>("Button12");
+  LabelName = Find<QLabel>("LabelName");
+  EditName = Find<QLineEdit>("EditName");
+  LabelName->setBuddy(EditName);
+  EditName->setAccessibleName(LabelName->text());
   ClientScroller = PutIntoScrollArea(*this, *ClientArea);
 
   // The state behind the controls, with what the redraw reads besides them.
@@ -500,6 +524,9 @@ void TForm1::BindHandlers() {
   bind(Button10, &QPushButton::clicked, &TForm1::Button10Click);
   bind(Button11, &QPushButton::clicked, &TForm1::Button11Click);
   bind(Button12, &QPushButton::clicked, &TForm1::Button12Click);
+  connect(EditName, &QLineEdit::textChanged, this, [this](const QString& text) {
+    RunHandler([this, text] { Core().SetStudentName(text.toStdString()); });
+  });
 }
 
 void EnableShiftControls(bool E) {
@@ -645,12 +672,13 @@ void TForm1::Button11Click(QObject* /*Sender*/) {
   printer.setPageOrientation(QPageLayout::Portrait);
   const double margin = PrintedPage.MarginMillimetres;
   printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
-  printer.setDocName(LabString(LabText::PrintTitle));
+  // The printer's file (and a PDF's suggested name) takes the document's name.
+  printer.setDocName(QString::fromStdString(Core().DocumentFileName()));
   if (!Dialogs().SetUpPrinter(this, printer)) {
     return;
   }
   PaintEvaluationPage(printer, Core().LabState(), Core().DecimalSeparator(), Core().TextLanguage(),
-                      Core().AnswersShownNow());
+                      Core().StudentName(), Core().AnswersShownNow());
 }
 
 void TForm1::Button12Click(QObject* /*Sender*/) {

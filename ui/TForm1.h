@@ -94,6 +94,9 @@ class TForm1 : public QWidget {
   QPushButton* Button8 = nullptr;
   // "Für Lehrkräfte…" on the info page.
   QPushButton* Button12 = nullptr;
+  // The student's name on the evaluation page, under its three buttons.
+  QLabel* LabelName = nullptr;
+  QLineEdit* EditName = nullptr;
 
   // The surface that carries the panels, and the scroll area around it that shows scroll bars
   // only where the window's client area is smaller than the form.

@@ -1,21 +1,30 @@
 #include "ui/lab_print.h"
 
+#include <QColor>
 #include <QFont>
-#include <QImage>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPen>
+#include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "assets/pictures.h"
 #include "form/evaluation.h"
 #include "form/lab_diagram.h"
 #include "form/lab_texts.h"
 #include "plot/evaluation_diagram.h"
+#include "plot/font.h"
 #include "ui/controls.h"
 
 namespace lk {
@@ -32,18 +41,132 @@ QFont PageFont(int points, bool bold) {
 
 // The page's measures in points.
 constexpr double TitleHeight = 24;
+constexpr double NameHeight = 18;
 constexpr double Gap = 14;
 constexpr double DiagramPrintedWidth = 450;  // 600 pixels at 96 per inch, as on the screen
 constexpr double DiagramPrintedHeight = DiagramPrintedWidth * DiagramHeight / DiagramWidth;
-constexpr int DiagramEnlargement = 4;  // about 380 pixels per inch on paper
 constexpr double HeaderRowHeight = 18;
 constexpr double RowHeight = 16;
 constexpr double CellPadding = 4;
 
+QColor QtColour(Color color) {
+  return QColor(Red(color), Green(color), Blue(color));
+}
+
+// The diagram's texts in an outline font at the bitmap font's size: capitals eight diagram
+// pixels tall on the baseline eleven pixels below the cell's top, stretched or squeezed to the
+// bitmap font's width so that every text stands where the screen's stands.
+QFont DiagramFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(11);
+  return font;
+}
+
+QTransform TextPlace(const DiagramShape& shape, const QString& text) {
+  const double natural = QFontMetricsF(DiagramFont()).horizontalAdvance(text);
+  const double stretch = natural > 0 && shape.Width > 1 ? (shape.Width - 1) / natural : 1.0;
+  QTransform place;
+  place.translate(shape.X0, shape.Y0 + font::Ascent);
+  place.scale(stretch, 1.0);
+  return place;
+}
+
 }  // namespace
 
+void PaintDiagramShapes(QPainter& painter, const std::vector<DiagramShape>& shapes,
+                        const QRectF& target) {
+  painter.save();
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / DiagramWidth, target.height() / DiagramHeight);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.fillRect(QRectF(0, 0, DiagramWidth, DiagramHeight), QtColour(DiagramBackground));
+  painter.setClipRect(QRectF(0, 0, DiagramWidth, DiagramHeight));
+  // A pixel (x, y) of the screen's diagram is the square from (x, y) to (x + 1, y + 1): a line
+  // through pixels runs through their centres.
+  const auto centre = [](double x, double y) { return QPointF(x + 0.5, y + 0.5); };
+  const auto pen = [](Color color, double width) {
+    QPen line(QtColour(color), width);
+    line.setCapStyle(Qt::FlatCap);
+    line.setJoinStyle(Qt::RoundJoin);
+    return line;
+  };
+  for (const DiagramShape& shape : shapes) {
+    switch (shape.What) {
+      case DiagramShape::Kind::Line: {
+        // Both end pixels are covered: the line reaches half a pixel beyond their centres.
+        QPen line = pen(shape.Colour, 1.0);
+        line.setCapStyle(Qt::SquareCap);
+        painter.setPen(line);
+        painter.drawLine(centre(shape.X0, shape.Y0), centre(shape.X1, shape.Y1));
+        break;
+      }
+      case DiagramShape::Kind::DashedRow: {
+        painter.setPen(pen(shape.Colour, 1.0));
+        for (std::int32_t x = shape.X0; x <= shape.X1; x += 10) {
+          const double end = std::min<double>(x + 6, shape.X1 + 1);
+          painter.drawLine(QPointF(x, shape.Y0 + 0.5), QPointF(end, shape.Y0 + 0.5));
+        }
+        break;
+      }
+      case DiagramShape::Kind::Fit: {
+        // The curve at a quarter of a pixel, two pixels thick about the middle of its two rows.
+        QPolygonF curve;
+        for (const DiagramCurvePoint& point : DiagramFitCurve(shape.Exponent, 0.25)) {
+          curve << QPointF(point.X, point.Y);
+        }
+        painter.save();
+        painter.setClipRect(QRectF(shape.X0, shape.Y0, shape.X1 - shape.X0, shape.Y1 - shape.Y0),
+                            Qt::IntersectClip);
+        painter.setPen(pen(shape.Colour, 2.0));
+        painter.drawPolyline(curve);
+        painter.restore();
+        break;
+      }
+      case DiagramShape::Kind::Disc:
+      case DiagramShape::Kind::Ring:
+        painter.setPen(pen(shape.Colour, 1.0));
+        painter.setBrush(shape.What == DiagramShape::Kind::Disc ? QtColour(shape.Colour)
+                                                                : QtColour(DiagramBackground));
+        painter.drawEllipse(centre(shape.X0, shape.Y0), 3.0, 3.0);
+        painter.setBrush(Qt::NoBrush);
+        break;
+      case DiagramShape::Kind::Label:
+      case DiagramShape::Kind::Text: {
+        // Text stays text on the page (a PDF keeps it searchable); a label's halo is the
+        // outline of its glyphs, widened.
+        const QString text = QString::fromStdString(shape.Text);
+        const QTransform place = TextPlace(shape, text);
+        if (shape.What == DiagramShape::Kind::Label) {
+          QPainterPath outline;
+          outline.addText(0, 0, DiagramFont(), text);
+          QPainterPathStroker halo;
+          halo.setWidth(2.0);
+          halo.setJoinStyle(Qt::RoundJoin);
+          painter.fillPath(place.map(halo.createStroke(outline)), QtColour(DiagramBackground));
+        }
+        painter.save();
+        painter.setTransform(place, true);
+        painter.setFont(DiagramFont());
+        painter.setPen(QtColour(shape.Colour));
+        painter.drawText(QPointF(0, 0), text);
+        painter.restore();
+        break;
+      }
+      case DiagramShape::Kind::Box:
+        painter.fillRect(QRectF(shape.X0, shape.Y0, shape.X1 - shape.X0, shape.Y1 - shape.Y0),
+                         QtColour(DiagramBackground));
+        painter.setPen(pen(shape.Colour, 1.0));
+        painter.drawRect(QRectF(shape.X0 + 0.5, shape.Y0 + 0.5, shape.X1 - shape.X0 - 1,
+                                shape.Y1 - shape.Y0 - 1));
+        break;
+    }
+  }
+  painter.restore();
+}
+
 bool PaintEvaluationPage(QPagedPaintDevice& device, const Lab& lab,
-                         std::string_view decimalSeparator, Language language, bool answersShown) {
+                         std::string_view decimalSeparator, Language language,
+                         std::string_view studentName, bool answersShown) {
   QPainter painter;
   if (!painter.begin(&device)) {
     return false;
@@ -53,7 +176,6 @@ bool PaintEvaluationPage(QPagedPaintDevice& device, const Lab& lab,
   painter.scale(xScale, yScale);
   const double width = device.width() / xScale;
   painter.setPen(QPen(Qt::black, 0.5));
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const EvaluationContent content =
       DescribeEvaluation(lab, decimalSeparator, language, answersShown);
 
@@ -61,14 +183,19 @@ bool PaintEvaluationPage(QPagedPaintDevice& device, const Lab& lab,
   painter.setFont(PageFont(16, true));
   painter.drawText(QRectF(0, y, width, TitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    FromUtf8(LabTextOf(LabText::PrintTitle, language)));
-  y += TitleHeight + Gap;
+  y += TitleHeight;
+  if (!studentName.empty()) {
+    painter.setFont(PageFont(12, false));
+    painter.drawText(QRectF(0, y, width, NameHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     FromUtf8(PrintedNameText(studentName, language)));
+    y += NameHeight;
+  }
+  y += Gap;
 
-  // The diagram, each pixel a block of whole device pixels before the page scales it.
-  const Bitmap diagram = DrawLabDiagram(lab, decimalSeparator, language, answersShown);
-  const QImage enlarged = ImageView(diagram).scaled(DiagramWidth * DiagramEnlargement,
-                                                    DiagramHeight * DiagramEnlargement,
-                                                    Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  painter.drawImage(QRectF(0, y, DiagramPrintedWidth, DiagramPrintedHeight), enlarged);
+  // The diagram as vectors, at whatever resolution the device has.
+  PaintDiagramShapes(painter, LabDiagramShapes(lab, decimalSeparator, language, answersShown),
+                     QRectF(0, y, DiagramPrintedWidth, DiagramPrintedHeight));
+  painter.setPen(QPen(Qt::black, 0.5));
   y += DiagramPrintedHeight + Gap;
 
   // The table as a ruled grid: the header row, then one row per own record.

@@ -36,17 +36,6 @@ QString Text(std::string_view german, Language language) {
 
 }  // namespace
 
-QCommandLineOption HoldBackAnswersOption() {
-  return QCommandLineOption(
-      QStringLiteral("hold-back-answers"),
-      FromUtf8(Translate(
-          Context,
-          LK_TRANSLATE("lk::Teachers",
-                       "Hält die Rotverschiebungen aus Spektren, die Abweichungen und die "
-                       "Ausgleichskurve zurück, bis alle fünf Supernovae übernommen sind."),
-          ProgramLanguage())));
-}
-
 QString SystemLessonFile() {
   QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
   if (dirs.trimmed().isEmpty()) {

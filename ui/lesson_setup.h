@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCommandLineOption>
 #include <QString>
 #include <QStringList>
 
@@ -24,9 +23,6 @@ struct LessonSetup {
   // The system's file that was read (the first that exists), or empty.
   QString SystemFile;
 };
-
-// The command line's option for holding the answers back.
-QCommandLineOption HoldBackAnswersOption();
 
 // The system's lesson file: the first configuration folder of XDG_CONFIG_DIRS (or /etc/xdg when
 // it names none) that has lichtkurven/lichtkurven.conf; empty when none has it. Folders that are

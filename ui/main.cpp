@@ -1,11 +1,19 @@
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QCoreApplication>
 
+#include "assets/translations.h"
 #include "ui/TForm1.h"
 #include "ui/application.h"
+#include "ui/command_line.h"
 #include "ui/lesson_setup.h"
 
 int main(int argc, char** argv) {
+  // The help and the version need no display and open no window.
+  if (lk::CommandLine::AsksForTextOnly(argc, argv)) {
+    QCoreApplication app(argc, argv);
+    lk::InstallTranslations(app);
+    return lk::AnswerCommandLine(lk::CommandLine::Parse(QCoreApplication::arguments()));
+  }
   if (!lk::DisplayConfigured()) {
     lk::PrintNoDisplayMessage();
     return 1;
@@ -13,13 +21,13 @@ int main(int argc, char** argv) {
   lk::InstallStartupMessageHandler();
   QApplication app(argc, argv);
   lk::SetUpApplication(app);
-  // The lesson's option; the system's lesson file joins it (ReadLessonSetup). There is no option
-  // that turns a setting off.
-  QCommandLineParser parser;
-  const QCommandLineOption holdBackAnswers = lk::HoldBackAnswersOption();
-  parser.addOption(holdBackAnswers);
-  parser.parse(QCoreApplication::arguments());
-  lk::TForm1 window(lk::ReadLessonSetup(parser.isSet(holdBackAnswers)));
+  // The toolkit has taken its own options away; what is left must be the program's.
+  const lk::CommandLine line = lk::CommandLine::Parse(QCoreApplication::arguments());
+  if (line.What() != lk::CommandLine::Request::Run) {
+    return lk::AnswerCommandLine(line);
+  }
+  // The system's lesson file joins the option (ReadLessonSetup); no option turns a setting off.
+  lk::TForm1 window(lk::ReadLessonSetup(line.IsSet(QStringLiteral("hold-back-answers"))));
   window.showMaximized();
   return QApplication::exec();
 }

@@ -218,15 +218,16 @@ void WindowFormView::AskToSave(Language language) {
   box->open();
 }
 
-bool WindowFormView::SaveFile(const std::string& bytes, const std::string& suggestedName,
-                              Language language) {
+SaveOutcome WindowFormView::SaveFile(const std::string& bytes, const std::string& suggestedName,
+                                     Language language) {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   const QString suggested = QDir(folder).filePath(QString::fromStdString(suggestedName));
   const QString path =
       Dialogs().SavePath(&form_, suggested, FromUtf8(LabTextOf(LabText::FileFilter, language)));
   if (path.isEmpty()) {
-    return false;
+    return {SaveResult::Cancelled, {}};
   }
+  const std::string fileName = QFileInfo(path).fileName().toStdString();
   QSaveFile file(path);
   const bool written = file.open(QIODevice::WriteOnly) &&
                        file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
@@ -235,13 +236,18 @@ bool WindowFormView::SaveFile(const std::string& bytes, const std::string& sugge
   if (!written) {
     const QString reason = file.errorString();
     file.cancelWriting();
-    QMessageBox::warning(
-        &form_, form_.windowTitle(),
-        FromUtf8(FillIn(LabTextOf(LabText::SaveFailed, language),
-                        {QFileInfo(path).fileName().toStdString(), reason.toStdString()})));
-    return false;
+    QMessageBox::warning(&form_, form_.windowTitle(),
+                         FromUtf8(FillIn(LabTextOf(LabText::SaveFailed, language),
+                                         {fileName, reason.toStdString()})));
+    return {SaveResult::Failed, fileName};
   }
-  return true;
+  return {SaveResult::Saved, fileName};
+}
+
+void WindowFormView::ShowStatus(const std::string& text) {
+  form_.Label7->setText(FromUtf8(text));
+  QAccessibleEvent named(form_.Label7, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
 }
 
 }  // namespace lk

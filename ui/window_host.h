@@ -34,8 +34,9 @@ class WindowFormView final : public FormView {
   void EnableControl(FormControl control, bool enabled) override;
   void ShowLab(const LabView& lab) override;
   void AskToSave(Language language) override;
-  bool SaveFile(const std::string& bytes, const std::string& suggestedName,
-                Language language) override;
+  SaveOutcome SaveFile(const std::string& bytes, const std::string& suggestedName,
+                       Language language) override;
+  void ShowStatus(const std::string& text) override;
 
   // Milliseconds left of the settle timer, or -1 when it does not run.
   int MillisecondsToSettle() const { return settle_.remainingTime(); }

@@ -30,6 +30,9 @@ inline const QColor FocusMarkColor(0x78, 0xC0, 0xFF);
 inline constexpr int FocusMarkGap = 1;
 inline constexpr int FocusMarkWidth = 2;
 
+// The caption of a disabled push button, the grey of the page's disabled buttons.
+inline const QColor DisabledCaptionColor(0xA0, 0xA0, 0xA0);
+
 // What the mark goes around, in the parent's coordinates: the whole control, or for a radio
 // button its circle and caption.
 QRect FocusMarkTarget(const QWidget& control);

@@ -194,7 +194,9 @@ function withOwnSource(text) {
   return page;
 }
 
-const limit = 500 * 1024;
+// The whole lesson in one file that a school network loads at once: program, pictures, fonts, the
+// teacher's guide and the page's own source for class copies.
+const limit = 640 * 1024;
 const size = Buffer.byteLength(page, "utf8");
 if (size > limit) {
   console.error(`assemble.mjs: die Seite ist ${size} Bytes groß, erlaubt sind ${limit}`);

@@ -168,6 +168,34 @@ class Bridge {
     this.call("lk_save", (core) => core._lk_save());
   }
 
+  // The student's name as typed, and as the core keeps it.
+  setStudentName(text) {
+    this.call("lk_set_student_name", (core) => {
+      core._lk_set_student_name(this.passIn(core, this.encoder.encode(text)));
+    });
+  }
+
+  studentName() {
+    return this.call("lk_student_name", (core) => core.UTF8ToString(core._lk_student_name())) || "";
+  }
+
+  // The name of the printed page (the printer's file), and the line of the student's name under
+  // its title ("" without a name).
+  documentFileName() {
+    return this.call("lk_document_file_name",
+                     (core) => core.UTF8ToString(core._lk_document_file_name())) || "";
+  }
+
+  // The diagram as its shapes (see lk_diagram_shapes in main.cpp).
+  diagramShapes() {
+    const json = this.call("lk_diagram_shapes", (core) => core.UTF8ToString(core._lk_diagram_shapes()));
+    return json ? JSON.parse(json) : [];
+  }
+
+  printedName() {
+    return this.call("lk_printed_name", (core) => core.UTF8ToString(core._lk_printed_name())) || "";
+  }
+
   // 0 Speichern, 1 Verwerfen, 2 Abbrechen.
   answerSaveQuestion(answer) {
     this.call("lk_answer_save_question", (core) => core._lk_answer_save_question(answer));
@@ -281,6 +309,7 @@ export async function startCore(core, host) {
         answersShown),
       askToSave: () => host.view.askToSave(),
       saveFile: (bytes, name) => host.view.saveFile(bytes, name) === true,
+      showStatus: (text) => host.view.showStatus(text),
       // The core's reason is for developers; the page says in its own words what happened.
       refuse: () => bridge.fail(bridge.current, "argument"),
     },

@@ -9,7 +9,8 @@
 //          pageShown(shown), focus(name), focused(), announce(text), close(),
 //          and for the lab: enableControl(name, enabled),
 //          showLab(status, content, diagram, answersShown),
-//          askToSave(), saveFile(bytes, name) -> whether the browser took the file
+//          askToSave(), saveFile(bytes, name) -> whether the browser took the file,
+//          showStatus(text) (the status line)
 //
 // Controls are named as in the window: xscrollbar (bar 0), yscrollbar (1), stretch (2), Edit1,
 // RadioButton1..6, Button1..11, Label5, Panel4 (the info page), Panel5 (the data page), Panel6
@@ -133,6 +134,7 @@ class Form {
         this.edition.showLab(status, content, diagram, answersShown),
       askToSave: () => this.edition.askToSave(),
       saveFile: (bytes, name) => this.edition.saveFile(bytes, name),
+      showStatus: (text) => this.edition.showStatus(text),
     };
   }
 
@@ -230,6 +232,25 @@ class Form {
   // "Speichern…".
   save() {
     this.bridge.save();
+  }
+
+  // The student's name as typed in its field.
+  setStudentName(text) {
+    this.bridge.setStudentName(text);
+  }
+
+  // The name of the printed page and the line with the student's name under its title.
+  documentFileName() {
+    return this.bridge.documentFileName();
+  }
+
+  printedName() {
+    return this.bridge.printedName();
+  }
+
+  // The evaluation's diagram as its shapes, to draw it larger for the printer.
+  diagramShapes() {
+    return this.bridge.diagramShapes();
   }
 
   // "Öffnen…" with the files read ({ name, bytes }): the message why none was opened, or "".

@@ -24,6 +24,7 @@ const EXTRAS = {
   Panel6: { label: "Panel6Name" },
   PaintBox1: { label: "PlotName", describedBy: "plotDescription" },
   Label4: { labelFor: "Edit1" },
+  LabelName: { labelFor: "EditName" },
   xscrollbar: { labelledBy: "Label1" },
   yscrollbar: { labelledBy: "Label2" },
   stretch: { labelledBy: "Label3" },
@@ -114,6 +115,9 @@ function controlMarkup(c, form, german, picture) {
     case "Edit":
       return `<input id="${c.name}" type="text" readonly value="" autocomplete="off" ` +
              'spellcheck="false">';
+    case "TextField":
+      return `<input id="${c.name}" type="text" value="" maxlength="${form.maxNameLength}" ` +
+             'autocomplete="name" spellcheck="false">';
     case "RadioButton":
       return `<label id="${c.name}" class="radio"><input type="radio" name="choice" ` +
              `value="${c.entry}"${c.entry === -1 ? " checked" : ""}><span>${caption}</span></label>`;

@@ -4,6 +4,7 @@
 // to the page, never passed on.
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "form/evaluation_json.h"
 #include "form/form.h"
 #include "form/lab_csv.h"
+#include "form/lab_diagram.h"
 #include "form/lab_texts.h"
 #include "model/catalogue.h"
 #include "plot/canvas.h"
@@ -59,6 +61,8 @@ EM_JS(void, PageShowLab, (const char* status, const char* content, const std::ui
                       answersShown !== 0);
 });
 EM_JS(void, PageAskToSave, (), { Module.page.askToSave(); });
+// The status line under "Ende" (Label7).
+EM_JS(void, PageShowStatus, (const char* text), { Module.page.showStatus(UTF8ToString(text)); });
 // Offers the bytes as a file; 1 once the page has handed them to the browser.
 EM_JS(int, PageSaveFile, (const char* bytes, int length, const char* name), {
   return Module.page.saveFile(HEAPU8.slice(bytes, bytes + length), UTF8ToString(name)) ? 1 : 0;
@@ -128,9 +132,16 @@ class PageView final : public lk::FormView {
   void AskToSave(lk::Language /*language*/) override {
     PageAskToSave();
   }
-  bool SaveFile(const std::string& bytes, const std::string& suggestedName,
-                lk::Language /*language*/) override {
-    return PageSaveFile(bytes.data(), static_cast<int>(bytes.size()), suggestedName.c_str()) != 0;
+  // The browser saves under the name offered (where the user may rename it, the page never
+  // hears of it); a download that cannot start is a failure the page has told.
+  lk::SaveOutcome SaveFile(const std::string& bytes, const std::string& suggestedName,
+                           lk::Language /*language*/) override {
+    const bool handed =
+        PageSaveFile(bytes.data(), static_cast<int>(bytes.size()), suggestedName.c_str()) != 0;
+    return {handed ? lk::SaveResult::Saved : lk::SaveResult::Failed, suggestedName};
+  }
+  void ShowStatus(const std::string& text) override {
+    PageShowStatus(text.c_str());
   }
 
 #ifdef LICHTKURVEN_WEB_TEST_BUILD
@@ -381,6 +392,86 @@ EMSCRIPTEN_KEEPALIVE void lk_record() {
 EMSCRIPTEN_KEEPALIVE std::int32_t lk_save() {
   lk::FormCore* core = Started();
   return core != nullptr && core->Save() ? 1 : 0;
+}
+
+// The student's name as typed (UTF-8, passed in before).
+EMSCRIPTEN_KEEPALIVE void lk_set_student_name(std::int32_t bytes) {
+  if (lk::FormCore* core = Started()) {
+    core->SetStudentName(IncomingText(bytes));
+  }
+}
+
+// The student's name as the core keeps it (UTF-8, valid until the next call).
+EMSCRIPTEN_KEEPALIVE const char* lk_student_name() {
+  lk::FormCore* core = Started();
+  Text = core != nullptr ? core->StudentName() : std::string();
+  return Text.c_str();
+}
+
+// The name of the printed page, the printer's file (UTF-8, valid until the next call).
+EMSCRIPTEN_KEEPALIVE const char* lk_document_file_name() {
+  lk::FormCore* core = Started();
+  Text = core != nullptr ? core->DocumentFileName() : std::string();
+  return Text.c_str();
+}
+
+// The line under the printed page's title with the student's name, or "" without one.
+EMSCRIPTEN_KEEPALIVE const char* lk_printed_name() {
+  lk::FormCore* core = Started();
+  Text = core != nullptr && !core->StudentName().empty()
+             ? lk::PrintedNameText(core->StudentName(), PageLanguage)
+             : std::string();
+  return Text.c_str();
+}
+
+// The evaluation's diagram as its shapes, for drawing it at the printer's resolution (UTF-8 JSON,
+// valid until the next call): a list of [kind, x0, y0, x1, y1, colour, text, width, curve], kind
+// the number of DiagramShape::Kind, colour "#rrggbb", curve the fitted curve's points as
+// [x, y, x, y, ...] every quarter of a pixel (empty but for the curve).
+EMSCRIPTEN_KEEPALIVE const char* lk_diagram_shapes() {
+  lk::FormCore* core = Started();
+  Text = "[";
+  if (core == nullptr) {
+    Text += "]";
+    return Text.c_str();
+  }
+  const auto hex = [](lk::Color c) {
+    constexpr char digits[] = "0123456789abcdef";
+    std::string text = "#";
+    for (const std::uint8_t part : {lk::Red(c), lk::Green(c), lk::Blue(c)}) {
+      text += digits[part >> 4];
+      text += digits[part & 15];
+    }
+    return text;
+  };
+  // To thousandths of a pixel, without the C library's formatting (it would double the core).
+  const auto number = [](double value) {
+    // The curve may run far outside the diagram, where the clip hides it.
+    const double held = value < -1.0e6 ? -1.0e6 : value > 1.0e6 ? 1.0e6 : value;
+    const auto thousandths = static_cast<std::int64_t>(std::floor(held * 1000.0 + 0.5));
+    const std::int64_t magnitude = thousandths < 0 ? -thousandths : thousandths;
+    std::string fraction = std::to_string(magnitude % 1000);
+    fraction.insert(0, 3 - fraction.size(), '0');
+    return (thousandths < 0 ? "-" : "") + std::to_string(magnitude / 1000) + "." + fraction;
+  };
+  const char* separator = "";
+  for (const lk::DiagramShape& shape :
+       lk::LabDiagramShapes(core->LabState(), core->DecimalSeparator(), PageLanguage)) {
+    std::string curve;
+    if (shape.What == lk::DiagramShape::Kind::Fit) {
+      for (const lk::DiagramCurvePoint& point : lk::DiagramFitCurve(shape.Exponent, 0.25)) {
+        curve += (curve.empty() ? "" : ",") + number(point.X) + "," + number(point.Y);
+      }
+    }
+    Text += separator;
+    Text += "[" + std::to_string(static_cast<int>(shape.What)) + "," + std::to_string(shape.X0) +
+            "," + std::to_string(shape.Y0) + "," + std::to_string(shape.X1) + "," +
+            std::to_string(shape.Y1) + "," + lk::JsonString(hex(shape.Colour)) + "," +
+            lk::JsonString(shape.Text) + "," + std::to_string(shape.Width) + ",[" + curve + "]]";
+    separator = ",";
+  }
+  Text += "]";
+  return Text.c_str();
 }
 
 // The answer to the question of "Ende": 0 Speichern, 1 Verwerfen, 2 Abbrechen.

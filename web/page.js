@@ -524,12 +524,97 @@ function bindControls(form, bridge) {
 let offeredFile = null;
 // Why saving failed, told once the core has finished with the save.
 let saveFailure = null;
+// The diagram's last picture from the core, shown again after printing.
+let diagramPicture = null;
+
+// The diagram's shapes (the core's lk_diagram_shapes) drawn on the canvas at `scale` times its
+// pixels, so that a printer gets it at its own resolution; the look is the screen's.
+const SHAPE = { line: 0, dashed: 1, fit: 2, disc: 3, ring: 4, text: 5, label: 6, box: 7 };
+const DIAGRAM_BASELINE = 11;  // the bitmap font's baseline under the top of its cell
+function drawDiagramShapes(canvas, shapes, width, height, scale) {
+  canvas.width = width * scale;
+  canvas.height = height * scale;
+  const g = canvas.getContext("2d");
+  g.setTransform(scale, 0, 0, scale, 0, 0);
+  g.fillStyle = "#fff";
+  g.fillRect(0, 0, width, height);
+  g.lineJoin = "round";
+  for (const [kind, x0, y0, x1, y1, colour, text, textWidth, curve] of shapes) {
+    g.save();
+    g.strokeStyle = colour;
+    g.fillStyle = colour;
+    g.lineWidth = 1;
+    g.lineCap = "butt";
+    g.beginPath();
+    switch (kind) {
+      case SHAPE.line:
+        // A pixel (x, y) is the square from x, y to x + 1, y + 1: both end pixels covered.
+        g.lineCap = "square";
+        g.moveTo(x0 + 0.5, y0 + 0.5);
+        g.lineTo(x1 + 0.5, y1 + 0.5);
+        g.stroke();
+        break;
+      case SHAPE.dashed:
+        for (let x = x0; x <= x1; x += 10) {
+          g.moveTo(x, y0 + 0.5);
+          g.lineTo(Math.min(x + 6, x1 + 1), y0 + 0.5);
+        }
+        g.stroke();
+        break;
+      case SHAPE.fit:
+        g.rect(x0, y0, x1 - x0, y1 - y0);
+        g.clip();
+        g.beginPath();
+        g.lineWidth = 2;
+        for (let i = 0; i + 1 < curve.length; i += 2) {
+          if (i === 0) g.moveTo(curve[i], curve[i + 1]);
+          else g.lineTo(curve[i], curve[i + 1]);
+        }
+        g.stroke();
+        break;
+      case SHAPE.disc:
+      case SHAPE.ring:
+        g.arc(x0 + 0.5, y0 + 0.5, 3, 0, 2 * Math.PI);
+        g.fillStyle = kind === SHAPE.disc ? colour : "#fff";
+        g.fill();
+        g.stroke();
+        break;
+      case SHAPE.text:
+      case SHAPE.label: {
+        // An outline font at the bitmap font's size, stretched to the bitmap font's width.
+        g.font = '11px "LK Sans", sans-serif';
+        const natural = g.measureText(text).width;
+        g.translate(x0, y0 + DIAGRAM_BASELINE);
+        if (natural > 0 && textWidth > 1) g.scale((textWidth - 1) / natural, 1);
+        if (kind === SHAPE.label) {
+          g.strokeStyle = "#fff";
+          g.lineWidth = 2;
+          g.strokeText(text, 0, 0);
+        }
+        g.fillText(text, 0, 0);
+        break;
+      }
+      case SHAPE.box:
+        g.fillStyle = "#fff";
+        g.fillRect(x0, y0, x1 - x0, y1 - y0);
+        g.strokeRect(x0 + 0.5, y0 + 0.5, x1 - x0 - 1, y1 - y0 - 1);
+        break;
+      default:
+        break;
+    }
+    g.restore();
+  }
+}
+
+// How many times its pixels the diagram is drawn for the printer: about 380 per inch on paper.
+const PRINT_SCALE = 4;
 
 // The lab's part of the edition (see form.js).
 function labEdition() {
   const diagram = $("Image4").getContext("2d");
   return {
     enableControl: (name, enabled) => { $(name).disabled = !enabled; },
+    showStatus: (text) => { $("Label7").textContent = text; },
     showLab: (status, content, picture, shown) => {
       if (status !== "") $("Label7").textContent = status;
       answersShown = shown !== false;
@@ -549,6 +634,7 @@ function labEdition() {
       $("Label9").textContent = content.points;
       $("Label10").textContent = content.survey;
       $("Image4Text").textContent = content.description;
+      diagramPicture = picture;
       diagram.putImageData(picture, 0, 0);
     },
     askToSave: () => {
@@ -619,13 +705,34 @@ function bindLab(form) {
     $("openMessage").textContent = await openChosenFiles(form, chosen);
   });
   $("Button11").addEventListener("click", () => window.print());
-  // What is printed is named in the page's language (a printer's file takes the document's
-  // title).
+  // The printer gets the diagram drawn from its shapes at its own resolution; afterwards the
+  // canvas shows the core's picture again.
+  const canvas = $("Image4");
+  const width = canvas.width;
+  const height = canvas.height;
+  const printDiagram = (printing) => {
+    if (printing) {
+      drawDiagramShapes(canvas, form.diagramShapes(), width, height, PRINT_SCALE);
+      return;
+    }
+    canvas.width = width;
+    canvas.height = height;
+    if (diagramPicture !== null) canvas.getContext("2d").putImageData(diagramPicture, 0, 0);
+  };
+  // The student's name, typed once.
+  $("EditName").addEventListener("input", () => form.setStudentName($("EditName").value));
+  // What is printed is named as the core names it (a printer's file takes the document's
+  // title), with the student's name under the title.
   const title = document.title;
   window.addEventListener("beforeprint", () => {
-    document.title = namedText("LabDocumentName", document.documentElement.lang);
+    document.title = form.documentFileName();
+    $("printName").textContent = form.printedName();
+    printDiagram(true);
   });
-  window.addEventListener("afterprint", () => { document.title = title; });
+  window.addEventListener("afterprint", () => {
+    document.title = title;
+    printDiagram(false);
+  });
 
   // The question of "Ende": each answer closes it with its name, Esc with none (Abbrechen).
   const question = $("saveQuestion");

@@ -5,7 +5,8 @@
 //    "form": {"window": {...}, "controls": [{...}, ...], "tabStops": [...], "tabOrder": [...],
 //             "ranges": [[minimum, maximum, start], ...],
 //             "scrollBar": {"thumbWidth": ..., "arrowWidth": ...},
-//             "printedPage": {"width": ..., "height": ..., "margin": ...}}}
+//             "printedPage": {"width": ..., "height": ..., "margin": ...},
+//             "maxNameLength": ...}}
 // the texts that the page takes by name in both languages (the pages' pictures, the page's own
 // messages, the names of the window's parts and the lab's texts), every translated text of the
 // program's translation files from the core's table, and the window as the form core describes
@@ -140,6 +141,8 @@ constexpr std::string_view KindName(lk::ControlKind kind) {
       return "PushButton";
     case lk::ControlKind::Table:
       return "Table";
+    case lk::ControlKind::TextField:
+      return "TextField";
   }
   return "";
 }
@@ -248,6 +251,8 @@ std::string FormJson() {
   out += ",\n\"printedPage\": {\"width\": " + Json(lk::PrintedPage.WidthMillimetres) +
          ", \"height\": " + Json(lk::PrintedPage.HeightMillimetres) +
          ", \"margin\": " + Json(lk::PrintedPage.MarginMillimetres) + "}";
+  // The longest student's name the core keeps.
+  out += ",\n\"maxNameLength\": " + Json(static_cast<std::int32_t>(lk::MaxStudentNameLength));
   return out + "}";
 }
 

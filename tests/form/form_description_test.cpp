@@ -78,6 +78,8 @@ const Design Designed[] = {
     {"Button9", K::PushButton, "Panel6", {632, 16, 113, 25}, 1, "Speichern…"},
     {"Button10", K::PushButton, "Panel6", {632, 56, 113, 25}, 2, "Öffnen…"},
     {"Button11", K::PushButton, "Panel6", {632, 96, 113, 25}, 3, "Drucken…"},
+    {"LabelName", K::Label, "Panel6", {632, 136, 113, 16}, None, "Name"},
+    {"EditName", K::TextField, "Panel6", {632, 154, 113, 22}, 4, ""},
     {"Table1", K::Table, "Panel6", {16, 448, 729, 116}, None, ""},
     {"Label8", K::Label, "Panel6", {16, 572, 729, 16}, None, ""},
     {"Label9", K::Label, "Panel6", {16, 590, 729, 16}, None, ""},

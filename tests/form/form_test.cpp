@@ -70,12 +70,22 @@ class RecordingView final : public FormView {
     lastStatus = lab.Status;
   }
   void AskToSave(Language /*language*/) override { ++asked; }
-  bool SaveFile(const std::string& bytes, const std::string& suggestedName,
-                Language /*language*/) override {
+  SaveOutcome SaveFile(const std::string& bytes, const std::string& suggestedName,
+                       Language /*language*/) override {
     ++saveAttempts;
     savedBytes = bytes;
     savedName = suggestedName;
-    return saveSucceeds;
+    if (writeFails) {
+      return {SaveResult::Failed, chosenName.empty() ? suggestedName : chosenName};
+    }
+    if (!saveSucceeds) {
+      return {SaveResult::Cancelled, {}};
+    }
+    return {SaveResult::Saved, chosenName.empty() ? suggestedName : chosenName};
+  }
+  void ShowStatus(const std::string& text) override {
+    ++statusShown;
+    lastStatus = text;
   }
 
   static std::string Name(ScrollBarId bar) {
@@ -92,7 +102,10 @@ class RecordingView final : public FormView {
   std::string lastStatus;
   int asked = 0;
   int saveAttempts = 0;
-  bool saveSucceeds = true;
+  bool saveSucceeds = true;  // false: the user cancels the chooser
+  bool writeFails = false;   // the file cannot be written
+  std::string chosenName;    // the name the user picks in the chooser ("" keeps the suggestion)
+  int statusShown = 0;
   std::string savedBytes;
   std::string savedName;
   std::string zText;
@@ -600,7 +613,8 @@ TEST_F(FormCoreTest, TabVisitsTheStopsOfTheState) {
   EXPECT_EQ(core.NextTabStop(C::Button8, true), C::Button10);
   core.Record();
   EXPECT_EQ(core.NextTabStop(C::Button8, true), C::Button9);
-  EXPECT_EQ(core.NextTabStop(C::Button11, true), C::XScrollBar);
+  EXPECT_EQ(core.NextTabStop(C::Button11, true), C::EditName);
+  EXPECT_EQ(core.NextTabStop(C::EditName, true), C::XScrollBar);
   core.OpenPage(FormPage::Info);
   EXPECT_EQ(core.NextTabStop(C::Button7, true), C::Button3);
   EXPECT_EQ(core.NextTabStop(C::Button3, true), C::Button12);
@@ -943,6 +957,96 @@ TEST(EvaluationJson, EscapesWhatJsonMustAndKeepsUtf8) {
   EXPECT_EQ(EvaluationJson({}),
             "{\"rows\": [], \"fit\": \"\", \"points\": \"\", \"survey\": \"\", "
             "\"description\": \"\"}");
+}
+
+}  // namespace
+}  // namespace lk
+
+namespace lk {
+namespace {
+
+// ---- The status of a save and the student's name ----------------------------------------------
+
+struct SaveStatusCase {
+  const char* name;
+  bool cancel;
+  bool fail;
+  std::string chosen;  // the name picked in the chooser, "" for the suggestion
+  std::string status;  // the status line afterwards; the record's line when nothing happened
+  bool saved;
+};
+
+class SaveStatusTest : public FormCoreTest, public ::testing::WithParamInterface<SaveStatusCase> {};
+
+TEST_P(SaveStatusTest, TheStatusLineTellsHowTheSaveWent) {
+  const SaveStatusCase& c = GetParam();
+  core.Choose(IndexOf("SN 1995K"));
+  core.SetPositions({300, 380, 47});
+  core.Record();
+  view.saveSucceeds = !c.cancel;
+  view.writeFails = c.fail;
+  view.chosenName = c.chosen;
+  EXPECT_EQ(core.Save(), c.saved);
+  EXPECT_EQ(view.lastStatus, c.status);
+  EXPECT_EQ(core.LabState().Records().Unsaved(), !c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, SaveStatusTest,
+    ::testing::Values(
+        SaveStatusCase{"Saved", false, false, "", "Gespeichert: lichtkurven-auswertung.csv", true},
+        SaveStatusCase{"SavedUnderAnotherName", false, false, "meine.csv", "Gespeichert: meine.csv",
+                       true},
+        SaveStatusCase{"WritingFailed", false, true, "",
+                       "Nicht gespeichert: "
+                       "lichtkurven-auswertung.csv",
+                       false},
+        SaveStatusCase{"Cancelled", true, false, "", "SN 1995K: z = 0,47 übernommen", false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(FormCoreTest, TheSaveStatusIsInTheLanguageOfTheWindow) {
+  core.SetLanguage(Language::English);
+  core.Choose(IndexOf("SN 1995K"));
+  core.Record();
+  ASSERT_TRUE(core.Save());
+  EXPECT_EQ(view.lastStatus, "Saved: light-curves-evaluation.csv");
+}
+
+TEST_F(FormCoreTest, TheStudentsNameGoesIntoTheFileAndItsName) {
+  core.Choose(IndexOf("SN 2003eq"));
+  core.SetPosition(ScrollBarId::Stretch, 84);
+  core.Record();
+  core.SetStudentName("  Anna \t Schmidt: 7b ");
+  EXPECT_EQ(core.StudentName(), "Anna Schmidt: 7b");
+  EXPECT_EQ(core.DocumentFileName(), "lichtkurven-auswertung Anna Schmidt- 7b");
+  ASSERT_TRUE(core.Save());
+  EXPECT_EQ(view.savedName, "lichtkurven-auswertung Anna Schmidt- 7b.csv");
+  EXPECT_EQ(view.lastStatus, "Gespeichert: lichtkurven-auswertung Anna Schmidt- 7b.csv");
+  const CsvReadResult read = ReadLabCsv(view.savedBytes);
+  ASSERT_TRUE(read.Ok());
+  EXPECT_EQ(read.StudentName, "Anna Schmidt: 7b");
+  EXPECT_EQ(read.Rows, core.LabState().Records().Rows());
+
+  // A name typed away again leaves the file and its name as without one.
+  core.SetStudentName("");
+  ASSERT_TRUE(core.Save());
+  EXPECT_EQ(view.savedName, "lichtkurven-auswertung.csv");
+  EXPECT_EQ(view.savedBytes, WriteLabCsv(core.LabState().Records().Rows(), Language::German,
+                                         CsvConvention::DecimalComma));
+  // The name is kept to its length.
+  core.SetStudentName(std::string(200, 'x'));
+  EXPECT_EQ(core.StudentName().size(), MaxStudentNameLength);
+}
+
+TEST_F(FormCoreTest, TheNameFieldIsATabStopOfTheEvaluationPageAndEnterLeavesIt) {
+  using C = FormControl;
+  EXPECT_NE(core.NextTabStop(C::Button11, true), C::EditName);  // no page: not a tab stop
+  core.OpenPage(FormPage::Evaluation);
+  EXPECT_EQ(core.NextTabStop(C::Button11, true), C::EditName);
+  EXPECT_EQ(core.NextTabStop(C::EditName, false), C::Button11);
+  const KeyAction enter = core.KeyPressed(InputKey::Enter, NoModifiers, C::EditName);
+  EXPECT_EQ(enter.Outcome, KeyOutcome::Handled);
+  EXPECT_EQ(core.Page(), FormPage::Evaluation);
 }
 
 }  // namespace

@@ -38,10 +38,11 @@ class CountingView final : public FormView {
   void EnableControl(FormControl /*control*/, bool /*enabled*/) override {}
   void ShowLab(const LabView& /*lab*/) override {}
   void AskToSave(Language /*language*/) override {}
-  bool SaveFile(const std::string& /*bytes*/, const std::string& /*name*/,
-                Language /*language*/) override {
-    return false;
+  SaveOutcome SaveFile(const std::string& /*bytes*/, const std::string& /*name*/,
+                       Language /*language*/) override {
+    return {};
   }
+  void ShowStatus(const std::string& /*text*/) override {}
 
   std::function<void()> pending;
   std::vector<int> timers;

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/catalogue.h"
@@ -395,6 +396,115 @@ TEST(LabCsv, OpeningFilesIsAllOrNothing) {
   EXPECT_EQ(lab.Files()[1].Name, "b.csv");
   EXPECT_EQ(lab.Files()[1].Rows, (std::vector<LabEstimate>{FiveRows()[0], FiveRows()[1]}));
   EXPECT_FALSE(lab.Records().Unsaved());
+}
+
+}  // namespace
+}  // namespace lk
+
+namespace lk {
+namespace {
+
+// ---- The student's name ---------------------------------------------------------------------
+
+TEST(LabCsvName, IsASeventhColumnAfterTheSix) {
+  const std::vector<LabEstimate> rows{{IndexOf("SN 1995K"), 306, 372, 48},
+                                      {IndexOf("SN 2002fw"), -50, 0, 130}};
+  // Written out once, and as the file without a name, each line with the name's column after it.
+  EXPECT_EQ(WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, "Anna Schmidt")
+                .substr(0, Bom.size() + GermanHeader.size() + 7),
+            Bom + GermanHeader + ";Name\r\n");
+  for (const auto& [language, convention, separator] :
+       {std::tuple{Language::German, CsvConvention::DecimalComma, ";"},
+        std::tuple{Language::English, CsvConvention::DecimalPoint, ","}}) {
+    std::string expected;
+    const std::string plain = WriteLabCsv(rows, language, convention);
+    std::size_t start = 0;
+    for (std::size_t end = plain.find("\r\n"); end != std::string::npos;
+         start = end + 2, end = plain.find("\r\n", start)) {
+      expected += plain.substr(start, end - start) + separator +
+                  (start == 0 ? "Name" : "Anna Schmidt") + "\r\n";
+    }
+    EXPECT_EQ(WriteLabCsv(rows, language, convention, "Anna Schmidt"), expected);
+  }
+  // Without a name the file is the six columns alone, as files were before.
+  EXPECT_EQ(WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, ""),
+            WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma));
+}
+
+// Names as written in one row and read back, in both conventions.
+struct NameCase {
+  const char* name;
+  std::string student;
+  std::string commaField;  // the field as written under the decimal comma (';' separates)
+  std::string pointField;  // under the decimal point (',' separates)
+};
+
+class LabCsvNameRoundTrip : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(LabCsvNameRoundTrip, WritesTheFieldAndReadsTheNameBack) {
+  const NameCase& c = GetParam();
+  const std::vector<LabEstimate> rows{{IndexOf("SN 1997ck"), 306, 372, 95}};
+  const std::string comma =
+      WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, c.student);
+  const std::string point =
+      WriteLabCsv(rows, Language::English, CsvConvention::DecimalPoint, c.student);
+  EXPECT_NE(comma.find(";95;" + c.commaField + "\r\n"), std::string::npos) << comma;
+  EXPECT_NE(point.find(",95," + c.pointField + "\r\n"), std::string::npos) << point;
+  for (const std::string& file : {comma, point}) {
+    const CsvReadResult read = ReadLabCsv(file);
+    ASSERT_TRUE(read.Ok()) << file;
+    EXPECT_EQ(read.Rows, rows);
+    EXPECT_EQ(read.StudentName, c.student);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LabCsvNameRoundTrip,
+    ::testing::Values(
+        NameCase{"Plain", "Anna Schmidt", "Anna Schmidt", "Anna Schmidt"},
+        NameCase{"Umlauts", "Jörg Weiß", "Jörg Weiß", "Jörg Weiß"},
+        NameCase{"CommaInside", "Schmidt, Anna", "\"Schmidt, Anna\"", "\"Schmidt, Anna\""},
+        NameCase{"SemicolonInside", "A; B", "\"A; B\"", "\"A; B\""},
+        NameCase{"Quote", "Ben \"Benni\" K", "\"Ben \"\"Benni\"\" K\"", "\"Ben \"\"Benni\"\" K\""},
+        NameCase{"Formula", "=1+1", "'=1+1", "'=1+1"},
+        NameCase{"Minus", "-Anna", "'-Anna", "'-Anna"},
+        NameCase{"ApostropheAlone", "'Anna", "'Anna", "'Anna"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(LabCsvName, FilesWithoutANameOrWithSeveralGiveNone) {
+  const std::string old = Bom + GermanHeader + "\r\nSN 1997ck;0,95;0,97;306;372;95\r\n";
+  const CsvReadResult oldRead = ReadLabCsv(old);
+  ASSERT_TRUE(oldRead.Ok());
+  EXPECT_EQ(oldRead.StudentName, "");
+
+  // The rows of two students pasted into one file.
+  const std::string pasted = Bom + GermanHeader +
+                             ";Name\r\nSN 1997ck;0,95;0,97;306;372;95;Anna\r\n"
+                             "SN 1997ck;0,96;0,97;306;372;96;Ben\r\n";
+  const CsvReadResult pastedRead = ReadLabCsv(pasted);
+  ASSERT_TRUE(pastedRead.Ok());
+  EXPECT_EQ(pastedRead.Rows.size(), 2u);
+  EXPECT_EQ(pastedRead.StudentName, "");
+
+  // A row without the name where the header has its column is refused like any short row.
+  const std::string shortRow = Bom + GermanHeader + ";Name\r\nSN 1997ck;0,95;0,97;306;372;95\r\n";
+  EXPECT_EQ(ReadLabCsv(shortRow).Error, (CsvError{2, 0, CsvProblem::WrongColumnCount}));
+  // A seventh column under another header is no table of the program.
+  EXPECT_EQ(
+      ReadLabCsv(Bom + GermanHeader + ";Klasse\r\nSN 1997ck;0,95;0,97;306;372;95;7b\r\n").Error,
+      (CsvError{1, 0, CsvProblem::WrongHeader}));
+}
+
+TEST(LabCsvName, OpenedFilesKeepTheirStudent) {
+  const std::vector<LabEstimate> rows{{IndexOf("SN 1997ck"), 306, 372, 95}};
+  const std::string anna = WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, "Anna");
+  const std::string none = WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma);
+  Lab lab;
+  const std::vector<CsvFileInput> files{{"a.csv", anna}, {"b.csv", none}};
+  ASSERT_FALSE(OpenLabFiles(lab, files).has_value());
+  ASSERT_EQ(lab.Files().size(), 2u);
+  EXPECT_EQ(lab.Files()[0].StudentName, "Anna");
+  EXPECT_EQ(lab.Files()[1].StudentName, "");
 }
 
 }  // namespace

@@ -39,7 +39,10 @@ class LabWatcher final : public FormView {
   void EnableControl(FormControl, bool) override {}
   void ShowLab(const LabView& lab) override { last = lab; }
   void AskToSave(Language) override {}
-  bool SaveFile(const std::string&, const std::string&, Language) override { return true; }
+  SaveOutcome SaveFile(const std::string&, const std::string& name, Language) override {
+    return {SaveResult::Saved, name};
+  }
+  void ShowStatus(const std::string&) override {}
 
   LabView last;
 };

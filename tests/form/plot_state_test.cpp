@@ -37,7 +37,8 @@ class PictureView final : public FormView {
   void EnableControl(FormControl, bool) override {}
   void ShowLab(const LabView&) override {}
   void AskToSave(Language) override {}
-  bool SaveFile(const std::string&, const std::string&, Language) override { return false; }
+  SaveOutcome SaveFile(const std::string&, const std::string&, Language) override { return {}; }
+  void ShowStatus(const std::string&) override {}
 
   Bitmap presented;
   std::string zText;

@@ -11,12 +11,15 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -24,6 +27,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -31,8 +36,10 @@
 #include <vector>
 
 #include "assets/pictures.h"
+#include "form/lab_diagram.h"
 #include "form/lab_texts.h"
 #include "model/catalogue.h"
+#include "plot/evaluation_diagram.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "tools/render/render.h"
@@ -272,6 +279,56 @@ TEST_F(LabTest, UebernehmenIsEnabledOnlyWhileASupernovaIsShown) {
   EXPECT_FALSE(form->Button9->isEnabled());
 }
 
+// The colours of a button's caption: the pixels that differ most from its face.
+std::vector<QColor> CaptionColours(QPushButton* button) {
+  const QImage picture = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QColor face(picture.pixel(6, picture.height() / 2));
+  const auto distance = [&face](QColor c) {
+    return std::abs(c.red() - face.red()) + std::abs(c.green() - face.green()) +
+           std::abs(c.blue() - face.blue());
+  };
+  int most = 0;
+  for (int y = 4; y < picture.height() - 4; ++y) {
+    for (int x = 4; x < picture.width() - 4; ++x) {
+      most = std::max(most, distance(QColor(picture.pixel(x, y))));
+    }
+  }
+  std::vector<QColor> colours;
+  for (int y = 4; y < picture.height() - 4; ++y) {
+    for (int x = 4; x < picture.width() - 4; ++x) {
+      if (const QColor c(picture.pixel(x, y)); most > 0 && distance(c) == most) {
+        colours.push_back(c);
+      }
+    }
+  }
+  return colours;
+}
+
+// A disabled "Übernehmen" or "Speichern…" writes its caption in the page's grey, an enabled one
+// in black.
+TEST_F(LabTest, ADisabledButtonLooksDisabled) {
+  Click(form->Button7);
+  for (QPushButton* button : {form->Button6, form->Button9}) {
+    ASSERT_FALSE(button->isEnabled());
+    const std::vector<QColor> disabled = CaptionColours(button);
+    ASSERT_FALSE(disabled.empty()) << button->objectName().toStdString();
+    for (const QColor& c : disabled) {
+      EXPECT_EQ(c, QColor(0xA0, 0xA0, 0xA0)) << button->objectName().toStdString();
+    }
+  }
+  Click(form->Button8);
+  Record(form->RadioButton1, 47);
+  Click(form->Button7);
+  for (QPushButton* button : {form->Button6, form->Button9}) {
+    ASSERT_TRUE(button->isEnabled());
+    const std::vector<QColor> enabled = CaptionColours(button);
+    ASSERT_FALSE(enabled.empty()) << button->objectName().toStdString();
+    for (const QColor& c : enabled) {
+      EXPECT_EQ(c, QColor(0, 0, 0)) << button->objectName().toStdString();
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The evaluation page
 
@@ -422,10 +479,40 @@ TEST_F(LabTest, AFailedSaveSaysWhyAndKeepsTheRecordsUnsaved) {
       << message.toStdString();
   EXPECT_FALSE(QFile::exists(savePath));
   EXPECT_FALSE(Form1->Core().MayClose());
-  // Cancelling the file chooser saves nothing either.
+  // The status line says so too.
+  EXPECT_EQ(form->Label7->text(), QString::fromUtf8("Nicht gespeichert: ordner.csv"));
+  // Cancelling the file chooser saves nothing either, and leaves the status line.
   savePath.clear();
   EXPECT_TRUE(ClickAndReadMessage(form->Button9).isEmpty());
   EXPECT_FALSE(Form1->Core().MayClose());
+  EXPECT_EQ(form->Label7->text(), QString::fromUtf8("Nicht gespeichert: ordner.csv"));
+}
+
+// The name typed on the evaluation page goes into the file and its suggested name; the status
+// line confirms the save with the name the file got.
+TEST_F(LabTest, TheStudentsNameGoesIntoTheSavedFile) {
+  Record(form->RadioButton1, 47);
+  Click(form->Button7);
+  EXPECT_TRUE(form->EditName->isVisible());
+  EXPECT_EQ(form->LabelName->text(), "Name");
+  EXPECT_EQ(form->LabelName->buddy(), form->EditName);
+  form->EditName->setFocus();
+  QTest::keyClicks(form->EditName, QStringLiteral("Anna Schmidt"));
+  // Enter in the field opens no page and clicks nothing.
+  QTest::keyClick(form->EditName, Qt::Key_Return);
+  EXPECT_TRUE(form->Panel6->isVisible());
+  EXPECT_FALSE(form->Panel4->isVisible());
+  const QString saved = FilePath("anna.csv");
+  SaveTo(saved);
+  ASSERT_EQ(suggestedPaths.size(), 1U);
+  EXPECT_TRUE(suggestedPaths[0].endsWith("/lichtkurven-auswertung Anna Schmidt.csv"))
+      << suggestedPaths[0].toStdString();
+  EXPECT_EQ(form->Label7->text(), QStringLiteral("Gespeichert: anna.csv"));
+  const QString contents = QString::fromUtf8(Contents(saved));
+  EXPECT_TRUE(contents.contains(QStringLiteral(";Stauchung;Name\r\n"))) << contents.toStdString();
+  EXPECT_TRUE(contents.contains(QStringLiteral(";47;Anna Schmidt\r\n"))) << contents.toStdString();
+  // The field takes no more than the core keeps.
+  EXPECT_EQ(form->EditName->maxLength(), static_cast<int>(MaxStudentNameLength));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -439,6 +526,31 @@ QString PdfText(const QString& pdf) {
     return QStringLiteral("(pdftotext failed: %1)").arg(reader.errorString());
   }
   return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+// "Drucken…" names the print job (and so the suggested PDF file) after the student, with no
+// character a file system refuses, and puts the name under the title.
+TEST_F(LabTest, DruckenNamesThePageAfterTheStudent) {
+  QString docName;
+  Dialogs().SetUpPrinter = [&](QWidget*, QPrinter& printer) {
+    docName = printer.docName();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfPath);
+    return true;
+  };
+  RecordFive();
+  Click(form->Button7);
+  form->EditName->setFocus();
+  QTest::keyClicks(form->EditName, QStringLiteral("Anna Schmidt: 7b"));
+  pdfPath = FilePath("name.pdf");
+  Click(form->Button11);
+  EXPECT_EQ(docName, QStringLiteral("lichtkurven-auswertung Anna Schmidt- 7b"));
+  EXPECT_TRUE(PdfText(pdfPath).contains(QStringLiteral("Name: Anna Schmidt: 7b")));
+  // Without a name the job is the program's name for the page, without the title's colon.
+  form->EditName->clear();
+  Click(form->Button11);
+  EXPECT_EQ(docName, QStringLiteral("lichtkurven-auswertung"));
+  EXPECT_FALSE(PdfText(pdfPath).contains(QStringLiteral("Name:")));
 }
 
 TEST_F(LabTest, DruckenPrintsTitleTableDiagramAndFitOnOnePage) {
@@ -459,19 +571,69 @@ TEST_F(LabTest, DruckenPrintsTitleTableDiagramAndFitOnOnePage) {
   EXPECT_FALSE(text.trimmed().contains('\f')) << text.toStdString();
 }
 
-TEST_F(LabTest, TheDiagramIsPrintedCrispAtAFixedSize) {
+// The diagram goes to the printer as lines, curves and text at the printer's own resolution:
+// the PDF holds no picture at all, and the diagram's texts are text.
+TEST_F(LabTest, TheDiagramIsPrintedAsVectorsAtThePrintersResolution) {
   RecordFive();
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(FilePath("bild.pdf"));
   printer.setPageSize(QPageSize(QPageSize::A4));
-  ASSERT_TRUE(PaintEvaluationPage(printer, Form1->Core().LabState(), ",", Language::German));
-  // The embedded picture is the diagram enlarged by whole pixels: pdfimages lists its size.
+  ASSERT_TRUE(PaintEvaluationPage(printer, Form1->Core().LabState(), ",", Language::German,
+                                  "Anna Schmidt"));
   QProcess lister;
   lister.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), FilePath("bild.pdf")});
   ASSERT_TRUE(lister.waitForFinished(60000));
-  const QString list = QString::fromUtf8(lister.readAllStandardOutput());
-  EXPECT_TRUE(list.contains(QRegularExpression("\\b2400\\s+1680\\b"))) << list.toStdString();
+  ASSERT_EQ(lister.exitCode(), 0);
+  const QStringList lines =
+      QString::fromUtf8(lister.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  // pdfimages -list prints two header lines and one line per picture.
+  EXPECT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+  const QString text = PdfText(FilePath("bild.pdf"));
+  for (const char* expected : {"Name: Anna Schmidt", "1 + z aus Spektren", "b = 1: Zeitdilatation",
+                               "Ausgleichskurve (1 + z)^b"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                            << text.toStdString();
+  }
+}
+
+// The diagram drawn as vectors at four times the screen's size keeps the screen's look: where
+// the screen's picture has a coloured pixel, the large one has that colour near the pixel's
+// centre (antialiasing blends the edges).
+TEST_F(LabTest, TheVectorDiagramKeepsTheScreensLook) {
+  RecordFive();
+  const Lab& lab = Form1->Core().LabState();
+  const QImage screen = ImageView(DrawLabDiagram(lab, ",", Language::German)).copy();
+  QImage large(DiagramWidth * 4, DiagramHeight * 4, QImage::Format_RGB32);
+  {
+    QPainter painter(&large);
+    PaintDiagramShapes(painter, LabDiagramShapes(lab, ",", Language::German),
+                       QRectF(0, 0, large.width(), large.height()));
+  }
+  // The fitted curve's colour and the line of time dilation, sampled along the screen's pixels.
+  int compared = 0;
+  int near = 0;
+  for (int y = DiagramPlotTop; y < DiagramPlotBottom; ++y) {
+    for (int x = DiagramPlotLeft + 1; x < DiagramPlotRight; ++x) {
+      const QColor shown(screen.pixel(x, y));
+      if (shown != QColor(215, 95, 0) && shown != QColor(0, 90, 200)) {
+        continue;
+      }
+      ++compared;
+      bool found = false;
+      for (int dy = -4; dy <= 7 && !found; ++dy) {
+        for (int dx = -4; dx <= 7 && !found; ++dx) {
+          const QColor drawn(large.pixel(4 * x + dx, 4 * y + dy));
+          found = std::abs(drawn.red() - shown.red()) + std::abs(drawn.green() - shown.green()) +
+                      std::abs(drawn.blue() - shown.blue()) <
+                  40;
+        }
+      }
+      near += found ? 1 : 0;
+    }
+  }
+  ASSERT_GT(compared, 500);
+  EXPECT_GE(near, compared * 98 / 100) << near << " of " << compared;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -217,7 +217,8 @@ TEST_P(LayoutTest, ControlSitsAtItsDesignPlaceOnItsParent) {
     if (look.text) {
       const QPalette::ColorRole role =
           described.Kind == ControlKind::PushButton ? QPalette::ButtonText : QPalette::WindowText;
-      EXPECT_EQ(control->palette().color(role), *look.text);
+      // The role's colour is the enabled look; a disabled button writes in grey.
+      EXPECT_EQ(control->palette().color(QPalette::Active, role), *look.text);
     }
   }
 }
@@ -268,7 +269,9 @@ TEST_F(WindowTest, NamedControlsAreTheDescribedOnes) {
                                                                {"Label8", f.Label8},
                                                                {"Label9", f.Label9},
                                                                {"Label10", f.Label10},
-                                                               {"Button8", f.Button8}};
+                                                               {"Button8", f.Button8},
+                                                               {"LabelName", f.LabelName},
+                                                               {"EditName", f.EditName}};
   EXPECT_EQ(named.size(), FormDescription().size());
   for (const auto& [name, widget] : named) {
     EXPECT_NE(widget, nullptr) << name;
@@ -939,9 +942,9 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 true,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Button8, f.Button10,     f.Button11,
-                                               f.Edit1,   f.RadioButton3, f.Button2,
-                                               f.Button5, f.Button1,      f.Button7};
+                  return std::vector<QWidget*>{f.Button8, f.Button10,     f.Button11, f.EditName,
+                                               f.Edit1,   f.RadioButton3, f.Button2,  f.Button5,
+                                               f.Button1, f.Button7};
                 }},
         TabCase{"EvaluationPageWithARecord",
                 [](TForm1& f) {
@@ -952,10 +955,10 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 true,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Button8,      f.Button9,    f.Button10, f.Button11,
-                                               f.xscrollbar,   f.yscrollbar, f.stretch,  f.Edit1,
-                                               f.RadioButton1, f.Button6,    f.Button2,  f.Button5,
-                                               f.Button1,      f.Button7};
+                  return std::vector<QWidget*>{f.Button8,  f.Button9,      f.Button10,   f.Button11,
+                                               f.EditName, f.xscrollbar,   f.yscrollbar, f.stretch,
+                                               f.Edit1,    f.RadioButton1, f.Button6,    f.Button2,
+                                               f.Button5,  f.Button1,      f.Button7};
                 }},
         TabCase{"EvaluationPageBackward",
                 [](TForm1& f) {
@@ -968,8 +971,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [](TForm1& f) {
                   return std::vector<QWidget*>{f.Button7,    f.Button1,      f.Button5,  f.Button2,
                                                f.Button6,    f.RadioButton1, f.Edit1,    f.stretch,
-                                               f.yscrollbar, f.xscrollbar,   f.Button11, f.Button10,
-                                               f.Button9,    f.Button8};
+                                               f.yscrollbar, f.xscrollbar,   f.EditName, f.Button11,
+                                               f.Button10,   f.Button9,      f.Button8};
                 }}),
     CaseName<TabCase>);
 

@@ -373,19 +373,57 @@ test("a bad file shows a message naming it and its line, and nothing changes", a
   }
 });
 
+test("the student's name goes into the saved file and its name; the status line confirms",
+     async () => {
+  const page = await open(browser);
+  try {
+    await record(page, RECORDS[0]);
+    await click(page, "#Button7");
+    // The field has its label, for the eye and for screen readers.
+    assert.equal(await page.$eval("label[for=EditName]", (l) => l.textContent), "Name");
+    await click(page, "#EditName");
+    await page.keyboard.type("Jörg Weiß");
+    // Enter in the field opens no page.
+    await page.keyboard.press("Enter");
+    assert.equal(await page.$eval("#Panel4", (p) => p.hidden), true);
+    const file = await downloaded(page, () => click(page, "#Button9"));
+    assert.equal(file.name, "lichtkurven-auswertung Jörg Weiß.csv");
+    const [header, row] = file.bytes.toString("utf8").replace(/^\uFEFF/, "").split("\r\n");
+    assert.ok(header.endsWith(";Stauchung;Name"), header);
+    assert.ok(row.endsWith(";Jörg Weiß"), row);
+    assert.equal(await page.$eval("#Label7", (l) => l.textContent),
+                 "Gespeichert: lichtkurven-auswertung Jörg Weiß.csv");
+    // Tab goes from "Drucken…" to the name.
+    await page.focus("#Button11");
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "EditName");
+  } finally {
+    await page.close();
+  }
+});
+
 test("printing: the evaluation alone on one A4 page, black on white", async () => {
   const page = await open(browser);
   try {
     for (const r of RECORDS) await record(page, r);
     await click(page, "#Button7");
+    await click(page, "#EditName");
+    await page.keyboard.type("Anna Schmidt: 7b");
     const shown = await shownEvaluation(page);
-    // The page as the browser prints it (with the print style).
+    // The page as the browser prints it (with the print style), after the page has readied its
+    // print: the diagram drawn at four times its pixels, named after the student.
+    const title = await page.title();
+    const shownPicture = await page.$eval("#Image4", (c) => c.toDataURL());
+    await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+    assert.equal(await page.title(), "lichtkurven-auswertung Anna Schmidt- 7b");
+    assert.deepEqual(await page.$eval("#Image4", (c) => [c.width, c.height]), [2400, 1680]);
     const pdf = join(folder, "print.pdf");
     await page.pdf({ path: pdf, format: "A4", printBackground: true });
     assert.match(execFileSync("pdfinfo", [pdf]).toString(), /^Pages:\s+1$/m);
     const text = execFileSync("pdftotext", ["-layout", pdf, "-"]).toString();
     const lines = text.split("\n").map((line) => line.trim().replace(/\s+/g, " "));
     assert.equal(lines.find((line) => line !== ""), "Lichtkurven: Auswertung");
+    assert.ok(lines.includes("Name: Anna Schmidt: 7b"), "printed: the student's name");
     for (const expected of ["Supernova z aus der Lichtkurve z aus Spektren Abweichung",
                             ...shown.rows.map((row) => row.join(" ")), shown.fit, shown.points]) {
       assert.ok(lines.includes(expected), `printed: ${expected}`);
@@ -394,8 +432,13 @@ test("printing: the evaluation alone on one A4 page, black on white", async () =
     for (const absent of ["Übernehmen", "Speichern", "Drucken", "Ende", "Referenz-Lichtkurve"]) {
       assert.ok(!text.includes(absent), `not printed: ${absent}`);
     }
-    // The diagram goes to paper as its own 600 x 420 pixels.
-    assert.match(execFileSync("pdfimages", ["-list", pdf]).toString(), /\s600\s+420\s/);
+    // The diagram goes to paper at four times its pixels, in the place of the screen's 600 x 420.
+    assert.match(execFileSync("pdfimages", ["-list", pdf]).toString(), /\s2400\s+1680\s/);
+    // After printing the page shows the core's picture and its own title again.
+    await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+    assert.equal(await page.title(), title);
+    assert.deepEqual(await page.$eval("#Image4", (c) => [c.width, c.height]), [600, 420]);
+    assert.equal(await page.$eval("#Image4", (c) => c.toDataURL()), shownPicture);
 
     // "Drucken…" asks the browser to print; the browser's dialog itself is left out.
     await page.evaluate(() => {
@@ -510,7 +553,8 @@ test("Tab reaches the lab's controls in the core's order; Enter and Esc on them"
   try {
     // The evaluation page without records: "Speichern…" is no stop.
     await click(page, "#Button7");
-    assert.deepEqual(await visit(4), ["Button8", "Button10", "Button11", "languageDe"]);
+    assert.deepEqual(await visit(5),
+                     ["Button8", "Button10", "Button11", "EditName", "languageDe"]);
     await page.keyboard.press("Escape");
     await click(page, "#RadioButton1");
     assert.deepEqual(await visit(1), ["Button6"]);
@@ -520,10 +564,10 @@ test("Tab reaches the lab's controls in the core's order; Enter and Esc on them"
     assert.deepEqual(await visit(4), ["Button2", "Button5", "Button1", "Button7"]);
     await page.keyboard.press("Enter");
     assert.equal((await state(page)).evaluation, true);
-    assert.deepEqual(await visit(8), ["Button8", "Button9", "Button10", "Button11", "languageDe",
-                                      "languageEn", "xscrollbar", "yscrollbar"]);
+    assert.deepEqual(await visit(9), ["Button8", "Button9", "Button10", "Button11", "EditName",
+                                      "languageDe", "languageEn", "xscrollbar", "yscrollbar"]);
     await page.keyboard.down("Shift");
-    for (let i = 0; i < 6; ++i) await page.keyboard.press("Tab");
+    for (let i = 0; i < 7; ++i) await page.keyboard.press("Tab");
     await page.keyboard.up("Shift");
     assert.equal((await state(page)).focus, "Button9");
     // Esc closes the page and hands the focus back to "Auswertung".

@@ -1,0 +1,139 @@
+#include "ui/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace lk {
+
+namespace {
+
+struct OptionEntry {
+  const char* Short;  // "" for none
+  const char* Long;
+  const char* Help;  // German; translated in the context "lk::CommandLine"
+};
+
+// Every option of the program, one line each.
+constexpr std::array Options{
+    OptionEntry{"h", "help", QT_TRANSLATE_NOOP("lk::CommandLine", "zeigt diese Hilfe")},
+    OptionEntry{"v", "version", QT_TRANSLATE_NOOP("lk::CommandLine", "zeigt die Version")},
+    OptionEntry{"", "hold-back-answers",
+                QT_TRANSLATE_NOOP("lk::CommandLine",
+                                  "hält die Werte aus Spektren zurück, bis alle fünf Supernovae "
+                                  "übernommen sind")},
+};
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("lk::CommandLine", text);
+}
+
+QCommandLineOption ToOption(const OptionEntry& entry) {
+  QStringList names;
+  if (*entry.Short != '\0') {
+    names << QString::fromLatin1(entry.Short);
+  }
+  names << QString::fromLatin1(entry.Long);
+  return QCommandLineOption(names, Tr(entry.Help));
+}
+
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+  std::fflush(stream);
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+  for (const OptionEntry& entry : Options) {
+    parser.addOption(ToOption(entry));
+  }
+  const bool parsed = parser.parse(arguments);
+  CommandLine line;
+  for (const OptionEntry& entry : Options) {
+    if (parser.isSet(QString::fromLatin1(entry.Long))) {
+      line.set_ << QString::fromLatin1(entry.Long);
+    }
+  }
+  if (line.IsSet(QStringLiteral("help"))) {
+    line.what_ = Request::Help;
+  } else if (line.IsSet(QStringLiteral("version"))) {
+    line.what_ = Request::Version;
+  } else if (!parsed) {
+    line.what_ = Request::Fail;
+    line.error_ = parser.errorText();
+  } else if (!parser.positionalArguments().isEmpty()) {
+    line.what_ = Request::Fail;
+    line.error_ = Tr(QT_TRANSLATE_NOOP("lk::CommandLine", "Unbekanntes Argument „%1“."))
+                      .arg(parser.positionalArguments().front());
+  }
+  return line;
+}
+
+bool CommandLine::AsksForTextOnly(int argc, const char* const* argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) {
+    arguments << QString::fromLocal8Bit(argv[i]);
+  }
+  const Request what = Parse(arguments).What();
+  return what == Request::Help || what == Request::Version;
+}
+
+QString CommandLine::HelpText() {
+  QString text = Tr(QT_TRANSLATE_NOOP("lk::CommandLine", "Aufruf: lichtkurven [Optionen]")) +
+                 QStringLiteral("\n\n") +
+                 Tr(QT_TRANSLATE_NOOP("lk::CommandLine",
+                                      "Zeigt die Zeitdilatation in den Lichtkurven ferner "
+                                      "Supernovae vom Typ Ia.")) +
+                 QStringLiteral("\n\n") + Tr(QT_TRANSLATE_NOOP("lk::CommandLine", "Optionen:")) +
+                 QLatin1Char('\n');
+  const auto syntax = [](const OptionEntry& entry) {
+    QString s = QStringLiteral("  ");
+    s += *entry.Short != '\0' ? QStringLiteral("-%1, ").arg(QString::fromLatin1(entry.Short))
+                              : QStringLiteral("    ");
+    return s + QStringLiteral("--") + QString::fromLatin1(entry.Long);
+  };
+  qsizetype column = 0;
+  for (const OptionEntry& entry : Options) {
+    column = std::max(column, syntax(entry).size());
+  }
+  for (const OptionEntry& entry : Options) {
+    text += syntax(entry).leftJustified(column + 2) + Tr(entry.Help) + QLatin1Char('\n');
+  }
+  text += QLatin1Char('\n') +
+          Tr(QT_TRANSLATE_NOOP("lk::CommandLine",
+                               "Dazu die üblichen Optionen der Qt-Bibliothek, etwa -platform NAME "
+                               "oder -style NAME.")) +
+          QLatin1Char('\n');
+  return text;
+}
+
+QString CommandLine::VersionText() {
+  return QStringLiteral("lichtkurven " LICHTKURVEN_VERSION "\n");
+}
+
+int AnswerCommandLine(const CommandLine& line) {
+  switch (line.What()) {
+    case CommandLine::Request::Help:
+      Print(stdout, CommandLine::HelpText());
+      return 0;
+    case CommandLine::Request::Version:
+      Print(stdout, CommandLine::VersionText());
+      return 0;
+    case CommandLine::Request::Fail:
+      Print(stderr, QStringLiteral("lichtkurven: ") + line.Error() + QLatin1Char('\n') +
+                        Tr(QT_TRANSLATE_NOOP("lk::CommandLine", "Hilfe: lichtkurven --help")) +
+                        QLatin1Char('\n'));
+      return 2;
+    case CommandLine::Request::Run:
+      break;
+  }
+  return -1;
+}
+
+}  // namespace lk

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace lk {
+
+// The program's own options on the command line. Each option is one entry of the table in
+// command_line.cpp (its names, its help text); the rest of the program asks by name whether it
+// was given. The toolkit's options (-platform, -style, ...) are the application object's and
+// are taken away before the line is read in full.
+class CommandLine {
+ public:
+  enum class Request {
+    Run,      // open the window
+    Help,     // print the help and end
+    Version,  // print the version and end
+    Fail,     // print Error and the hint to the help, end with status 2
+  };
+
+  // Reads the arguments (the program's name first). Help and version win over everything else
+  // on the line, so they are found also before the toolkit has taken its own options away.
+  static CommandLine Parse(const QStringList& arguments);
+  // Whether the arguments, as the system passed them, ask for the help or the version only: the
+  // program then answers without a display.
+  static bool AsksForTextOnly(int argc, const char* const* argv);
+
+  Request What() const { return what_; }
+  // Whether the option of that long name was given.
+  bool IsSet(const QString& name) const { return set_.contains(name); }
+  // The message for Fail, without the program's name.
+  const QString& Error() const { return error_; }
+
+  // The help text and the version line, in the language of the installed translations.
+  static QString HelpText();
+  static QString VersionText();
+
+ private:
+  Request what_ = Request::Run;
+  QStringList set_;
+  QString error_;
+};
+
+// Prints what the request asks for (help or version to the standard output, a failure to the
+// standard error) and returns the exit status; for Run nothing, and -1.
+int AnswerCommandLine(const CommandLine& line);
+
+}  // namespace lk
