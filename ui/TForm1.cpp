@@ -339,6 +339,12 @@ QWidget* MakeControl(QWidget* parent, const ControlSpec& described) {
       return MakeButton(parent, described);
     case ControlKind::Table:
       return MakeTable(parent, described);
+    case ControlKind::Swatch: {
+      auto* swatch = new Swatch(parent, ColorOf(described.Colour.value_or(WhiteColour)),
+                                described.Shape == SwatchShape::Disc);
+      swatch->setGeometry(RectOf(described.Rect));
+      return swatch;
+    }
   }
   return nullptr;
 }
@@ -427,6 +433,13 @@ void TForm1::CreateControls() {
   Label9 = Find<QLabel>("Label9");
   Label10 = Find<QLabel>("Label10");
   Button8 = Find<QPushButton>("Button8");
+  Panel7 = Find<QFrame>("Panel7");
+  Label11 = Find<QLabel>("Label11");
+  Shape1 = Find<Swatch>("Shape1");
+  Shape2 = Find<Swatch>("Shape2");
+  Label12 = Find<QLabel>("Label12");
+  Shape3 = Find<Swatch>("Shape3");
+  Label13 = Find<QLabel>("Label13");
   ClientScroller = PutIntoScrollArea(*this, *ClientArea);
 
   // The state behind the controls, with what the redraw reads besides them.

@@ -36,6 +36,7 @@ class WindowFormView final : public FormView {
   void AskToSave(Language language) override;
   bool SaveFile(const std::string& bytes, const std::string& suggestedName,
                 Language language) override;
+  void ShowTask(const TaskView& task) override;
 
   // Milliseconds left of the settle timer, or -1 when it does not run.
   int MillisecondsToSettle() const { return settle_.remainingTime(); }

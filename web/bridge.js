@@ -278,6 +278,7 @@ export async function startCore(core, host) {
         new ImageData(new Uint8ClampedArray(
           bridge.module.HEAPU8.buffer.slice(pointer, pointer + width * height * 4)), width, height)),
       askToSave: () => host.view.askToSave(),
+      showTask: (step, task, chosen) => host.view.showTask(step, task, chosen),
       saveFile: (bytes, name) => host.view.saveFile(bytes, name) === true,
       // The core's reason is for developers; the page says in its own words what happened.
       refuse: () => bridge.fail(bridge.current, "argument"),

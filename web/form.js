@@ -8,7 +8,8 @@
 // edition: setPosition(bar, position), enableBar(bar, enabled), showControl(name, shown),
 //          pageShown(shown), focus(name), focused(), announce(text), close(),
 //          and for the lab: enableControl(name, enabled), showLab(status, content, diagram),
-//          askToSave(), saveFile(bytes, name) -> whether the browser took the file
+//          askToSave(), saveFile(bytes, name) -> whether the browser took the file,
+//          and for the strip under the form: showTask(step, task, chosen)
 //
 // Controls are named as in the window: xscrollbar (bar 0), yscrollbar (1), stretch (2), Edit1,
 // RadioButton1..6, Button1..11, Label5, Panel4 (the info page), Panel5 (the data page), Panel6
@@ -131,6 +132,7 @@ class Form {
       showLab: (status, content, diagram) => this.edition.showLab(status, content, diagram),
       askToSave: () => this.edition.askToSave(),
       saveFile: (bytes, name) => this.edition.saveFile(bytes, name),
+      showTask: (step, task, chosen) => this.edition.showTask(step, task, chosen),
     };
   }
 

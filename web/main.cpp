@@ -58,6 +58,11 @@ EM_JS(void, PageShowLab, (const char* status, const char* content, const std::ui
   Module.page.showLab(UTF8ToString(status), UTF8ToString(content), rgba, width, height);
 });
 EM_JS(void, PageAskToSave, (), { Module.page.askToSave(); });
+// The strip under the form: the step of the task line (TaskStep), its text, and the legend's line
+// of the red drawing ("" in reference mode).
+EM_JS(void, PageShowTask, (int step, const char* task, const char* chosen), {
+  Module.page.showTask(step, UTF8ToString(task), UTF8ToString(chosen));
+});
 // Offers the bytes as a file; 1 once the page has handed them to the browser.
 EM_JS(int, PageSaveFile, (const char* bytes, int length, const char* name), {
   return Module.page.saveFile(HEAPU8.slice(bytes, bytes + length), UTF8ToString(name)) ? 1 : 0;
@@ -130,6 +135,9 @@ class PageView final : public lk::FormView {
   bool SaveFile(const std::string& bytes, const std::string& suggestedName,
                 lk::Language /*language*/) override {
     return PageSaveFile(bytes.data(), static_cast<int>(bytes.size()), suggestedName.c_str()) != 0;
+  }
+  void ShowTask(const lk::TaskView& task) override {
+    PageShowTask(static_cast<int>(task.Step), task.Task.c_str(), task.Chosen.c_str());
   }
 
 #ifdef LICHTKURVEN_WEB_TEST_BUILD

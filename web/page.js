@@ -21,6 +21,7 @@ const PANEL_WIDTH = CONTROLS.Panel2.width;
 const PANEL2_HEIGHT = CONTROLS.Panel2.height;
 const PANEL3_HEIGHT = CONTROLS.Panel3.height;
 const GAP = LAYOUT.gap;
+const STRIP_UPRIGHT_HEIGHT = LAYOUT.uprightStripHeight;
 
 const $ = (id) => document.getElementById(id);
 
@@ -141,7 +142,7 @@ function fit() {
 // the language switch in the window's corner where they can. In the window's shape they keep
 // their places of the design.
 function placePanels(upright, scale, ratio) {
-  const panels = [$("Panel2"), $("Panel3")];
+  const panels = [$("Panel2"), $("Panel3"), $("Panel7")];
   if (!upright) {
     for (const panel of panels) panel.style.left = panel.style.top = panel.style.transform = "";
     return;
@@ -151,7 +152,9 @@ function placePanels(upright, scale, ratio) {
   // The panels' boxes in an arrangement at a scale, in CSS pixels of the page.
   const boxes = (a, size) => {
     const left = Math.max(0, (UPRIGHT_WIDTH * scale - a.width * size) / 2);
-    return [[0, 0, PANEL2_HEIGHT], [...a.panel3, PANEL3_HEIGHT]].map(([x, y, height]) => ({
+    return [[0, 0, PANEL2_HEIGHT], [...a.panel3, PANEL3_HEIGHT],
+            [a.panel3[0], a.panel3[1] + PANEL3_HEIGHT + GAP, STRIP_UPRIGHT_HEIGHT]]
+      .map(([x, y, height]) => ({
       left: left + x * size, top: top + y * size, right: left + (x + PANEL_WIDTH) * size,
       bottom: top + (y + height) * size,
     }));
@@ -160,7 +163,8 @@ function placePanels(upright, scale, ratio) {
                          box.bottom <= corner.top || box.top >= corner.bottom;
   const arrangements = [
     { width: 2 * PANEL_WIDTH + GAP, height: PANEL2_HEIGHT, panel3: [PANEL_WIDTH + GAP, 0] },
-    { width: PANEL_WIDTH, height: PANEL2_HEIGHT + GAP + PANEL3_HEIGHT,
+    { width: PANEL_WIDTH,
+      height: PANEL2_HEIGHT + GAP + PANEL3_HEIGHT + GAP + STRIP_UPRIGHT_HEIGHT,
       panel3: [0, PANEL2_HEIGHT + GAP] },
   ].map((a) => {
     let size = Math.max(scale, Math.min(window.innerWidth / a.width,
@@ -226,7 +230,17 @@ function createWindow(bridge) {
       if (window.opener !== null || history.length === 1) window.close();
     },
   };
-  Object.assign(edition, labEdition());
+  Object.assign(edition, labEdition(), {
+    // The strip under the form: the task line, a live region that screen readers tell when it
+    // changes, and the legend's line of the red drawing, shown while there is one.
+    showTask: (step, task, chosen) => {
+      const line = $("Label11");
+      line.dataset.step = String(step);
+      if (line.textContent !== task) line.textContent = task;
+      $("Label13").textContent = chosen;
+      $("Label13").hidden = $("Shape3").hidden = chosen === "";
+    },
+  });
   form = createForm(bridge, edition, { locale: navigator.language });
   return { form, bars };
 }

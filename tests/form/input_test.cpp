@@ -42,6 +42,7 @@ class CountingView final : public FormView {
                 Language /*language*/) override {
     return false;
   }
+  void ShowTask(const TaskView& /*task*/) override {}
 
   std::function<void()> pending;
   std::vector<int> timers;

@@ -38,6 +38,7 @@ class PictureView final : public FormView {
   void ShowLab(const LabView&) override {}
   void AskToSave(Language) override {}
   bool SaveFile(const std::string&, const std::string&, Language) override { return false; }
+  void ShowTask(const TaskView&) override {}
 
   Bitmap presented;
   std::string zText;

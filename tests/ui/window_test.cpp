@@ -198,7 +198,16 @@ TEST_P(LayoutTest, ControlSitsAtItsDesignPlaceOnItsParent) {
     EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask,
               described.Align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
   }
-  if (described.Colour) {
+  if (described.Kind == ControlKind::Swatch) {
+    // A swatch draws its colour: a line all over, a disc at its centre.
+    const QColor colour(described.Colour->Red, described.Colour->Green, described.Colour->Blue);
+    const QImage drawn = control->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), colour);
+    if (described.Shape == SwatchShape::Line) {
+      EXPECT_EQ(drawn.pixelColor(0, 0), colour);
+      EXPECT_EQ(drawn.pixelColor(drawn.width() - 1, drawn.height() - 1), colour);
+    }
+  } else if (described.Colour) {
     const QColor background(described.Colour->Red, described.Colour->Green, described.Colour->Blue);
     EXPECT_EQ(control->palette().color(QPalette::Window), background);
     EXPECT_TRUE(control->autoFillBackground());
@@ -267,7 +276,14 @@ TEST_F(WindowTest, NamedControlsAreTheDescribedOnes) {
                                                                {"Label8", f.Label8},
                                                                {"Label9", f.Label9},
                                                                {"Label10", f.Label10},
-                                                               {"Button8", f.Button8}};
+                                                               {"Button8", f.Button8},
+                                                               {"Panel7", f.Panel7},
+                                                               {"Label11", f.Label11},
+                                                               {"Shape1", f.Shape1},
+                                                               {"Shape2", f.Shape2},
+                                                               {"Label12", f.Label12},
+                                                               {"Shape3", f.Shape3},
+                                                               {"Label13", f.Label13}};
   EXPECT_EQ(named.size(), FormDescription().size());
   for (const auto& [name, widget] : named) {
     EXPECT_NE(widget, nullptr) << name;
