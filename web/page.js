@@ -175,10 +175,11 @@ function placePanels(upright, scale, ratio) {
     return { ...a, size };
   });
   const best = arrangements.reduce((a, b) => (b.size > a.size ? b : a));
-  const onDevice = (v) => Math.round(v * ratio) / ratio;
+  // On whole device pixels; upwards, so that the lowest panel stays inside the window.
+  const onDevice = (v, to = Math.round) => to(v * ratio) / ratio;
   boxes(best, best.size).forEach((box, i) => {
     panels[i].style.left = `${onDevice(box.left) / scale}px`;
-    panels[i].style.top = `${onDevice(box.top) / scale}px`;
+    panels[i].style.top = `${onDevice(box.top, Math.floor) / scale}px`;
     panels[i].style.transform = `scale(${best.size / scale})`;
   });
 }
