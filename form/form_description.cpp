@@ -231,23 +231,25 @@ constexpr std::array Controls{
 
     // The strip: the task line in two lines at most, which the core fills as the state changes;
     // the legend's swatches in the plot's colours, each before its line. The line of the red
-    // drawing shows only while a supernova is chosen.
-    LabelSpec("Label11", "taskLine", "Panel7", ControlRect{8, 1, 628, 26}, F::WhiteSmall, NoText,
+    // drawing shows only while a supernova is chosen. The legend's lines end well before the
+    // strip's right edge, where the page puts its language switch when the window is no larger
+    // than the form.
+    LabelSpec("Label11", "taskLine", "Panel7", ControlRect{8, 1, 566, 26}, F::WhiteSmall, NoText,
               FormPage::None, true),
-    SwatchSpec("Shape1", "pointsSwatch", ControlRect{648, 4, 7, 7}, PointsColour,
+    SwatchSpec("Shape1", "pointsSwatch", ControlRect{586, 4, 7, 7}, PointsColour,
                SwatchShape::Disc),
-    SwatchSpec("Shape2", "referenceCurveSwatch", ControlRect{660, 6, 16, 3}, ReferenceCurveColour,
+    SwatchSpec("Shape2", "referenceCurveSwatch", ControlRect{598, 6, 16, 3}, ReferenceCurveColour,
                SwatchShape::Line),
-    LabelSpec("Label12", "referenceLegend", "Panel7", ControlRect{682, 1, 327, 13}, F::WhiteSmall,
+    LabelSpec("Label12", "referenceLegend", "Panel7", ControlRect{620, 1, 327, 13}, F::WhiteSmall,
               TextKey{"lk::Task", LK_TRANSLATE("lk::Task",
                                                "Blaue Punkte, grüne Kurve: SN 1990N "
                                                "(nah, z = 0,003)")},
               FormPage::None),
-    SwatchSpec("Shape3", "chosenCurveSwatch", ControlRect{660, 19, 16, 3}, ChosenCurveColour,
+    SwatchSpec("Shape3", "chosenCurveSwatch", ControlRect{598, 19, 16, 3}, ChosenCurveColour,
                SwatchShape::Line, true),
     [] {
       ControlSpec described =
-          LabelSpec("Label13", "chosenLegend", "Panel7", ControlRect{682, 14, 327, 13},
+          LabelSpec("Label13", "chosenLegend", "Panel7", ControlRect{620, 14, 327, 13},
                     F::WhiteSmall, NoText, FormPage::None);
       described.HiddenAtStart = true;
       return described;

@@ -84,17 +84,17 @@ const Design Designed[] = {
     {"Label9", K::Label, "Panel6", {16, 590, 729, 16}, None, ""},
     {"Label10", K::Label, "Panel6", {16, 608, 729, 28}, None, ""},
     {"Button8", K::PushButton, "Panel6", {320, 644, 121, 25}, 0, "zurück"},
-    {"Label11", K::Label, "Panel7", {8, 1, 628, 26}, None, ""},
-    {"Shape1", K::Swatch, "Panel7", {648, 4, 7, 7}, None, ""},
-    {"Shape2", K::Swatch, "Panel7", {660, 6, 16, 3}, None, ""},
+    {"Label11", K::Label, "Panel7", {8, 1, 566, 26}, None, ""},
+    {"Shape1", K::Swatch, "Panel7", {586, 4, 7, 7}, None, ""},
+    {"Shape2", K::Swatch, "Panel7", {598, 6, 16, 3}, None, ""},
     {"Label12",
      K::Label,
      "Panel7",
-     {682, 1, 327, 13},
+     {620, 1, 327, 13},
      None,
      "Blaue Punkte, grüne Kurve: SN 1990N (nah, z = 0,003)"},
-    {"Shape3", K::Swatch, "Panel7", {660, 19, 16, 3}, None, ""},
-    {"Label13", K::Label, "Panel7", {682, 14, 327, 13}, None, ""},
+    {"Shape3", K::Swatch, "Panel7", {598, 19, 16, 3}, None, ""},
+    {"Label13", K::Label, "Panel7", {620, 14, 327, 13}, None, ""},
 };
 
 TEST(FormDescription, HoldsEveryControlWithItsDesignValuesInCreationOrder) {
