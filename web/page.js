@@ -138,7 +138,8 @@ function fit() {
 
 // Upright, the two panels take the room left under the plot, as they are drawn, only larger:
 // side by side or one over the other, whichever shows them larger, and never smaller than the
-// plot (the form's scale). They stand centred under the plot, on whole device pixels, and clear of
+// plot (the form's scale); the strip of the task line and the legend stands under the button
+// panel, as wide as it. They stand centred under the plot, on whole device pixels, and clear of
 // the language switch in the window's corner where they can. In the window's shape they keep
 // their places of the design.
 function placePanels(upright, scale, ratio) {
