@@ -141,6 +141,7 @@ void FormCore::FormCreate() {
   view_.EnableControl(FormControl::Button9, false);
   // The first description, once the window stands.
   PlotPresented();
+  UpdateTask();
 }
 
 void FormCore::EnableShiftControls(bool enabled) {
@@ -154,6 +155,7 @@ void FormCore::EnableShiftControls(bool enabled) {
   for (const ScrollBarId bar : AllScrollBars) {
     SetPositionNow(bar, RangeOf(bar).Start);
   }
+  UpdateTask();
 }
 
 bool FormCore::Choose(std::int32_t choice) {
@@ -620,6 +622,7 @@ void FormCore::ChangeLanguage(Language language, Bitmap reference) {
   }
   ShowLab(lastRecord_ ? RecordStatusText(*lastRecord_, decimalSeparator_, language_)
                       : std::string());
+  UpdateTask();
 }
 
 std::string FormCore::LabFileBytes() const {
@@ -697,6 +700,29 @@ void FormCore::Host::Present(const Bitmap& picture) {
 void FormCore::PlotPresented() {
   announcer_.PlotChanged();
   view_.StartSettleTimer(SettlePolicy::SettleMilliseconds);
+}
+
+TaskStep FormCore::Task() const {
+  return TaskStepOf(choice_, Position(ScrollBarId::X), Position(ScrollBarId::Y),
+                    Position(ScrollBarId::Stretch), lab_.Records());
+}
+
+void FormCore::UpdateTask() {
+  if (changing_) {
+    return;
+  }
+  TaskView now;
+  now.Step = Task();
+  now.Task = std::string(TaskText(now.Step, language_));
+  if (Mode() == FormMode::Supernova) {
+    now.Chosen = ChosenLegendText(
+        Designation(SupernovaCatalogue[static_cast<std::size_t>(choice_)]), language_);
+  }
+  if (task_ == now) {
+    return;
+  }
+  task_ = now;
+  view_.ShowTask(*task_);
 }
 
 bool FormCore::IsTabStop(FormControl control) const {

@@ -15,6 +15,7 @@
 #include "form/lab.h"
 #include "form/lab_csv.h"
 #include "form/lesson.h"
+#include "form/task_line.h"
 #include "plot/canvas.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"
@@ -259,6 +260,10 @@ class FormView {
                                Language language) = 0;
   // Label7, the status line under "Ende": what the last action of the lab did.
   virtual void ShowStatus(const std::string& text) = 0;
+  // The strip under the form: the task line or the legend's line of the red drawing changed
+  // (the core calls this only for a change, once the user's action is done). The edition tells
+  // screen readers the new task line.
+  virtual void ShowTask(const TaskView& task) = 0;
 };
 
 // The window's state and its transitions, for every edition alike: the mode and the choice, the
@@ -382,6 +387,9 @@ class FormCore {
   // How many redraws have run since the window was created.
   std::int64_t RedrawCount() const { return redraws_; }
   const SettlePolicy& Announcer() const { return announcer_; }
+  // What the task line asks now, and what the strip shows (none before FormCreate).
+  TaskStep Task() const;
+  const std::optional<TaskView>& ShownTask() const { return task_; }
 
   // The next tab stop from `from` (none: from the start or the end of the order); none when no
   // control is a tab stop.
@@ -409,9 +417,11 @@ class FormCore {
     explicit Transition(FormCore& core) : core_(core), entered_(!core.changing_) {
       core_.changing_ = true;
     }
+    // The change is done: the strip shows the task that follows from it.
     ~Transition() {
       if (entered_) {
         core_.changing_ = false;
+        core_.UpdateTask();
       }
     }
     Transition(const Transition&) = delete;
@@ -443,6 +453,8 @@ class FormCore {
   std::string studentName_;
   // Whether a control is a tab stop now.
   bool IsTabStop(FormControl control) const;
+  // Shows the task line and the legend anew where they changed; nothing in the middle of a change.
+  void UpdateTask();
 
   // The redraw's view of the window.
   class Host final : public PlotHost {
@@ -499,6 +511,7 @@ class FormCore {
   std::optional<LabEstimate> lastRecord_;
   bool asking_ = false;
   bool ending_ = false;
+  std::optional<TaskView> task_;
 };
 
 }  // namespace lk

@@ -9,8 +9,10 @@
 
 namespace lk {
 
+// The client area holds the panels beside each other and, under them, the strip of the task line
+// and the legend.
 const WindowSpec WindowDescription{
-    "Form1", WindowColour, 1017, 689, ControlRect{131, 439, 1175, 1007}, "Button5",
+    "Form1", WindowColour, 1017, 720, ControlRect{131, 439, 1175, 1007}, "Button5",
 };
 
 namespace {
@@ -80,6 +82,15 @@ constexpr ControlSpec ButtonSpec(std::string_view name, std::string_view id,
   return Make(name, id, K::PushButton, parent, rect, {}, F::BlackBold, caption, tab, control, page);
 }
 
+constexpr ControlSpec SwatchSpec(std::string_view name, std::string_view id, ControlRect rect,
+                                 Rgb colour, SwatchShape shape, bool hidden = false) {
+  ControlSpec described =
+      Make(name, id, K::Swatch, "Panel7", rect, colour, F::Window, NoText, {}, {}, FormPage::None);
+  described.Shape = shape;
+  described.HiddenAtStart = hidden;
+  return described;
+}
+
 constexpr ControlRect PageRect{0, 8, 761, 681};
 constexpr ControlRect PictureRect{4, 4, 750, 670};
 
@@ -97,6 +108,10 @@ constexpr std::array Controls{
               true),
     PanelSpec("Panel6", "evaluationPage", PageRect, PanelColour, F::Window, 5, FormPage::Evaluation,
               true, true),
+    // The strip under the panels: the task line under the plot, the legend on the right. It
+    // stays in view while a page lies over the plot.
+    PanelSpec("Panel7", "lessonStrip", ControlRect{0, 692, 1017, 28}, PanelColour, F::WhiteSmall, 6,
+              FormPage::None, true, false),
 
     // The plot area: the reference picture, the paint box over it and the caption over both.
     Make("Image1", "referencePicture", K::Image, "Panel1", PictureRect, {}, F::Window, NoText, {},
@@ -224,6 +239,32 @@ constexpr std::array Controls{
     ButtonSpec("Button8", "evaluationBack", "Panel6", ControlRect{320, 644, 121, 25},
                TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "zurück")}, 0, FormControl::Button8,
                FormPage::Evaluation),
+
+    // The strip: the task line in two lines at most, which the core fills as the state changes;
+    // the legend's swatches in the plot's colours, each before its line. The line of the red
+    // drawing shows only while a supernova is chosen. The legend's lines end well before the
+    // strip's right edge, where the page puts its language switch when the window is no larger
+    // than the form.
+    LabelSpec("Label11", "taskLine", "Panel7", ControlRect{8, 1, 566, 26}, F::WhiteSmall, NoText,
+              FormPage::None, true),
+    SwatchSpec("Shape1", "pointsSwatch", ControlRect{586, 4, 7, 7}, PointsColour,
+               SwatchShape::Disc),
+    SwatchSpec("Shape2", "referenceCurveSwatch", ControlRect{598, 6, 16, 3}, ReferenceCurveColour,
+               SwatchShape::Line),
+    LabelSpec("Label12", "referenceLegend", "Panel7", ControlRect{620, 1, 327, 13}, F::WhiteSmall,
+              TextKey{"lk::Task", LK_TRANSLATE("lk::Task",
+                                               "Blaue Punkte, grüne Kurve: SN 1990N "
+                                               "(nah, z = 0,003)")},
+              FormPage::None),
+    SwatchSpec("Shape3", "chosenCurveSwatch", ControlRect{598, 19, 16, 3}, ChosenCurveColour,
+               SwatchShape::Line, true),
+    [] {
+      ControlSpec described =
+          LabelSpec("Label13", "chosenLegend", "Panel7", ControlRect{620, 14, 327, 13},
+                    F::WhiteSmall, NoText, FormPage::None);
+      described.HiddenAtStart = true;
+      return described;
+    }(),
 };
 
 }  // namespace

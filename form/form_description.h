@@ -67,7 +67,12 @@ enum class ControlKind {
   PushButton,   // a button
   Table,        // the evaluation's table
   TextField,    // a box of one line that the user types into
+  Swatch,       // a patch of a plot colour in the legend, for the eye only
 };
+
+// The shape of a swatch: a filled disc (the measured points) or a line (a curve), in its
+// rectangle.
+enum class SwatchShape { Disc, Line };
 
 // The fonts of the window. The heights are pixel heights of the characters.
 enum class FontRole {
@@ -98,6 +103,12 @@ inline constexpr Rgb WindowColour = StoredColour(4934475);  // #4B4B4B
 inline constexpr Rgb PanelColour = StoredColour(4276545);   // #414141
 inline constexpr Rgb SilverColour{0xC0, 0xC0, 0xC0};
 inline constexpr Rgb WhiteColour{0xFF, 0xFF, 0xFF};
+// The colours of the plot that the legend names: the fill of the measured points and the curve of
+// SN 1990N as the reference picture has them, and the red drawing of the chosen supernova
+// (PureRed of plot/canvas.h).
+inline constexpr Rgb PointsColour{77, 77, 255};
+inline constexpr Rgb ReferenceCurveColour{77, 147, 77};
+inline constexpr Rgb ChosenCurveColour{255, 0, 0};
 
 // A rectangle in pixels, relative to the parent's client area.
 struct ControlRect {
@@ -143,6 +154,7 @@ struct ControlSpec {
   bool AutoWidth = false;          // a label as wide as its caption, whatever its width
   bool HiddenAtStart = false;
   TextAlign Align = TextAlign::Left;
+  SwatchShape Shape = SwatchShape::Disc;  // for a swatch: what it draws in its Colour
 };
 
 // The window itself.

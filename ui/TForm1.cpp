@@ -360,6 +360,12 @@ QWidget* MakeControl(QWidget* parent, const ControlSpec& described) {
       return MakeTable(parent, described);
     case ControlKind::TextField:
       return MakeTextField(parent, described);
+    case ControlKind::Swatch: {
+      auto* swatch = new Swatch(parent, ColorOf(described.Colour.value_or(WhiteColour)),
+                                described.Shape == SwatchShape::Disc);
+      swatch->setGeometry(RectOf(described.Rect));
+      return swatch;
+    }
   }
   return nullptr;
 }
@@ -453,6 +459,13 @@ void TForm1::CreateControls() {
   EditName = Find<QLineEdit>("EditName");
   LabelName->setBuddy(EditName);
   EditName->setAccessibleName(LabelName->text());
+  Panel7 = Find<QFrame>("Panel7");
+  Label11 = Find<QLabel>("Label11");
+  Shape1 = Find<Swatch>("Shape1");
+  Shape2 = Find<Swatch>("Shape2");
+  Label12 = Find<QLabel>("Label12");
+  Shape3 = Find<Swatch>("Shape3");
+  Label13 = Find<QLabel>("Label13");
   ClientScroller = PutIntoScrollArea(*this, *ClientArea);
 
   // The state behind the controls, with what the redraw reads besides them.

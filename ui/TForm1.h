@@ -29,6 +29,7 @@ class Image;
 class PaintBox;
 class PlotAnnouncer;
 class PlotGrabber;
+class Swatch;
 class WindowFormView;
 
 // The program's one window: the plot area, the control panel with the six choices, the three
@@ -97,6 +98,15 @@ class TForm1 : public QWidget {
   // The student's name on the evaluation page, under its three buttons.
   QLabel* LabelName = nullptr;
   QLineEdit* EditName = nullptr;
+  // The strip under the panels: the task line, which the core fills, and the legend with its
+  // swatches; the line of the red drawing (Shape3, Label13) shows while a supernova is chosen.
+  QFrame* Panel7 = nullptr;
+  QLabel* Label11 = nullptr;
+  Swatch* Shape1 = nullptr;
+  Swatch* Shape2 = nullptr;
+  QLabel* Label12 = nullptr;
+  Swatch* Shape3 = nullptr;
+  QLabel* Label13 = nullptr;
 
   // The surface that carries the panels, and the scroll area around it that shows scroll bars
   // only where the window's client area is smaller than the form.

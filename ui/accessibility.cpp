@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -76,6 +77,40 @@ class PlotAccessible : public QAccessibleWidget {
   mutable QString text_;
 };
 
+// A panel whose children are read, but for the swatches of the legend: they only repeat in
+// colour what the legend's lines say in words.
+class DecoratedPanelAccessible : public QAccessibleWidget {
+ public:
+  explicit DecoratedPanelAccessible(QWidget* panel)
+      : QAccessibleWidget(panel, QAccessible::Grouping) {}
+
+  int childCount() const override { return static_cast<int>(Readable().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> readable = Readable();
+    return index >= 0 && index < readable.size()
+               ? QAccessible::queryAccessibleInterface(readable[index])
+               : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr || !child->object()->isWidgetType()) {
+      return -1;
+    }
+    return static_cast<int>(Readable().indexOf(static_cast<QWidget*>(child->object())));
+  }
+
+ private:
+  QList<QWidget*> Readable() const {
+    QList<QWidget*> readable;
+    for (QObject* child : widget()->children()) {
+      auto* control = qobject_cast<QWidget*>(child);
+      if (control != nullptr && !control->isWindow() && dynamic_cast<Swatch*>(control) == nullptr) {
+        readable.push_back(control);
+      }
+    }
+    return readable;
+  }
+};
+
 // A name in the program's language.
 QString Name(const char* german) {
   return QCoreApplication::translate("Accessibility", german);
@@ -116,6 +151,10 @@ void MakeAccessible(TForm1& form) {
     QAccessible::registerAccessibleInterface(new QAccessibleWidget(page, QAccessible::Graphic));
   }
   form.PaintBox1->setAccessibleName(FromUtf8(PlotAreaName(ProgramLanguage())));
+  // The strip under the panels: the task line, named by its text (the core's news of it is heard
+  // as its name changes), and the legend's lines; the swatches are left out.
+  form.Panel7->setAccessibleName(Name(QT_TRANSLATE_NOOP("Accessibility", "Aufgabe und Legende")));
+  QAccessible::registerAccessibleInterface(new DecoratedPanelAccessible(form.Panel7));
 
   // The evaluation page: its diagram is a picture described in words (ShowLab keeps the words up
   // to date), its table a real table with header cells; the status line is heard as its name.

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRectF>
 #include <QScrollBar>
 #include <QString>
 #include <QTouchEvent>
@@ -45,6 +46,23 @@ void Panel::paintEvent(QPaintEvent* event) {
   if (focused != nullptr && focused->parentWidget() == this && focused->isVisible()) {
     QPainter painter(this);
     PaintFocusMark(painter, *focused);
+  }
+}
+
+Swatch::Swatch(QWidget* parent, const QColor& colour, bool disc)
+    : QWidget(parent), colour_(colour), disc_(disc) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Swatch::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour_);
+  if (disc_) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawEllipse(QRectF(rect()));
+  } else {
+    painter.fillRect(rect(), colour_);
   }
 }
 

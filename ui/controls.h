@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 #include <QImage>
 #include <QObject>
@@ -25,6 +26,20 @@ class Panel : public QFrame {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+};
+
+// A swatch of the legend: a disc with smooth edges filling its rectangle, as the plot's points
+// are, or a line as long and as thick as its rectangle, in one colour. It takes no input.
+class Swatch : public QWidget {
+ public:
+  Swatch(QWidget* parent, const QColor& colour, bool disc);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor colour_;
+  bool disc_;
 };
 
 // An image control: shows a picture at its own size from the top left corner, never scaled

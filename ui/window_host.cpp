@@ -192,6 +192,21 @@ void WindowFormView::ShowLab(const LabView& lab) {
   }
 }
 
+void WindowFormView::ShowTask(const TaskView& task) {
+  // The task line for the eye and, as its name changes, for the ear (the status line's way).
+  const QString text = FromUtf8(task.Task);
+  if (form_.Label11->text() != text) {
+    form_.Label11->setText(text);
+    QAccessibleEvent named(form_.Label11, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+  }
+  // The legend names the red drawing only while there is one.
+  const bool chosen = !task.Chosen.empty();
+  form_.Label13->setText(FromUtf8(task.Chosen));
+  form_.Label13->setVisible(chosen);
+  form_.Shape3->setVisible(chosen);
+}
+
 void WindowFormView::AskToSave(Language language) {
   auto* box = new QMessageBox(QMessageBox::Question, form_.windowTitle(),
                               FromUtf8(LabTextOf(LabText::Question, language)),

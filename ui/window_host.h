@@ -37,6 +37,7 @@ class WindowFormView final : public FormView {
   SaveOutcome SaveFile(const std::string& bytes, const std::string& suggestedName,
                        Language language) override;
   void ShowStatus(const std::string& text) override;
+  void ShowTask(const TaskView& task) override;
 
   // Milliseconds left of the settle timer, or -1 when it does not run.
   int MillisecondsToSettle() const { return settle_.remainingTime(); }

@@ -308,6 +308,7 @@ export async function startCore(core, host) {
           bridge.module.HEAPU8.buffer.slice(pointer, pointer + width * height * 4)), width, height),
         answersShown),
       askToSave: () => host.view.askToSave(),
+      showTask: (step, task, chosen) => host.view.showTask(step, task, chosen),
       saveFile: (bytes, name) => host.view.saveFile(bytes, name) === true,
       showStatus: (text) => host.view.showStatus(text),
       // The core's reason is for developers; the page says in its own words what happened.

@@ -10,7 +10,8 @@
 //          and for the lab: enableControl(name, enabled),
 //          showLab(status, content, diagram, answersShown),
 //          askToSave(), saveFile(bytes, name) -> whether the browser took the file,
-//          showStatus(text) (the status line)
+//          showStatus(text) (the status line),
+//          and for the strip under the form: showTask(step, task, chosen)
 //
 // Controls are named as in the window: xscrollbar (bar 0), yscrollbar (1), stretch (2), Edit1,
 // RadioButton1..6, Button1..11, Label5, Panel4 (the info page), Panel5 (the data page), Panel6
@@ -135,6 +136,7 @@ class Form {
       askToSave: () => this.edition.askToSave(),
       saveFile: (bytes, name) => this.edition.saveFile(bytes, name),
       showStatus: (text) => this.edition.showStatus(text),
+      showTask: (step, task, chosen) => this.edition.showTask(step, task, chosen),
     };
   }
 

@@ -22,6 +22,7 @@ const EXTRAS = {
   Panel4: { label: "Panel4Name" },
   Panel5: { label: "Panel5Name" },
   Panel6: { label: "Panel6Name" },
+  Panel7: { label: "Panel7Name" },
   PaintBox1: { label: "PlotName", describedBy: "plotDescription" },
   Label4: { labelFor: "Edit1" },
   LabelName: { labelFor: "EditName" },
@@ -31,6 +32,7 @@ const EXTRAS = {
   Button6: { disabled: true },
   Button9: { disabled: true },
   Label7: { status: true },
+  Label11: { status: true },
   Image2: { label: "InfoPageName", describedBy: "Image2Text", picture: "INFO_PNG" },
   Image3: { label: "DataPageName", describedBy: "Image3Text", picture: "DATA_PNG" },
   Image4: { label: "LabDiagramName", describedBy: "Image4Text" },
@@ -91,8 +93,13 @@ function controlMarkup(c, form, german, picture) {
       const tag = extra.labelFor ? "label" : "div";
       return `<${tag} ${attributes([`id="${c.name}"`, 'class="label"',
         extra.labelFor && `for="${extra.labelFor}"`,
-        extra.status && 'role="status" aria-live="polite"'])}>${caption}</${tag}>`;
+        extra.status && 'role="status" aria-live="polite"',
+        c.hiddenAtStart && "hidden"])}>${caption}</${tag}>`;
     }
+    case "Swatch":
+      // The colour only repeats what the legend's line says: nothing for screen readers.
+      return `<span id="${c.name}" class="swatch ${c.shape}" aria-hidden="true"` +
+             `${c.hiddenAtStart ? " hidden" : ""}></span>`;
     case "PaintBox":
       return `<canvas id="${c.name}" width="${c.width}" height="${c.height}" role="img" ` +
              `${named(extra.label)} ${describedBy}></canvas>`;
@@ -172,6 +179,9 @@ export function formStyle(description) {
     `#${w.name} { width: ${w.width}px; height: ${w.height}px; }`,
     `#${w.name}.upright { width: ${page.width}px; ` +
     `height: ${page.height + UPRIGHT_GAP + panel2.height}px; }`,
+    // Upright, the strip stands under the button panel, as wide as it (see fit in page.js).
+    `#${w.name}.upright #Panel7 { width: ${panel2.width}px; ` +
+    `height: ${uprightStripHeight(description)}px; }`,
     // The scroll bars' thumb and arrows, and the printed page.
     `.scrollbar .arrow { width: ${description.scrollBar.arrowWidth}px; }`,
     `.scrollbar .thumb { width: ${description.scrollBar.thumbWidth}px; }`,
@@ -191,7 +201,7 @@ export function formStyle(description) {
       declarations.push(`height: ${px(c.height)}`);
     }
     if (c.colour !== null) declarations.push(`background: ${c.colour}`);
-    if (!["Image", "PaintBox", "ScrollBar"].includes(c.kind)) {
+    if (!["Image", "PaintBox", "ScrollBar", "Swatch"].includes(c.kind)) {
       const f = FONTS[c.font];
       // A label of one line centres its text in its height.
       const line = c.kind === "Label" && !c.wordWrap ? c.height : f.line;
@@ -203,6 +213,12 @@ export function formStyle(description) {
     rules.push(`#${c.name} { ${declarations.join("; ")}; }`);
   }
   return rules.join("\n") + "\n";
+}
+
+// Upright, the strip of the task line and the legend stands under the button panel, as large as
+// it: beside the control panel there is room for both.
+function uprightStripHeight(description) {
+  return description.controls.get("Panel3").height;
 }
 
 // The module lichtkurven:form: the tables of the page's scripts, from the description.
@@ -253,6 +269,7 @@ export function formModule(description) {
       designWidth: w.width, designHeight: w.height, uprightWidth: page.width,
       uprightHeight: page.height + UPRIGHT_GAP + controls.get("Panel2").height,
       plotHeight: page.height, gap: UPRIGHT_GAP,
+      uprightStripHeight: uprightStripHeight(description),
     })});`,
   ].join("\n") + "\n";
 }

@@ -63,6 +63,11 @@ EM_JS(void, PageShowLab, (const char* status, const char* content, const std::ui
 EM_JS(void, PageAskToSave, (), { Module.page.askToSave(); });
 // The status line under "Ende" (Label7).
 EM_JS(void, PageShowStatus, (const char* text), { Module.page.showStatus(UTF8ToString(text)); });
+// The strip under the form: the step of the task line (TaskStep), its text, and the legend's line
+// of the red drawing ("" in reference mode).
+EM_JS(void, PageShowTask, (int step, const char* task, const char* chosen), {
+  Module.page.showTask(step, UTF8ToString(task), UTF8ToString(chosen));
+});
 // Offers the bytes as a file; 1 once the page has handed them to the browser.
 EM_JS(int, PageSaveFile, (const char* bytes, int length, const char* name), {
   return Module.page.saveFile(HEAPU8.slice(bytes, bytes + length), UTF8ToString(name)) ? 1 : 0;
@@ -142,6 +147,9 @@ class PageView final : public lk::FormView {
   }
   void ShowStatus(const std::string& text) override {
     PageShowStatus(text.c_str());
+  }
+  void ShowTask(const lk::TaskView& task) override {
+    PageShowTask(static_cast<int>(task.Step), task.Task.c_str(), task.Chosen.c_str());
   }
 
 #ifdef LICHTKURVEN_WEB_TEST_BUILD

@@ -25,6 +25,7 @@ const GAP = LAYOUT.gap;
 // Upright and narrower than this (a phone), the evaluation page leaves the scaled form and is laid
 // out in the window's width, its text at a size to read (see .reflow in the style sheet).
 const NARROW_WIDTH = 600;
+const STRIP_UPRIGHT_HEIGHT = LAYOUT.uprightStripHeight;
 
 const $ = (id) => document.getElementById(id);
 
@@ -314,12 +315,13 @@ function reflowEvaluation(upright, scale) {
 
 // Upright, the two panels take the room left under the plot, as they are drawn, only larger:
 // side by side or one over the other, whichever shows them larger, and never smaller than the
-// plot (the form's scale). They stand centred under the plot, on whole device pixels, and clear of
+// plot (the form's scale); the strip of the task line and the legend stands under the button
+// panel, as wide as it. They stand centred under the plot, on whole device pixels, and clear of
 // the language switch in the window's corner where they can; under an evaluation page laid out
 // in the window's width (see reflowEvaluation) they stand as they would, moved down by `shift`.
 // In the window's shape they keep their places of the design.
 function placePanels(upright, scale, ratio, shift) {
-  const panels = [$("Panel2"), $("Panel3")];
+  const panels = [$("Panel2"), $("Panel3"), $("Panel7")];
   if (!upright) {
     for (const panel of panels) panel.style.left = panel.style.top = panel.style.transform = "";
     return;
@@ -329,7 +331,9 @@ function placePanels(upright, scale, ratio, shift) {
   // The panels' boxes in an arrangement at a scale, in CSS pixels of the page.
   const boxes = (a, size) => {
     const left = Math.max(0, (UPRIGHT_WIDTH * scale - a.width * size) / 2);
-    return [[0, 0, PANEL2_HEIGHT], [...a.panel3, PANEL3_HEIGHT]].map(([x, y, height]) => ({
+    return [[0, 0, PANEL2_HEIGHT], [...a.panel3, PANEL3_HEIGHT],
+            [a.panel3[0], a.panel3[1] + PANEL3_HEIGHT + GAP, STRIP_UPRIGHT_HEIGHT]]
+      .map(([x, y, height]) => ({
       left: left + x * size, top: top + y * size, right: left + (x + PANEL_WIDTH) * size,
       bottom: top + (y + height) * size,
     }));
@@ -338,7 +342,8 @@ function placePanels(upright, scale, ratio, shift) {
                          box.bottom <= corner.top || box.top >= corner.bottom;
   const arrangements = [
     { width: 2 * PANEL_WIDTH + GAP, height: PANEL2_HEIGHT, panel3: [PANEL_WIDTH + GAP, 0] },
-    { width: PANEL_WIDTH, height: PANEL2_HEIGHT + GAP + PANEL3_HEIGHT,
+    { width: PANEL_WIDTH,
+      height: PANEL2_HEIGHT + GAP + PANEL3_HEIGHT + GAP + STRIP_UPRIGHT_HEIGHT,
       panel3: [0, PANEL2_HEIGHT + GAP] },
   ].map((a) => {
     let size = Math.max(scale, Math.min(window.innerWidth / a.width,
@@ -349,10 +354,11 @@ function placePanels(upright, scale, ratio, shift) {
     return { ...a, size };
   });
   const best = arrangements.reduce((a, b) => (b.size > a.size ? b : a));
-  const onDevice = (v) => Math.round(v * ratio) / ratio;
+  // On whole device pixels; upwards, so that the lowest panel stays inside the window.
+  const onDevice = (v, to = Math.round) => to(v * ratio) / ratio;
   boxes(best, best.size).forEach((box, i) => {
     panels[i].style.left = `${onDevice(box.left) / scale}px`;
-    panels[i].style.top = `${onDevice(box.top + shift) / scale}px`;
+    panels[i].style.top = `${onDevice(box.top + shift, Math.floor) / scale}px`;
     panels[i].style.transform = `scale(${best.size / scale})`;
   });
 }
@@ -407,7 +413,17 @@ function createWindow(bridge) {
       if (window.opener !== null || history.length === 1) window.close();
     },
   };
-  Object.assign(edition, labEdition());
+  Object.assign(edition, labEdition(), {
+    // The strip under the form: the task line, a live region that screen readers tell when it
+    // changes, and the legend's line of the red drawing, shown while there is one.
+    showTask: (step, task, chosen) => {
+      const line = $("Label11");
+      line.dataset.step = String(step);
+      if (line.textContent !== task) line.textContent = task;
+      $("Label13").textContent = chosen;
+      $("Label13").hidden = $("Shape3").hidden = chosen === "";
+    },
+  });
   form = createForm(bridge, edition, { locale: navigator.language });
   return { form, bars };
 }

@@ -90,7 +90,8 @@ constexpr std::pair<std::string_view, std::string_view> PartNames[] = {
     {"Panel2Name", LK_TRANSLATE("Accessibility", "Auswahl und Regler")},
     {"Panel3Name", LK_TRANSLATE("Accessibility", "Schaltflächen")},
     {"Panel4Name", LK_TRANSLATE("Accessibility", "Info-Seite")},
-    {"Panel5Name", LK_TRANSLATE("Accessibility", "Daten-Seite")}};
+    {"Panel5Name", LK_TRANSLATE("Accessibility", "Daten-Seite")},
+    {"Panel7Name", LK_TRANSLATE("Accessibility", "Aufgabe und Legende")}};
 
 // A text in both languages.
 using Both = std::pair<std::string, std::string>;
@@ -143,6 +144,8 @@ constexpr std::string_view KindName(lk::ControlKind kind) {
       return "Table";
     case lk::ControlKind::TextField:
       return "TextField";
+    case lk::ControlKind::Swatch:
+      return "Swatch";
   }
   return "";
 }
@@ -189,7 +192,9 @@ std::string ControlJson(const lk::ControlSpec& described) {
       {"autoWidth", Json(described.AutoWidth)},
       {"hiddenAtStart", Json(described.HiddenAtStart)},
       {"align",
-       Json(std::string_view(described.Align == lk::TextAlign::Centre ? "centre" : "left"))}};
+       Json(std::string_view(described.Align == lk::TextAlign::Centre ? "centre" : "left"))},
+      {"shape",
+       Json(std::string_view(described.Shape == lk::SwatchShape::Disc ? "disc" : "line"))}};
   std::string out = "{";
   const char* separator = "";
   for (const auto& [key, value] : fields) {
@@ -300,6 +305,7 @@ int main() {
       {"Panel3Name", translated(AccessibilityContext, PartNames[3].second)},
       {"Panel4Name", translated(AccessibilityContext, PartNames[4].second)},
       {"Panel5Name", translated(AccessibilityContext, PartNames[5].second)},
+      {"Panel7Name", translated(AccessibilityContext, PartNames[6].second)},
       // The lab's page, its question and the header of its table, as the core names them.
       {"Panel6Name", lab(LabText::PageName)},
       {"LabTableName", lab(LabText::TableName)},

@@ -35,6 +35,10 @@
         <source>Referenz-Lichtkurve SN 1990N</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Aufgabe und Legende</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lk</name>
@@ -654,6 +658,33 @@ lichen Veröffentlichungen.</source>
     </message>
     <message>
         <source>Unbekannte Supernova E</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lk::Task</name>
+    <message>
+        <source>Blaue Punkte, grüne Kurve: SN 1990N (nah, z = 0,003)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechts eine Supernova wählen. Ihre Lichtkurve erscheint dann rot über der grünen Kurve von SN 1990N.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die rote Kurve mit den drei Reglern oder durch Ziehen genau auf die grüne Kurve legen, dann „Übernehmen“ klicken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernommen. Rechts die nächste Supernova wählen oder mit „Auswertung“ die Ergebnisse ansehen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle fünf übernommen. Die „Auswertung“ zeigt: Liegen die Punkte auf der Geraden b = 1, ist die Zeit ferner Supernovae um den Faktor 1 + z gedehnt – Zeitdilatation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rote Kurve: %1 (ausgewählt)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -35,6 +35,10 @@
         <source>Referenz-Lichtkurve SN 1990N</source>
         <translation>Reference light curve SN 1990N</translation>
     </message>
+    <message>
+        <source>Aufgabe und Legende</source>
+        <translation>Task and legend</translation>
+    </message>
 </context>
 <context>
     <name>lk</name>
@@ -657,6 +661,33 @@ the table.</translation>
     <message>
         <source>Unbekannte Supernova E</source>
         <translation>Unknown supernova E</translation>
+    </message>
+</context>
+<context>
+    <name>lk::Task</name>
+    <message>
+        <source>Blaue Punkte, grüne Kurve: SN 1990N (nah, z = 0,003)</source>
+        <translation>Blue points, green curve: SN 1990N (nearby, z = 0.003)</translation>
+    </message>
+    <message>
+        <source>Rechts eine Supernova wählen. Ihre Lichtkurve erscheint dann rot über der grünen Kurve von SN 1990N.</source>
+        <translation>Choose a supernova on the right. Its light curve then appears in red over the green curve of SN 1990N.</translation>
+    </message>
+    <message>
+        <source>Die rote Kurve mit den drei Reglern oder durch Ziehen genau auf die grüne Kurve legen, dann „Übernehmen“ klicken.</source>
+        <translation>Lay the red curve exactly on the green one with the three bars or by dragging it, then click “Record”.</translation>
+    </message>
+    <message>
+        <source>Übernommen. Rechts die nächste Supernova wählen oder mit „Auswertung“ die Ergebnisse ansehen.</source>
+        <translation>Recorded. Choose the next supernova on the right, or see the results with “Evaluation”.</translation>
+    </message>
+    <message>
+        <source>Alle fünf übernommen. Die „Auswertung“ zeigt: Liegen die Punkte auf der Geraden b = 1, ist die Zeit ferner Supernovae um den Faktor 1 + z gedehnt – Zeitdilatation.</source>
+        <translation>All five recorded. The “Evaluation” shows: if the points lie on the line b = 1, time for distant supernovae is stretched by the factor 1 + z – time dilation.</translation>
+    </message>
+    <message>
+        <source>Rote Kurve: %1 (ausgewählt)</source>
+        <translation>Red curve: %1 (chosen)</translation>
     </message>
 </context>
 <context>

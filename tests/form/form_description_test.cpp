@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "model/catalogue.h"
+#include "plot/canvas.h"
 
 namespace lk {
 namespace {
@@ -35,6 +36,7 @@ const Design Designed[] = {
     {"Panel4", K::Panel, "", {0, 8, 761, 681}, 3, ""},
     {"Panel5", K::Panel, "", {0, 8, 761, 681}, 4, ""},
     {"Panel6", K::Panel, "", {0, 8, 761, 681}, 5, ""},
+    {"Panel7", K::Panel, "", {0, 692, 1017, 28}, 6, ""},
     {"Image1", K::Image, "Panel1", {4, 4, 750, 670}, None, ""},
     {"PaintBox1", K::PaintBox, "Panel1", {4, 4, 750, 670}, None, ""},
     {"Label5",
@@ -85,6 +87,17 @@ const Design Designed[] = {
     {"Label9", K::Label, "Panel6", {16, 590, 729, 16}, None, ""},
     {"Label10", K::Label, "Panel6", {16, 608, 729, 28}, None, ""},
     {"Button8", K::PushButton, "Panel6", {320, 644, 121, 25}, 0, "zurück"},
+    {"Label11", K::Label, "Panel7", {8, 1, 566, 26}, None, ""},
+    {"Shape1", K::Swatch, "Panel7", {586, 4, 7, 7}, None, ""},
+    {"Shape2", K::Swatch, "Panel7", {598, 6, 16, 3}, None, ""},
+    {"Label12",
+     K::Label,
+     "Panel7",
+     {620, 1, 327, 13},
+     None,
+     "Blaue Punkte, grüne Kurve: SN 1990N (nah, z = 0,003)"},
+    {"Shape3", K::Swatch, "Panel7", {598, 19, 16, 3}, None, ""},
+    {"Label13", K::Label, "Panel7", {620, 14, 327, 13}, None, ""},
 };
 
 TEST(FormDescription, HoldsEveryControlWithItsDesignValuesInCreationOrder) {
@@ -123,7 +136,8 @@ TEST(FormDescription, WindowValues) {
   EXPECT_EQ(WindowDescription.Caption, "Form1");
   EXPECT_EQ(WindowDescription.Colour, (Rgb{75, 75, 75}));
   EXPECT_EQ(WindowDescription.ClientWidth, 1017);
-  EXPECT_EQ(WindowDescription.ClientHeight, 689);
+  // The panels reach down to 689, the strip under them to 720.
+  EXPECT_EQ(WindowDescription.ClientHeight, 720);
   EXPECT_EQ(WindowDescription.RestoredFrame, (ControlRect{131, 439, 1175, 1007}));
   EXPECT_EQ(WindowDescription.DefaultButton, "Button5");
   // Every child of the window fits its client area.
@@ -143,7 +157,8 @@ TEST(FormDescription, FontsAndColours) {
   EXPECT_EQ(StoredColour(0x0000FF), (Rgb{255, 0, 0}));
   EXPECT_EQ(ControlNamed("Panel1").Colour, (Rgb{192, 192, 192}));
   EXPECT_FALSE(ControlNamed("Panel1").Raised);
-  for (const std::string_view panel : {"Panel2", "Panel3", "Panel4", "Panel5", "Panel6"}) {
+  for (const std::string_view panel :
+       {"Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7"}) {
     EXPECT_EQ(ControlNamed(panel).Colour, (Rgb{65, 65, 65})) << panel;
     EXPECT_TRUE(ControlNamed(panel).Raised) << panel;
   }
@@ -172,6 +187,34 @@ TEST(FormDescription, FontsAndColours) {
         EXPECT_EQ(described.Font, FontRole::WhiteBold) << described.Name;
       }
     }
+  }
+}
+
+// The legend's swatches in the plot's colours, each before its line; the red drawing's line only
+// once a supernova is chosen.
+TEST(FormDescription, TheLegendShowsThePlotsColours) {
+  const struct {
+    std::string_view Name;
+    Rgb Colour;
+    SwatchShape Shape;
+    bool Hidden;
+  } swatches[] = {
+      {"Shape1", Rgb{77, 77, 255}, SwatchShape::Disc, false},
+      {"Shape2", Rgb{77, 147, 77}, SwatchShape::Line, false},
+      {"Shape3", Rgb{Red(PureRed), Green(PureRed), Blue(PureRed)}, SwatchShape::Line, true}};
+  for (const auto& swatch : swatches) {
+    const ControlSpec& described = ControlNamed(swatch.Name);
+    SCOPED_TRACE(std::string(swatch.Name));
+    EXPECT_EQ(described.Kind, ControlKind::Swatch);
+    EXPECT_EQ(described.Colour, swatch.Colour);
+    EXPECT_EQ(described.Shape, swatch.Shape);
+    EXPECT_EQ(described.HiddenAtStart, swatch.Hidden);
+  }
+  EXPECT_TRUE(ControlNamed("Label13").HiddenAtStart);
+  EXPECT_FALSE(ControlNamed("Label12").HiddenAtStart);
+  EXPECT_TRUE(ControlNamed("Label11").WordWrap);
+  for (const std::string_view line : {"Label11", "Label12", "Label13"}) {
+    EXPECT_EQ(ControlNamed(line).Font, FontRole::WhiteSmall) << line;
   }
 }
 
@@ -214,8 +257,8 @@ TEST(FormDescription, EveryTabStopOfTheCoreHasItsControl) {
   EXPECT_EQ(PanelOf(FormPage::Info).Name, "Panel4");
   EXPECT_EQ(PanelOf(FormPage::Data).Name, "Panel5");
   EXPECT_EQ(PanelOf(FormPage::Evaluation).Name, "Panel6");
-  EXPECT_EQ(FindControl("Panel7"), nullptr);
-  EXPECT_THROW(ControlNamed("Panel7"), std::invalid_argument);
+  EXPECT_EQ(FindControl("Panel99"), nullptr);
+  EXPECT_THROW(ControlNamed("Panel99"), std::invalid_argument);
 }
 
 TEST(FormDescription, PrintedPageIsA4WithMargins) {

@@ -87,6 +87,8 @@ class RecordingView final : public FormView {
     ++statusShown;
     lastStatus = text;
   }
+  // The strip's news, apart from the log too.
+  void ShowTask(const TaskView& task) override { tasks.push_back(task); }
 
   static std::string Name(ScrollBarId bar) {
     return bar == ScrollBarId::X ? "x" : bar == ScrollBarId::Y ? "y" : "stretch";
@@ -113,6 +115,7 @@ class RecordingView final : public FormView {
   std::int64_t redraws = 0;
   int announced = 0;
   Bitmap presented;
+  std::vector<TaskView> tasks;
 };
 
 // A blank reference picture, so that whatever the redraw draws shows.

@@ -43,6 +43,7 @@ class CountingView final : public FormView {
     return {};
   }
   void ShowStatus(const std::string& /*text*/) override {}
+  void ShowTask(const TaskView& /*task*/) override {}
 
   std::function<void()> pending;
   std::vector<int> timers;

@@ -43,6 +43,7 @@ class LabWatcher final : public FormView {
     return {SaveResult::Saved, name};
   }
   void ShowStatus(const std::string&) override {}
+  void ShowTask(const TaskView&) override {}
 
   LabView last;
 };

@@ -39,6 +39,7 @@ class PictureView final : public FormView {
   void AskToSave(Language) override {}
   SaveOutcome SaveFile(const std::string&, const std::string&, Language) override { return {}; }
   void ShowStatus(const std::string&) override {}
+  void ShowTask(const TaskView&) override {}
 
   Bitmap presented;
   std::string zText;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/support/scrollbar_parts.h"
+#include "form/task_line.h"
 #include "model/catalogue.h"
 #include "plot/description.h"
 #include "tests/support/offscreen_application.h"
@@ -134,7 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"Button8", LK_CONTROL(Button8), QAccessible::Button, "zurück"},
         Expected{"Button9", LK_CONTROL(Button9), QAccessible::Button, "Speichern…"},
         Expected{"Button10", LK_CONTROL(Button10), QAccessible::Button, "Öffnen…"},
-        Expected{"Button11", LK_CONTROL(Button11), QAccessible::Button, "Drucken…"}),
+        Expected{"Button11", LK_CONTROL(Button11), QAccessible::Button, "Drucken…"},
+        Expected{"Panel7", LK_CONTROL(Panel7), QAccessible::Grouping, "Aufgabe und Legende"},
+        Expected{"Label11", LK_CONTROL(Label11), QAccessible::StaticText,
+                 "Rechts eine Supernova wählen. Ihre Lichtkurve erscheint dann rot über der "
+                 "grünen Kurve von SN 1990N."},
+        Expected{"Label12", LK_CONTROL(Label12), QAccessible::StaticText,
+                 "Blaue Punkte, grüne Kurve: SN 1990N (nah, z = 0,003)"}),
     [](const ::testing::TestParamInfo<Expected>& row) { return std::string(row.param.name); });
 
 // Every widget of the form, down to the last label, has a name, and nothing reads as an
@@ -147,8 +154,13 @@ TEST_F(AccessibilityTest, EveryWidgetOfTheFormIsNamed) {
     if (form->Table1->isAncestorOf(widget)) {
       continue;
     }
+    // The legend's swatches are no part of the tree: their lines say what they show.
+    if (widget->parentWidget() == form->Panel7 && Of(form->Panel7)->indexOfChild(Of(widget)) < 0) {
+      EXPECT_NE(dynamic_cast<Swatch*>(widget), nullptr) << widget->x() << "," << widget->y();
+      continue;
+    }
     if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && label->text().isEmpty()) {
-      EXPECT_TRUE(label == form->Label7 || label == form->Label9)
+      EXPECT_TRUE(label == form->Label7 || label == form->Label9 || label == form->Label13)
           << label->x() << "," << label->y();
       continue;
     }
@@ -201,6 +213,38 @@ TEST_F(AccessibilityTest, TheEvaluationIsATableADescribedDiagramAndANamedStatus)
   const QString diagram = Of(form->Image4)->text(QAccessible::Description);
   EXPECT_TRUE(diagram.contains("SN 1995K")) << diagram.toStdString();
   EXPECT_TRUE(diagram.contains("SN 1997ck")) << diagram.toStdString();
+}
+
+// The strip as a screen reader meets it: the task line and the legend's lines, read as text, the
+// swatches left out; the task line is named by what it asks now, and the legend names the red
+// drawing while there is one. (That the news is heard shows over AT-SPI: atspi_tree.py.)
+TEST_F(AccessibilityTest, TheStripReadsTheTaskAndTheLegendWithoutTheSwatches) {
+  QAccessibleInterface* strip = Of(form->Panel7);
+  const auto children = [strip] {
+    std::vector<QObject*> read;
+    for (int i = 0; i < strip->childCount(); ++i) {
+      read.push_back(strip->child(i)->object());
+      EXPECT_EQ(strip->indexOfChild(strip->child(i)), i);
+    }
+    return read;
+  };
+  EXPECT_EQ(children(), (std::vector<QObject*>{form->Label11, form->Label12, form->Label13}));
+  for (Swatch* swatch : {form->Shape1, form->Shape2, form->Shape3}) {
+    EXPECT_EQ(strip->indexOfChild(Of(swatch)), -1);
+  }
+  const auto task = [this] { return Of(form->Label11)->text(QAccessible::Name).toStdString(); };
+  EXPECT_EQ(task(), TaskText(TaskStep::ChooseSupernova, Language::German));
+  EXPECT_TRUE(Of(form->Label13)->state().invisible);
+  Choose(form->RadioButton2);
+  EXPECT_EQ(task(), TaskText(TaskStep::MatchCurve, Language::German));
+  EXPECT_FALSE(Of(form->Label13)->state().invisible);
+  EXPECT_EQ(Of(form->Label13)->text(QAccessible::Name).toStdString(),
+            "Rote Kurve: SN 1997ck (ausgewählt)");
+  QTest::mouseClick(form->Button6, Qt::LeftButton);
+  EXPECT_EQ(task(), TaskText(TaskStep::ChooseNext, Language::German));
+  Choose(form->RadioButton3);
+  EXPECT_TRUE(Of(form->Label13)->state().invisible);
+  EXPECT_EQ(children(), (std::vector<QObject*>{form->Label11, form->Label12, form->Label13}));
 }
 
 TEST_F(AccessibilityTest, DescriptionFollowsEveryPresentation) {

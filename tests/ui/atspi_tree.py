@@ -8,6 +8,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 EXPECTED = [
     (pyatspi.ROLE_PANEL, "Diagramm"),
@@ -26,7 +27,17 @@ EXPECTED = [
     (pyatspi.ROLE_PUSH_BUTTON, "Daten"),
     (pyatspi.ROLE_PUSH_BUTTON, "Übernehmen"),
     (pyatspi.ROLE_PUSH_BUTTON, "Auswertung"),
+    (pyatspi.ROLE_PANEL, "Aufgabe und Legende"),
+    (pyatspi.ROLE_LABEL, "Blaue Punkte, grüne Kurve: SN 1990N (nah, z = 0,003)"),
 ]
+
+# The task line as it starts, as it asks once a supernova is chosen, and after "Übernehmen".
+TASK_START = ("Rechts eine Supernova wählen. Ihre Lichtkurve erscheint dann rot über der grünen "
+              "Kurve von SN 1990N.")
+TASK_MATCH = ("Die rote Kurve mit den drei Reglern oder durch Ziehen genau auf die grüne Kurve "
+              "legen, dann „Übernehmen“ klicken.")
+TASK_NEXT = ("Übernommen. Rechts die nächste Supernova wählen oder mit „Auswertung“ die "
+             "Ergebnisse ansehen.")
 
 
 def walk(node):
@@ -68,10 +79,24 @@ def press(node):
 def wait_for(condition, seconds):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
+        # The events of the bus reach their listeners while the reader waits.
+        while GLib.MainContext.default().iteration(False):
+            pass
         if condition():
             return True
         time.sleep(0.1)
     return False
+
+
+class NameChanges:
+    """The names that the program announced as changed, as a screen reader hears them."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.hear, "object:property-change:accessible-name")
+
+    def hear(self, event):
+        self.heard.append(event.source.name if event.source is not None else "")
 
 
 def main():
@@ -89,6 +114,11 @@ def main():
                       if n.getRole() in named_roles and not n.name})
     failures += [f"unnamed {role}" for role in unnamed]
 
+    heard = NameChanges()
+    task = find(app, pyatspi.ROLE_LABEL, TASK_START)
+    if task is None:
+        failures.append("no task line at the start")
+
     chart = find(app, pyatspi.ROLE_CHART, "Lichtkurven-Diagramm")
     choice = find(app, pyatspi.ROLE_RADIO_BUTTON, "Supernova SN 1997ck")
     if chart is not None and choice is not None:
@@ -97,6 +127,14 @@ def main():
         press(choice)
         if not wait_for(lambda: "SN 1997ck" in chart.description, 10):
             failures.append(f"description after choosing SN 1997ck: {chart.description!r}")
+        # The task line asks for the next step, and screen readers hear it.
+        if task is not None:
+            if not wait_for(lambda: task.name == TASK_MATCH, 10):
+                failures.append(f"task line after choosing SN 1997ck: {task.name!r}")
+            if not wait_for(lambda: TASK_MATCH in heard.heard, 10):
+                failures.append(f"the new task line was not announced: {heard.heard!r}")
+        if find(app, pyatspi.ROLE_LABEL, "Rote Kurve: SN 1997ck (ausgewählt)") is None:
+            failures.append("the legend does not name SN 1997ck")
         edit = find(app, pyatspi.ROLE_TEXT, "Rotverschiebung z")
         if edit is not None:
             text = edit.queryText()
@@ -110,11 +148,14 @@ def main():
             if not wait_for(lambda: any(status in (n.name or "") and "übernommen" in n.name
                                         for n in walk(app)), 10):
                 failures.append("no status line after \"Übernehmen\"")
+            if task is not None and not wait_for(lambda: TASK_NEXT in heard.heard, 10):
+                failures.append(f"task line after \"Übernehmen\": {task.name!r}")
 
     for failure in failures:
         print("FAIL:", failure)
     if not failures:
-        print("accessibility tree: every control named, the plot described and updated")
+        print("accessibility tree: every control named, the plot described and updated, "
+              "the task line announced")
     return 1 if failures else 0
 
 

@@ -7,10 +7,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QString>
 #include <QTableWidget>
+#include <QTest>
 #include <QTranslator>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,8 +26,10 @@
 #include "form/form_description.h"
 #include "form/lab.h"
 #include "form/lab_texts.h"
+#include "form/task_line.h"
 #include "tests/support/offscreen_application.h"
 #include "ui/TForm1.h"
+#include "ui/controls.h"
 
 namespace lk {
 namespace {
@@ -274,6 +279,80 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsControl) {
   }
   // The credit line stays on its page.
   EXPECT_LE(f.Label6->geometry().right(), f.Panel4->width() - 2);
+}
+
+// The strip under the panels in the window's language: the task line follows what the class does,
+// the legend names the red drawing only while a supernova is chosen, and every text of the strip
+// fits (the task line in two lines).
+TEST_P(CaptionFitTest, TheStripFollowsTheStateAndItsTextsFit) {
+  TForm1& f = *form_;
+  const Language language = *GetParam().translation == '\0' ? Language::German : Language::English;
+  const auto click = [](QWidget* control) {
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(7, control->height() / 2));
+  };
+  const auto chosen = [language](const char* designation) {
+    return QString::fromStdString(ChosenLegendText(designation, language));
+  };
+  struct Row {
+    const char* what;
+    std::function<void()> act;
+    TaskStep step;
+    QString legend;  // the red drawing's line, empty where it is hidden
+  };
+  const std::vector<Row> rows = {
+      {"the start", [] {}, TaskStep::ChooseSupernova, {}},
+      {"SN 1995K chosen", [&] { click(f.RadioButton1); }, TaskStep::MatchCurve, chosen("SN 1995K")},
+      {"the stretch moved", [&] { f.stretch->setValue(47); }, TaskStep::MatchCurve,
+       chosen("SN 1995K")},
+      {"\"Übernehmen\"", [&] { click(f.Button6); }, TaskStep::ChooseNext, chosen("SN 1995K")},
+      {"\"Auswertung\" open", [&] { click(f.Button7); }, TaskStep::ChooseNext, chosen("SN 1995K")},
+      {"\"zurück\"", [&] { click(f.Button8); }, TaskStep::ChooseNext, chosen("SN 1995K")},
+      {"the reference", [&] { click(f.RadioButton3); }, TaskStep::ChooseNext, {}},
+      {"the other four recorded",
+       [&] {
+         for (QRadioButton* radio : {f.RadioButton2, f.RadioButton4, f.RadioButton5}) {
+           click(radio);
+           f.stretch->setValue(90);
+           click(f.Button6);
+         }
+         click(f.RadioButton6);
+         f.stretch->setValue(40);
+         click(f.Button6);
+       },
+       TaskStep::ReadEvaluation, chosen("SN 2003eq")},
+      {"one moved again", [&] { f.xscrollbar->setValue(f.xscrollbar->value() + 1); },
+       TaskStep::MatchCurve, chosen("SN 2003eq")},
+  };
+  for (const Row& row : rows) {
+    row.act();
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(f.Label11->text().toStdString(), TaskText(row.step, language));
+    EXPECT_EQ(f.Label13->isVisible(), !row.legend.isEmpty());
+    EXPECT_EQ(f.Shape3->isVisible(), !row.legend.isEmpty());
+    if (!row.legend.isEmpty()) {
+      EXPECT_EQ(f.Label13->text(), row.legend);
+    }
+  }
+  EXPECT_TRUE(f.Panel7->isVisible());
+  EXPECT_EQ(f.Label12->text().toStdString(), CaptionOf(ControlNamed("Label12"), language));
+
+  // Every step's words within two lines of the task line; the legend's lines within theirs.
+  const QFontMetrics metrics(f.Label11->font());
+  for (const TaskStep step : {TaskStep::ChooseSupernova, TaskStep::MatchCurve, TaskStep::ChooseNext,
+                              TaskStep::ReadEvaluation}) {
+    const QString text = QString::fromUtf8(std::string(TaskText(step, language)).c_str());
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, f.Label11->width(), 1000),
+                                               Qt::AlignLeft | Qt::TextWordWrap, text);
+    EXPECT_LE(wrapped.width(), f.Label11->width()) << text.toStdString();
+    EXPECT_LE(wrapped.height(), f.Label11->height()) << text.toStdString();
+    EXPECT_LT(wrapped.height(), 3 * metrics.lineSpacing()) << text.toStdString();
+  }
+  for (QLabel* line : {f.Label12, f.Label13}) {
+    line->setText(line == f.Label12 ? line->text() : chosen("SN 2002kd"));
+    const QFontMetrics legend(line->font());
+    EXPECT_LE(legend.horizontalAdvance(line->text()), line->width()) << line->text().toStdString();
+    EXPECT_LE(legend.height(), line->height());
+  }
 }
 
 // The lab's texts come from the form core in the language the program chose; each one fits its

@@ -93,6 +93,9 @@ const std::vector<ScreenCase> ScreenCases = {
     {QSize(1366, 768), QRect(131, 0, 1175, 768), false, false},
     // Moved left and up, shrunk to the screen's height.
     {QSize(1280, 720), QRect(105, 0, 1175, 720), false, false},
+    // As narrow as the form and the strip under it: the frame takes the whole screen, the form
+    // fits.
+    {QSize(1024, 768), QRect(0, 0, 1024, 768), false, false},
     // Smaller than the form: the form scrolls, maximised as well as restored.
     {QSize(1024, 600), QRect(0, 0, 1024, 600), true, true},
 };
@@ -106,8 +109,8 @@ const ScreenCase* ThisScreen() {
   return nullptr;
 }
 
-// The form's extent: the panels reach 1017 pixels across and 689 down.
-const QSize FormSize(1017, 689);
+// The form's extent: the panels reach 1017 pixels across, the strip under them 720 down.
+const QSize FormSize(1017, 720);
 
 class ScreenTest : public WindowFixture {
  protected:

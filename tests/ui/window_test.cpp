@@ -28,6 +28,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,7 @@
 #include "bench/support/scrollbar_parts.h"
 #include "form/form_description.h"
 #include "model/catalogue.h"
+#include "plot/canvas.h"
 #include "plot/redraw.h"
 #include "tests/support/error_box.h"
 #include "tests/support/offscreen_application.h"
@@ -198,7 +200,16 @@ TEST_P(LayoutTest, ControlSitsAtItsDesignPlaceOnItsParent) {
     EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask,
               described.Align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
   }
-  if (described.Colour) {
+  if (described.Kind == ControlKind::Swatch) {
+    // A swatch draws its colour: a line all over, a disc at its centre.
+    const QColor colour(described.Colour->Red, described.Colour->Green, described.Colour->Blue);
+    const QImage drawn = control->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), colour);
+    if (described.Shape == SwatchShape::Line) {
+      EXPECT_EQ(drawn.pixelColor(0, 0), colour);
+      EXPECT_EQ(drawn.pixelColor(drawn.width() - 1, drawn.height() - 1), colour);
+    }
+  } else if (described.Colour) {
     const QColor background(described.Colour->Red, described.Colour->Green, described.Colour->Blue);
     EXPECT_EQ(control->palette().color(QPalette::Window), background);
     EXPECT_TRUE(control->autoFillBackground());
@@ -271,7 +282,14 @@ TEST_F(WindowTest, NamedControlsAreTheDescribedOnes) {
                                                                {"Label10", f.Label10},
                                                                {"Button8", f.Button8},
                                                                {"LabelName", f.LabelName},
-                                                               {"EditName", f.EditName}};
+                                                               {"EditName", f.EditName},
+                                                               {"Panel7", f.Panel7},
+                                                               {"Label11", f.Label11},
+                                                               {"Shape1", f.Shape1},
+                                                               {"Shape2", f.Shape2},
+                                                               {"Label12", f.Label12},
+                                                               {"Shape3", f.Shape3},
+                                                               {"Label13", f.Label13}};
   EXPECT_EQ(named.size(), FormDescription().size());
   for (const auto& [name, widget] : named) {
     EXPECT_NE(widget, nullptr) << name;
@@ -288,6 +306,28 @@ INSTANTIATE_TEST_SUITE_P(Window, LayoutTest, ::testing::ValuesIn(FormDescription
                          [](const ::testing::TestParamInfo<ControlSpec>& row) {
                            return std::string(row.param.Name);
                          });
+
+// The legend's colours are the ones the plot shows: a measured point's fill and the curve of
+// SN 1990N on white in the reference picture, and the red drawing of a chosen supernova.
+TEST_F(WindowTest, TheLegendsColoursAreThePlots) {
+  const auto colour = [](std::string_view swatch) {
+    const Rgb rgb = ControlNamed(swatch).Colour.value();
+    return MakeColor(rgb.Red, rgb.Green, rgb.Blue);
+  };
+  const Bitmap& reference = form->Core().ReferencePicture();
+  EXPECT_EQ(reference.Pixel(125, 277), colour("Shape1"));  // the first measured point
+  EXPECT_EQ(reference.Pixel(150, 199), colour("Shape2"));  // the curve rising towards its top
+  const Bitmap& plot = form->Core().BackBuffer();
+  QTest::mouseClick(form->RadioButton1, Qt::LeftButton, {},
+                    QPoint(7, form->RadioButton1->height() / 2));
+  std::int64_t red = 0;
+  for (std::int32_t y = 0; y < plot.Height(); ++y) {
+    for (std::int32_t x = 0; x < plot.Width(); ++x) {
+      red += plot.Pixel(x, y) == colour("Shape3") ? 1 : 0;
+    }
+  }
+  EXPECT_GT(red, 500);
+}
 
 TEST_F(WindowTest, RadioButtonsReadTopToBottomInTheGivenOrder) {
   std::vector<QRadioButton*> radios = {form->RadioButton1, form->RadioButton2, form->RadioButton3,

@@ -88,6 +88,15 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [[ "$state" == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] || fail "not maximised at start: $state"
+# Maximised under the title bar on a screen 768 high, the form with its strip below the panels
+# (1017 x 720, the client area of the form's description) fits without scroll bars.
+maximised_ok=""
+for _ in $(seq 50); do
+  read -r x y w h < <(client_area)
+  ((w >= 1017 && h >= 720 && y > 0)) && { maximised_ok=yes; break; }
+  sleep 0.1
+done
+[[ -n "$maximised_ok" ]] || fail "maximised under openbox the client area is $w x $h at y = $y"
 wmctrl -r Form1 -b remove,maximized_vert,maximized_horz
 for _ in $(seq 50); do
   state=$(xprop -name Form1 _NET_WM_STATE 2>/dev/null || true)

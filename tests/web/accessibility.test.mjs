@@ -32,6 +32,8 @@ const controls = [
   ["button", "Daten"],
   ["button", "Übernehmen"],
   ["button", "Auswertung"],
+  ["group", "Aufgabe und Legende"],
+  ["status", ""],
 ];
 
 function flatten(node, into = []) {

@@ -37,6 +37,7 @@ function boxes(page) {
     const $ = (id) => document.getElementById(id);
     return {
       plot: box($("Panel1")), panels: [box($("Panel2")), box($("Panel3"))],
+      strip: shown($("Panel7")) ? box($("Panel7")) : null,
       pages: ["Panel4", "Panel5", "Panel6"].map($).filter(shown).map(box),
       controls: Array.from(document.querySelectorAll(
         "#Form1 button, #Form1 input, #Form1 .radio, #Form1 .scrollbar, #languages a"))
@@ -109,6 +110,13 @@ for (const screen of screens) {
         continue;
       }
       for (const box of [b.plot, ...b.panels]) assert.ok(!overlap(b.languages, box), box.id);
+      // The strip of the task line and the legend stays in view beside every page, apart from
+      // the plot, the panels and the language switch.
+      assert.ok(b.strip && inside(b.strip), JSON.stringify(b.strip));
+      for (const box of [b.plot, ...b.pages, ...b.panels, b.languages]) {
+        assert.ok(!overlap(b.strip, box), `strip, ${box.id}`);
+      }
+      if (upright) assert.ok(b.strip.top >= b.plot.bottom);
       for (const shown of b.pages) {
         const edge = 3 * layout.scale;
         const apart = [shown.left - b.plot.left, shown.top - b.plot.top,
@@ -183,7 +191,8 @@ async function shownAgainst(page, selector, picture) {
 }
 
 test("Info and Daten show their pictures whole at once, unscaled", async () => {
-  const page = await open(browser, undefined, { width: 1017, height: 689 });
+  // A window of the form's size, which shows it at one CSS pixel per pixel.
+  const page = await open(browser, undefined, { width: 1017, height: 720 });
   await click(page, "#Button5");
   const info = readFileSync(new URL("../../assets/info.png", import.meta.url));
   assert.deepEqual(await shownAgainst(page, "#Image2", info), { size: [668, 596], differing: 0 });
