@@ -361,12 +361,9 @@ RowResult ReadRow(const std::vector<std::string>& fields) {
   return result;
 }
 
-// A field as the file holds it: in double quotes (a quote inside doubled) where it holds the field
-// separator, a comma, a quote or a line break. Spreadsheets offer ',' as a field separator beside
-// ';' when they import a file (LibreOffice Calc ticks tab, comma and semicolon at once), so a
-// decimal comma outside quotes would split "0,478" into two cells; in quotes the field stays one
-// and is still read as a number under a decimal comma.
-std::string Field(std::string_view text, char separator) {
+}  // namespace
+
+std::string CsvField(std::string_view text, char separator) {
   if (text.find_first_of(std::string{separator} + ",\"\r\n") == std::string_view::npos) {
     return std::string(text);
   }
@@ -379,8 +376,6 @@ std::string Field(std::string_view text, char separator) {
   }
   return quoted + '"';
 }
-
-}  // namespace
 
 CsvConvention CsvConventionFor(std::string_view decimalSeparator) {
   return decimalSeparator == "," ? CsvConvention::DecimalComma : CsvConvention::DecimalPoint;
@@ -400,7 +395,7 @@ std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
     if (c > 0) {
       text += separator;
     }
-    text += Field(header[c], separator);
+    text += CsvField(header[c], separator);
   }
   if (!studentName.empty()) {
     text += separator;
@@ -413,14 +408,15 @@ std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
     if (spectra == nullptr) {
       continue;
     }
-    text += Field(DesignationOf(row), separator);
+    text += CsvField(DesignationOf(row), separator);
     text += separator;
-    text += Field(ScaledDecimalText(LightHundredths(row), 2, false, decimal), separator);
+    text += CsvField(ScaledDecimalText(LightHundredths(row), 2, false, decimal), separator);
     text += separator;
-    text += Field(ScaledDecimalText(spectra->Scaled, spectra->Decimals, false, decimal), separator);
+    text +=
+        CsvField(ScaledDecimalText(spectra->Scaled, spectra->Decimals, false, decimal), separator);
     for (const std::int32_t position : {row.X, row.Y, row.Stretch}) {
       text += separator;
-      text += Field(std::to_string(position), separator);
+      text += CsvField(std::to_string(position), separator);
     }
     if (!name.empty()) {
       text += separator;

@@ -45,6 +45,13 @@ const std::array<std::string_view, CsvColumnCount>& CsvHeader(Language language)
 // The header of the seventh column, the student's name, in both languages.
 inline constexpr std::string_view CsvNameHeader = "Name";
 
+// A field as the file holds it: in double quotes (a quote inside doubled) where it holds the field
+// separator, a comma, a quote or a line break. Spreadsheets offer ',' as a field separator beside
+// ';' when they import a file (LibreOffice Calc ticks tab, comma and semicolon at once), so a
+// decimal comma outside quotes would split "0,478" into two cells; in quotes the field stays one
+// and is still read as a number under a decimal comma.
+std::string CsvField(std::string_view text, char separator);
+
 // The whole file; with a student's name, its column after the six.
 std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
                         CsvConvention convention, std::string_view studentName = {});
