@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, 14> Texts{
                  "/etc/xdg/lichtkurven/lichtkurven.conf im Abschnitt [lesson] die Zeile\n"
                  "class-code=CODE"),
     LK_TRANSLATE("lk::Teachers",
-                 "Wenn oben ein Schlüssel steht, trägt die Klassenkopie seinen Klassencode – "
+                 "Solange hier ein Schlüssel steht, trägt die Klassenkopie seinen Klassencode – "
                  "nur den Code, nie den Schlüssel."),
 };
 

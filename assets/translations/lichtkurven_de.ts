@@ -804,7 +804,7 @@ class-code=CODE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wenn oben ein Schlüssel steht, trägt die Klassenkopie seinen Klassencode – nur den Code, nie den Schlüssel.</source>
+        <source>Solange hier ein Schlüssel steht, trägt die Klassenkopie seinen Klassencode – nur den Code, nie den Schlüssel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -811,8 +811,8 @@ For every start on this computer: in the file /etc/xdg/lichtkurven/lichtkurven.c
 class-code=CODE</translation>
     </message>
     <message>
-        <source>Wenn oben ein Schlüssel steht, trägt die Klassenkopie seinen Klassencode – nur den Code, nie den Schlüssel.</source>
-        <translation>When a key is shown above, the class copy carries its class code – only the code, never the key.</translation>
+        <source>Solange hier ein Schlüssel steht, trägt die Klassenkopie seinen Klassencode – nur den Code, nie den Schlüssel.</source>
+        <translation>While a key is shown here, the class copy carries its class code – only the code, never the key.</translation>
     </message>
     <message>
         <source>Supernova</source>
