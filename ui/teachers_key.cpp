@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPagedPaintDevice>
@@ -58,6 +59,24 @@ QLabel* Paragraph(QWidget* parent, const QString& text, const char* name) {
   return label;
 }
 
+// Takes Return and Enter in the field it watches, so that they do not reach the dialog's default
+// button.
+class ReturnKeeper final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 }  // namespace
 
 QWidget* MakeTeachersKeyPart(QWidget& dialog, Language language) {
@@ -92,10 +111,11 @@ QWidget* MakeTeachersKeyPart(QWidget& dialog, Language language) {
   field->setObjectName(QStringLiteral("keyField"));
   field->setMaxLength(64);
   fieldRow->addRow(text(AnswerText::KeyField), field);
+  // The table follows what is typed; Return in the field does not close the dialog.
+  field->installEventFilter(new ReturnKeeper(field));
   layout->addLayout(fieldRow);
   QLabel* message = Paragraph(part, {}, "keyMessage");
   message->setStyleSheet(QStringLiteral("color: #a00000;"));
-  message->setAccessibleName(text(AnswerText::KeyField));
   message->hide();
   layout->addWidget(message);
   auto* answers = new QWidget(part);
@@ -160,6 +180,7 @@ QWidget* MakeTeachersKeyPart(QWidget& dialog, Language language) {
       }
     }
     message->setVisible(!said.isEmpty());
+    field->setAccessibleDescription(said);
     if (!read.Message.empty()) {
       // What is no key changes nothing: the table of the last key stays.
       return;

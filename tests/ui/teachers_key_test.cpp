@@ -162,6 +162,10 @@ TEST_F(TeachersKey, ATypedKeyShowsTheAnswersOfItsClass) {
   Type(QStringLiteral("K7QM-2XTA"));
   EXPECT_TRUE(MessageShown().contains(QStringLiteral("eingegeben sind 8")))
       << MessageShown().toStdString();
+  // Return in the field leaves the dialog open.
+  QTest::keyClick(Find<QLineEdit>("keyField"), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog && dialog->isVisible());
   // An empty field shows nothing.
   Type(QString());
   EXPECT_FALSE(TableShown());

@@ -186,7 +186,10 @@ test("the class copy carries the class code and not the key; its dialog offers n
        copy = await downloadFromTeachers("K7QM-2XTA-H3PW", "#teachersDownload", ".html");
        assert.ok(copy.text === withBlock('{"holdBackAnswers":false,"classCode":"RFE8CV"}'),
                  "the copy is not the page's file plus the block with the code");
-       assert.ok(!copy.text.includes("K7QM-2XTA-H3PW") && !copy.text.includes("K7QM2XTAH3PW"));
+       // The block holds the code alone (the page's own text may name the guide's example key).
+       const block = copy.text.match(/id="lichtkurven-lesson">([^<]*)</)[1];
+       assert.deepEqual(JSON.parse(block), { holdBackAnswers: false, classCode: "RFE8CV" });
+       assert.ok(!/K7QM|2XTA|H3PW/.test(block), block);
 
        const path = join(folder, "copy.html");
        writeFileSync(path, copy.text);
