@@ -11,7 +11,8 @@ import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { launch, open, click, browserName, pagePath, until, watchProblems } from "./harness.mjs";
+import { launch, open, click, browserName, fileUrl, pagePath, until, watchProblems }
+  from "./harness.mjs";
 
 const folder = mkdtempSync(join(tmpdir(), "lk-key-"));
 const downloads = join(folder, "downloads");
@@ -177,6 +178,23 @@ async function downloadFromTeachers(key, button, ending) {
     await page.close();
   }
 }
+
+test("in English the part and its table speak English, the message too", async () => {
+  const page = await open(browser, `${fileUrl}?lang=en`);
+  try {
+    await openTeachers(page);
+    assert.equal(await page.$eval("#keyNew", (e) => e.textContent), "New key");
+    await typeKey(page, "K7QM-2XTA-H3PW");
+    const now = await shown(page);
+    assert.equal(now.caption, "Answers for the class code RFE8CV");
+    assert.deepEqual(now.header, ["Supernova", "z", "z from the light curve (w − 1)"]);
+    assert.equal(now.rows[0][0], "Unknown supernova A");
+    await typeKey(page, "K7QM-2XTA-H3PI");
+    assert.match((await shown(page)).message, /“I” at position 14/);
+  } finally {
+    await page.close();
+  }
+});
 
 test("the class copy carries the class code and not the key; its dialog offers none of this",
      async () => {
