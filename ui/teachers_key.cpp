@@ -56,6 +56,8 @@ QLabel* Paragraph(QWidget* parent, const QString& text, const char* name) {
   label->setObjectName(QString::fromLatin1(name));
   label->setWordWrap(true);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // As the dialog's other paragraphs: no tab stop (the key and the code are, in their fields).
+  label->setFocusPolicy(Qt::NoFocus);
   return label;
 }
 
