@@ -19,6 +19,7 @@
 #include "assets/translations.h"
 #include "texts/translate.h"
 #include "ui/controls.h"
+#include "ui/teachers_key.h"
 
 #ifndef LICHTKURVEN_SOURCE_DOCS
 #define LICHTKURVEN_SOURCE_DOCS ""
@@ -143,6 +144,8 @@ QDialog* ShowTeachersDialog(QWidget& parent, const LessonSetup& setup, Language 
                  language);
   }
   paragraph(state, "state");
+  // The unknown supernovae: the teacher's key, its class code and the answer table.
+  layout->addWidget(MakeTeachersKeyPart(dialog, language));
 
   auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* guide =

@@ -196,6 +196,30 @@ class Bridge {
     return this.call("lk_printed_name", (core) => core.UTF8ToString(core._lk_printed_name())) || "";
   }
 
+  // ---- The teacher's key -------------------------------------------------------------------------
+
+  // A new teacher's key from 12 random bytes: { key, code }, or null once the bridge has ended.
+  newKey(randomBytes) {
+    const json = this.call("lk_new_key", (core) => {
+      this.passIn(core, randomBytes);
+      return core.UTF8ToString(core._lk_new_key());
+    });
+    return json ? JSON.parse(json) : null;
+  }
+
+  // What a typed key opens: { table: null or { key, code, caption, rows }, message }.
+  answerTable(typed) {
+    const json = this.call("lk_answer_table", (core) =>
+      core.UTF8ToString(core._lk_answer_table(this.passIn(core, this.encoder.encode(typed)))));
+    return json ? JSON.parse(json) : { table: null, message: "" };
+  }
+
+  // The answer table of a typed key as a file's text ("" for what is no key).
+  answerCsv(typed) {
+    return this.call("lk_answer_csv", (core) =>
+      core.UTF8ToString(core._lk_answer_csv(this.passIn(core, this.encoder.encode(typed))))) || "";
+  }
+
   // 0 Speichern, 1 Verwerfen, 2 Abbrechen.
   answerSaveQuestion(answer) {
     this.call("lk_answer_save_question", (core) => core._lk_answer_save_question(answer));

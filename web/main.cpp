@@ -9,16 +9,20 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "form/answer_csv.h"
+#include "form/answer_table.h"
 #include "form/evaluation_json.h"
 #include "form/form.h"
 #include "form/lab_csv.h"
 #include "form/lab_diagram.h"
 #include "form/lab_texts.h"
 #include "model/catalogue.h"
+#include "model/class_code.h"
 #include "plot/canvas.h"
 #include "plot/description.h"
 #include "plot/geometry.h"
@@ -479,6 +483,63 @@ EMSCRIPTEN_KEEPALIVE const char* lk_diagram_shapes() {
     separator = ",";
   }
   Text += "]";
+  return Text.c_str();
+}
+
+// ---- The teacher's key (the dialog "Für Lehrkräfte…") ------------------------------------------
+
+// A new teacher's key from the 12 random bytes passed in before (the page draws them from the
+// browser's cryptographic source): {"key": "K7QM-2XTA-H3PW", "code": "RFE8CV"} (UTF-8 JSON, valid
+// until the next call), or "" when fewer bytes were passed.
+EMSCRIPTEN_KEEPALIVE const char* lk_new_key() {
+  if (Incoming.size() < lk::TeacherKeySymbols) {
+    PageRefuse("fewer random bytes than a key takes");
+    Text.clear();
+    return Text.c_str();
+  }
+  const lk::TeacherKey key = lk::MakeTeacherKey(
+      std::span<const std::uint8_t, lk::TeacherKeySymbols>(Incoming.data(), lk::TeacherKeySymbols));
+  Text = "{\"key\": " + lk::JsonString(lk::KeyText(key)) +
+         ", \"code\": " + lk::JsonString(lk::CodeText(lk::ClassCodeOf(key))) + "}";
+  return Text.c_str();
+}
+
+// What a typed key (bytes of UTF-8 passed in before) opens, in the page's language and number
+// format (UTF-8 JSON, valid until the next call): {"table": null or {"key", "code", "caption",
+// "rows": [[supernova, z, w - 1], ...]}, "message": "" or why the text is no key}.
+EMSCRIPTEN_KEEPALIVE const char* lk_answer_table(std::int32_t bytes) {
+  const std::string typed = IncomingText(bytes);
+  const std::string decimal = Core ? std::string(Core->DecimalSeparator()) : std::string(",");
+  const lk::TypedKey read = lk::ReadTypedKey(typed, PageLanguage, decimal);
+  Text = "{\"table\": ";
+  if (read.Table) {
+    Text += "{\"key\": " + lk::JsonString(read.Table->Key) +
+            ", \"code\": " + lk::JsonString(read.Table->Code) +
+            ", \"caption\": " + lk::JsonString(read.Table->Caption) + ", \"rows\": [";
+    const char* separator = "";
+    for (const auto& row : read.Table->Rows) {
+      Text += separator;
+      Text += "[" + lk::JsonString(row[0]) + ", " + lk::JsonString(row[1]) + ", " +
+              lk::JsonString(row[2]) + "]";
+      separator = ", ";
+    }
+    Text += "]}";
+  } else {
+    Text += "null";
+  }
+  Text += ", \"message\": " + lk::JsonString(read.Message) + "}";
+  return Text.c_str();
+}
+
+// The answer table of a typed key (bytes of UTF-8 passed in before) as the file the window saves
+// too, in the page's language and number format (UTF-8, valid until the next call); "" for what
+// is no key.
+EMSCRIPTEN_KEEPALIVE const char* lk_answer_csv(std::int32_t bytes) {
+  const lk::CodeParse<lk::TeacherKey> parsed = lk::ParseTeacherKey(IncomingText(bytes));
+  const std::string decimal = Core ? std::string(Core->DecimalSeparator()) : std::string(",");
+  Text = parsed.Value
+             ? lk::WriteAnswerCsv(*parsed.Value, PageLanguage, lk::CsvConventionFor(decimal))
+             : std::string();
   return Text.c_str();
 }
 

@@ -199,6 +199,10 @@ function openGuide(language) {
   link.remove();
 }
 
+// The class code of the key shown in the dialog (bindTeachersKey), for the class copy; null
+// while no key is shown.
+let teachersClassCode = null;
+
 // "Für Lehrkräfte…": the dialog of the lesson's settings. In the teacher's page it offers the
 // setting and the class copy; in a class copy it says what the copy holds fixed.
 function bindTeachers(lesson) {
@@ -222,9 +226,78 @@ function bindTeachers(lesson) {
   $("teachersGuide").addEventListener("click", () => openGuide(document.documentElement.lang));
   $("teachersDownload").addEventListener("click", async () => {
     const settings = { holdBackAnswers: $("teachersHoldBack").checked };
+    // The class code of the key the teacher made or typed (bindTeachersKey); never the key.
+    if (teachersClassCode !== null) settings.classCode = teachersClassCode;
     const copy = classCopy(await ownSource(), settings);
     offerFile(copy, `${namedText("TeachersCopyName", document.documentElement.lang)}.html`,
               "text/html");
+  });
+}
+
+// ---- The teacher's key -----------------------------------------------------------------------
+// The part "Unbekannte Supernovae" of the dialog for teachers (in the teacher's page only): a new
+// key from the browser's cryptographic random source with its class code, and the answer table
+// of a typed key, which the page prints (see the print style) and saves. The core makes the key,
+// reads what is typed and writes every text of the table; nothing here shows an unknown's z
+// without the key.
+
+function bindTeachersKey(bridge) {
+  const field = $("keyField");
+  const message = $("keyMessage");
+  const answers = $("keyAnswers");
+  let typedKey = "";
+  const show = () => {
+    const read = bridge.answerTable(field.value);
+    if (message.textContent !== read.message) message.textContent = read.message;
+    // What is no key changes nothing: the table of the last key stays.
+    if (read.message !== "") return;
+    answers.hidden = read.table === null;
+    if (read.table === null) {
+      typedKey = "";
+      teachersClassCode = null;
+      return;
+    }
+    typedKey = read.table.key;
+    teachersClassCode = read.table.code;
+    $("keyTableCaption").textContent = read.table.caption;
+    $("keyTable").tBodies[0].replaceChildren(...read.table.rows.map((cells) => {
+      const row = document.createElement("tr");
+      cells.forEach((text, column) => {
+        const cell = document.createElement(column === 0 ? "th" : "td");
+        if (column === 0) cell.scope = "row";
+        cell.textContent = text;
+        row.appendChild(cell);
+      });
+      return row;
+    }));
+  };
+  field.addEventListener("input", show);
+  $("keyNew").addEventListener("click", () => {
+    const made = bridge.newKey(crypto.getRandomValues(new Uint8Array(12)));
+    if (made === null) return;
+    $("keyShownKey").value = made.key;
+    $("keyShownCode").value = made.code;
+    $("keyShown").hidden = false;
+    field.value = made.key;
+    show();
+  });
+  // The texts of the table follow the page's language each time the dialog opens.
+  $("Button12").addEventListener("click", () => {
+    if (field.value !== "") show();
+  });
+  const printing = () => !$("teachers").open || answers.hidden;
+  $("keyPrint").addEventListener("click", () => window.print());
+  // While the dialog shows a table, the page prints that table alone.
+  window.addEventListener("beforeprint", () => {
+    document.body.classList.toggle("print-answers", !printing());
+  });
+  window.addEventListener("afterprint", () => document.body.classList.remove("print-answers"));
+  $("keySave").addEventListener("click", () => {
+    const text = bridge.answerCsv(typedKey);
+    if (text === "") return;
+    const language = document.documentElement.lang;
+    offerFile(text, `${namedText("KeyDocumentName", language)}-${teachersClassCode}.csv`,
+              "text/csv;charset=utf-8");
   });
 }
 
@@ -886,6 +959,7 @@ export async function start(core) {
   bindControls(form, bridge);
   bindLab(form);
   bindTeachers(lesson);
+  if (!lesson.fixed) bindTeachersKey(bridge);
   bindLanguages(form, bridge);
   bindPlot(form, canvas);
   bindTouchBands($("Form1"), (bar, event) => shown.bars[BAR_NAMES.indexOf(bar.id)].press(event));

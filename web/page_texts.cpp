@@ -19,6 +19,7 @@
 #include <string_view>
 #include <utility>
 
+#include "form/answer_table.h"
 #include "form/evaluation_json.h"
 #include "form/form.h"
 #include "form/form_description.h"
@@ -333,11 +334,38 @@ int main() {
       {TeachersTexts[7].first, translated(TeachersContext, TeachersTexts[7].second)},
       {TeachersTexts[8].first, translated(TeachersContext, TeachersTexts[8].second)},
       {TeachersTexts[9].first, translated(TeachersContext, TeachersTexts[9].second)}};
+  // The part of the unknown supernovae in the dialog "Für Lehrkräfte…" (form/answer_table.h).
+  using lk::AnswerText;
+  const auto answer = [&](AnswerText text) {
+    return both([=](Language language) { return lk::AnswerTextOf(text, language); });
+  };
+  const auto answerHeader = [&](std::size_t column) {
+    return both([=](Language language) { return lk::AnswerTableHeader(language)[column]; });
+  };
+  const std::pair<std::string_view, Both> keyTexts[] = {
+      {"KeyHeading", answer(AnswerText::Heading)},
+      {"KeyNew", answer(AnswerText::NewKey)},
+      {"KeyCaption", answer(AnswerText::KeyCaption)},
+      {"KeyCodeCaption", answer(AnswerText::CodeCaption)},
+      {"KeyNote", answer(AnswerText::KeyNote)},
+      {"KeyField", answer(AnswerText::KeyField)},
+      {"KeyStretchNote", answer(AnswerText::StretchNote)},
+      {"KeyPrint", answer(AnswerText::Print)},
+      {"KeySave", answer(AnswerText::SaveCsv)},
+      {"KeyPrintTitle", answer(AnswerText::PrintTitle)},
+      {"KeyDocumentName", answer(AnswerText::DocumentName)},
+      {"KeyCopyCarriesCode", answer(AnswerText::CopyCarriesCode)},
+      {"KeyHeaderSupernova", answerHeader(0)},
+      {"KeyHeaderZ", answerHeader(1)},
+      {"KeyHeaderStretch", answerHeader(2)}};
   std::string out = "{\"named\": {";
   const char* separator = "\n  ";
   for (const auto& [name, text] : named) {
     out += separator + Json(name) + ": [" + Json(text.first) + ", " + Json(text.second) + "]";
     separator = ",\n  ";
+  }
+  for (const auto& [name, text] : keyTexts) {
+    out += separator + Json(name) + ": [" + Json(text.first) + ", " + Json(text.second) + "]";
   }
   out += "},\n\"catalogue\": [";
   separator = "\n  ";

@@ -749,6 +749,84 @@ hold-back-answers=true</source>
         <source>Die Einstellungen sind in dieser Kopie fest: Die Antworten werden gezeigt.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unbekannte Supernovae</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuer Schlüssel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schlüssel der Lehrkraft:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassencode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geben Sie der Klasse den Klassencode und behalten Sie den Schlüssel für sich. Der Schlüssel ergibt den Code; der Code verrät den Schlüssel nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schlüssel für die Antworten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antworten für den Klassencode %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z aus der Lichtkurve ist w − 1: das, was der Regler der Stauchung zeigt, wenn die rote Kurve genau über der Referenz liegt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antworten drucken…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antworten speichern…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtkurven: Antworten der unbekannten Supernovae</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lichtkurven-antworten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den Klassencode bekommt das Programm für einen Start mit: lichtkurven --class-code CODE
+Für alle Starts auf diesem Rechner: in der Datei /etc/xdg/lichtkurven/lichtkurven.conf im Abschnitt [lesson] die Zeile
+class-code=CODE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solange hier ein Schlüssel steht, trägt die Klassenkopie seinen Klassencode – nur den Code, nie den Schlüssel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supernova</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z aus der Lichtkurve (w − 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Zeichen „%1“ an Stelle %2 gehört nicht in einen Schlüssel. Ein Schlüssel hat 12 Zeichen aus A bis Z ohne I und O und aus 2 bis 9; Leerzeichen und Striche zählen nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Schlüssel hat 12 Zeichen; eingegeben sind %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lk::render::Text</name>

@@ -754,6 +754,86 @@ hold-back-answers=true</translation>
         <source>Die Einstellungen sind in dieser Kopie fest: Die Antworten werden gezeigt.</source>
         <translation>The settings are fixed in this copy: the answers are shown.</translation>
     </message>
+    <message>
+        <source>Unbekannte Supernovae</source>
+        <translation>Unknown supernovae</translation>
+    </message>
+    <message>
+        <source>Neuer Schlüssel</source>
+        <translation>New key</translation>
+    </message>
+    <message>
+        <source>Schlüssel der Lehrkraft:</source>
+        <translation>Teacher’s key:</translation>
+    </message>
+    <message>
+        <source>Klassencode:</source>
+        <translation>Class code:</translation>
+    </message>
+    <message>
+        <source>Geben Sie der Klasse den Klassencode und behalten Sie den Schlüssel für sich. Der Schlüssel ergibt den Code; der Code verrät den Schlüssel nicht.</source>
+        <translation>Give the class the class code and keep the key to yourself. The key makes the code; the code does not give away the key.</translation>
+    </message>
+    <message>
+        <source>Schlüssel für die Antworten:</source>
+        <translation>Key for the answers:</translation>
+    </message>
+    <message>
+        <source>Antworten für den Klassencode %1</source>
+        <translation>Answers for the class code %1</translation>
+    </message>
+    <message>
+        <source>z aus der Lichtkurve ist w − 1: das, was der Regler der Stauchung zeigt, wenn die rote Kurve genau über der Referenz liegt.</source>
+        <translation>z from the light curve is w − 1: what the compression bar shows when the red curve lies exactly over the reference.</translation>
+    </message>
+    <message>
+        <source>Antworten drucken…</source>
+        <translation>Print the answers…</translation>
+    </message>
+    <message>
+        <source>Antworten speichern…</source>
+        <translation>Save the answers…</translation>
+    </message>
+    <message>
+        <source>Lichtkurven: Antworten der unbekannten Supernovae</source>
+        <translation>Lichtkurven: answers for the unknown supernovae</translation>
+    </message>
+    <message>
+        <source>lichtkurven-antworten</source>
+        <translation>lichtkurven-answers</translation>
+    </message>
+    <message>
+        <source>Den Klassencode bekommt das Programm für einen Start mit: lichtkurven --class-code CODE
+Für alle Starts auf diesem Rechner: in der Datei /etc/xdg/lichtkurven/lichtkurven.conf im Abschnitt [lesson] die Zeile
+class-code=CODE</source>
+        <translation>The program takes the class code for one start with: lichtkurven --class-code CODE
+For every start on this computer: in the file /etc/xdg/lichtkurven/lichtkurven.conf, in the section [lesson], the line
+class-code=CODE</translation>
+    </message>
+    <message>
+        <source>Solange hier ein Schlüssel steht, trägt die Klassenkopie seinen Klassencode – nur den Code, nie den Schlüssel.</source>
+        <translation>While a key is shown here, the class copy carries its class code – only the code, never the key.</translation>
+    </message>
+    <message>
+        <source>Supernova</source>
+        <translation>Supernova</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>z aus der Lichtkurve (w − 1)</source>
+        <translation>z from the light curve (w − 1)</translation>
+    </message>
+    <message>
+        <source>Das Zeichen „%1“ an Stelle %2 gehört nicht in einen Schlüssel. Ein Schlüssel hat 12 Zeichen aus A bis Z ohne I und O und aus 2 bis 9; Leerzeichen und Striche zählen nicht.</source>
+        <translation>The character “%1” at position %2 does not belong in a key. A key has 12 symbols from A to Z without I and O and from 2 to 9; spaces and dashes do not count.</translation>
+    </message>
+    <message>
+        <source>Ein Schlüssel hat 12 Zeichen; eingegeben sind %1.</source>
+        <translation>A key has 12 symbols; %1 were typed.</translation>
+    </message>
 </context>
 <context>
     <name>lk::render::Text</name>
