@@ -79,10 +79,13 @@ modules.set("lichtkurven:form", formModule(form));
 // The teacher's guide in both languages, as the documents the lead writes in docs/; the page
 // opens it from inside itself, offline and from file:// alike.
 const guides = { de: read("docs/teachers-guide.de.html"), en: read("docs/teachers-guide.en.html") };
+// Compressed (raw deflate) and in base64, as the page's own source is: a third of the size.
+const packed = (text) => JSON.stringify(deflateRawSync(Buffer.from(text, "utf8"), { level: 9 })
+  .toString("base64"));
 modules.set("lichtkurven:guides", [
-  "// The teacher's guide, German and English (docs/teachers-guide.*.html).",
-  `export const de = ${scriptJson(guides.de)};`,
-  `export const en = ${scriptJson(guides.en)};`,
+  "// The teacher's guide, German and English (docs/teachers-guide.*.html), packed.",
+  `export const de = ${packed(guides.de)};`,
+  `export const en = ${packed(guides.en)};`,
 ].join("\n"));
 // Of the catalogue, the part the captions take.
 const captionCatalogue = Object.fromEntries(texts.form.controls.filter((c) => c.german !== "")

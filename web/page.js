@@ -108,14 +108,26 @@ export function readLesson(text) {
   }
 }
 
+// The text of a part that the file holds compressed (raw deflate, in base64; web/assemble.mjs).
+async function unpack(base64) {
+  const packed = new Blob([decodeBase64(base64)]).stream()
+    .pipeThrough(new DecompressionStream("deflate-raw"));
+  return new Response(packed).text();
+}
+
+// The teacher's guide in both languages, unpacked once at start, so that opening it is at once
+// the click's own new tab.
+const guideTexts = {};
+for (const language of ["de", "en"]) {
+  unpack(guides[language]).then((text) => { guideTexts[language] = text; });
+}
+
 // The file this page was built as: its source block (compressed, see web/assemble.mjs) with the
 // parts the page reads back from itself put in place of their markers, in one pass. A class copy
 // rebuilds the file it was made from, without its own block of settings.
 async function ownSource() {
   const block = $("lichtkurven-source");
-  const packed = new Blob([decodeBase64(JSON.parse(block.textContent))]).stream()
-    .pipeThrough(new DecompressionStream("deflate-raw"));
-  const template = await new Response(packed).text();
+  const template = await unpack(JSON.parse(block.textContent));
   const parts = {
     STYLE: document.querySelector("head > style").textContent,
     APP: document.querySelector('script[type="module"]').textContent,
@@ -186,8 +198,10 @@ function offerFile(text, name, type) {
 }
 
 // The teacher's guide in the language, as a document of its own in a new tab.
-function openGuide(language) {
-  const url = URL.createObjectURL(new Blob([language === "en" ? guides.en : guides.de],
+async function openGuide(language) {
+  const key = language === "en" ? "en" : "de";
+  const text = key in guideTexts ? guideTexts[key] : await unpack(guides[key]);
+  const url = URL.createObjectURL(new Blob([text],
                                            { type: "text/html;charset=utf-8" }));
   const link = document.createElement("a");
   link.href = url;
