@@ -261,10 +261,30 @@ std::vector<OverviewSupernova> ClassOverview::Supernovae() const {
   return result;
 }
 
+std::vector<CsvFileError> AddOverviewFiles(ClassOverview& overview,
+                                           std::span<const CsvFileInput> files,
+                                           std::span<const std::string> shownNames) {
+  std::vector<CsvFileError> errors;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    CsvReadResult read = ReadLabCsv(files[i].Bytes);
+    if (!read.Ok()) {
+      errors.push_back(CsvFileError{i, *read.Error});
+      continue;
+    }
+    LabFile file{files[i].Name, std::move(read.Rows), std::move(read.StudentName)};
+    overview.Add(std::move(file), i < shownNames.size() ? shownNames[i] : std::string());
+  }
+  return errors;
+}
+
 // --- Texts -------------------------------------------------------------------------------------
 
 std::string_view OverviewTitle(Language language) {
   return T(LK_TRANSLATE("lk::Overview", "Klassenübersicht"), language);
+}
+
+std::string_view OverviewFileName(Language language) {
+  return T(LK_TRANSLATE("lk::Overview", "klassenuebersicht"), language);
 }
 
 std::string OverviewKeyErrorText(const CodeError& error, Language language) {

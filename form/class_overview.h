@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,6 +136,17 @@ class ClassOverview {
   std::optional<ClassCode> keyCode_;
   std::optional<CodeError> keyError_;
 };
+
+// Reads the files and adds each that is such a table under its name, shown as its shown name
+// (shownNames in the files' order; missing ones: the name). The files that are none are left out:
+// returned are they, by their position in the list, and why, so a class's files open even where
+// one of them is broken.
+std::vector<CsvFileError> AddOverviewFiles(ClassOverview& overview,
+                                           std::span<const CsvFileInput> files,
+                                           std::span<const std::string> shownNames);
+
+// The name offered for the saved overview and its printed pages, without extension.
+std::string_view OverviewFileName(Language language);
 
 // What is wrong with a typed key, for the message beside the key field.
 std::string OverviewKeyErrorText(const CodeError& error, Language language);

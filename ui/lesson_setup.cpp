@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 
 #include "assets/translations.h"
 #include "texts/translate.h"
+#include "ui/class_overview_dialog.h"
 #include "ui/controls.h"
 
 #ifndef LICHTKURVEN_SOURCE_DOCS
@@ -32,6 +34,21 @@ constexpr std::string_view Context = "lk::Teachers";
 
 QString Text(std::string_view german, Language language) {
   return FromUtf8(Translate(Context, german, language));
+}
+
+// The class overview: a row of its own with "Klassenübersicht…", which opens the overview over the
+// teacher's dialog.
+void AddClassOverviewRow(QDialog& dialog, QVBoxLayout& layout, Language language) {
+  auto* row = new QHBoxLayout;
+  auto* button =
+      new QPushButton(Text(LK_TRANSLATE("lk::Teachers", "Klassenübersicht…"), language), &dialog);
+  button->setObjectName(QStringLiteral("classOverview"));
+  button->setAutoDefault(false);
+  row->addWidget(button);
+  row->addStretch();
+  layout.addLayout(row);
+  QObject::connect(button, &QPushButton::clicked, &dialog,
+                   [&dialog, language] { ShowClassOverviewDialog(dialog, language); });
 }
 
 }  // namespace
@@ -143,6 +160,7 @@ QDialog* ShowTeachersDialog(QWidget& parent, const LessonSetup& setup, Language 
                  language);
   }
   paragraph(state, "state");
+  AddClassOverviewRow(dialog, *layout, language);
 
   auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* guide =

@@ -503,6 +503,38 @@
         <source>Abweichung von w − 1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>klassenuebersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateien öffnen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei herausnehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lehrerschlüssel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lehrerschlüssel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lk::Page</name>
@@ -858,6 +890,10 @@ hold-back-answers=true</source>
     </message>
     <message>
         <source>Die Einstellungen sind in dieser Kopie fest: Die Antworten werden gezeigt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassenübersicht…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

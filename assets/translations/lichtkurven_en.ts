@@ -504,6 +504,38 @@
         <source>Abweichung von w − 1</source>
         <translation>deviation from w − 1</translation>
     </message>
+    <message>
+        <source>klassenuebersicht</source>
+        <translation>class-overview</translation>
+    </message>
+    <message>
+        <source>Dateien öffnen…</source>
+        <translation>Open files…</translation>
+    </message>
+    <message>
+        <source>Datei herausnehmen</source>
+        <translation>Take file out</translation>
+    </message>
+    <message>
+        <source>&amp;Lehrerschlüssel:</source>
+        <translation>Teacher&apos;s &amp;key:</translation>
+    </message>
+    <message>
+        <source>Lehrerschlüssel</source>
+        <translation>Teacher&apos;s key</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Speichern…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>lk::Page</name>
@@ -864,6 +896,10 @@ hold-back-answers=true</translation>
     <message>
         <source>Die Einstellungen sind in dieser Kopie fest: Die Antworten werden gezeigt.</source>
         <translation>The settings are fixed in this copy: the answers are shown.</translation>
+    </message>
+    <message>
+        <source>Klassenübersicht…</source>
+        <translation>Class overview…</translation>
     </message>
 </context>
 <context>
