@@ -429,11 +429,11 @@ bool PaintClassOverview(QPagedPaintDevice& device, const OverviewContent& conten
   return painter.end();
 }
 
-QDialog* ShowClassOverviewDialog(QWidget& parent, Language language) {
+QDialog* ShowClassOverviewDialog(QWidget& parent, Language language, QWidget* openedBy) {
   auto* dialog = new OverviewDialog(parent, language);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowModality(Qt::WindowModal);
-  const QPointer<QWidget> opener(QApplication::focusWidget());
+  const QPointer<QWidget> opener(openedBy != nullptr ? openedBy : QApplication::focusWidget());
   QObject::connect(dialog, &QDialog::finished, &parent, [opener] {
     if (opener) {
       opener->activateWindow();

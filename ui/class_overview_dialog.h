@@ -17,8 +17,8 @@ namespace lk {
 // out again ("Datei herausnehmen", the file chosen in the files' table), enters the teacher's key
 // for the deviations on the unknowns, prints the overview ("Drucken…") and saves it as a CSV
 // table ("Speichern…"). Files, printer and save path go through Dialogs(). The dialog deletes
-// itself once closed; the focus goes back to where it was.
-QDialog* ShowClassOverviewDialog(QWidget& parent, Language language);
+// itself once closed; the focus goes back to `opener` (none: to where it was).
+QDialog* ShowClassOverviewDialog(QWidget& parent, Language language, QWidget* opener = nullptr);
 
 // Paints the overview on A4 pages of the device, black on white: the title, the lines, and each
 // table as a ruled grid under its caption, a table that runs over a page continuing on the next

@@ -47,8 +47,9 @@ void AddClassOverviewRow(QDialog& dialog, QVBoxLayout& layout, Language language
   row->addWidget(button);
   row->addStretch();
   layout.addLayout(row);
-  QObject::connect(button, &QPushButton::clicked, &dialog,
-                   [&dialog, language] { ShowClassOverviewDialog(dialog, language); });
+  QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, button, language] {
+    ShowClassOverviewDialog(dialog, language, button);
+  });
 }
 
 }  // namespace
