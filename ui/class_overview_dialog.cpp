@@ -23,6 +23,7 @@
 #include <QRectF>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSizePolicy>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -208,6 +209,8 @@ class OverviewDialog : public QDialog {
     lines_->setObjectName(QStringLiteral("lines"));
     lines_->setWordWrap(true);
     lines_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Every line stays whole; the tables give up room first.
+    lines_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     layout->addWidget(lines_);
 
     auto* fileButtons = new QHBoxLayout;

@@ -310,5 +310,24 @@ TEST(ClassOverview, CsvInBothConventions) {
       << english;
 }
 
+// Files read for the overview: the tables go in, a file that is none is left out and named.
+TEST(ClassOverview, OpensTheTablesAndNamesTheFilesThatAreNone) {
+  const std::vector<LabEstimate> rows{Row(Sn1995K, 48)};
+  const std::string anna = WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, "Anna");
+  const std::string broken = "Supernova;irgendwas\r\n";
+  const std::vector<CsvFileInput> files{{"/k/anna.csv", anna}, {"/k/kaputt.csv", broken}};
+  const std::vector<std::string> shown{"anna.csv", "kaputt.csv"};
+  ClassOverview overview;
+  const std::vector<CsvFileError> errors = AddOverviewFiles(overview, files, shown);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].File, 1u);
+  EXPECT_EQ(errors[0].Error.Problem, CsvProblem::WrongHeader);
+  ASSERT_EQ(overview.FileCount(), 1u);
+  EXPECT_EQ(overview.ShownName(0), "anna.csv");
+  EXPECT_EQ(overview.File(0).Name, "/k/anna.csv");
+  EXPECT_EQ(overview.File(0).StudentName, "Anna");
+  EXPECT_EQ(overview.File(0).Rows, rows);
+}
+
 }  // namespace
 }  // namespace lk

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPageSize>
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
@@ -18,6 +19,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
+#include "ui/class_overview_dialog.h"
 #include "ui/lab_dialogs.h"
 
 namespace lk {
@@ -216,6 +219,37 @@ TEST_F(ClassOverviewWindow, OpensTakesOutKeysPrintsAndSaves) {
                teachers->findChild<QPushButton*>(QStringLiteral("classOverview"));
       },
       10000));
+}
+
+// A class too large for one page goes on over pages, each table's header again at the top.
+TEST(ClassOverviewPrint, RunsOverPagesWithTheHeaderAgain) {
+  QTemporaryDir folder;
+  ClassOverview overview;
+  for (int student = 0; student < 40; ++student) {
+    const std::string name = "Schüler " + std::to_string(student + 100);
+    std::vector<LabEstimate> rows;
+    for (std::int32_t index = 0; index < LabEntryCount; ++index) {
+      rows.push_back(LabEstimate{index, 306, 372, 40 + student + index});
+    }
+    overview.Add(LabFile{name + ".csv", rows, name});
+  }
+  const QString pdf = folder.filePath(QStringLiteral("gross.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  ASSERT_TRUE(PaintClassOverview(printer, overview.Content(",", Language::German)));
+  const QString text = PdfText(pdf);
+  const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  ASSERT_GE(pages.size(), 4) << text.toStdString();
+  // Every value row is there, and each page after the first begins with a header row.
+  for (int student = 100; student < 140; ++student) {
+    EXPECT_TRUE(text.contains(QStringLiteral("Schüler %1.csv").arg(student))) << student;
+  }
+  for (int page = 1; page < pages.size(); ++page) {
+    EXPECT_TRUE(pages[page].trimmed().startsWith(QStringLiteral("Supernova")))
+        << page << pages[page].left(200).toStdString();
+  }
 }
 
 }  // namespace
