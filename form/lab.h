@@ -138,6 +138,8 @@ struct LabFile {
   // The student's name that the file carries; empty when it carries none, or the names of
   // several students (the rows of a class pasted together).
   std::string StudentName = {};
+  // The class code that the file names, in its six symbols; empty when it names none.
+  std::string ClassCode = {};
 };
 
 // The own records and the files opened beside them, pooled for the diagram and the fit.

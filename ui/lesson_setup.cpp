@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 
 #include "assets/translations.h"
 #include "texts/translate.h"
+#include "ui/class_overview_dialog.h"
 #include "ui/controls.h"
 #include "ui/teachers_key.h"
 
@@ -33,6 +35,22 @@ constexpr std::string_view Context = "lk::Teachers";
 
 QString Text(std::string_view german, Language language) {
   return FromUtf8(Translate(Context, german, language));
+}
+
+// The class overview: a row of its own with "Klassenübersicht…", which opens the overview over the
+// teacher's dialog.
+void AddClassOverviewRow(QDialog& dialog, QVBoxLayout& layout, Language language) {
+  auto* row = new QHBoxLayout;
+  auto* button =
+      new QPushButton(Text(LK_TRANSLATE("lk::Teachers", "Klassenübersicht…"), language), &dialog);
+  button->setObjectName(QStringLiteral("classOverview"));
+  button->setAutoDefault(false);
+  row->addWidget(button);
+  row->addStretch();
+  layout.addLayout(row);
+  QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, button, language] {
+    ShowClassOverviewDialog(dialog, language, button);
+  });
 }
 
 }  // namespace
@@ -146,6 +164,7 @@ QDialog* ShowTeachersDialog(QWidget& parent, const LessonSetup& setup, Language 
   paragraph(state, "state");
   // The unknown supernovae: the teacher's key, its class code and the answer table.
   layout->addWidget(MakeTeachersKeyPart(dialog, language));
+  AddClassOverviewRow(dialog, *layout, language);
 
   auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* guide =

@@ -394,6 +394,149 @@
     </message>
 </context>
 <context>
+    <name>lk::Overview</name>
+    <message>
+        <source>Klassenübersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Lehrerschlüssel: das Zeichen „%1“ an Stelle %2 gehört nicht dazu; erlaubt sind die Buchstaben außer I und O, die Ziffern 2 bis 9, Leerzeichen und Bindestriche.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Lehrerschlüssel: ein Lehrerschlüssel hat 12 Zeichen, hier sind es %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noch keine Dateien: „Dateien öffnen…“ öffnet die Tabellen, die die Schülerinnen und Schüler gespeichert haben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateien: %1; Werte: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Dateien haben verschiedene Klassencodes: %1. Jeder Code hat seine eigenen unbekannten Supernovae; sie stehen getrennt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassencode der Dateien: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lehrerschlüssel zum Klassencode %1: Abweichung = z aus der Lichtkurve − (w − 1), wobei w − 1 die Stauchung ist, bei der die rote Kurve genau auf der Referenzkurve liegt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Lehrerschlüssel gehört zum Klassencode %1, den keine der Dateien hat: keine Abweichungen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streuung: die Standardabweichung der Stichprobe, s = √(Σ(z − z̄)² / (n − 1)); bei nur einem Wert keine. Mittelwert und Streuung auf drei Stellen gerundet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ohne Klassencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gleicher Inhalt wie %1: zählt nur einmal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je Supernova</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supernova</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittelwert von z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>w − 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mittlere Abweichung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werte der Schülerinnen und Schüler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z aus der Lichtkurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abweichung von w − 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klassenuebersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateien öffnen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei herausnehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lehrerschlüssel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lehrerschlüssel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lk::Page</name>
     <message>
         <source>Dieser Browser kann Lichtkurven nicht ausführen, weil ihm WebAssembly fehlt oder es abgeschaltet ist. Bitte öffnen Sie die Datei in einem aktuellen Browser (zum Beispiel Firefox, Chrome, Edge oder Safari).</source>
@@ -825,6 +968,10 @@ class-code=CODE</source>
     </message>
     <message>
         <source>Ein Schlüssel hat 12 Zeichen; eingegeben sind %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassenübersicht…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -395,6 +395,149 @@
     </message>
 </context>
 <context>
+    <name>lk::Overview</name>
+    <message>
+        <source>Klassenübersicht</source>
+        <translation>Class overview</translation>
+    </message>
+    <message>
+        <source>Kein Lehrerschlüssel: das Zeichen „%1“ an Stelle %2 gehört nicht dazu; erlaubt sind die Buchstaben außer I und O, die Ziffern 2 bis 9, Leerzeichen und Bindestriche.</source>
+        <translation>Not a teacher&apos;s key: the character “%1” at position %2 does not belong; allowed are the letters except I and O, the digits 2 to 9, spaces and dashes.</translation>
+    </message>
+    <message>
+        <source>Kein Lehrerschlüssel: ein Lehrerschlüssel hat 12 Zeichen, hier sind es %1.</source>
+        <translation>Not a teacher&apos;s key: a teacher&apos;s key has 12 symbols, here there are %1.</translation>
+    </message>
+    <message>
+        <source>Noch keine Dateien: „Dateien öffnen…“ öffnet die Tabellen, die die Schülerinnen und Schüler gespeichert haben.</source>
+        <translation>No files yet: “Open files…” opens the tables that the students saved.</translation>
+    </message>
+    <message>
+        <source>Dateien: %1; Werte: %2.</source>
+        <translation>Files: %1; values: %2.</translation>
+    </message>
+    <message>
+        <source>Die Dateien haben verschiedene Klassencodes: %1. Jeder Code hat seine eigenen unbekannten Supernovae; sie stehen getrennt.</source>
+        <translation>The files have different class codes: %1. Each code has its own unknown supernovae; they stand apart.</translation>
+    </message>
+    <message>
+        <source>Klassencode der Dateien: %1.</source>
+        <translation>Class code of the files: %1.</translation>
+    </message>
+    <message>
+        <source>Lehrerschlüssel zum Klassencode %1: Abweichung = z aus der Lichtkurve − (w − 1), wobei w − 1 die Stauchung ist, bei der die rote Kurve genau auf der Referenzkurve liegt.</source>
+        <translation>Teacher&apos;s key of the class code %1: deviation = z from the light curve − (w − 1), where w − 1 is the compression at which the red curve lies exactly on the reference curve.</translation>
+    </message>
+    <message>
+        <source>Der Lehrerschlüssel gehört zum Klassencode %1, den keine der Dateien hat: keine Abweichungen.</source>
+        <translation>The teacher&apos;s key belongs to the class code %1, which none of the files has: no deviations.</translation>
+    </message>
+    <message>
+        <source>Streuung: die Standardabweichung der Stichprobe, s = √(Σ(z − z̄)² / (n − 1)); bei nur einem Wert keine. Mittelwert und Streuung auf drei Stellen gerundet.</source>
+        <translation>Spread: the sample standard deviation, s = √(Σ(z − z̄)² / (n − 1)); none for a single value. Mean and spread rounded to three decimals.</translation>
+    </message>
+    <message>
+        <source>ohne Klassencode</source>
+        <translation>no class code</translation>
+    </message>
+    <message>
+        <source>Dateien</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Klassencode</source>
+        <translation>Class code</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>gleicher Inhalt wie %1: zählt nur einmal</source>
+        <translation>same content as %1: counts once</translation>
+    </message>
+    <message>
+        <source>Je Supernova</source>
+        <translation>Per supernova</translation>
+    </message>
+    <message>
+        <source>Supernova</source>
+        <translation>Supernova</translation>
+    </message>
+    <message>
+        <source>Mittelwert von z</source>
+        <translation>Mean of z</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>w − 1</source>
+        <translation>w − 1</translation>
+    </message>
+    <message>
+        <source>mittlere Abweichung</source>
+        <translation>mean deviation</translation>
+    </message>
+    <message>
+        <source>Werte der Schülerinnen und Schüler</source>
+        <translation>The students&apos; values</translation>
+    </message>
+    <message>
+        <source>z aus der Lichtkurve</source>
+        <translation>z from the light curve</translation>
+    </message>
+    <message>
+        <source>Abweichung von w − 1</source>
+        <translation>deviation from w − 1</translation>
+    </message>
+    <message>
+        <source>klassenuebersicht</source>
+        <translation>class-overview</translation>
+    </message>
+    <message>
+        <source>Dateien öffnen…</source>
+        <translation>Open files…</translation>
+    </message>
+    <message>
+        <source>Datei herausnehmen</source>
+        <translation>Take file out</translation>
+    </message>
+    <message>
+        <source>&amp;Lehrerschlüssel:</source>
+        <translation>Teacher&apos;s &amp;key:</translation>
+    </message>
+    <message>
+        <source>Lehrerschlüssel</source>
+        <translation>Teacher&apos;s key</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Speichern…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>lk::Page</name>
     <message>
         <source>Dieser Browser kann Lichtkurven nicht ausführen, weil ihm WebAssembly fehlt oder es abgeschaltet ist. Bitte öffnen Sie die Datei in einem aktuellen Browser (zum Beispiel Firefox, Chrome, Edge oder Safari).</source>
@@ -833,6 +976,10 @@ class-code=CODE</translation>
     <message>
         <source>Ein Schlüssel hat 12 Zeichen; eingegeben sind %1.</source>
         <translation>A key has 12 symbols; %1 were typed.</translation>
+    </message>
+    <message>
+        <source>Klassenübersicht…</source>
+        <translation>Class overview…</translation>
     </message>
 </context>
 <context>
