@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "form/evaluation_json.h"
 #include "model/unknowns.h"
 #include "plot/geometry.h"
 #include "texts/translate.h"
@@ -56,8 +57,10 @@ std::int32_t SpreadThousandths(const std::vector<std::int64_t>& values) {
   }
   const std::int64_t N = n * s2 - s1 * s1;
   const std::int64_t D = n * (n - 1);
+  // A first guess in double (long double costs the page a software floating point); the loops
+  // make it exact.
   auto k = static_cast<std::int64_t>(
-      std::llround(std::sqrt(100.0L * static_cast<long double>(N) / static_cast<long double>(D))));
+      std::llround(std::sqrt(100.0 * static_cast<double>(N) / static_cast<double>(D))));
   while (k > 0 && (2 * k - 1) * (2 * k - 1) * D > 400 * N) {
     --k;
   }
@@ -470,6 +473,51 @@ OverviewContent ClassOverview::Content(std::string_view decimalSeparator, Langua
     }
   }
   return content;
+}
+
+namespace {
+
+std::string TableJson(const OverviewTable& table) {
+  std::string out = "{\"caption\":";
+  out += JsonString(table.Caption);
+  out += ",\"header\":[";
+  for (std::size_t i = 0; i < table.Header.size(); ++i) {
+    out += i > 0 ? "," : "";
+    out += JsonString(table.Header[i]);
+  }
+  out += "],\"rows\":[";
+  for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+    out += r > 0 ? ",[" : "[";
+    for (std::size_t c = 0; c < table.Rows[r].size(); ++c) {
+      const OverviewCell& cell = table.Rows[r][c];
+      out += c > 0 ? ",{\"text\":" : "{\"text\":";
+      out += JsonString(cell.Text);
+      out += cell.Number ? ",\"number\":true}" : ",\"number\":false}";
+    }
+    out += "]";
+  }
+  out += "]}";
+  return out;
+}
+
+}  // namespace
+
+std::string OverviewContentJson(const OverviewContent& content) {
+  std::string out = "{\"title\":";
+  out += JsonString(content.Title);
+  out += ",\"lines\":[";
+  for (std::size_t i = 0; i < content.Lines.size(); ++i) {
+    out += i > 0 ? "," : "";
+    out += JsonString(content.Lines[i]);
+  }
+  out += "],\"files\":";
+  out += TableJson(content.Files);
+  out += ",\"supernovae\":";
+  out += TableJson(content.Supernovae);
+  out += ",\"values\":";
+  out += TableJson(content.Values);
+  out += "}";
+  return out;
 }
 
 std::string ClassOverview::Csv(Language language, CsvConvention convention) const {

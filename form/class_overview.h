@@ -91,6 +91,10 @@ struct OverviewContent {
   OverviewTable Values;            // every student's value (with the key: its deviation)
 };
 
+// The content as JSON for the page: {"title", "lines": [...], "files", "supernovae", "values"},
+// each table {"caption", "header": [...], "rows": [[{"text", "number"}, ...], ...]}.
+std::string OverviewContentJson(const OverviewContent& content);
+
 class ClassOverview {
  public:
   // Adds a file under its name (the window passes the path, the page its name with a hash of its

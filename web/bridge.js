@@ -251,6 +251,45 @@ class Bridge {
     }) || "";
   }
 
+  // The class overview: files added (each { name, bytes }; the messages for those that are no
+  // table, or ""), a file taken out, the key, its content and its CSV.
+  overviewOpen(files) {
+    return this.call("lk_overview_open", (core) => {
+      for (const file of files) {
+        const name = this.encoder.encode(file.name);
+        const joined = new Uint8Array(name.length + file.bytes.length);
+        joined.set(name, 0);
+        joined.set(file.bytes, name.length);
+        this.passIn(core, joined);
+        core._lk_overview_add_file(name.length, file.bytes.length);
+      }
+      return core.UTF8ToString(core._lk_overview_open());
+    }) || "";
+  }
+
+  overviewRemove(position) {
+    this.call("lk_overview_remove", (core) => core._lk_overview_remove(position));
+  }
+
+  overviewSetKey(text) {
+    this.call("lk_overview_set_key",
+              (core) => core._lk_overview_set_key(this.passIn(core, this.encoder.encode(text))));
+  }
+
+  overviewContent() {
+    const json = this.call("lk_overview_content",
+                           (core) => core.UTF8ToString(core._lk_overview_content()));
+    return json === undefined ? null : JSON.parse(json);
+  }
+
+  // The CSV's bytes as they are, its byte-order mark too (a text decoder would drop it).
+  overviewCsv() {
+    return this.call("lk_overview_csv", (core) => {
+      const start = core._lk_overview_csv();
+      return core.HEAPU8.slice(start, core.HEAPU8.indexOf(0, start));
+    }) || new Uint8Array(0);
+  }
+
   // The message that a file could not be read (kind 0) or saved (1, with the reason).
   fileMessage(kind, name, reason) {
     return this.call("lk_file_message", (core) => {

@@ -16,6 +16,7 @@
 
 #include "form/answer_csv.h"
 #include "form/answer_table.h"
+#include "form/class_overview.h"
 #include "form/evaluation_json.h"
 #include "form/form.h"
 #include "form/lab_csv.h"
@@ -231,6 +232,24 @@ struct PendingFile {
   std::string Bytes;
 };
 std::vector<PendingFile> PendingFiles;
+
+// The teacher's class overview, apart from the form's lab: its files gathered like those of
+// "Öffnen…" until lk_overview_open reads them.
+lk::ClassOverview Overview;
+std::vector<PendingFile> OverviewPending;
+
+// The name a file is told apart by: its name and a hash of its bytes (the page knows no folders).
+std::string FileIdentity(const PendingFile& file) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : file.Bytes) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  }
+  return file.Name + '\n' + std::to_string(hash);
+}
+
+std::string OverviewSeparator() {
+  return Core != nullptr ? std::string(Core->DecimalSeparator()) : std::string(",");
+}
 
 // The page draws the diagram at once: it shows the page's picture from the bytes passed.
 void PageView::ShowLab(const lk::LabView& lab) {
@@ -757,6 +776,67 @@ EMSCRIPTEN_KEEPALIVE void lk_time_redraw(std::int32_t x, std::int32_t y, std::in
 // call).
 EMSCRIPTEN_KEEPALIVE const char* lk_plot_area_name() {
   Text = std::string(lk::PlotAreaName(PageLanguage));
+  return Text.c_str();
+}
+
+// --- The class overview ----------------------------------------------------------------------
+
+// A file for the overview, of the name and the bytes passed in; they gather until
+// lk_overview_open.
+EMSCRIPTEN_KEEPALIVE void lk_overview_add_file(std::int32_t nameBytes, std::int32_t fileBytes) {
+  if (nameBytes < 0 || fileBytes < 0 ||
+      static_cast<std::size_t>(nameBytes) + static_cast<std::size_t>(fileBytes) > Incoming.size()) {
+    PageRefuse("a file longer than what was passed in");
+    return;
+  }
+  const auto* data = reinterpret_cast<const char*>(Incoming.data());
+  OverviewPending.push_back({std::string(data, static_cast<std::size_t>(nameBytes)),
+                             std::string(data + nameBytes, static_cast<std::size_t>(fileBytes))});
+}
+
+// Adds the files gathered that are tables; the messages for those that are none, one a line,
+// or "".
+EMSCRIPTEN_KEEPALIVE const char* lk_overview_open() {
+  std::vector<PendingFile> files;
+  files.swap(OverviewPending);
+  std::vector<std::string> identities;
+  std::vector<std::string> shown;
+  for (const PendingFile& file : files) {
+    identities.push_back(FileIdentity(file));
+    shown.push_back(file.Name);
+  }
+  std::vector<lk::CsvFileInput> inputs;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    inputs.push_back({identities[i], files[i].Bytes});
+  }
+  Text.clear();
+  for (const lk::CsvFileError& error : lk::AddOverviewFiles(Overview, inputs, shown)) {
+    Text += (Text.empty() ? "" : "\n") +
+            lk::OpenErrorText(error.Error, files[error.File].Name, PageLanguage);
+  }
+  return Text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void lk_overview_remove(std::int32_t position) {
+  if (position < 0 || !Overview.Remove(static_cast<std::size_t>(position))) {
+    PageRefuse("no such file in the overview");
+  }
+}
+
+// The key as typed, of the bytes passed in.
+EMSCRIPTEN_KEEPALIVE void lk_overview_set_key(std::int32_t bytes) {
+  Overview.SetKey(IncomingText(bytes));
+}
+
+// The overview's content as JSON (lk::OverviewContentJson).
+EMSCRIPTEN_KEEPALIVE const char* lk_overview_content() {
+  Text = lk::OverviewContentJson(Overview.Content(OverviewSeparator(), PageLanguage));
+  return Text.c_str();
+}
+
+// The overview as a CSV table in the conventions of the user's decimal separator.
+EMSCRIPTEN_KEEPALIVE const char* lk_overview_csv() {
+  Text = Overview.Csv(PageLanguage, lk::CsvConventionFor(OverviewSeparator()));
   return Text.c_str();
 }
 }

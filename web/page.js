@@ -315,6 +315,129 @@ function bindTeachersKey(bridge) {
   });
 }
 
+// "Klassenübersicht…" in the dialog for teachers: the class's table files opened, their values
+// per supernova with mean and spread, the key for the deviations on the unknowns, printed
+// through the page's print rules and saved as a CSV table. The core keeps the files and makes
+// every text; the page shows them.
+function bindOverview(bridge) {
+  const dialog = $("overview");
+  const chooser = $("overviewFiles");
+  const text = (context, german) =>
+    translate({ context, german }, document.documentElement.lang);
+  const overviewText = (german) => text("lk::Overview", german);
+  const texts = () => {
+    $("teachersOverview").textContent = text("lk::Teachers", "Klassenübersicht…");
+    $("overviewOpen").textContent = overviewText("Dateien öffnen…");
+    $("overviewKeyLabel").textContent = overviewText("&Lehrerschlüssel:").replace("&", "");
+    $("overviewPrint").textContent = overviewText("Drucken…");
+    $("overviewSave").textContent = overviewText("Speichern…");
+    $("overviewClose").textContent = overviewText("Schließen");
+  };
+  // A table of the core's content; with `removable`, a button per row that takes its file out.
+  const table = (content, removable) => {
+    const section = document.createElement("section");
+    const caption = document.createElement("h3");
+    caption.textContent = content.caption;
+    const grid = document.createElement("table");
+    grid.setAttribute("aria-label", content.caption);
+    const head = grid.createTHead().insertRow();
+    for (const title of content.header) {
+      const cell = document.createElement("th");
+      cell.scope = "col";
+      cell.textContent = title;
+      head.appendChild(cell);
+    }
+    if (removable) head.appendChild(document.createElement("td"));
+    const body = grid.createTBody();
+    content.rows.forEach((cells, position) => {
+      const row = body.insertRow();
+      for (const cell of cells) {
+        const shown = row.insertCell();
+        shown.textContent = cell.text;
+        if (cell.number) shown.className = "number";
+      }
+      if (removable) {
+        const button = document.createElement("button");
+        button.type = "button";
+        button.className = "remove";
+        button.textContent = overviewText("Datei herausnehmen");
+        button.setAttribute("aria-label", `${button.textContent}: ${cells[0].text}`);
+        button.addEventListener("click", () => removable(position));
+        row.insertCell().appendChild(button);
+      }
+    });
+    section.append(caption, grid);
+    return section;
+  };
+  const show = () => {
+    texts();
+    const content = bridge.overviewContent();
+    if (content === null) return;
+    $("overviewTitle").textContent = content.title;
+    $("overviewLines").replaceChildren(...content.lines.map((line) => {
+      const paragraph = document.createElement("p");
+      paragraph.textContent = line;
+      return paragraph;
+    }));
+    // A file taken out by its button; the focus goes to the next file's button.
+    const remove = (position) => {
+      bridge.overviewRemove(position);
+      show();
+      const next = $("overviewTables").querySelectorAll("button.remove");
+      (next[Math.min(position, next.length - 1)] || $("overviewOpen")).focus();
+    };
+    $("overviewTables").replaceChildren(table(content.files, remove), table(content.supernovae),
+                                        table(content.values));
+    const empty = content.files.rows.length === 0;
+    $("overviewPrint").disabled = empty;
+    $("overviewSave").disabled = empty;
+  };
+  let opener = null;
+  $("teachersOverview").addEventListener("click", () => {
+    opener = document.activeElement;
+    $("overviewMessage").textContent = "";
+    show();
+    dialog.showModal();
+    $("overviewOpen").focus();
+  });
+  $("Button12").addEventListener("click", texts);
+  dialog.addEventListener("close", () => (opener || $("teachersOverview")).focus());
+  $("overviewClose").addEventListener("click", () => dialog.close());
+  $("overviewOpen").addEventListener("click", () => chooser.click());
+  chooser.addEventListener("change", async () => {
+    const chosen = Array.from(chooser.files);
+    chooser.value = "";
+    if (chosen.length === 0) return;
+    const files = [];
+    const problems = [];
+    for (const file of chosen) {
+      try {
+        files.push({ name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) });
+      } catch {
+        problems.push(bridge.fileMessage(0, file.name, ""));
+      }
+    }
+    const message = bridge.overviewOpen(files);
+    if (message !== "") problems.push(message);
+    $("overviewMessage").textContent = problems.join("\n");
+    show();
+  });
+  $("overviewKey").addEventListener("input", () => {
+    bridge.overviewSetKey($("overviewKey").value);
+    show();
+  });
+  $("overviewPrint").addEventListener("click", () => {
+    const root = document.documentElement;
+    root.classList.add("printOverview");
+    window.addEventListener("afterprint", () => root.classList.remove("printOverview"),
+                            { once: true });
+    window.print();
+  });
+  $("overviewSave").addEventListener("click", () => {
+    offerFile(bridge.overviewCsv(), `${overviewText("klassenuebersicht")}.csv`, "text/csv");
+  });
+}
+
 // The address of the page in a language, for a reload to keep it.
 function rememberLanguage(language) {
   try {
@@ -974,6 +1097,7 @@ export async function start(core) {
   bindLab(form);
   bindTeachers(lesson);
   if (!lesson.fixed) bindTeachersKey(bridge);
+  bindOverview(bridge);
   bindLanguages(form, bridge);
   bindPlot(form, canvas);
   bindTouchBands($("Form1"), (bar, event) => shown.bars[BAR_NAMES.indexOf(bar.id)].press(event));

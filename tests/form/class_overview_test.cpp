@@ -329,5 +329,28 @@ TEST(ClassOverview, OpensTheTablesAndNamesTheFilesThatAreNone) {
   EXPECT_EQ(overview.File(0).Rows, rows);
 }
 
+// The content as the page receives it: every text quoted as JSON, numbers marked.
+TEST(ClassOverview, ContentAsJsonForThePage) {
+  ClassOverview overview;
+  overview.Add(File("/k/a.csv", {Row(Sn1995K, 48)}, "Anna \"A\"", {}), "a.csv");
+  OverviewContent content = overview.Content(",", Language::German);
+  content.Lines = {"Zeile"};
+  content.Files.Rows.clear();
+  content.Values = {};
+  EXPECT_EQ(
+      OverviewContentJson(content),
+      "{\"title\":\"Klassenübersicht\",\"lines\":[\"Zeile\"],"
+      "\"files\":{\"caption\":\"Dateien\",\"header\":[\"Datei\",\"Name\",\"Klassencode\","
+      "\"Werte\",\"Hinweis\"],\"rows\":[]},"
+      "\"supernovae\":{\"caption\":\"Je Supernova\",\"header\":[\"Supernova\",\"Werte\","
+      "\"Mittelwert von z\",\"Streuung\"],\"rows\":[[{\"text\":\"SN 1995K\",\"number\":false},"
+      "{\"text\":\"1\",\"number\":true},{\"text\":\"0,480\",\"number\":true},"
+      "{\"text\":\"\",\"number\":false}]]},"
+      "\"values\":{\"caption\":\"\",\"header\":[],\"rows\":[]}}");
+  EXPECT_NE(OverviewContentJson(overview.Content(",", Language::German))
+                .find("{\"text\":\"Anna \\\"A\\\"\",\"number\":false}"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace lk
