@@ -226,6 +226,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Die Zeile einer unbekannten Supernova nennt keinen Klassencode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hier steht kein Klassencode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zeile nennt einen anderen Klassencode als die Zeilen davor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Zeichen „%1“ an Stelle %2 gehört nicht zu einem Klassencode. Erlaubt sind die Buchstaben außer I und O, die Ziffern 2 bis 9, Leerzeichen und Bindestriche.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Klassencode hat 6 Zeichen, hier sind es %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Klassencode %1 bleibt für diese Stunde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Die Datei ist leer.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -516,6 +540,10 @@ lichen Veröffentlichungen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 in Rot über der Referenz-Lichtkurve, mit %2 Messpunkten. Eingestellt ist z = %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Supernova %1 in Rot über der Referenz-Lichtkurve, mit %2 Messpunkten. Eingestellt ist z = %3.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -638,6 +666,14 @@ lichen Veröffentlichungen.</source>
     </message>
     <message>
         <source>Für Lehrkräfte…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassencode…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

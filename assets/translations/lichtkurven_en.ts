@@ -227,6 +227,30 @@
         <translation>The file is too large for such a table.</translation>
     </message>
     <message>
+        <source>Die Zeile einer unbekannten Supernova nennt keinen Klassencode.</source>
+        <translation>The row of an unknown supernova names no class code.</translation>
+    </message>
+    <message>
+        <source>Hier steht kein Klassencode.</source>
+        <translation>This is no class code.</translation>
+    </message>
+    <message>
+        <source>Die Zeile nennt einen anderen Klassencode als die Zeilen davor.</source>
+        <translation>The row names another class code than the rows before it.</translation>
+    </message>
+    <message>
+        <source>Das Zeichen „%1“ an Stelle %2 gehört nicht zu einem Klassencode. Erlaubt sind die Buchstaben außer I und O, die Ziffern 2 bis 9, Leerzeichen und Bindestriche.</source>
+        <translation>The character “%1” at position %2 does not belong to a class code. Allowed are the letters except I and O, the digits 2 to 9, spaces and dashes.</translation>
+    </message>
+    <message>
+        <source>Ein Klassencode hat 6 Zeichen, hier sind es %1.</source>
+        <translation>A class code has 6 characters, here there are %1.</translation>
+    </message>
+    <message>
+        <source>Der Klassencode %1 bleibt für diese Stunde.</source>
+        <translation>The class code %1 stays for this lesson.</translation>
+    </message>
+    <message>
         <source>Die Datei ist leer.</source>
         <translation>The file is empty.</translation>
     </message>
@@ -518,6 +542,10 @@ the table.</translation>
         <translation>Reference light curve alone.</translation>
     </message>
     <message>
+        <source>%1 in Rot über der Referenz-Lichtkurve, mit %2 Messpunkten. Eingestellt ist z = %3.</source>
+        <translation>%1 in red over the reference light curve, with %2 measured points. z is set to %3.</translation>
+    </message>
+    <message>
         <source>Supernova %1 in Rot über der Referenz-Lichtkurve, mit %2 Messpunkten. Eingestellt ist z = %3.</source>
         <translation>Supernova %1 in red over the reference light curve, with %2 measured points. z is set to %3.</translation>
     </message>
@@ -641,6 +669,14 @@ the table.</translation>
     <message>
         <source>Für Lehrkräfte…</source>
         <translation>For teachers…</translation>
+    </message>
+    <message>
+        <source>Unbekannt:</source>
+        <translation>Unknown:</translation>
+    </message>
+    <message>
+        <source>Klassencode…</source>
+        <translation>Class code…</translation>
     </message>
     <message>
         <source>Unbekannte Supernova A</source>
