@@ -67,6 +67,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>zeigt die fünf unbekannten Supernovae dieses Klassencodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Unbekanntes Argument „%1“.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -68,6 +68,14 @@
         <translation>shows the version</translation>
     </message>
     <message>
+        <source>zeigt die fünf unbekannten Supernovae dieses Klassencodes</source>
+        <translation>shows the five unknown supernovae of this class code</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
         <source>Unbekanntes Argument „%1“.</source>
         <translation>Unknown argument “%1”.</translation>
     </message>
