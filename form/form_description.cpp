@@ -183,11 +183,16 @@ constexpr std::array Controls{
       described.HiddenAtStart = true;
       return described;
     }(),
-    UnknownRadioSpec("RadioButtonA", "choiceUnknownA", 0, TextKey{"lk::TForm1", "A"}),
-    UnknownRadioSpec("RadioButtonB", "choiceUnknownB", 1, TextKey{"lk::TForm1", "B"}),
-    UnknownRadioSpec("RadioButtonC", "choiceUnknownC", 2, TextKey{"lk::TForm1", "C"}),
-    UnknownRadioSpec("RadioButtonD", "choiceUnknownD", 3, TextKey{"lk::TForm1", "D"}),
-    UnknownRadioSpec("RadioButtonE", "choiceUnknownE", 4, TextKey{"lk::TForm1", "E"}),
+    UnknownRadioSpec("RadioButtonA", "choiceUnknownA", 0,
+                     TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "A")}),
+    UnknownRadioSpec("RadioButtonB", "choiceUnknownB", 1,
+                     TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "B")}),
+    UnknownRadioSpec("RadioButtonC", "choiceUnknownC", 2,
+                     TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "C")}),
+    UnknownRadioSpec("RadioButtonD", "choiceUnknownD", 3,
+                     TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "D")}),
+    UnknownRadioSpec("RadioButtonE", "choiceUnknownE", 4,
+                     TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "E")}),
 
     // The button panel, with the status line of the last record under "Ende".
     ButtonSpec("Button2", "end", "Panel3", ControlRect{72, 120, 105, 25},

@@ -677,6 +677,26 @@ lichen Veröffentlichungen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Unbekannt:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -990,6 +1010,37 @@ seiner unbekannten Supernovae als Tabelle auf die Standardausgabe</source>
     </message>
     <message>
         <source>%1 %2: ein Klassencode hat 6 Zeichen, hier sind es %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lk::ClassCode</name>
+    <message>
+        <source>Code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassencode, wie ihn die Lehrkraft gegeben hat (sechs Zeichen):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Klassencode dieser Stunde ist %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
