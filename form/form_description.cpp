@@ -83,7 +83,7 @@ constexpr ControlSpec RadioSpec(std::string_view name, std::string_view id, std:
 constexpr ControlSpec UnknownRadioSpec(std::string_view name, std::string_view id,
                                        std::int32_t letter, TextKey caption) {
   ControlSpec described =
-      Make(name, id, K::RadioButton, "Panel2", ControlRect{100 + 28 * letter, 469, 28, 17}, {},
+      Make(name, id, K::RadioButton, "Panel2", ControlRect{92 + 30 * letter, 469, 28, 17}, {},
            F::WhiteBold, caption, 11 + letter, FormControl::Choice, FormPage::None);
   described.Entry = UnknownChoiceBase + letter;
   described.HiddenAtStart = true;
@@ -178,7 +178,7 @@ constexpr std::array Controls{
     // shown only while a class code is set.
     [] {
       ControlSpec described = LabelSpec(
-          "LabelUnknown", "unknownCaption", "Panel2", ControlRect{16, 470, 84, 16}, F::WhiteBold,
+          "LabelUnknown", "unknownCaption", "Panel2", ControlRect{12, 470, 80, 16}, F::WhiteBold,
           TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Unbekannt:")}, FormPage::None);
       described.HiddenAtStart = true;
       return described;
