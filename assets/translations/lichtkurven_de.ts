@@ -57,6 +57,37 @@
     </message>
 </context>
 <context>
+    <name>lk::ClassCode</name>
+    <message>
+        <source>Code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassencode, wie ihn die Lehrkraft gegeben hat (sechs Zeichen):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Klassencode dieser Stunde ist %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lk::CommandLine</name>
     <message>
         <source>zeigt diese Hilfe</source>
@@ -1010,37 +1041,6 @@ seiner unbekannten Supernovae als Tabelle auf die Standardausgabe</source>
     </message>
     <message>
         <source>%1 %2: ein Klassencode hat 6 Zeichen, hier sind es %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>lk::ClassCode</name>
-    <message>
-        <source>Code %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Klassencode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Klassencode, wie ihn die Lehrkraft gegeben hat (sechs Zeichen):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Klassencode dieser Stunde ist %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

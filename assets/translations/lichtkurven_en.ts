@@ -58,6 +58,37 @@
     </message>
 </context>
 <context>
+    <name>lk::ClassCode</name>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>Klassencode</source>
+        <translation>Class code</translation>
+    </message>
+    <message>
+        <source>Klassencode, wie ihn die Lehrkraft gegeben hat (sechs Zeichen):</source>
+        <translation>Class code as the teacher gave it (six characters):</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Der Klassencode dieser Stunde ist %1.</source>
+        <translation>The class code of this lesson is %1.</translation>
+    </message>
+</context>
+<context>
     <name>lk::CommandLine</name>
     <message>
         <source>zeigt diese Hilfe</source>
@@ -1024,37 +1055,6 @@ for its unknown supernovae, as a table on standard output</translation>
     <message>
         <source>%1 %2: ein Klassencode hat 6 Zeichen, hier sind es %3.</source>
         <translation>%1 %2: a class code has 6 characters, this one has %3.</translation>
-    </message>
-</context>
-<context>
-    <name>lk::ClassCode</name>
-    <message>
-        <source>Code %1</source>
-        <translation>Code %1</translation>
-    </message>
-    <message>
-        <source>Klassencode</source>
-        <translation>Class code</translation>
-    </message>
-    <message>
-        <source>Klassencode, wie ihn die Lehrkraft gegeben hat (sechs Zeichen):</source>
-        <translation>Class code as the teacher gave it (six characters):</translation>
-    </message>
-    <message>
-        <source>Übernehmen</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Der Klassencode dieser Stunde ist %1.</source>
-        <translation>The class code of this lesson is %1.</translation>
     </message>
 </context>
 </TS>

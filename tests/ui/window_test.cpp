@@ -26,8 +26,8 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
