@@ -1,26 +1,43 @@
 // The unknown supernovae of a class code on the page: the code typed into the info page's dialog
 // (a malformed one refused with its message, nothing changed), the row of the unknowns, each of
 // them chosen by click and by the keyboard and drawn as lichtkurven-render draws it, recorded
-// into the evaluation with the own z alone; and the code of a class copy's lesson block, fixed.
+// into the evaluation with the own z alone, saved with the code and opened back; and the code
+// of a class copy's lesson block, fixed.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
+         writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { launch, open, click, compareCanvas, positions, scrollTo, until, pagePath } from
-  "./harness.mjs";
+import { launch, open, click, compareCanvas, positions, scrollTo, until, pagePath, browserName }
+  from "./harness.mjs";
 
 const render = process.env.LK_RENDER;
 const LETTERS = ["A", "B", "C", "D", "E"];
 const DASH = "\u2013";
 
 let browser;
-let folder;
+let session = null;
+const folder = mkdtempSync(join(tmpdir(), "lk-unknowns-"));
+const downloads = join(folder, "downloads");
+mkdirSync(downloads);
 before(async () => {
-  folder = mkdtempSync(join(tmpdir(), "lk-unknowns-"));
-  browser = await launch("de-DE");
+  if (browserName === "firefox") {
+    browser = await launch("de-DE", {
+      "browser.download.dir": downloads, "browser.download.folderList": 2,
+      "browser.download.useDownloadDir": true,
+      "browser.download.always_ask_before_handling_new_types": false,
+      "browser.helperApps.neverAsk.saveToDisk": "text/csv",
+      "browser.download.start_downloads_in_tmp_dir": false,
+    });
+  } else {
+    browser = await launch("de-DE");
+    session = await browser.target().createCDPSession();
+    await session.send("Browser.setDownloadBehavior", { behavior: "allow",
+                                                        downloadPath: downloads });
+  }
 });
 after(async () => {
   await browser?.close();
@@ -33,6 +50,20 @@ function rendered(letter, [x, y, stretch]) {
                         "--x", String(x), "--y", String(y), "--stretch", String(stretch),
                         "-o", path]);
   return readFileSync(path);
+}
+
+// Runs the action and waits for the new, complete table file in the downloads; its path.
+async function downloaded(action) {
+  const earlier = new Set(readdirSync(downloads));
+  await action();
+  let found = null;
+  await until(() => {
+    const names = readdirSync(downloads);
+    if (names.some((name) => /\.(part|crdownload)$/.test(name))) return false;
+    found = names.find((name) => !earlier.has(name) && name.endsWith(".csv"));
+    return found !== undefined && statSync(join(downloads, found)).size > 0;
+  }, 20000);
+  return join(downloads, found);
 }
 
 const hidden = (page, selector) => page.$eval(selector, (e) => e.hidden || e.offsetParent === null);
@@ -102,6 +133,21 @@ test("a code typed into the dialog shows the unknowns, each the renderer's pictu
                                  (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
   assert.deepEqual(rows, LETTERS.map((letter, i) =>
     [`Unbekannte Supernova ${letter}`, `0,${30 + 7 * i}`, DASH, DASH]));
+
+  // Saved with the code, and opened back: the file's unknowns are no points of the fit.
+  await click(page, "#Button8");
+  await click(page, "#RadioButton1", 0.2);
+  await click(page, "#Button6");
+  await click(page, "#Button7");
+  const path = await downloaded(() => click(page, "#Button9"));
+  const text = readFileSync(path, "utf8");
+  assert.match(text, /;Stauchung;Klassencode\r\n/);
+  assert.match(text, /\r\nUnbekannte Supernova A;"0,30";;280;350;30;RFE8CV\r\n/);
+  const [chooser] = await Promise.all([page.waitForFileChooser(), click(page, "#Button10")]);
+  await chooser.accept([path]);
+  await until(() => page.$eval("#Label9", (e) => e.textContent.includes("Dateien: 1")));
+  assert.equal(await page.$eval("#Label9", (e) => e.textContent),
+               "Punkte: 2 (eigene: 1, aus Dateien: 1; Dateien: 1)");
   await page.close();
 });
 
