@@ -13,8 +13,13 @@ namespace lk {
 EvaluationContent DescribeEvaluation(const Lab& lab, std::string_view decimalSeparator,
                                      Language language, bool answersShown) {
   EvaluationContent content;
-  for (const LabEstimate& row : lab.Records().Rows()) {
-    if (answersShown) {
+  for (const LabEstimate& row : lab.Records().AllRows()) {
+    if (IsUnknownIndex(row.Index)) {
+      // An unknown has no value from spectra; its z is the student's own reading alone.
+      content.Rows.push_back({std::string(DesignationOf(row, language)),
+                              ZLightText(row, decimalSeparator), std::string(HeldBackCell),
+                              std::string(HeldBackCell)});
+    } else if (answersShown) {
       content.Rows.push_back({std::string(DesignationOf(row)), ZLightText(row, decimalSeparator),
                               ZSpectraText(row, decimalSeparator),
                               DeviationText(row, decimalSeparator)});

@@ -14,7 +14,8 @@ namespace lk {
 // What the evaluation page shows, numbers with the given decimal separator.
 struct EvaluationContent {
   // One row per own record in the data page's order: designation, z from the light curve, z from
-  // the spectra, and their difference.
+  // the spectra, and their difference; then the recorded unknowns, A to E, with z from the light
+  // curve and HeldBackCell for the two values they have none of.
   std::vector<std::array<std::string, EvaluationColumnCount>> Rows;
   // "b = 0,98 ± 0,03" over the pooled points, or the hint to record first.
   std::string FitLine;

@@ -130,7 +130,64 @@ FormCore::FormCore(FormView& view, Bitmap reference, std::string decimalSeparato
       decimalSeparator_(std::move(decimalSeparator)),
       bars_{Bar{XScrollRange.Start, true}, Bar{YScrollRange.Start, true},
             Bar{StretchRange.Start, true}},
-      lesson_(lesson) {}
+      lesson_(lesson) {
+  if (lesson_.Class) {
+    classCode_ = lesson_.Class;
+    unknowns_ = std::make_unique<const UnknownClass>(UnknownSupernovae(*lesson_.Class));
+  }
+}
+
+const SupernovaRecord* FormCore::EntryOf(std::int32_t choice) const {
+  if (choice >= 0 && choice < ChoiceCount) {
+    return &SupernovaCatalogue[static_cast<std::size_t>(choice)];
+  }
+  if (unknowns_ && choice >= UnknownChoiceBase && choice < UnknownChoiceBase + UnknownChoiceCount) {
+    return &(*unknowns_)[static_cast<std::size_t>(choice - UnknownChoiceBase)].Entry;
+  }
+  return nullptr;
+}
+
+bool FormCore::ClassCodeFixed() const {
+  return lesson_.Class.has_value() || lab_.Records().UnknownCount() > 0;
+}
+
+ClassCodeView FormCore::ClassCodeShown() const {
+  return {classCode_ ? CodeText(*classCode_) : std::string(), ClassCodeFixed()};
+}
+
+bool FormCore::SetClassCode(const ClassCode& code) {
+  if (classCode_ == code) {
+    return true;
+  }
+  if (ClassCodeFixed()) {
+    return false;
+  }
+  const Transition transition(*this);
+  std::unique_ptr<const UnknownClass> previous = std::move(unknowns_);
+  classCode_ = code;
+  unknowns_ = std::make_unique<const UnknownClass>(UnknownSupernovae(code));
+  view_.ShowClassCode(ClassCodeShown());
+  if (const SupernovaRecord* entry = EntryOf(choice_);
+      entry != nullptr && IsUnknownIndex(choice_)) {
+    // The same letter of the new class, at the positions as they stand; the old class goes only
+    // now that the plot no longer points into it.
+    SelectSupernova(plot_, *entry);
+    RedrawPlot();
+  }
+  previous.reset();
+  return true;
+}
+
+ClassCodeAnswer FormCore::EnterClassCode(std::string_view typed) {
+  const CodeParse<ClassCode> parsed = ParseClassCode(typed);
+  if (!parsed.Value) {
+    return {ClassCodeOutcome::Malformed, ClassCodeErrorText(*parsed.Error, language_)};
+  }
+  if (!SetClassCode(*parsed.Value)) {
+    return {ClassCodeOutcome::Fixed, ClassCodeFixedText(CodeText(*classCode_), language_)};
+  }
+  return {ClassCodeOutcome::Set, {}};
+}
 
 void FormCore::FormCreate() {
   // The positions already stand at the reset positions, so nothing is redrawn before BackBuffer
@@ -139,6 +196,9 @@ void FormCore::FormCreate() {
   CreateBackBuffer(plot_, PlotWidth, PlotHeight);
   view_.EnableControl(FormControl::Button6, false);
   view_.EnableControl(FormControl::Button9, false);
+  if (classCode_) {
+    view_.ShowClassCode(ClassCodeShown());
+  }
   // The first description, once the window stands.
   PlotPresented();
   UpdateTask();
@@ -159,7 +219,7 @@ void FormCore::EnableShiftControls(bool enabled) {
 }
 
 bool FormCore::Choose(std::int32_t choice) {
-  if (choice != ReferenceChoice && (choice < 0 || choice >= ChoiceCount)) {
+  if (choice != ReferenceChoice && EntryOf(choice) == nullptr) {
     return false;
   }
   const Transition transition(*this);
@@ -182,7 +242,7 @@ bool FormCore::Choose(std::int32_t choice) {
 
 void FormCore::ShowSupernova(std::int32_t index) {
   EnableShiftControls(true);
-  SelectSupernova(plot_, SupernovaCatalogue[static_cast<std::size_t>(index)]);
+  SelectSupernova(plot_, *EntryOf(index));
   RedrawPlot();
 }
 
@@ -454,6 +514,7 @@ KeyAction FormCore::KeyPressed(InputKey key, Modifiers modifiers,
           case FormControl::Button10:
           case FormControl::Button11:
           case FormControl::Button12:
+          case FormControl::Button13:
             target = *focused;
             break;
           case FormControl::EditName:
@@ -542,6 +603,7 @@ void FormCore::LeavePageNow() {
   if (page_ == FormPage::Info) {
     view_.ReturnFocus(FormControl::Button3, FormControl::Button5);
     view_.ReturnFocus(FormControl::Button12, FormControl::Button5);
+    view_.ReturnFocus(FormControl::Button13, FormControl::Button5);
   } else if (page_ == FormPage::Data) {
     view_.ReturnFocus(FormControl::Button4, FormControl::Button1);
   } else if (page_ == FormPage::Evaluation) {
@@ -601,11 +663,16 @@ void FormCore::Record() {
   const LabEstimate estimate{choice_, Position(ScrollBarId::X), Position(ScrollBarId::Y),
                              Position(ScrollBarId::Stretch)};
   const bool first = lab_.Records().Empty();
+  const bool codeWasFixed = ClassCodeFixed();
   if (!lab_.Records().Record(estimate)) {
     return;
   }
   if (first) {
     view_.EnableControl(FormControl::Button9, true);
+  }
+  if (codeWasFixed != ClassCodeFixed()) {
+    // The first unknown recorded: its class code stays from now on.
+    view_.ShowClassCode(ClassCodeShown());
   }
   lastRecord_ = estimate;
   ShowLab(RecordStatusText(estimate, decimalSeparator_, language_));
@@ -626,8 +693,9 @@ void FormCore::ChangeLanguage(Language language, Bitmap reference) {
 }
 
 std::string FormCore::LabFileBytes() const {
-  const std::vector<LabEstimate> rows = lab_.Records().Rows();
-  return WriteLabCsv(rows, language_, CsvConventionFor(decimalSeparator_), studentName_);
+  const std::vector<LabEstimate> rows = lab_.Records().AllRows();
+  return WriteLabCsv(rows, language_, CsvConventionFor(decimalSeparator_), studentName_,
+                     classCode_ ? CodeText(*classCode_) : std::string());
 }
 
 std::string FormCore::DocumentFileName() const {
@@ -715,8 +783,11 @@ void FormCore::UpdateTask() {
   now.Step = Task();
   now.Task = std::string(TaskText(now.Step, language_));
   if (Mode() == FormMode::Supernova) {
-    now.Chosen = ChosenLegendText(
-        Designation(SupernovaCatalogue[static_cast<std::size_t>(choice_)]), language_);
+    now.Chosen =
+        ChosenLegendText(IsUnknownIndex(choice_)
+                             ? DesignationOf(LabEstimate{choice_, 0, 0, 0}, language_)
+                             : Designation(SupernovaCatalogue[static_cast<std::size_t>(choice_)]),
+                         language_);
   }
   if (task_ == now) {
     return;
@@ -735,6 +806,7 @@ bool FormCore::IsTabStop(FormControl control) const {
       return Enabled(ScrollBarId::Stretch);
     case FormControl::Button3:
     case FormControl::Button12:
+    case FormControl::Button13:
       return page_ == FormPage::Info;
     case FormControl::Button4:
       return page_ == FormPage::Data;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +17,8 @@
 #include "form/lab_csv.h"
 #include "form/lesson.h"
 #include "form/task_line.h"
+#include "model/class_code.h"
+#include "model/unknowns.h"
 #include "plot/canvas.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"
@@ -203,6 +206,24 @@ struct LabView {
   bool AnswersShown = true;
 };
 
+// The class code as the info page's "Klassencode…" shows it: the code ("RFE8CV", empty while none
+// is set), and whether it stays (the lesson set it, or unknowns of it are recorded), so that the
+// dialog shows it without offering a change. With a code the row of the unknown supernovae shows
+// in the control panel; without one it is hidden.
+struct ClassCodeView {
+  std::string Code;
+  bool Fixed = false;
+  friend bool operator==(const ClassCodeView&, const ClassCodeView&) = default;
+};
+
+// What became of a class code typed into the dialog: taken (or the same as before), refused
+// because the code stays, or not a class code (Message says what is wrong, in the language).
+enum class ClassCodeOutcome { Set, Fixed, Malformed };
+struct ClassCodeAnswer {
+  ClassCodeOutcome Outcome = ClassCodeOutcome::Set;
+  std::string Message;
+};
+
 // How a save went, as the edition tells the core: saved under FileName (the name the user chose,
 // without its folder), cancelled by the user, or failed while writing FileName (the edition has
 // told the user why).
@@ -264,6 +285,9 @@ class FormView {
   // (the core calls this only for a change, once the user's action is done). The edition tells
   // screen readers the new task line.
   virtual void ShowTask(const TaskView& task) = 0;
+  // The class code was set (at the start from the lesson, or later from the dialog): the edition
+  // shows the row of the unknowns and the code on the info page's dialog.
+  virtual void ShowClassCode(const ClassCodeView& code) { static_cast<void>(code); }
 };
 
 // The window's state and its transitions, for every edition alike: the mode and the choice, the
@@ -287,8 +311,9 @@ class FormCore {
   // settle time.
   void FormCreate();
 
-  // A radio button was chosen: ReferenceChoice or a catalogue index. The chosen one again does
-  // nothing. A bad index changes nothing and returns false.
+  // A radio button was chosen: ReferenceChoice, a catalogue index, or with a class code an
+  // unknown's (UnknownChoiceBase + 0..4). The chosen one again does nothing. A bad index (an
+  // unknown's without a code) changes nothing and returns false.
   bool Choose(std::int32_t choice);
   // A position of a bar: from the user through the toolkit, or from code alike.
   void SetPosition(ScrollBarId bar, std::int32_t position);
@@ -349,6 +374,23 @@ class FormCore {
   std::optional<CsvFileError> OpenFiles(std::span<const CsvFileInput> files);
   const Lab& LabState() const { return lab_; }
   const LessonSettings& Lesson() const { return lesson_; }
+
+  // The class code the student typed into the info page's dialog. A code the lesson set stays,
+  // and so does one whose unknowns are recorded; otherwise the new code replaces the old one (an
+  // unknown chosen shows the same letter of the new class at its positions). A malformed code
+  // changes nothing.
+  ClassCodeAnswer EnterClassCode(std::string_view typed);
+  // The same for a code already read; false when the code stays.
+  bool SetClassCode(const ClassCode& code);
+  const std::optional<ClassCode>& ClassCodeNow() const { return classCode_; }
+  // Whether the code stays as it is (the lesson's, or unknowns of it recorded).
+  bool ClassCodeFixed() const;
+  ClassCodeView ClassCodeShown() const;
+  // The unknowns of the class code (none without one); they live as long as the code.
+  const UnknownClass* Unknowns() const { return unknowns_.get(); }
+  // The entry a choice draws (a catalogue's or an unknown's), or null for the reference and for a
+  // choice that is not there.
+  const SupernovaRecord* EntryOf(std::int32_t choice) const;
   // Whether the data page and the evaluation show the values from spectra now (see AnswersShown).
   bool AnswersShownNow() const { return AnswersShown(lesson_, lab_.Records()); }
   // The file that Save writes, in the language and decimal convention of the window.
@@ -505,6 +547,9 @@ class FormCore {
   std::int64_t redraws_ = 0;
   SettlePolicy announcer_;
   LessonSettings lesson_;
+  std::optional<ClassCode> classCode_;
+  // The unknowns the plot may select; replaced only after the plot selected the new entry.
+  std::unique_ptr<const UnknownClass> unknowns_;
   Lab lab_;
   Language language_ = Language::German;
   // The estimate recorded last, whose status line a change of language tells again.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/catalogue.h"
+#include "model/unknowns.h"
 #include "texts/translate.h"
 
 namespace lk {
@@ -73,6 +74,19 @@ constexpr ControlSpec RadioSpec(std::string_view name, std::string_view id, std:
   ControlSpec described = Make(name, id, K::RadioButton, "Panel2", ControlRect{32, top, width, 17},
                                {}, F::WhiteBold, caption, tab, FormControl::Choice, FormPage::None);
   described.Entry = entry;
+  return described;
+}
+
+// The radio button of an unknown supernova of the class code, in the row under the z box: its
+// letter as caption (its accessible name is the whole caption, see AccessibleNameOf), hidden
+// until a class code is set.
+constexpr ControlSpec UnknownRadioSpec(std::string_view name, std::string_view id,
+                                       std::int32_t letter, TextKey caption) {
+  ControlSpec described =
+      Make(name, id, K::RadioButton, "Panel2", ControlRect{92 + 30 * letter, 469, 28, 17}, {},
+           F::WhiteBold, caption, 11 + letter, FormControl::Choice, FormPage::None);
+  described.Entry = UnknownChoiceBase + letter;
+  described.HiddenAtStart = true;
   return described;
 }
 
@@ -160,6 +174,25 @@ constexpr std::array Controls{
     ButtonSpec("Button6", "record", "Panel2", ControlRect{72, 208, 105, 25},
                TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Übernehmen")}, 10, FormControl::Button6,
                FormPage::None),
+    // The unknown supernovae of the class code: a row under the z box, in the choices' group,
+    // shown only while a class code is set.
+    [] {
+      ControlSpec described = LabelSpec(
+          "LabelUnknown", "unknownCaption", "Panel2", ControlRect{12, 470, 80, 16}, F::WhiteBold,
+          TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Unbekannt:")}, FormPage::None);
+      described.HiddenAtStart = true;
+      return described;
+    }(),
+    UnknownRadioSpec("RadioButtonA", "choiceUnknownA", 0,
+                     TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "A")}),
+    UnknownRadioSpec("RadioButtonB", "choiceUnknownB", 1,
+                     TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "B")}),
+    UnknownRadioSpec("RadioButtonC", "choiceUnknownC", 2,
+                     TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "C")}),
+    UnknownRadioSpec("RadioButtonD", "choiceUnknownD", 3,
+                     TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "D")}),
+    UnknownRadioSpec("RadioButtonE", "choiceUnknownE", 4,
+                     TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "E")}),
 
     // The button panel, with the status line of the last record under "Ende".
     ButtonSpec("Button2", "end", "Panel3", ControlRect{72, 120, 105, 25},
@@ -192,6 +225,11 @@ constexpr std::array Controls{
     ButtonSpec("Button12", "forTeachers", "Panel4", ControlRect{32, 640, 145, 25},
                TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Für Lehrkräfte…")}, 1,
                FormControl::Button12, FormPage::Info),
+    // The class code the student was given, which makes the unknown supernovae: right of
+    // "zurück", after "Für Lehrkräfte…" in the tab order.
+    ButtonSpec("Button13", "classCode", "Panel4", ControlRect{456, 640, 121, 25},
+               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Klassencode…")}, 2,
+               FormControl::Button13, FormPage::Info),
     [] {
       ControlSpec described =
           LabelSpec("Label6", "credit", "Panel4", ControlRect{600, 656, 148, 16}, F::WhiteText,
@@ -284,7 +322,24 @@ TextKey CaptionKey(const ControlSpec& control) {
 
 std::string_view CaptionOf(const ControlSpec& control, Language language) {
   const TextKey key = CaptionKey(control);
+  if (IsUnknownChoice(control)) {
+    return key.German;  // a letter, the same in every language
+  }
   return Translate(key.Context, key.German, language);
+}
+
+bool IsUnknownChoice(const ControlSpec& control) {
+  return control.Kind == ControlKind::RadioButton && control.Entry >= UnknownChoiceBase &&
+         control.Entry < UnknownChoiceBase + UnknownChoiceCount;
+}
+
+std::optional<std::string_view> AccessibleNameOf(const ControlSpec& control, Language language) {
+  if (!IsUnknownChoice(control)) {
+    return std::nullopt;
+  }
+  return Translate("lk::TForm1",
+                   UnknownCaption(static_cast<std::size_t>(control.Entry - UnknownChoiceBase)),
+                   language);
 }
 
 const ControlSpec* FindControl(std::string_view name) {

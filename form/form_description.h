@@ -22,6 +22,10 @@ enum class FormPage { None, Info, Data, Evaluation };
 // The choices of the control panel: the reference, or an entry of SupernovaCatalogue by index.
 inline constexpr std::int32_t ReferenceChoice = -1;
 inline constexpr std::int32_t ChoiceCount = 5;
+// The unknown supernovae A to E of a class code are the choices after the catalogue's (the lab
+// records them under the same numbers); they can be chosen only while a class code is set.
+inline constexpr std::int32_t UnknownChoiceBase = ChoiceCount;
+inline constexpr std::int32_t UnknownChoiceCount = 5;
 
 // The controls that can take the keyboard focus. Of the radio buttons only the chosen one is a tab
 // stop; the bars and "Übernehmen" only in supernova mode, "Speichern…" only with own records, a
@@ -46,14 +50,15 @@ enum class FormControl {
   Button11,  // "Drucken…" on the evaluation page
   Button12,  // "Für Lehrkräfte…" on the info page
   EditName,  // the student's name on the evaluation page
+  Button13,  // "Klassencode…" on the info page
 };
-inline constexpr std::size_t FormControlCount = 18;
+inline constexpr std::size_t FormControlCount = 19;
 inline constexpr std::array<FormControl, FormControlCount> TabOrder{
     FormControl::XScrollBar, FormControl::YScrollBar, FormControl::Stretch, FormControl::Edit1,
     FormControl::Choice,     FormControl::Button6,    FormControl::Button2, FormControl::Button5,
     FormControl::Button1,    FormControl::Button7,    FormControl::Button3, FormControl::Button12,
-    FormControl::Button4,    FormControl::Button8,    FormControl::Button9, FormControl::Button10,
-    FormControl::Button11,   FormControl::EditName};
+    FormControl::Button13,   FormControl::Button4,    FormControl::Button8, FormControl::Button9,
+    FormControl::Button10,   FormControl::Button11,   FormControl::EditName};
 
 // What a control of the window is.
 enum class ControlKind {
@@ -178,6 +183,12 @@ std::span<const ControlSpec> FormDescription();
 TextKey CaptionKey(const ControlSpec& control);
 // The caption of a control in the language: its German words, or their translation.
 std::string_view CaptionOf(const ControlSpec& control, Language language);
+
+// Whether a control is the radio button of an unknown supernova (its caption is its letter).
+bool IsUnknownChoice(const ControlSpec& control);
+// The name screen readers say for a control where it differs from its caption: "Unbekannte
+// Supernova A" for the radio button captioned "A"; none for every other control.
+std::optional<std::string_view> AccessibleNameOf(const ControlSpec& control, Language language);
 
 // The control with the given name, or nullptr.
 const ControlSpec* FindControl(std::string_view name);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/catalogue.h"
+#include "model/unknowns.h"
 #include "plot/geometry.h"
 #include "texts/translate.h"
 
@@ -55,13 +56,24 @@ const std::array<std::int32_t, LabEntryCount>& DataPageOrder() {
 }
 
 bool IsValidEstimate(const LabEstimate& estimate) {
-  return SpectraRedshiftOf(estimate.Index) != nullptr && InRange(estimate.X, XScrollRange) &&
-         InRange(estimate.Y, YScrollRange) && InRange(estimate.Stretch, StretchRange);
+  return (SpectraRedshiftOf(estimate.Index) != nullptr || IsUnknownIndex(estimate.Index)) &&
+         InRange(estimate.X, XScrollRange) && InRange(estimate.Y, YScrollRange) &&
+         InRange(estimate.Stretch, StretchRange);
 }
 
 std::string_view DesignationOf(const LabEstimate& estimate) {
+  if (IsUnknownIndex(estimate.Index)) {
+    return UnknownCaption(static_cast<std::size_t>(estimate.Index - UnknownIndexBase));
+  }
   const SpectraRedshift* spectra = SpectraRedshiftOf(estimate.Index);
   return spectra != nullptr ? spectra->Designation : std::string_view{};
+}
+
+std::string_view DesignationOf(const LabEstimate& estimate, Language language) {
+  if (IsUnknownIndex(estimate.Index)) {
+    return Translate("lk::TForm1", DesignationOf(estimate), language);
+  }
+  return DesignationOf(estimate);
 }
 
 double ZLight(const LabEstimate& estimate) {
@@ -116,16 +128,38 @@ std::vector<LabEstimate> LabRecords::Rows() const {
   return rows;
 }
 
+std::vector<LabEstimate> LabRecords::UnknownRows() const {
+  std::vector<LabEstimate> rows;
+  for (std::int32_t index = UnknownIndexBase; index < LabRecordCapacity; ++index) {
+    if (const auto& estimate = byIndex_[static_cast<std::size_t>(index)]) {
+      rows.push_back(*estimate);
+    }
+  }
+  return rows;
+}
+
+std::vector<LabEstimate> LabRecords::AllRows() const {
+  std::vector<LabEstimate> rows = Rows();
+  const std::vector<LabEstimate> unknowns = UnknownRows();
+  rows.insert(rows.end(), unknowns.begin(), unknowns.end());
+  return rows;
+}
+
 std::optional<LabEstimate> LabRecords::Find(std::int32_t index) const {
-  if (index < 0 || index >= LabEntryCount) {
+  if (index < 0 || index >= LabRecordCapacity) {
     return std::nullopt;
   }
   return byIndex_[static_cast<std::size_t>(index)];
 }
 
 std::size_t LabRecords::Count() const {
-  return static_cast<std::size_t>(
-      std::count_if(byIndex_.begin(), byIndex_.end(), [](const auto& e) { return e.has_value(); }));
+  return static_cast<std::size_t>(std::count_if(byIndex_.begin(), byIndex_.begin() + LabEntryCount,
+                                                [](const auto& e) { return e.has_value(); }));
+}
+
+std::size_t LabRecords::UnknownCount() const {
+  return static_cast<std::size_t>(std::count_if(byIndex_.begin() + LabEntryCount, byIndex_.end(),
+                                                [](const auto& e) { return e.has_value(); }));
 }
 
 std::optional<FitResult> FitTimeDilation(std::span<const FitPoint> points) {
@@ -310,6 +344,9 @@ std::vector<FitPoint> FitPointsOf(std::span<const LabEstimate> estimates) {
   std::vector<FitPoint> points;
   points.reserve(estimates.size());
   for (const LabEstimate& e : estimates) {
+    if (SpectraRedshiftOf(e.Index) == nullptr) {
+      continue;
+    }
     points.push_back({ZSpectra(e), ZLight(e)});
   }
   return points;
@@ -340,7 +377,9 @@ std::vector<FitPoint> Lab::PooledPoints() const {
 std::size_t Lab::PointCount() const {
   std::size_t count = records_.Count();
   for (const LabFile& file : files_) {
-    count += file.Rows.size();
+    count += static_cast<std::size_t>(
+        std::count_if(file.Rows.begin(), file.Rows.end(),
+                      [](const LabEstimate& e) { return SpectraRedshiftOf(e.Index) != nullptr; }));
   }
   return count;
 }
@@ -511,6 +550,9 @@ std::string DescribeLabDiagram(const Lab& lab, std::string_view decimalSeparator
     std::size_t points = 0;
     for (const LabFile& file : lab.Files()) {
       for (const LabEstimate& e : file.Rows) {
+        if (SpectraRedshiftOf(e.Index) == nullptr) {
+          continue;  // an unknown: no point of the diagram
+        }
         Group& g = groups[static_cast<std::size_t>(e.Index)];
         g.Lowest = g.Points == 0 ? e.Stretch : std::min(g.Lowest, e.Stretch);
         g.Highest = g.Points == 0 ? e.Stretch : std::max(g.Highest, e.Stretch);

@@ -17,6 +17,16 @@ namespace lk {
 
 // The number of catalogue entries whose estimates can be recorded.
 inline constexpr std::int32_t LabEntryCount = 5;
+// The unknown supernovae of a class code, A to E, are recorded under the indices after the
+// catalogue's: UnknownIndexBase + 0 for A to UnknownIndexBase + 4 for E. They have no value from
+// spectra: the evaluation lists them with z from the light curve alone, and the diagram and the
+// fit leave them out.
+inline constexpr std::int32_t UnknownIndexBase = LabEntryCount;
+inline constexpr std::int32_t UnknownIndexCount = 5;
+inline constexpr std::int32_t LabRecordCapacity = UnknownIndexBase + UnknownIndexCount;
+inline bool IsUnknownIndex(std::int32_t index) {
+  return index >= UnknownIndexBase && index < LabRecordCapacity;
+}
 
 // The spectra redshift of a catalogue entry (an index of SupernovaCatalogue), or nullptr for a bad
 // index.
@@ -35,11 +45,15 @@ struct LabEstimate {
   friend bool operator==(const LabEstimate&, const LabEstimate&) = default;
 };
 
-// Whether an estimate has a catalogue index and three positions inside their ranges.
+// Whether an estimate has a catalogue index or an unknown's index and three positions inside their
+// ranges.
 bool IsValidEstimate(const LabEstimate& estimate);
 
-// The designation of the estimate's entry ("SN 1995K").
+// The designation of the estimate's entry ("SN 1995K"; for an unknown its German caption
+// "Unbekannte Supernova A").
 std::string_view DesignationOf(const LabEstimate& estimate);
+// The designation in the language (an unknown's caption translated; the catalogue's alike).
+std::string_view DesignationOf(const LabEstimate& estimate, Language language);
 // z read from the light curve, the stretch position / 100, in hundredths (exact) and as double.
 inline std::int32_t LightHundredths(const LabEstimate& estimate) {
   return estimate.Stretch;
@@ -55,12 +69,12 @@ std::int32_t DeviationThousandths(const LabEstimate& estimate);
 // z from the light curve to two decimals ("0,48", "0,50", "1,00"; the window's z field drops
 // trailing zeros, the table does not),
 std::string ZLightText(const LabEstimate& estimate, std::string_view decimalSeparator);
-// z from the spectra as the data page writes it ("0,478", "0,84", "1,30"),
+// z from the spectra as the data page writes it ("0,478", "0,84", "1,30"; "" for an unknown),
 std::string ZSpectraText(const LabEstimate& estimate, std::string_view decimalSeparator);
 // the deviation to three decimals with its sign, none for zero ("+0,020", "-0,008", "0,000").
 std::string DeviationText(const LabEstimate& estimate, std::string_view decimalSeparator);
 
-// The student's own records: at most one estimate per catalogue entry.
+// The student's own records: at most one estimate per catalogue entry and per unknown.
 class LabRecords {
  public:
   // Records the estimate, replacing an earlier one of the same entry, and marks the records
@@ -69,11 +83,18 @@ class LabRecords {
   bool Record(std::int32_t index, std::int32_t x, std::int32_t y, std::int32_t stretch) {
     return Record(LabEstimate{index, x, y, stretch});
   }
-  // The recorded estimates in the data page's order.
+  // The recorded estimates of the catalogue's five in the data page's order.
   std::vector<LabEstimate> Rows() const;
+  // The recorded unknowns, A to E.
+  std::vector<LabEstimate> UnknownRows() const;
+  // Both: the catalogue's five, then the unknowns (the evaluation's table and the saved file).
+  std::vector<LabEstimate> AllRows() const;
   std::optional<LabEstimate> Find(std::int32_t index) const;
+  // How many of the catalogue's five are recorded (what "all five" and holding answers back ask).
   std::size_t Count() const;
-  bool Empty() const { return Count() == 0; }
+  std::size_t UnknownCount() const;
+  // Nothing recorded at all, neither of the five nor of the unknowns.
+  bool Empty() const { return Count() == 0 && UnknownCount() == 0; }
 
   // Whether something was recorded since the last successful save (nothing recorded: false).
   bool Unsaved() const { return unsaved_; }
@@ -81,7 +102,7 @@ class LabRecords {
   void MarkSaved() { unsaved_ = false; }
 
  private:
-  std::array<std::optional<LabEstimate>, LabEntryCount> byIndex_{};
+  std::array<std::optional<LabEstimate>, LabRecordCapacity> byIndex_{};
   bool unsaved_ = false;
 };
 
@@ -126,7 +147,8 @@ std::optional<FitResult> FitTimeDilation(std::span<const FitPoint> points);
 std::optional<std::string> FitText(const std::optional<FitResult>& fit,
                                    std::string_view decimalSeparator, Language language);
 
-// The points of estimates, in their order.
+// The points of estimates, in their order; unknowns, which have no value from spectra, are left
+// out.
 std::vector<FitPoint> FitPointsOf(std::span<const LabEstimate> estimates);
 
 // --- Files of a class --------------------------------------------------------------------------
@@ -134,11 +156,11 @@ std::vector<FitPoint> FitPointsOf(std::span<const LabEstimate> estimates);
 // The estimates read from one file, under the name the edition gives it.
 struct LabFile {
   std::string Name;
-  std::vector<LabEstimate> Rows;
+  std::vector<LabEstimate> Rows;  // with the unknowns' rows (index 5..9) of ClassCode
   // The student's name that the file carries; empty when it carries none, or the names of
   // several students (the rows of a class pasted together).
   std::string StudentName = {};
-  // The class code that the file names, in its six symbols; empty when it names none.
+  // The class code that the file's unknowns belong to ("RFE8CV"); empty when it names none.
   std::string ClassCode = {};
 };
 
@@ -156,7 +178,8 @@ class Lab {
   void CloseFiles() { files_.clear(); }
   const std::vector<LabFile>& Files() const { return files_; }
 
-  // All points: the own records in the data page's order, then the files' rows in their order.
+  // All points: the own records in the data page's order, then the files' rows in their order;
+  // unknowns are no points (they have no value from spectra).
   std::vector<FitPoint> PooledPoints() const;
   std::size_t FileCount() const { return files_.size(); }
   std::size_t PointCount() const;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "model/class_code.h"
+#include "model/unknowns.h"
 #include "plot/geometry.h"
+#include "texts/translate.h"
 
 namespace lk {
 
@@ -249,18 +252,54 @@ std::optional<std::int32_t> FindEntry(std::string_view designation) {
       return index;
     }
   }
+  // An unknown by its German or English caption.
+  for (std::int32_t index = UnknownIndexBase; index < LabRecordCapacity; ++index) {
+    for (const Language language : {Language::German, Language::English}) {
+      if (normal(DesignationOf(LabEstimate{index, 0, 0, 0}, language)) == wanted) {
+        return index;
+      }
+    }
+  }
   return std::nullopt;
 }
 
-// Whether the fields are the header, with or without the column of the name after the six.
-bool IsHeader(const std::vector<std::string>& fields,
-              const std::array<std::string_view, CsvColumnCount>& header) {
-  const bool named =
-      fields.size() == header.size() + 1 && EqualIgnoringCase(fields.back(), CsvNameHeader);
-  return (fields.size() == header.size() || named) &&
-         std::equal(
-             header.begin(), header.end(), fields.begin(),
-             [](std::string_view h, const std::string& f) { return EqualIgnoringCase(f, h); });
+// The columns after the six that a header names.
+struct ExtraColumns {
+  bool Name = false;
+  bool Code = false;
+  std::size_t Count() const { return CsvColumnCount + (Name ? 1 : 0) + (Code ? 1 : 0); }
+};
+
+bool IsCodeHeader(std::string_view field) {
+  return EqualIgnoringCase(field, CsvClassCodeHeader[0]) ||
+         EqualIgnoringCase(field, CsvClassCodeHeader[1]);
+}
+
+// Whether the fields are the header, with or without the columns of the name and of the class
+// code after the six (in this order); which of them it has.
+std::optional<ExtraColumns> HeaderColumns(
+    const std::vector<std::string>& fields,
+    const std::array<std::string_view, CsvColumnCount>& header) {
+  if (fields.size() < header.size() || fields.size() > header.size() + 2 ||
+      !std::equal(
+          header.begin(), header.end(), fields.begin(),
+          [](std::string_view h, const std::string& f) { return EqualIgnoringCase(f, h); })) {
+    return std::nullopt;
+  }
+  ExtraColumns extra;
+  std::size_t at = header.size();
+  if (at < fields.size() && EqualIgnoringCase(fields[at], CsvNameHeader)) {
+    extra.Name = true;
+    ++at;
+  }
+  if (at < fields.size() && IsCodeHeader(fields[at])) {
+    extra.Code = true;
+    ++at;
+  }
+  if (at != fields.size()) {
+    return std::nullopt;
+  }
+  return extra;
 }
 
 // A spreadsheet takes a field that begins with one of these for a formula.
@@ -327,6 +366,9 @@ RowResult ReadRow(const std::vector<std::string>& fields) {
   }
   std::array<Number, CsvColumnCount> numbers{};
   for (std::size_t c = 1; c < CsvColumnCount; ++c) {
+    if (c == 2 && IsUnknownIndex(*index) && fields[c].empty()) {
+      continue;
+    }
     const std::optional<Number> number = ParseNumber(fields[c]);
     const auto column = static_cast<std::int32_t>(c + 1);
     if (!number) {
@@ -354,7 +396,9 @@ RowResult ReadRow(const std::vector<std::string>& fields) {
   if (!agrees(numbers[1], std::int64_t{LightHundredths(estimate)} * 10)) {
     return fail(2, CsvProblem::Inconsistent);
   }
-  if (!agrees(numbers[2], SpectraRedshiftOf(*index)->Thousandths())) {
+  // An unknown has no value from spectra: its field stays empty.
+  if (IsUnknownIndex(*index) ? !fields[2].empty()
+                             : !agrees(numbers[2], SpectraRedshiftOf(*index)->Thousandths())) {
     return fail(3, CsvProblem::Inconsistent);
   }
   result.Estimate = estimate;
@@ -386,7 +430,8 @@ const std::array<std::string_view, CsvColumnCount>& CsvHeader(Language language)
 }
 
 std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
-                        CsvConvention convention, std::string_view studentName) {
+                        CsvConvention convention, std::string_view studentName,
+                        std::string_view classCode) {
   const char separator = FieldSeparatorOf(convention);
   const std::string_view decimal = DecimalSeparatorOf(convention);
   std::string text(ByteOrderMark);
@@ -401,19 +446,27 @@ std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
     text += separator;
     text += CsvNameHeader;
   }
+  if (!classCode.empty()) {
+    text += separator;
+    text += CsvClassCodeHeader[language == Language::English ? 1 : 0];
+  }
   text += LineEnd;
   const std::string name = studentName.empty() ? std::string() : NameField(studentName, separator);
   for (const LabEstimate& row : rows) {
     const SpectraRedshift* spectra = SpectraRedshiftOf(row.Index);
-    if (spectra == nullptr) {
+    const bool unknown = IsUnknownIndex(row.Index);
+    // An unknown's row says which class it is of: without the code it would be no one's.
+    if ((spectra == nullptr && !unknown) || (unknown && classCode.empty())) {
       continue;
     }
-    text += CsvField(DesignationOf(row), separator);
+    text += CsvField(DesignationOf(row, language), separator);
     text += separator;
     text += CsvField(ScaledDecimalText(LightHundredths(row), 2, false, decimal), separator);
     text += separator;
-    text +=
-        CsvField(ScaledDecimalText(spectra->Scaled, spectra->Decimals, false, decimal), separator);
+    if (spectra != nullptr) {
+      text +=
+          CsvField(ScaledDecimalText(spectra->Scaled, spectra->Decimals, false, decimal), separator);
+    }
     for (const std::int32_t position : {row.X, row.Y, row.Stretch}) {
       text += separator;
       text += CsvField(std::to_string(position), separator);
@@ -421,6 +474,10 @@ std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
     if (!name.empty()) {
       text += separator;
       text += name;
+    }
+    if (!classCode.empty()) {
+      text += separator;
+      text += CsvField(classCode, separator);
     }
     text += LineEnd;
   }
@@ -436,7 +493,7 @@ CsvReadResult ReadLabCsv(std::string_view bytes) {
   }
   CsvReadResult result;
   std::optional<char> separator;
-  std::size_t columns = CsvColumnCount;
+  ExtraColumns extra;
   // The name the rows share so far; none once two rows differ.
   std::optional<std::string> shared;
   bool namesDiffer = false;
@@ -461,10 +518,14 @@ CsvReadResult ReadLabCsv(std::string_view bytes) {
           continue;
         }
         for (const Language language : {Language::German, Language::English}) {
-          if (!separator && IsHeader(*fields, CsvHeader(language))) {
+          if (separator) {
+            continue;
+          }
+          if (const std::optional<ExtraColumns> found =
+                  HeaderColumns(*fields, CsvHeader(language))) {
             separator = candidate;
             result.HeaderLanguage = language;
-            columns = fields->size();
+            extra = *found;
           }
         }
       }
@@ -479,16 +540,34 @@ CsvReadResult ReadLabCsv(std::string_view bytes) {
       continue;
     }
     const auto fields = SplitFields(*line, *separator);
-    if (!fields || fields->size() != columns) {
+    if (!fields || fields->size() != extra.Count()) {
       return Failure(number, 0, CsvProblem::WrongColumnCount);
     }
     const RowResult row = ReadRow(*fields);
     if (!row.Estimate) {
       return Failure(number, row.Column, row.Problem);
     }
+    // The class code of the row: every row that names one names the same, and an unknown's row
+    // must name one.
+    const auto codeColumn = static_cast<std::int32_t>(fields->size());
+    std::string code;
+    if (extra.Code && !fields->back().empty()) {
+      const CodeParse<lk::ClassCode> parsed = ParseClassCode(fields->back());
+      if (!parsed.Value) {
+        return Failure(number, codeColumn, CsvProblem::BadClassCode);
+      }
+      code = CodeText(*parsed.Value);
+      if (!result.ClassCode.empty() && result.ClassCode != code) {
+        return Failure(number, codeColumn, CsvProblem::MixedClassCodes);
+      }
+      result.ClassCode = code;
+    }
+    if (IsUnknownIndex(row.Estimate->Index) && code.empty()) {
+      return Failure(number, extra.Code ? codeColumn : 1, CsvProblem::NoClassCode);
+    }
     result.Rows.push_back(*row.Estimate);
-    if (columns > CsvColumnCount) {
-      std::string name = NameOfField(fields->back());
+    if (extra.Name) {
+      std::string name = NameOfField((*fields)[CsvColumnCount]);
       if (!shared) {
         shared = std::move(name);
       } else if (*shared != name) {
@@ -516,7 +595,8 @@ std::optional<CsvFileError> OpenLabFiles(Lab& lab, std::span<const CsvFileInput>
     if (!result.Ok()) {
       return CsvFileError{i, *result.Error};
     }
-    read.push_back(LabFile{files[i].Name, std::move(result.Rows), std::move(result.StudentName)});
+    read.push_back(LabFile{files[i].Name, std::move(result.Rows), std::move(result.StudentName),
+                           std::move(result.ClassCode)});
   }
   lab.AddFiles(std::move(read));
   return std::nullopt;

@@ -34,6 +34,15 @@ namespace lk {
 // a comma, a semicolon, a tab, a quote or spaces at its ends; one that a spreadsheet would take
 // for a formula (it begins with = + - @) is written after an apostrophe, which the reader drops
 // again.
+//
+// The unknown supernovae of a class code have rows of their own: the designation is the
+// unknown's caption in the file's language ("Unbekannte Supernova A", "Unknown supernova A"),
+// the field of z from the spectra stays empty, and the positions follow as for the others. A
+// file written with a class code has one more column, "Klassencode" ("Class code" in English),
+// after the six and after the name if there is one, with the code ("RFE8CV") in every row: an
+// unknown means something only together with its class code, and the code stays with each row
+// when the files of a class are pasted into one. A file without a code is written as before,
+// and has no unknowns' rows.
 enum class CsvConvention { DecimalComma, DecimalPoint };
 
 // DecimalComma when the user's decimal separator is ",", otherwise DecimalPoint.
@@ -44,6 +53,8 @@ inline constexpr std::size_t CsvColumnCount = 6;
 const std::array<std::string_view, CsvColumnCount>& CsvHeader(Language language);
 // The header of the seventh column, the student's name, in both languages.
 inline constexpr std::string_view CsvNameHeader = "Name";
+// The header of the column of the class code, German and English (the reader takes either).
+inline constexpr std::array<std::string_view, 2> CsvClassCodeHeader{"Klassencode", "Class code"};
 
 // A field as the file holds it: in double quotes (a quote inside doubled) where it holds the field
 // separator, a comma, a quote or a line break. Spreadsheets offer ',' as a field separator beside
@@ -52,9 +63,11 @@ inline constexpr std::string_view CsvNameHeader = "Name";
 // and is still read as a number under a decimal comma.
 std::string CsvField(std::string_view text, char separator);
 
-// The whole file; with a student's name, its column after the six.
+// The whole file; with a student's name, its column after the six; with a class code ("RFE8CV"),
+// its column last. Rows of unknowns are written only with a class code.
 std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
-                        CsvConvention convention, std::string_view studentName = {});
+                        CsvConvention convention, std::string_view studentName = {},
+                        std::string_view classCode = {});
 
 // What the reader accepts. A file of a whole class stays far below the size; a row is some
 // forty bytes.
@@ -75,7 +88,10 @@ enum class CsvProblem {
   UnknownSupernova,  // a designation that is none of the five recordable supernovae
   OutOfRange,        // a position outside the range of its scroll bar
   Inconsistent,      // z from the light curve is not stretch / 100, or z from the spectra is not
-                     // the data page's value for that supernova
+                     // the data page's value for that supernova (or not empty for an unknown)
+  NoClassCode,       // a row of an unknown supernova in a file that names no class code for it
+  BadClassCode,      // the column of the class code holds something that is no class code
+  MixedClassCodes,   // rows that name different class codes
 };
 
 struct CsvError {
@@ -101,10 +117,13 @@ struct CsvError {
 // file whose numbers were edited by hand is refused rather than half believed. The same
 // supernova may appear in several rows (the rows of a class pasted together).
 // A file with the column "Name" gives the name its rows share as StudentName; rows with
-// different names (a class pasted together) give none.
+// different names (a class pasted together) give none. A file with the column of the class code
+// gives the code its rows name as ClassCode (rows may leave it empty, but an unknown's row must
+// name it); old files without the column read as before, and have no unknowns.
 struct CsvReadResult {
   std::vector<LabEstimate> Rows;  // empty on an error
   std::string StudentName;
+  std::string ClassCode;  // "RFE8CV", or empty when the file names none
   std::optional<CsvError> Error;
   Language HeaderLanguage = Language::German;
   char FieldSeparator = ';';

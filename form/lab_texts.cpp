@@ -69,7 +69,27 @@ const std::array<std::string_view, EvaluationColumnCount>& EvaluationHeader(Lang
 std::string RecordStatusText(const LabEstimate& estimate, std::string_view decimalSeparator,
                              Language language) {
   return FillIn(Text(LK_TRANSLATE("lk::Lab", "%1: z = %2 übernommen"), language),
-                {DesignationOf(estimate), ZText(estimate.Stretch, decimalSeparator)});
+                {DesignationOf(estimate, language), ZText(estimate.Stretch, decimalSeparator)});
+}
+
+std::string ClassCodeErrorText(const CodeError& error, Language language) {
+  if (error.Problem == CodeProblem::BadCharacter) {
+    return FillIn(Text(LK_TRANSLATE("lk::Lab",
+                                    "Das Zeichen „%1“ an Stelle %2 gehört nicht zu einem "
+                                    "Klassencode. Erlaubt sind die Buchstaben außer I und O, die "
+                                    "Ziffern 2 bis 9, Leerzeichen und Bindestriche."),
+                       language),
+                  {error.Character, std::to_string(error.Position)});
+  }
+  return FillIn(
+      Text(LK_TRANSLATE("lk::Lab", "Ein Klassencode hat 6 Zeichen, hier sind es %1."), language),
+      {std::to_string(error.Symbols)});
+}
+
+std::string ClassCodeFixedText(std::string_view code, Language language) {
+  return FillIn(
+      Text(LK_TRANSLATE("lk::Lab", "Der Klassencode %1 bleibt für diese Stunde."), language),
+      {code});
 }
 
 namespace {
@@ -164,6 +184,16 @@ std::string_view ProblemText(CsvProblem problem, Language language) {
       return Text(LK_TRANSLATE("lk::Lab", "Diese Supernova kennt das Programm nicht."), language);
     case CsvProblem::OutOfRange:
       return Text(LK_TRANSLATE("lk::Lab", "Die Position liegt außerhalb ihres Reglers."), language);
+    case CsvProblem::NoClassCode:
+      return Text(LK_TRANSLATE("lk::Lab",
+                               "Die Zeile einer unbekannten Supernova nennt keinen Klassencode."),
+                  language);
+    case CsvProblem::BadClassCode:
+      return Text(LK_TRANSLATE("lk::Lab", "Hier steht kein Klassencode."), language);
+    case CsvProblem::MixedClassCodes:
+      return Text(LK_TRANSLATE("lk::Lab",
+                               "Die Zeile nennt einen anderen Klassencode als die Zeilen davor."),
+                  language);
     case CsvProblem::Inconsistent:
       break;
   }

@@ -7,6 +7,7 @@
 
 #include "form/lab.h"
 #include "form/lab_csv.h"
+#include "model/class_code.h"
 #include "texts/language.h"
 
 namespace lk {
@@ -40,6 +41,11 @@ const std::array<std::string_view, EvaluationColumnCount>& EvaluationHeader(Lang
 // After "Übernehmen": "SN 1995K: z = 0,47 übernommen", z as the window's z field writes it.
 std::string RecordStatusText(const LabEstimate& estimate, std::string_view decimalSeparator,
                              Language language);
+
+// What is wrong with a class code typed into the info page's dialog, for its message.
+std::string ClassCodeErrorText(const CodeError& error, Language language);
+// Why the dialog changes nothing: the class code stays ("Der Klassencode RFE8CV bleibt …").
+std::string ClassCodeFixedText(std::string_view code, Language language);
 
 // The student's name as the core keeps it: valid UTF-8 without control characters (a tab or a
 // line break becomes a space), runs of spaces as one, no spaces around it, and at most

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "form/lab.h"
+#include "model/class_code.h"
 
 namespace lk {
 
@@ -12,6 +15,9 @@ struct LessonSettings {
   // wait until the student has recorded all five supernovae: until then the data page and the
   // evaluation show the student's own values only.
   bool HoldBackAnswers = false;
+  // The class code of the class: its five unknown supernovae can be chosen beside the catalogue's.
+  // A code set here is the lesson's and stays; without one the student may type the code given.
+  std::optional<ClassCode> Class = {};
   friend bool operator==(const LessonSettings&, const LessonSettings&) = default;
 };
 

@@ -146,12 +146,21 @@ std::string DescribePlot(const SupernovaRecord* entry, std::int32_t xscrollbarPo
 
   const RedCurveReading red =
       ReadRedCurve(*entry, xscrollbarPosition, yscrollbarPosition, stretchPosition);
+  // A catalogue's entry by its designation ("SN 1995K"), an unknown of a class by its caption
+  // ("Unbekannte Supernova A"), which names it a supernova already.
+  const std::string_view designation = Designation(*entry);
+  const bool catalogued = designation.starts_with("SN");
   std::string text = FillIn(
-      Text(LK_TRANSLATE("lk::PlotDescription",
-                        "Supernova %1 in Rot über der Referenz-Lichtkurve, mit %2 Messpunkten. "
-                        "Eingestellt ist z = %3."),
-           language),
-      {Designation(*entry), std::to_string(entry->PointCount), ZText(stretchPosition, sep)});
+      catalogued ? Text(LK_TRANSLATE("lk::PlotDescription",
+                                     "Supernova %1 in Rot über der Referenz-Lichtkurve, mit %2 "
+                                     "Messpunkten. Eingestellt ist z = %3."),
+                        language)
+                 : Text(LK_TRANSLATE("lk::PlotDescription",
+                                     "%1 in Rot über der Referenz-Lichtkurve, mit %2 Messpunkten. "
+                                     "Eingestellt ist z = %3."),
+                        language),
+      {catalogued ? designation : Translate("lk::TForm1", designation, language),
+       std::to_string(entry->PointCount), ZText(stretchPosition, sep)});
   text += ' ';
 
   // Where the red maximum lies, and where against the reference's maximum, pixel for pixel.

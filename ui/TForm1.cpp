@@ -46,6 +46,7 @@
 #include "texts/page_pictures.h"
 #include "texts/translate.h"
 #include "ui/accessibility.h"
+#include "ui/class_code_dialog.h"
 #include "ui/client_area.h"
 #include "ui/controls.h"
 #include "ui/lab_dialogs.h"
@@ -236,6 +237,10 @@ QRadioButton* MakeRadioButton(QWidget* parent, const ControlSpec& described) {
   radio->setAutoExclusive(true);
   ApplyFontRole(*radio, described.Font, QPalette::WindowText);
   radio->setChecked(described.Entry == ReferenceChoice);
+  // An unknown's button shows its letter; screen readers say its whole name.
+  if (const std::optional<std::string_view> name = AccessibleNameOf(described, ProgramLanguage())) {
+    radio->setAccessibleName(FromUtf8(*name));
+  }
   return radio;
 }
 
@@ -537,6 +542,22 @@ void TForm1::BindHandlers() {
   bind(Button10, &QPushButton::clicked, &TForm1::Button10Click);
   bind(Button11, &QPushButton::clicked, &TForm1::Button11Click);
   bind(Button12, &QPushButton::clicked, &TForm1::Button12Click);
+  // The unknown supernovae of the class code, in the choices' group.
+  for (const ControlSpec& described : FormDescription()) {
+    if (!IsUnknownChoice(described)) {
+      continue;
+    }
+    auto* radio = Find<QRadioButton>(described.Name);
+    const std::int32_t entry = described.Entry;
+    connect(radio, &QRadioButton::toggled, this, [this, entry](bool checked) {
+      if (checked) {
+        RunHandler([this, entry] { Core().Choose(entry); });
+      }
+    });
+  }
+  connect(Find<QPushButton>("Button13"), &QPushButton::clicked, this, [this] {
+    RunHandler([this] { ShowClassCodeDialog(*this, Core(), Core().TextLanguage()); });
+  });
   connect(EditName, &QLineEdit::textChanged, this, [this](const QString& text) {
     RunHandler([this, text] { Core().SetStudentName(text.toStdString()); });
   });

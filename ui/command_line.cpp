@@ -7,6 +7,10 @@
 #include <array>
 #include <cstdio>
 
+#include "assets/translations.h"
+#include "form/lab_texts.h"
+#include "model/class_code.h"
+
 namespace lk {
 
 namespace {
@@ -14,7 +18,8 @@ namespace {
 struct OptionEntry {
   const char* Short;  // "" for none
   const char* Long;
-  const char* Help;  // German; translated in the context "lk::CommandLine"
+  const char* Help;        // German; translated in the context "lk::CommandLine"
+  const char* Value = "";  // the name of its value in the help ("CODE"), "" for an option without
 };
 
 // Every option of the program, one line each.
@@ -25,6 +30,10 @@ constexpr std::array Options{
                 QT_TRANSLATE_NOOP("lk::CommandLine",
                                   "hält die Werte aus Spektren zurück, bis alle fünf Supernovae "
                                   "übernommen sind")},
+    OptionEntry{"", "class-code",
+                QT_TRANSLATE_NOOP("lk::CommandLine",
+                                  "zeigt die fünf unbekannten Supernovae dieses Klassencodes"),
+                QT_TRANSLATE_NOOP("lk::CommandLine", "CODE")},
 };
 
 QString Tr(const char* text) {
@@ -37,6 +46,9 @@ QCommandLineOption ToOption(const OptionEntry& entry) {
     names << QString::fromLatin1(entry.Short);
   }
   names << QString::fromLatin1(entry.Long);
+  if (*entry.Value != '\0') {
+    return QCommandLineOption(names, Tr(entry.Help), Tr(entry.Value));
+  }
   return QCommandLineOption(names, Tr(entry.Help));
 }
 
@@ -58,6 +70,10 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
   for (const OptionEntry& entry : Options) {
     if (parser.isSet(QString::fromLatin1(entry.Long))) {
       line.set_ << QString::fromLatin1(entry.Long);
+      if (*entry.Value != '\0') {
+        line.values_.insert(QString::fromLatin1(entry.Long),
+                            parser.value(QString::fromLatin1(entry.Long)));
+      }
     }
   }
   if (line.IsSet(QStringLiteral("help"))) {
@@ -71,6 +87,16 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
     line.what_ = Request::Fail;
     line.error_ = Tr(QT_TRANSLATE_NOOP("lk::CommandLine", "Unbekanntes Argument „%1“."))
                       .arg(parser.positionalArguments().front());
+  } else if (line.IsSet(QStringLiteral("class-code"))) {
+    const QString typed = line.Value(QStringLiteral("class-code"));
+    const CodeParse<ClassCode> code = ParseClassCode(typed.toStdString());
+    if (code.Value) {
+      line.classCode_ = code.Value;
+    } else {
+      line.what_ = Request::Fail;
+      line.error_ = QStringLiteral("--class-code %1: ").arg(typed) +
+                    QString::fromStdString(ClassCodeErrorText(*code.Error, ProgramLanguage()));
+    }
   }
   return line;
 }
@@ -96,7 +122,11 @@ QString CommandLine::HelpText() {
     QString s = QStringLiteral("  ");
     s += *entry.Short != '\0' ? QStringLiteral("-%1, ").arg(QString::fromLatin1(entry.Short))
                               : QStringLiteral("    ");
-    return s + QStringLiteral("--") + QString::fromLatin1(entry.Long);
+    s += QStringLiteral("--") + QString::fromLatin1(entry.Long);
+    if (*entry.Value != '\0') {
+      s += QLatin1Char(' ') + Tr(entry.Value);
+    }
+    return s;
   };
   qsizetype column = 0;
   for (const OptionEntry& entry : Options) {

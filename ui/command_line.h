@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "model/class_code.h"
 
 namespace lk {
 
@@ -28,6 +32,10 @@ class CommandLine {
   Request What() const { return what_; }
   // Whether the option of that long name was given.
   bool IsSet(const QString& name) const { return set_.contains(name); }
+  // The value given to the option of that long name ("" when it was not given).
+  QString Value(const QString& name) const { return values_.value(name); }
+  // The class code of --class-code (a malformed one makes the line Fail).
+  const std::optional<ClassCode>& Class() const { return classCode_; }
   // The message for Fail, without the program's name.
   const QString& Error() const { return error_; }
 
@@ -38,6 +46,8 @@ class CommandLine {
  private:
   Request what_ = Request::Run;
   QStringList set_;
+  QMap<QString, QString> values_;
+  std::optional<ClassCode> classCode_;
   QString error_;
 };
 

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "assets/translations.h"
+#include "form/lab_texts.h"
 #include "texts/translate.h"
 #include "ui/class_overview_dialog.h"
 #include "ui/controls.h"
@@ -78,17 +79,32 @@ bool IsTrueValue(const QString& value) {
          v == QLatin1String("1");
 }
 
-LessonSetup ReadLessonSetup(bool holdBackOption) {
+LessonSetup ReadLessonSetup(bool holdBackOption, std::optional<ClassCode> classCodeOption) {
   LessonSetup setup;
   setup.FromOption = holdBackOption;
   setup.SystemFile = SystemLessonFile();
+  std::optional<ClassCode> fileCode;
   if (!setup.SystemFile.isEmpty()) {
     // Read only: the settings object is never written to, so it writes nothing back.
     const QSettings file(setup.SystemFile, QSettings::IniFormat);
     setup.FromSystemFile =
         IsTrueValue(file.value(QStringLiteral("lesson/hold-back-answers")).toString());
+    const QString key = QStringLiteral("lesson/class-code");
+    if (file.contains(key)) {
+      const QString typed = file.value(key).toString();
+      const CodeParse<ClassCode> code = ParseClassCode(typed.toStdString());
+      if (code.Value) {
+        fileCode = code.Value;
+      } else {
+        setup.Problem = QStringLiteral("%1: class-code=%2: ").arg(setup.SystemFile, typed) +
+                        FromUtf8(ClassCodeErrorText(*code.Error, ProgramLanguage()));
+      }
+    }
   }
   setup.Settings.HoldBackAnswers = setup.FromOption || setup.FromSystemFile;
+  setup.ClassCodeFromOption = classCodeOption.has_value();
+  setup.ClassCodeFromSystemFile = !classCodeOption && fileCode;
+  setup.Settings.Class = classCodeOption ? classCodeOption : fileCode;
   return setup;
 }
 

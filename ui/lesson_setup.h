@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "form/lesson.h"
 #include "texts/language.h"
@@ -22,6 +23,12 @@ struct LessonSetup {
   bool FromSystemFile = false;
   // The system's file that was read (the first that exists), or empty.
   QString SystemFile;
+  // The class code came from the option --class-code, or from the key class-code in the file's
+  // section [lesson] (the option wins when both give one).
+  bool ClassCodeFromOption = false;
+  bool ClassCodeFromSystemFile = false;
+  // What is wrong with the file's class code (it is then left out), or empty.
+  QString Problem;
 };
 
 // The system's lesson file: the first configuration folder of XDG_CONFIG_DIRS (or /etc/xdg when
@@ -32,8 +39,9 @@ QString SystemLessonFile();
 // Whether a value of the file turns a setting on: true, yes, on or 1, in any case.
 bool IsTrueValue(const QString& value);
 
-// The settings of this run: the option given (holdBackOption), joined with the system's file.
-LessonSetup ReadLessonSetup(bool holdBackOption);
+// The settings of this run: the options given (holdBackOption, the class code of --class-code),
+// joined with the system's file.
+LessonSetup ReadLessonSetup(bool holdBackOption, std::optional<ClassCode> classCodeOption = {});
 
 // The teacher's guide in the language: installed beside the program (its prefix's
 // share/doc/lichtkurven), else in /usr/share/doc/lichtkurven, else in the source tree's docs

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <cstdio>
 
 #include "assets/translations.h"
 #include "ui/TForm1.h"
@@ -27,7 +28,17 @@ int main(int argc, char** argv) {
     return lk::AnswerCommandLine(line);
   }
   // The system's lesson file joins the option (ReadLessonSetup); no option turns a setting off.
-  lk::TForm1 window(lk::ReadLessonSetup(line.IsSet(QStringLiteral("hold-back-answers"))));
+  const lk::LessonSetup setup =
+      lk::ReadLessonSetup(line.IsSet(QStringLiteral("hold-back-answers")), line.Class());
+  // A malformed class code in the system's file is told and left out; the rest of the lesson
+  // holds.
+  if (!setup.Problem.isEmpty()) {
+    std::fputs((QStringLiteral("lichtkurven: ") + setup.Problem + QLatin1Char('\n'))
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
+  }
+  lk::TForm1 window(setup);
   window.showMaximized();
   return QApplication::exec();
 }

@@ -30,6 +30,7 @@
 #include "texts/translate.h"
 #include "ui/TForm1.h"
 #include "ui/accessibility.h"
+#include "ui/class_code_dialog.h"
 #include "ui/controls.h"
 #include "ui/lab_dialogs.h"
 
@@ -257,6 +258,21 @@ SaveOutcome WindowFormView::SaveFile(const std::string& bytes, const std::string
     return {SaveResult::Failed, fileName};
   }
   return {SaveResult::Saved, fileName};
+}
+
+void WindowFormView::ShowClassCode(const ClassCodeView& code) {
+  const bool shown = !code.Code.empty();
+  for (const ControlSpec& described : FormDescription()) {
+    if (IsUnknownChoice(described) || described.Name == "LabelUnknown") {
+      form_.Control(described.Name)->setVisible(shown);
+    }
+  }
+  auto* button = static_cast<QPushButton*>(form_.Control("Button13"));
+  const Language language = form_.Core().TextLanguage();
+  button->setText(ClassCodeButtonText(code, language));
+  button->setAccessibleName(shown ? FromUtf8(Translate("lk::TForm1", "Klassencode…", language)) +
+                                        QLatin1Char(' ') + FromUtf8(code.Code)
+                                  : QString());
 }
 
 void WindowFormView::ShowStatus(const std::string& text) {

@@ -38,6 +38,7 @@ class WindowFormView final : public FormView {
                        Language language) override;
   void ShowStatus(const std::string& text) override;
   void ShowTask(const TaskView& task) override;
+  void ShowClassCode(const ClassCodeView& code) override;
 
   // Milliseconds left of the settle timer, or -1 when it does not run.
   int MillisecondsToSettle() const { return settle_.remainingTime(); }

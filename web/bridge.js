@@ -71,6 +71,10 @@ class Bridge {
   // language of the core's texts and the lesson's settings ({ holdBackAnswers }).
   start(rgba, width, height, english, lesson = {}) {
     this.call("lk_start", (core) => {
+      // The lesson's class code first: the picture takes the room for incoming data after it.
+      if (typeof lesson.classCode === "string") {
+        core._lk_set_lesson_class_code(this.passIn(core, this.encoder.encode(lesson.classCode)));
+      }
       this.passIn(core, rgba);
       if (core._lk_start(width, height, english ? 1 : 0, lesson.holdBackAnswers ? 1 : 0) !== 0) {
         this.fail("lk_start", "argument");
@@ -87,6 +91,15 @@ class Bridge {
         this.fail("lk_set_language", "argument");
       }
     });
+  }
+
+  // A class code typed into the dialog: { outcome: 0 taken, 1 the code stays, 2 malformed;
+  // message } in the core's language.
+  enterClassCode(text) {
+    return this.call("lk_enter_class_code", (core) => {
+      const outcome = core._lk_enter_class_code(this.passIn(core, this.encoder.encode(text)));
+      return { outcome, message: core.UTF8ToString(core._lk_class_code_message()) };
+    }) || { outcome: 2, message: "" };
   }
 
   setDecimalSeparator(text) {
@@ -372,6 +385,7 @@ export async function startCore(core, host) {
         answersShown),
       askToSave: () => host.view.askToSave(),
       showTask: (step, task, chosen) => host.view.showTask(step, task, chosen),
+      showClassCode: (code, fixed) => host.view.showClassCode(code, fixed),
       saveFile: (bytes, name) => host.view.saveFile(bytes, name) === true,
       showStatus: (text) => host.view.showStatus(text),
       // The core's reason is for developers; the page says in its own words what happened.

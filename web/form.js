@@ -137,6 +137,9 @@ class Form {
       saveFile: (bytes, name) => this.edition.saveFile(bytes, name),
       showStatus: (text) => this.edition.showStatus(text),
       showTask: (step, task, chosen) => this.edition.showTask(step, task, chosen),
+      showClassCode: (code, fixed) => {
+        if (this.edition.showClassCode) this.edition.showClassCode(code, fixed);
+      },
     };
   }
 
@@ -158,6 +161,13 @@ class Form {
   choose(choice) {
     this.useSeparator();
     this.bridge.choose(choice);
+  }
+
+  // A class code typed into the dialog: { outcome: "set" | "fixed" | "malformed", message }.
+  enterClassCode(text) {
+    const answer = this.bridge.enterClassCode(text);
+    return { outcome: ["set", "fixed", "malformed"][answer.outcome] || "malformed",
+             message: answer.message };
   }
 
   // An arrow or the trough of a bar moves it by delta.

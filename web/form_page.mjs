@@ -126,8 +126,13 @@ function controlMarkup(c, form, german, picture) {
       return `<input id="${c.name}" type="text" value="" maxlength="${form.maxNameLength}" ` +
              'autocomplete="name" spellcheck="false">';
     case "RadioButton":
-      return `<label id="${c.name}" class="radio"><input type="radio" name="choice" ` +
-             `value="${c.entry}"${c.entry === -1 ? " checked" : ""}><span>${caption}</span></label>`;
+      // An unknown's button shows its letter; screen readers say its whole name.
+      return `<label id="${c.name}" class="radio"${c.hiddenAtStart ? " hidden" : ""}>` +
+             `<input type="radio" name="choice" value="${c.entry}"` +
+             `${c.entry === -1 ? " checked" : ""}` +
+             `${c.accessibleName ? ` aria-label="${escapeHtml(c.accessibleName)}" ` +
+               `data-accessible="${escapeHtml(c.accessibleName)}"` : ""}>` +
+             `<span>${caption}</span></label>`;
     case "PushButton":
       return `<button type="button" id="${c.name}"${extra.disabled ? " disabled" : ""}>` +
              `${caption}</button>`;

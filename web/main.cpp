@@ -73,6 +73,11 @@ EM_JS(void, PageShowStatus, (const char* text), { Module.page.showStatus(UTF8ToS
 EM_JS(void, PageShowTask, (int step, const char* task, const char* chosen), {
   Module.page.showTask(step, UTF8ToString(task), UTF8ToString(chosen));
 });
+// The class code was set: its text ("" for none) and whether it stays; the row of the unknowns
+// shows with a code.
+EM_JS(void, PageShowClassCode, (const char* code, int fixed), {
+  Module.page.showClassCode(UTF8ToString(code), fixed !== 0);
+});
 // Offers the bytes as a file; 1 once the page has handed them to the browser.
 EM_JS(int, PageSaveFile, (const char* bytes, int length, const char* name), {
   return Module.page.saveFile(HEAPU8.slice(bytes, bytes + length), UTF8ToString(name)) ? 1 : 0;
@@ -156,6 +161,9 @@ class PageView final : public lk::FormView {
   void ShowTask(const lk::TaskView& task) override {
     PageShowTask(static_cast<int>(task.Step), task.Task.c_str(), task.Chosen.c_str());
   }
+  void ShowClassCode(const lk::ClassCodeView& code) override {
+    PageShowClassCode(code.Code.c_str(), code.Fixed ? 1 : 0);
+  }
 
 #ifdef LICHTKURVEN_WEB_TEST_BUILD
   // How many redraws the core has run, for the page's tests.
@@ -172,6 +180,8 @@ std::unique_ptr<lk::FormCore> Core;
 lk::Language PageLanguage = lk::Language::German;
 std::vector<std::uint8_t> Incoming;
 std::string Text;
+// The class code of the lesson block, passed in before lk_start.
+std::optional<lk::ClassCode> LessonCode;
 
 // The core, once lk_start has made it; otherwise the page hears why nothing happens.
 lk::FormCore* Started() {
@@ -280,7 +290,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_start(std::int32_t width, std::int32_t heig
   }
   PageLanguage = english != 0 ? lk::Language::English : lk::Language::German;
   Core = std::make_unique<lk::FormCore>(View, IncomingPicture(width, height), ",",
-                                        lk::LessonSettings{(lesson & 1) != 0});
+                                        lk::LessonSettings{(lesson & 1) != 0, LessonCode});
   Core->SetLanguage(PageLanguage);
   Core->FormCreate();
   return 0;
@@ -314,8 +324,32 @@ EMSCRIPTEN_KEEPALIVE void lk_set_decimal_separator(std::int32_t bytes) {
   }
 }
 
-// A radio button chosen: -1 the reference, 0 to 4 the catalogue's entries. Returns 0, or -1 for
-// an index the catalogue does not have.
+// The class code of the page's lesson block (UTF-8, passed in before), for lk_start to come.
+// Returns 0, or -1 for a malformed code, which is left out.
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_set_lesson_class_code(std::int32_t bytes) {
+  const lk::CodeParse<lk::ClassCode> code = lk::ParseClassCode(IncomingText(bytes));
+  LessonCode = code.Value;
+  return code.Value ? 0 : -1;
+}
+
+// A class code typed into the dialog (UTF-8, passed in before): 0 taken, 1 refused because the
+// code stays, 2 malformed; lk_class_code_message tells why for 1 and 2.
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_enter_class_code(std::int32_t bytes) {
+  lk::FormCore* core = Started();
+  if (core == nullptr) {
+    return 2;
+  }
+  const lk::ClassCodeAnswer answer = core->EnterClassCode(IncomingText(bytes));
+  Text = answer.Message;
+  return static_cast<std::int32_t>(answer.Outcome);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* lk_class_code_message() {
+  return Text.c_str();
+}
+
+// A radio button chosen: -1 the reference, 0 to 4 the catalogue's entries, 5 to 9 the unknowns
+// of the class code. Returns 0, or -1 for an index there is no entry for.
 EMSCRIPTEN_KEEPALIVE std::int32_t lk_choose(std::int32_t choice) {
   lk::FormCore* core = Started();
   if (core == nullptr) {

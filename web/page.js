@@ -61,6 +61,12 @@ function translatePage(language) {
   for (const element of document.querySelectorAll("[data-label]")) {
     element.setAttribute("aria-label", namedText(element.dataset.label, language));
   }
+  // The unknowns' buttons by their whole captions.
+  for (const element of document.querySelectorAll("[data-accessible]")) {
+    element.setAttribute("aria-label", translate({ context: "lk::TForm1",
+                                                   german: element.dataset.accessible }, language));
+  }
+  classCodeButton(language);
   for (const element of document.querySelectorAll("[data-alt]")) {
     element.alt = namedText(element.dataset.alt, language);
   }
@@ -102,7 +108,11 @@ export function readLesson(text) {
   try {
     const value = JSON.parse(text);
     if (value === null || typeof value !== "object" || Array.isArray(value)) throw new Error();
-    return { fixed: true, settings: { holdBackAnswers: value.holdBackAnswers === true } };
+    const settings = { holdBackAnswers: value.holdBackAnswers === true };
+    // The class code the teacher wrote into the copy; the core reads it (a malformed one counts
+    // as none).
+    if (typeof value.classCode === "string") settings.classCode = value.classCode;
+    return { fixed: true, settings };
   } catch {
     return { fixed: false, settings: { holdBackAnswers: false } };
   }
@@ -438,6 +448,74 @@ function bindOverview(bridge) {
   });
 }
 
+// The class code as the core last showed it ("" for none) and whether it stays.
+let classCodeShown = { code: "", fixed: false };
+
+// The caption of "Klassencode…": with a code, the code.
+function classCodeButton(language) {
+  const button = $("Button13");
+  if (button === null) return;
+  if (classCodeShown.code === "") {
+    button.textContent = translate({ context: "lk::TForm1", german: "Klassencode…" }, language);
+    button.removeAttribute("aria-label");
+  } else {
+    button.textContent = namedText("ClassCodeButton", language).replace("%1", classCodeShown.code);
+    button.setAttribute("aria-label", `${translate({ context: "lk::TForm1",
+                                                     german: "Klassencode…" }, language)} ` +
+                                      classCodeShown.code);
+  }
+}
+
+// The core set a class code: the row of the unknowns shows, and the button names the code.
+function showClassCode(code, fixed) {
+  classCodeShown = { code, fixed };
+  for (const name of ["LabelUnknown", "RadioButtonA", "RadioButtonB", "RadioButtonC",
+                      "RadioButtonD", "RadioButtonE"]) {
+    $(name).hidden = code === "";
+  }
+  classCodeButton(document.documentElement.lang);
+}
+
+// "Klassencode…": the dialog with a field for the code; a malformed code is named in the dialog
+// and changes nothing, a good one closes it. A code that stays is shown without a field. Esc
+// closes it, and the focus goes back to where it was.
+function bindClassCode(form) {
+  const dialog = $("classCode");
+  let opener = null;
+  const take = () => {
+    const answer = form.enterClassCode($("classCodeField").value);
+    if (answer.outcome === "set") {
+      dialog.close();
+      return;
+    }
+    $("classCodeMessage").textContent = answer.message;
+    $("classCodeField").focus();
+    $("classCodeField").select();
+  };
+  $("Button13").addEventListener("click", () => {
+    opener = document.activeElement;
+    const language = document.documentElement.lang;
+    $("classCodeEntry").hidden = classCodeShown.fixed;
+    $("classCodeShown").hidden = !classCodeShown.fixed;
+    $("classCodeFixed").textContent =
+      namedText("ClassCodeFixed", language).replace("%1", classCodeShown.code);
+    $("classCodeMessage").textContent = "";
+    $("classCodeField").value = classCodeShown.code;
+    dialog.showModal();
+    (classCodeShown.fixed ? $("classCodeClose") : $("classCodeField")).focus();
+  });
+  dialog.addEventListener("close", () => (opener || $("Button13")).focus());
+  $("classCodeTake").addEventListener("click", take);
+  $("classCodeField").addEventListener("keydown", (event) => {
+    if (event.key === "Enter") {
+      event.preventDefault();
+      take();
+    }
+  });
+  $("classCodeCancel").addEventListener("click", () => dialog.close());
+  $("classCodeClose").addEventListener("click", () => dialog.close());
+}
+
 // The address of the page in a language, for a reload to keep it.
 function rememberLanguage(language) {
   try {
@@ -626,6 +704,7 @@ function createWindow(bridge) {
   Object.assign(edition, labEdition(), {
     // The strip under the form: the task line, a live region that screen readers tell when it
     // changes, and the legend's line of the red drawing, shown while there is one.
+    showClassCode,
     showTask: (step, task, chosen) => {
       const line = $("Label11");
       line.dataset.step = String(step);
@@ -683,7 +762,7 @@ function bindPlot(form, canvas) {
 function bindControls(form, bridge) {
   // The window takes keys while it stands and no question is put over it.
   const running = () => !bridge.failed && !$("viewport").hidden && !$("saveQuestion").open &&
-                         !$("teachers").open;
+                         !$("teachers").open && !$("classCode").open;
   for (const radio of document.querySelectorAll('input[name="choice"]')) {
     radio.addEventListener("change", (event) => {
       if (!event.target.checked) return;
@@ -1098,6 +1177,7 @@ export async function start(core) {
   bindTeachers(lesson);
   if (!lesson.fixed) bindTeachersKey(bridge);
   bindOverview(bridge);
+  bindClassCode(form);
   bindLanguages(form, bridge);
   bindPlot(form, canvas);
   bindTouchBands($("Form1"), (bar, event) => shown.bars[BAR_NAMES.indexOf(bar.id)].press(event));

@@ -54,6 +54,19 @@ constexpr std::string_view Faults[] = {
     LK_TRANSLATE("lk::Page", "ungültiges Argument"), LK_TRANSLATE("lk::Page", "Fehler der Seite")};
 
 // The dialog of "Für Lehrkräfte…": the settings of a lesson and the class copy that carries them.
+constexpr std::string_view ClassCodeContext = "lk::ClassCode";
+// The dialog of "Klassencode…", as the window's (ui/class_code_dialog.cpp) words it.
+constexpr std::pair<std::string_view, std::string_view> ClassCodeTexts[] = {
+    {"ClassCodeTitle", LK_TRANSLATE("lk::ClassCode", "Klassencode")},
+    {"ClassCodePrompt",
+     LK_TRANSLATE("lk::ClassCode",
+                  "Klassencode, wie ihn die Lehrkraft gegeben hat (sechs Zeichen):")},
+    {"ClassCodeTake", LK_TRANSLATE("lk::ClassCode", "Übernehmen")},
+    {"ClassCodeCancel", LK_TRANSLATE("lk::ClassCode", "Abbrechen")},
+    {"ClassCodeClose", LK_TRANSLATE("lk::ClassCode", "Schließen")},
+    {"ClassCodeFixed", LK_TRANSLATE("lk::ClassCode", "Der Klassencode dieser Stunde ist %1.")},
+    {"ClassCodeButton", LK_TRANSLATE("lk::ClassCode", "Code %1")},
+};
 constexpr std::string_view TeachersContext = "lk::Teachers";
 constexpr std::pair<std::string_view, std::string_view> TeachersTexts[] = {
     {"TeachersTitle", LK_TRANSLATE("lk::Teachers", "Für Lehrkräfte")},
@@ -192,6 +205,8 @@ std::string ControlJson(const lk::ControlSpec& described) {
       {"wordWrap", Json(described.WordWrap)},
       {"autoWidth", Json(described.AutoWidth)},
       {"hiddenAtStart", Json(described.HiddenAtStart)},
+      {"accessibleName",
+       Json(lk::AccessibleNameOf(described, lk::Language::German).value_or(std::string_view{}))},
       {"align",
        Json(std::string_view(described.Align == lk::TextAlign::Centre ? "centre" : "left"))},
       {"shape",
@@ -333,7 +348,14 @@ int main() {
       {TeachersTexts[6].first, translated(TeachersContext, TeachersTexts[6].second)},
       {TeachersTexts[7].first, translated(TeachersContext, TeachersTexts[7].second)},
       {TeachersTexts[8].first, translated(TeachersContext, TeachersTexts[8].second)},
-      {TeachersTexts[9].first, translated(TeachersContext, TeachersTexts[9].second)}};
+      {TeachersTexts[9].first, translated(TeachersContext, TeachersTexts[9].second)},
+      {ClassCodeTexts[0].first, translated(ClassCodeContext, ClassCodeTexts[0].second)},
+      {ClassCodeTexts[1].first, translated(ClassCodeContext, ClassCodeTexts[1].second)},
+      {ClassCodeTexts[2].first, translated(ClassCodeContext, ClassCodeTexts[2].second)},
+      {ClassCodeTexts[3].first, translated(ClassCodeContext, ClassCodeTexts[3].second)},
+      {ClassCodeTexts[4].first, translated(ClassCodeContext, ClassCodeTexts[4].second)},
+      {ClassCodeTexts[5].first, translated(ClassCodeContext, ClassCodeTexts[5].second)},
+      {ClassCodeTexts[6].first, translated(ClassCodeContext, ClassCodeTexts[6].second)}};
   // The part of the unknown supernovae in the dialog "Für Lehrkräfte…" (form/answer_table.h).
   using lk::AnswerText;
   const auto answer = [&](AnswerText text) {

@@ -57,6 +57,37 @@
     </message>
 </context>
 <context>
+    <name>lk::ClassCode</name>
+    <message>
+        <source>Code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassencode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassencode, wie ihn die Lehrkraft gegeben hat (sechs Zeichen):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Klassencode dieser Stunde ist %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lk::CommandLine</name>
     <message>
         <source>zeigt diese Hilfe</source>
@@ -64,6 +95,14 @@
     </message>
     <message>
         <source>zeigt die Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zeigt die fünf unbekannten Supernovae dieses Klassencodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CODE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -223,6 +262,30 @@
     </message>
     <message>
         <source>Die Datei ist zu groß für eine solche Tabelle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zeile einer unbekannten Supernova nennt keinen Klassencode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hier steht kein Klassencode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zeile nennt einen anderen Klassencode als die Zeilen davor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Zeichen „%1“ an Stelle %2 gehört nicht zu einem Klassencode. Erlaubt sind die Buchstaben außer I und O, die Ziffern 2 bis 9, Leerzeichen und Bindestriche.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Klassencode hat 6 Zeichen, hier sind es %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Klassencode %1 bleibt für diese Stunde.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -659,6 +722,10 @@ lichen Veröffentlichungen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 in Rot über der Referenz-Lichtkurve, mit %2 Messpunkten. Eingestellt ist z = %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Supernova %1 in Rot über der Referenz-Lichtkurve, mit %2 Messpunkten. Eingestellt ist z = %3.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -781,6 +848,34 @@ lichen Veröffentlichungen.</source>
     </message>
     <message>
         <source>Für Lehrkräfte…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassencode…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -58,6 +58,37 @@
     </message>
 </context>
 <context>
+    <name>lk::ClassCode</name>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>Klassencode</source>
+        <translation>Class code</translation>
+    </message>
+    <message>
+        <source>Klassencode, wie ihn die Lehrkraft gegeben hat (sechs Zeichen):</source>
+        <translation>Class code as the teacher gave it (six characters):</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Der Klassencode dieser Stunde ist %1.</source>
+        <translation>The class code of this lesson is %1.</translation>
+    </message>
+</context>
+<context>
     <name>lk::CommandLine</name>
     <message>
         <source>zeigt diese Hilfe</source>
@@ -66,6 +97,14 @@
     <message>
         <source>zeigt die Version</source>
         <translation>shows the version</translation>
+    </message>
+    <message>
+        <source>zeigt die fünf unbekannten Supernovae dieses Klassencodes</source>
+        <translation>shows the five unknown supernovae of this class code</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
     </message>
     <message>
         <source>Unbekanntes Argument „%1“.</source>
@@ -225,6 +264,30 @@
     <message>
         <source>Die Datei ist zu groß für eine solche Tabelle.</source>
         <translation>The file is too large for such a table.</translation>
+    </message>
+    <message>
+        <source>Die Zeile einer unbekannten Supernova nennt keinen Klassencode.</source>
+        <translation>The row of an unknown supernova names no class code.</translation>
+    </message>
+    <message>
+        <source>Hier steht kein Klassencode.</source>
+        <translation>This is no class code.</translation>
+    </message>
+    <message>
+        <source>Die Zeile nennt einen anderen Klassencode als die Zeilen davor.</source>
+        <translation>The row names another class code than the rows before it.</translation>
+    </message>
+    <message>
+        <source>Das Zeichen „%1“ an Stelle %2 gehört nicht zu einem Klassencode. Erlaubt sind die Buchstaben außer I und O, die Ziffern 2 bis 9, Leerzeichen und Bindestriche.</source>
+        <translation>The character “%1” at position %2 does not belong to a class code. Allowed are the letters except I and O, the digits 2 to 9, spaces and dashes.</translation>
+    </message>
+    <message>
+        <source>Ein Klassencode hat 6 Zeichen, hier sind es %1.</source>
+        <translation>A class code has 6 characters, here there are %1.</translation>
+    </message>
+    <message>
+        <source>Der Klassencode %1 bleibt für diese Stunde.</source>
+        <translation>The class code %1 stays for this lesson.</translation>
     </message>
     <message>
         <source>Die Datei ist leer.</source>
@@ -661,6 +724,10 @@ the table.</translation>
         <translation>Reference light curve alone.</translation>
     </message>
     <message>
+        <source>%1 in Rot über der Referenz-Lichtkurve, mit %2 Messpunkten. Eingestellt ist z = %3.</source>
+        <translation>%1 in red over the reference light curve, with %2 measured points. z is set to %3.</translation>
+    </message>
+    <message>
         <source>Supernova %1 in Rot über der Referenz-Lichtkurve, mit %2 Messpunkten. Eingestellt ist z = %3.</source>
         <translation>Supernova %1 in red over the reference light curve, with %2 measured points. z is set to %3.</translation>
     </message>
@@ -784,6 +851,34 @@ the table.</translation>
     <message>
         <source>Für Lehrkräfte…</source>
         <translation>For teachers…</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Unbekannt:</source>
+        <translation>Unknown:</translation>
+    </message>
+    <message>
+        <source>Klassencode…</source>
+        <translation>Class code…</translation>
     </message>
     <message>
         <source>Unbekannte Supernova A</source>

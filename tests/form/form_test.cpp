@@ -421,15 +421,17 @@ TEST_F(FormCoreTest, BackLetsTheUncoveredAreaRepaintBeforeRedrawing) {
   core.OpenPage(FormPage::Info);
   view.log.clear();
   core.LeavePage();
-  ASSERT_GE(view.log.size(), 5U);
-  // Either button of the info page hands the focus back to "Info".
+  ASSERT_GE(view.log.size(), 6U);
+  // Every button of the info page hands the focus back to "Info".
   EXPECT_EQ(view.log[0], "focus " + std::to_string(static_cast<int>(FormControl::Button3)) +
                              " to " + std::to_string(static_cast<int>(FormControl::Button5)));
   EXPECT_EQ(view.log[1], "focus " + std::to_string(static_cast<int>(FormControl::Button12)) +
                              " to " + std::to_string(static_cast<int>(FormControl::Button5)));
-  EXPECT_EQ(view.log[2], "page none");
-  EXPECT_EQ(view.log[3], "process");
-  EXPECT_EQ(view.log[4], "z 0");
+  EXPECT_EQ(view.log[2], "focus " + std::to_string(static_cast<int>(FormControl::Button13)) +
+                             " to " + std::to_string(static_cast<int>(FormControl::Button5)));
+  EXPECT_EQ(view.log[3], "page none");
+  EXPECT_EQ(view.log[4], "process");
+  EXPECT_EQ(view.log[5], "z 0");
 }
 
 TEST_F(FormCoreTest, EndClosesTheWindow) {
@@ -621,9 +623,10 @@ TEST_F(FormCoreTest, TabVisitsTheStopsOfTheState) {
   core.OpenPage(FormPage::Info);
   EXPECT_EQ(core.NextTabStop(C::Button7, true), C::Button3);
   EXPECT_EQ(core.NextTabStop(C::Button3, true), C::Button12);
-  EXPECT_EQ(core.NextTabStop(C::Button12, true), C::XScrollBar);
-  EXPECT_EQ(core.NextTabStop(C::XScrollBar, false), C::Button12);
-  EXPECT_EQ(core.NextTabStop(std::nullopt, false), C::Button12);
+  EXPECT_EQ(core.NextTabStop(C::Button12, true), C::Button13);
+  EXPECT_EQ(core.NextTabStop(C::Button13, true), C::XScrollBar);
+  EXPECT_EQ(core.NextTabStop(C::XScrollBar, false), C::Button13);
+  EXPECT_EQ(core.NextTabStop(std::nullopt, false), C::Button13);
 }
 
 TEST_F(FormCoreTest, EnterClicksTheFocusedButtonOrElseInfo) {

@@ -384,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
         OtherKeyCase{"TabFromNowhereToTheFirst", true, None, Tab, NoModifiers, std::nullopt,
                      Focus(C::XScrollBar), None},
         OtherKeyCase{"ShiftTabFromNowhereToTheLast", true, Info, Tab, Shift, std::nullopt,
-                     Focus(C::Button12), Info},
+                     Focus(C::Button13), Info},
         OtherKeyCase{"CtrlTab", false, None, Tab, Ctrl, C::Button5, NotOurs, None},
         OtherKeyCase{"AltTab", false, None, Tab, Alt, C::Button5, NotOurs, None},
         OtherKeyCase{"MetaShiftTab", false, None, Tab, Meta | Shift, C::Button5, NotOurs, None},

@@ -62,12 +62,13 @@ TEST(LabRecords, OnlyValidEstimatesAreRecorded) {
       {{0, -50, 0, 0}, true},     {{0, 500, 460, 150}, true},  {{0, -51, 372, 0}, false},
       {{0, 501, 372, 0}, false},  {{0, 306, -1, 0}, false},    {{0, 306, 461, 0}, false},
       {{0, 306, 372, -1}, false}, {{0, 306, 372, 151}, false}, {{-1, 306, 372, 0}, false},
-      {{5, 306, 372, 0}, false},  {{4, 306, 372, 0}, true},
+      {{10, 306, 372, 0}, false}, {{4, 306, 372, 0}, true},    {{5, 306, 372, 0}, true},
+      {{9, 306, 372, 0}, true},   {{9, 306, 372, 151}, false},
   };
   for (const Case& c : cases) {
     LabRecords records;
     EXPECT_EQ(records.Record(c.Estimate), c.Valid) << c.Estimate.Index << " " << c.Estimate.X;
-    EXPECT_EQ(records.Count(), c.Valid ? 1U : 0U);
+    EXPECT_EQ(records.Count() + records.UnknownCount(), c.Valid ? 1U : 0U);
     EXPECT_EQ(records.Unsaved(), c.Valid);
   }
 }

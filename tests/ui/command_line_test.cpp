@@ -82,7 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"UnknownOption", "QT_QPA_PLATFORM=offscreen", "--bogus", 2, "",
                    "lichtkurven: Unknown option 'bogus'."},
         OptionCase{"UnknownArgument", "QT_QPA_PLATFORM=offscreen", "stray", 2, "",
-                   "Help: lichtkurven --help"}),
+                   "Help: lichtkurven --help"},
+        OptionCase{"ClassCodeTooShort", "QT_QPA_PLATFORM=offscreen", "--class-code RFE8C", 2, "",
+                   "lichtkurven: --class-code RFE8C: A class code has 6 characters, here there "
+                   "are 5.\nHelp: lichtkurven --help"},
+        OptionCase{"ClassCodeBadCharacter", "QT_QPA_PLATFORM=offscreen", "--class-code RFE8C0", 2,
+                   "", "“0” at position 6 does not belong to a class code"},
+        OptionCase{"ClassCodeWithoutValue", "QT_QPA_PLATFORM=offscreen", "--class-code", 2, "",
+                   "lichtkurven: Missing value after '--class-code'."}),
     [](const ::testing::TestParamInfo<OptionCase>& row) { return std::string(row.param.name); });
 
 TEST(ProgramOptions, HelpTextIsTheWholeHelp) {
@@ -95,7 +102,8 @@ TEST(ProgramOptions, HelpTextIsTheWholeHelp) {
             "  -h, --help               shows this help\n"
             "  -v, --version            shows the version\n"
             "      --hold-back-answers  holds back the values from spectra until all five "
-            "supernovae are recorded\n\n"
+            "supernovae are recorded\n"
+            "      --class-code CODE    shows the five unknown supernovae of this class code\n\n"
             "Besides, the usual options of the Qt library, such as -platform NAME or -style "
             "NAME.\n");
 }

@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -290,7 +291,14 @@ TEST_F(WindowTest, NamedControlsAreTheDescribedOnes) {
                                                                {"Label12", f.Label12},
                                                                {"Shape3", f.Shape3},
                                                                {"Label13", f.Label13}};
-  EXPECT_EQ(named.size(), FormDescription().size());
+  // The row of the unknowns and the class code's button have no members of their own.
+  const std::set<std::string_view> unnamed{"LabelUnknown", "RadioButtonA", "RadioButtonB",
+                                           "RadioButtonC", "RadioButtonD", "RadioButtonE",
+                                           "Button13"};
+  EXPECT_EQ(named.size() + unnamed.size(), FormDescription().size());
+  for (const std::string_view name : unnamed) {
+    EXPECT_NE(f.Control(name), nullptr) << name;
+  }
   for (const auto& [name, widget] : named) {
     EXPECT_NE(widget, nullptr) << name;
     EXPECT_EQ(f.Control(name), widget) << name;
@@ -971,8 +979,9 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         TabCase{"InfoPageOpen", [](TForm1& f) { f.Button5->click(); }, true,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Button1, f.Button7,      f.Button3, f.Button12,
-                                               f.Edit1,   f.RadioButton3, f.Button2, f.Button5};
+                  return std::vector<QWidget*>{
+                      f.Button1, f.Button7,      f.Button3, f.Button12, f.Control("Button13"),
+                      f.Edit1,   f.RadioButton3, f.Button2, f.Button5};
                 }},
         // "Speichern…" only once something is recorded.
         TabCase{"EvaluationPageWithoutRecords",

@@ -1,0 +1,177 @@
+// The unknown supernovae of a class code on the page: the code typed into the info page's dialog
+// (a malformed one refused with its message, nothing changed), the row of the unknowns, each of
+// them chosen by click and by the keyboard and drawn as lichtkurven-render draws it, recorded
+// into the evaluation with the own z alone, saved with the code and opened back; and the code
+// of a class copy's lesson block, fixed.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
+         writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import { launch, open, click, compareCanvas, positions, scrollTo, until, pagePath, browserName }
+  from "./harness.mjs";
+
+const render = process.env.LK_RENDER;
+const LETTERS = ["A", "B", "C", "D", "E"];
+const DASH = "\u2013";
+
+let browser;
+let session = null;
+const folder = mkdtempSync(join(tmpdir(), "lk-unknowns-"));
+const downloads = join(folder, "downloads");
+mkdirSync(downloads);
+before(async () => {
+  if (browserName === "firefox") {
+    browser = await launch("de-DE", {
+      "browser.download.dir": downloads, "browser.download.folderList": 2,
+      "browser.download.useDownloadDir": true,
+      "browser.download.always_ask_before_handling_new_types": false,
+      "browser.helperApps.neverAsk.saveToDisk": "text/csv",
+      "browser.download.start_downloads_in_tmp_dir": false,
+    });
+  } else {
+    browser = await launch("de-DE");
+    session = await browser.target().createCDPSession();
+    await session.send("Browser.setDownloadBehavior", { behavior: "allow",
+                                                        downloadPath: downloads });
+  }
+});
+after(async () => {
+  await browser?.close();
+  rmSync(folder, { recursive: true, force: true });
+});
+
+function rendered(letter, [x, y, stretch]) {
+  const path = join(folder, `${letter}-${x}-${y}-${stretch}.png`);
+  execFileSync(render, ["--class-code", "RFE8CV", "--supernova", `Unbekannte Supernova ${letter}`,
+                        "--x", String(x), "--y", String(y), "--stretch", String(stretch),
+                        "-o", path]);
+  return readFileSync(path);
+}
+
+// Runs the action and waits for the new, complete table file in the downloads; its path.
+async function downloaded(action) {
+  const earlier = new Set(readdirSync(downloads));
+  await action();
+  let found = null;
+  await until(() => {
+    const names = readdirSync(downloads);
+    if (names.some((name) => /\.(part|crdownload)$/.test(name))) return false;
+    found = names.find((name) => !earlier.has(name) && name.endsWith(".csv"));
+    return found !== undefined && statSync(join(downloads, found)).size > 0;
+  }, 20000);
+  return join(downloads, found);
+}
+
+const hidden = (page, selector) => page.$eval(selector, (e) => e.hidden || e.offsetParent === null);
+const focusedId = (page) => page.evaluate(() => document.activeElement.id);
+
+async function typeCode(page, typed) {
+  await page.$eval("#classCodeField", (e) => e.select());
+  await page.keyboard.type(typed);
+  await page.keyboard.press("Enter");
+}
+
+test("a code typed into the dialog shows the unknowns, each the renderer's picture", async () => {
+  const page = await open(browser);
+  for (const letter of LETTERS) assert.equal(await hidden(page, `#RadioButton${letter}`), true);
+  assert.equal(await hidden(page, "#LabelUnknown"), true);
+
+  await click(page, "#Button5");
+  await click(page, "#Button13");
+  await until(() => page.$eval("#classCode", (d) => d.open));
+  await until(async () => (await focusedId(page)) === "classCodeField");
+  // A malformed code: the message, the dialog open, nothing changed.
+  await typeCode(page, "RFE8C");
+  assert.equal(await page.$eval("#classCodeMessage", (e) => e.textContent),
+               "Ein Klassencode hat 6 Zeichen, hier sind es 5.");
+  assert.equal(await page.$eval("#classCode", (d) => d.open), true);
+  assert.equal(await hidden(page, "#RadioButtonA"), true);
+  await typeCode(page, "rfe8-cv");
+  await until(() => page.$eval("#classCode", (d) => !d.open));
+  await until(async () => (await focusedId(page)) === "Button13");
+  assert.equal(await page.$eval("#Button13", (e) => e.textContent), "Code RFE8CV");
+  // Esc closes it again, the focus back on the button.
+  await page.keyboard.press("Enter");
+  await until(() => page.$eval("#classCode", (d) => d.open));
+  await page.keyboard.press("Escape");
+  await until(() => page.$eval("#classCode", (d) => !d.open));
+  await until(async () => (await focusedId(page)) === "Button13");
+  await click(page, "#Button3");
+
+  for (const [i, letter] of LETTERS.entries()) {
+    assert.equal(await hidden(page, `#RadioButton${letter}`), false);
+    assert.equal(await page.$eval(`#RadioButton${letter} input`, (e) => e.getAttribute("aria-label")),
+                 `Unbekannte Supernova ${letter}`);
+    await click(page, `#RadioButton${letter}`, 0.2);
+    assert.deepEqual(await compareCanvas(page, rendered(letter, [306, 372, 0])),
+                     { differing: 0, first: null }, `${letter} at the start`);
+    const at = [280 + i, 350, 30 + 7 * i];
+    await scrollTo(page, 0, at[0]);
+    await scrollTo(page, 1, at[1]);
+    await scrollTo(page, 2, at[2]);
+    assert.deepEqual(await positions(page), at);
+    assert.deepEqual(await compareCanvas(page, rendered(letter, at)), { differing: 0, first: null },
+                     `${letter} at ${at}`);
+    assert.equal(await page.$eval("#Label13", (e) => e.textContent),
+                 `Rote Kurve: Unbekannte Supernova ${letter} (ausgewählt)`);
+    await click(page, "#Button6");
+  }
+  // The keyboard of the choices goes through the row: from E back to D.
+  await page.focus("#RadioButtonE input");
+  await page.keyboard.press("ArrowLeft");
+  await until(() => page.$eval("#RadioButtonD input", (e) => e.checked));
+  assert.deepEqual(await compareCanvas(page, rendered("D", [306, 372, 0])),
+                   { differing: 0, first: null }, "D chosen by the keyboard");
+
+  // The evaluation: the own z alone, a dash for the rest.
+  await click(page, "#Button7");
+  const rows = await page.$$eval("#Table1 tbody tr",
+                                 (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+  assert.deepEqual(rows, LETTERS.map((letter, i) =>
+    [`Unbekannte Supernova ${letter}`, `0,${30 + 7 * i}`, DASH, DASH]));
+
+  // Saved with the code, and opened back: the file's unknowns are no points of the fit.
+  await click(page, "#Button8");
+  await click(page, "#RadioButton1", 0.2);
+  await click(page, "#Button6");
+  await click(page, "#Button7");
+  const path = await downloaded(() => click(page, "#Button9"));
+  const text = readFileSync(path, "utf8");
+  assert.match(text, /;Stauchung;Klassencode\r\n/);
+  assert.match(text, /\r\nUnbekannte Supernova A;"0,30";;280;350;30;RFE8CV\r\n/);
+  const [chooser] = await Promise.all([page.waitForFileChooser(), click(page, "#Button10")]);
+  await chooser.accept([path]);
+  await until(() => page.$eval("#Label9", (e) => e.textContent.includes("Dateien: 1")));
+  assert.equal(await page.$eval("#Label9", (e) => e.textContent),
+               "Punkte: 2 (eigene: 1, aus Dateien: 1; Dateien: 1)");
+  await page.close();
+});
+
+test("a class copy's code is fixed: the row shows at once, the dialog shows the code", async () => {
+  const original = readFileSync(pagePath, "utf8");
+  const copy = original.replace("</head>",
+    '<script type="application/json" id="lichtkurven-lesson">{"classCode": "RFE8CV"}' +
+    "</script>\n</head>");
+  const path = join(folder, "copy.html");
+  writeFileSync(path, copy);
+  const page = await open(browser, pathToFileURL(path).href);
+  assert.equal(await hidden(page, "#RadioButtonA"), false);
+  assert.equal(await page.$eval("#Button13", (e) => e.textContent), "Code RFE8CV");
+  await click(page, "#Button5");
+  await click(page, "#Button13");
+  await until(() => page.$eval("#classCode", (d) => d.open));
+  assert.equal(await hidden(page, "#classCodeEntry"), true);
+  assert.equal(await page.$eval("#classCodeFixed", (e) => e.textContent),
+               "Der Klassencode dieser Stunde ist RFE8CV.");
+  await page.keyboard.press("Escape");
+  await until(() => page.$eval("#classCode", (d) => !d.open));
+  await click(page, "#Button3");
+  await click(page, "#RadioButtonC", 0.2);
+  assert.deepEqual(await compareCanvas(page, rendered("C", [306, 372, 0])),
+                   { differing: 0, first: null });
+  await page.close();
+});
