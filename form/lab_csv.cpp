@@ -464,8 +464,8 @@ std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
     text += CsvField(ScaledDecimalText(LightHundredths(row), 2, false, decimal), separator);
     text += separator;
     if (spectra != nullptr) {
-      text +=
-          CsvField(ScaledDecimalText(spectra->Scaled, spectra->Decimals, false, decimal), separator);
+      text += CsvField(ScaledDecimalText(spectra->Scaled, spectra->Decimals, false, decimal),
+                       separator);
     }
     for (const std::int32_t position : {row.X, row.Y, row.Stretch}) {
       text += separator;
