@@ -19,11 +19,10 @@ std::string_view T(std::string_view german, Language language) {
   return Translate(Context, german, language);
 }
 
-constexpr std::int32_t UnknownEnd =
-    OverviewUnknownBase + static_cast<std::int32_t>(UnknownsPerClass);
+constexpr std::int32_t UnknownEnd = UnknownIndexBase + static_cast<std::int32_t>(UnknownsPerClass);
 
 bool IsUnknown(std::int32_t index) {
-  return index >= OverviewUnknownBase && index < UnknownEnd;
+  return index >= UnknownIndexBase && index < UnknownEnd;
 }
 
 bool IsOverviewEstimate(const LabEstimate& row) {
@@ -240,7 +239,7 @@ std::vector<OverviewSupernova> ClassOverview::Supernovae() const {
     if (IsUnknown(index) && keyCode_ && CodeText(*keyCode_) == code) {
       const UnknownClass unknowns = UnknownSupernovae(*keyCode_);
       const std::int32_t w =
-          unknowns[static_cast<std::size_t>(index - OverviewUnknownBase)].StretchHundredths;
+          unknowns[static_cast<std::size_t>(index - UnknownIndexBase)].StretchHundredths;
       supernova.StretchHundredths = w;
       supernova.MeanDeviationThousandths =
           static_cast<std::int32_t>(RoundedQuotient((sum - n * w) * 10, n));
@@ -257,7 +256,7 @@ std::vector<OverviewSupernova> ClassOverview::Supernovae() const {
   // Unknowns in files that name no code stand apart as well.
   codes.emplace_back();
   for (const std::string& code : codes) {
-    for (std::int32_t index = OverviewUnknownBase; index < UnknownEnd; ++index) {
+    for (std::int32_t index = UnknownIndexBase; index < UnknownEnd; ++index) {
       collect(index, code);
     }
   }
@@ -274,7 +273,8 @@ std::vector<CsvFileError> AddOverviewFiles(ClassOverview& overview,
       errors.push_back(CsvFileError{i, *read.Error});
       continue;
     }
-    LabFile file{files[i].Name, std::move(read.Rows), std::move(read.StudentName)};
+    LabFile file{files[i].Name, std::move(read.Rows), std::move(read.StudentName),
+                 std::move(read.ClassCode)};
     overview.Add(std::move(file), i < shownNames.size() ? shownNames[i] : std::string());
   }
   return errors;
@@ -381,8 +381,8 @@ OverviewContent ClassOverview::Content(std::string_view decimalSeparator, Langua
       return std::string(DesignationOf(LabEstimate{supernova.Index, 0, 0, 0}));
     }
     std::string text(Translate(
-        "lk::TForm1",
-        UnknownCaption(static_cast<std::size_t>(supernova.Index - OverviewUnknownBase)), language));
+        "lk::TForm1", UnknownCaption(static_cast<std::size_t>(supernova.Index - UnknownIndexBase)),
+        language));
     if (mixed || supernova.ClassCode.empty()) {
       text += " (";
       text += supernova.ClassCode.empty()

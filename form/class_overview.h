@@ -34,9 +34,6 @@ namespace lk {
 //   half away from zero, from the exact hundredths of the values (integer arithmetic, so every
 //   edition writes the same digits).
 
-// The first record index of the unknowns A..E of a class code (5..9); 0..4 are the catalogue's.
-inline constexpr std::int32_t OverviewUnknownBase = 5;
-
 // One value of a supernova: the file it comes from (a position in Files()), z from the light curve
 // and, with the matching key on an unknown, z minus w - 1.
 struct OverviewValue {

@@ -41,7 +41,7 @@ LabFile File(std::string name, std::vector<LabEstimate> rows, std::string studen
 const OverviewSupernova* Find(const std::vector<OverviewSupernova>& all, std::int32_t index,
                               std::string_view code = {}) {
   for (const OverviewSupernova& s : all) {
-    if (s.Index == index && (s.Index < OverviewUnknownBase || s.ClassCode == code)) {
+    if (s.Index == index && (s.Index < UnknownIndexBase || s.ClassCode == code)) {
       return &s;
     }
   }
@@ -327,6 +327,30 @@ TEST(ClassOverview, OpensTheTablesAndNamesTheFilesThatAreNone) {
   EXPECT_EQ(overview.File(0).Name, "/k/anna.csv");
   EXPECT_EQ(overview.File(0).StudentName, "Anna");
   EXPECT_EQ(overview.File(0).Rows, rows);
+}
+
+// A student's saved table with unknowns, as the lab writes it with the class code, opened in the
+// overview: its code comes with it, so the teacher's key gives the deviations.
+TEST(ClassOverview, SavedTablesCarryTheirCodeToTheKey) {
+  const std::vector<LabEstimate> rows{Row(Sn1995K, 48), Row(UnknownA, StretchA + 3)};
+  const std::string anna =
+      WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, "Anna", Code);
+  const std::string ben = WriteLabCsv(std::vector<LabEstimate>{Row(UnknownA, StretchA)},
+                                      Language::English, CsvConvention::DecimalPoint, "Ben", Code);
+  const std::vector<CsvFileInput> files{{"/k/anna.csv", anna}, {"/k/ben.csv", ben}};
+  ClassOverview overview;
+  const std::vector<CsvFileError> errors = AddOverviewFiles(overview, files, {});
+  ASSERT_TRUE(errors.empty()) << static_cast<int>(errors[0].Error.Problem) << " in file "
+                              << errors[0].File << " line " << errors[0].Error.Line;
+  EXPECT_EQ(overview.File(0).ClassCode, Code);
+  EXPECT_EQ(overview.SetKey(Key), OverviewKeyState::Matches);
+  const auto all = overview.Supernovae();
+  const OverviewSupernova* a = Find(all, UnknownA, Code);
+  ASSERT_NE(a, nullptr);
+  ASSERT_EQ(a->Values.size(), 2u);
+  EXPECT_EQ(a->Values[0].DeviationHundredths, 3);
+  EXPECT_EQ(a->Values[1].DeviationHundredths, 0);
+  EXPECT_EQ(overview.SetKey(OtherKey), OverviewKeyState::OtherCode);
 }
 
 // The content as the page receives it: every text quoted as JSON, numbers marked.
