@@ -3,7 +3,8 @@
 // server on 127.0.0.1, and the window's state as the page reports it.
 import { execFileSync } from "node:child_process";
 import { createServer } from "node:http";
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, statSync } from "node:fs";
+import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
@@ -336,4 +337,52 @@ export async function screenshotOf(page, selector) {
     return { x: r.left, y: r.top, width: r.width, height: r.height };
   });
   return page.screenshot({ clip: box, type: "png" });
+}
+
+// The files a test's browsers save, in a folder of the test. Firefox saves into it without asking
+// (its preferences); Chromium gets a folder of its own below it for each download through its
+// DevTools session, as it writes a file of the same name over the last one.
+export class Downloads {
+  constructor(folder) {
+    this.folder = folder;
+    this.sessions = new Map();
+    mkdirSync(folder, { recursive: true });
+  }
+
+  // A browser that saves downloads (tables, pages) here.
+  async launch(language = "de-DE") {
+    if (browserName === "firefox") {
+      return launch(language, {
+        "browser.download.dir": this.folder, "browser.download.folderList": 2,
+        "browser.download.useDownloadDir": true,
+        "browser.download.always_ask_before_handling_new_types": false,
+        "browser.helperApps.neverAsk.saveToDisk": "text/csv,text/html",
+        "browser.download.start_downloads_in_tmp_dir": false,
+      });
+    }
+    const browser = await launch(language);
+    this.sessions.set(browser, await browser.target().createCDPSession());
+    return browser;
+  }
+
+  // Runs the action and waits until the browser has written a new, complete file whose name ends
+  // in `ending`; its name, path and bytes.
+  async saved(browser, action, ending = ".csv") {
+    let into = this.folder;
+    const session = this.sessions.get(browser);
+    if (session) {
+      into = mkdtempSync(join(this.folder, "d"));
+      await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: into });
+    }
+    const earlier = new Set(readdirSync(into));
+    await action();
+    let found = null;
+    await until(() => {
+      const names = readdirSync(into);
+      if (names.some((name) => /\.(part|crdownload)$/.test(name))) return false;
+      found = names.find((name) => !earlier.has(name) && name.endsWith(ending));
+      return found !== undefined && statSync(join(into, found)).size > 0;
+    }, 20000);
+    return { name: found, path: join(into, found), bytes: readFileSync(join(into, found)) };
+  }
 }

@@ -10,13 +10,11 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
-         writeFileSync } from "node:fs";
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, dirname, join } from "node:path";
-import { launch, open, tabThrough, click, pointIn, positions, state, browserName, fileUrl,
-         waitForStart, decodePng, until, watchProblems, comparePictures, screenshotOf }
-  from "./harness.mjs";
+import { open, tabThrough, click, pointIn, positions, state, browserName, fileUrl, waitForStart,
+         decodePng, watchProblems, comparePictures, screenshotOf, Downloads } from "./harness.mjs";
 
 const BARS = ["xscrollbar", "yscrollbar", "stretch"];
 const RANGES = [[-50, 500], [0, 460], [0, 150]];
@@ -24,28 +22,8 @@ const RANGES = [[-50, 500], [0, 460], [0, 150]];
 const TRAVEL = 233 - 28 - 26;
 
 const folder = mkdtempSync(join(tmpdir(), "lk-lab-"));
-const downloads = join(folder, "downloads");
-mkdirSync(downloads);
-
-// Chromium's sessions, through which each download gets a folder of its own (Chromium writes a
-// file of the same name over the last one).
-const sessions = new Map();
-
-// A browser that saves downloads into `downloads` without asking.
-async function launchSaving(language) {
-  if (browserName === "firefox") {
-    return launch(language, {
-      "browser.download.dir": downloads, "browser.download.folderList": 2,
-      "browser.download.useDownloadDir": true,
-      "browser.download.always_ask_before_handling_new_types": false,
-      "browser.helperApps.neverAsk.saveToDisk": "text/csv",
-      "browser.download.start_downloads_in_tmp_dir": false,
-    });
-  }
-  const browser = await launch(language);
-  sessions.set(browser, await browser.target().createCDPSession());
-  return browser;
-}
+const downloads = new Downloads(join(folder, "downloads"));
+const launchSaving = (language) => downloads.launch(language);
 
 let browser;
 before(async () => { browser = await launchSaving("de-DE"); });
@@ -56,24 +34,7 @@ after(async () => {
 
 // Runs the action and waits until the browser of the page has written a new, complete table file
 // into the downloads; its name, path and bytes.
-async function downloaded(page, action) {
-  let into = downloads;
-  const session = sessions.get(page.browser());
-  if (session) {
-    into = mkdtempSync(join(downloads, "d"));
-    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: into });
-  }
-  const earlier = new Set(readdirSync(into));
-  await action();
-  let found = null;
-  await until(() => {
-    const names = readdirSync(into);
-    if (names.some((name) => /\.(part|crdownload)$/.test(name))) return false;
-    found = names.find((name) => !earlier.has(name) && name.endsWith(".csv"));
-    return found !== undefined && statSync(join(into, found)).size > 0;
-  }, 20000);
-  return { name: found, path: join(into, found), bytes: readFileSync(join(into, found)) };
-}
+const downloaded = (page, action) => downloads.saved(page.browser(), action, ".csv");
 
 // A page whose "Ende" shows the end screen (a second entry in its history keeps the tab open).
 async function openKept(b = browser) {

@@ -5,61 +5,30 @@
 // from inside the file.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
-         writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { launch, open, click, browserName, pagePath, decodePng, until, watchProblems }
-  from "./harness.mjs";
+import { Downloads, open, click, pagePath, decodePng, watchProblems } from "./harness.mjs";
 
 const folder = mkdtempSync(join(tmpdir(), "lk-lesson-"));
-const downloads = join(folder, "downloads");
-mkdirSync(downloads);
-const sessions = new Map();
+const downloads = new Downloads(join(folder, "downloads"));
 const original = readFileSync(pagePath, "utf8");
 const block = (json) => `<script type="application/json" id="lichtkurven-lesson">${json}</script>\n`;
 const withBlock = (json) => original.replace("</head>", `${block(json)}</head>`);
 const DASH = "\u2013";
 
 let browser;
-before(async () => {
-  if (browserName === "firefox") {
-    browser = await launch("de-DE", {
-      "browser.download.dir": downloads, "browser.download.folderList": 2,
-      "browser.download.useDownloadDir": true,
-      "browser.download.always_ask_before_handling_new_types": false,
-      "browser.helperApps.neverAsk.saveToDisk": "text/html",
-      "browser.download.start_downloads_in_tmp_dir": false,
-    });
-  } else {
-    browser = await launch("de-DE");
-    sessions.set(browser, await browser.target().createCDPSession());
-  }
-});
+before(async () => { browser = await downloads.launch("de-DE"); });
 after(async () => {
   await browser?.close();
   rmSync(folder, { recursive: true, force: true });
 });
 
-// Runs the action and waits for the new, complete HTML file in the downloads; its bytes.
+// Runs the action and waits for the new, complete HTML file in the downloads; its name and text.
 async function downloaded(action) {
-  let into = downloads;
-  const session = sessions.get(browser);
-  if (session) {
-    into = mkdtempSync(join(downloads, "d"));
-    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: into });
-  }
-  const earlier = new Set(readdirSync(into));
-  await action();
-  let found = null;
-  await until(() => {
-    const names = readdirSync(into);
-    if (names.some((name) => /\.(part|crdownload)$/.test(name))) return false;
-    found = names.find((name) => !earlier.has(name) && name.endsWith(".html"));
-    return found !== undefined && statSync(join(into, found)).size > 0;
-  }, 20000);
-  return { name: found, text: readFileSync(join(into, found), "utf8") };
+  const file = await downloads.saved(browser, action, ".html");
+  return { name: file.name, text: file.bytes.toString("utf8") };
 }
 
 // A page of the given text, written into the test's folder and opened from file://.

@@ -5,32 +5,16 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
-         writeFileSync } from "node:fs";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, open, click, browserName, until, watchProblems } from "./harness.mjs";
+import { Downloads, open, click, watchProblems } from "./harness.mjs";
 
 const folder = mkdtempSync(join(tmpdir(), "lk-overview-"));
-const downloads = join(folder, "downloads");
-mkdirSync(downloads);
-const sessions = new Map();
+const downloads = new Downloads(join(folder, "downloads"));
 
 let browser;
-before(async () => {
-  if (browserName === "firefox") {
-    browser = await launch("de-DE", {
-      "browser.download.dir": downloads, "browser.download.folderList": 2,
-      "browser.download.useDownloadDir": true,
-      "browser.download.always_ask_before_handling_new_types": false,
-      "browser.helperApps.neverAsk.saveToDisk": "text/csv",
-      "browser.download.start_downloads_in_tmp_dir": false,
-    });
-  } else {
-    browser = await launch("de-DE");
-    sessions.set(browser, await browser.target().createCDPSession());
-  }
-});
+before(async () => { browser = await downloads.launch("de-DE"); });
 after(async () => {
   await browser?.close();
   rmSync(folder, { recursive: true, force: true });
@@ -48,24 +32,9 @@ function table(name, stretch, student) {
   return path;
 }
 
-async function downloaded(page, action) {
-  let into = downloads;
-  const session = sessions.get(page.browser());
-  if (session) {
-    into = mkdtempSync(join(downloads, "d"));
-    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: into });
-  }
-  const earlier = new Set(readdirSync(into));
-  await action();
-  let found = null;
-  await until(() => {
-    const names = readdirSync(into);
-    if (names.some((name) => /\.(part|crdownload)$/.test(name))) return false;
-    found = names.find((name) => !earlier.has(name) && name.endsWith(".csv"));
-    return found !== undefined && statSync(join(into, found)).size > 0;
-  }, 20000);
-  return { name: found, bytes: readFileSync(join(into, found)) };
-}
+// Runs the action and waits for the new, complete table file in the downloads; its name, path
+// and bytes.
+const downloaded = (page, action) => downloads.saved(page.browser(), action, ".csv");
 
 // The rows of the overview's table (0 files, 1 per supernova, 2 values), each as its cells' texts.
 // Clicks an element of the dialog, scrolled into its view first as a user scrolls the dialog.

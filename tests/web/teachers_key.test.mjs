@@ -6,37 +6,20 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
 import { execFileSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
-         writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { launch, open, click, browserName, fileUrl, pagePath, until, watchProblems }
-  from "./harness.mjs";
+import { Downloads, open, click, fileUrl, pagePath, watchProblems } from "./harness.mjs";
 
 const folder = mkdtempSync(join(tmpdir(), "lk-key-"));
-const downloads = join(folder, "downloads");
-mkdirSync(downloads);
-const sessions = new Map();
+const downloads = new Downloads(join(folder, "downloads"));
 const original = readFileSync(pagePath, "utf8");
 const withBlock = (json) => original.replace(
   "</head>", `<script type="application/json" id="lichtkurven-lesson">${json}</script>\n</head>`);
 
 let browser;
-before(async () => {
-  if (browserName === "firefox") {
-    browser = await launch("de-DE", {
-      "browser.download.dir": downloads, "browser.download.folderList": 2,
-      "browser.download.useDownloadDir": true,
-      "browser.download.always_ask_before_handling_new_types": false,
-      "browser.helperApps.neverAsk.saveToDisk": "text/html,text/csv",
-      "browser.download.start_downloads_in_tmp_dir": false,
-    });
-  } else {
-    browser = await launch("de-DE");
-    sessions.set(browser, await browser.target().createCDPSession());
-  }
-});
+before(async () => { browser = await downloads.launch("de-DE"); });
 after(async () => {
   await browser?.close();
   rmSync(folder, { recursive: true, force: true });
@@ -44,22 +27,8 @@ after(async () => {
 
 // Runs the action and waits for the new, complete file with the ending in the downloads.
 async function downloaded(action, ending) {
-  let into = downloads;
-  const session = sessions.get(browser);
-  if (session) {
-    into = mkdtempSync(join(downloads, "d"));
-    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: into });
-  }
-  const earlier = new Set(readdirSync(into));
-  await action();
-  let found = null;
-  await until(() => {
-    const names = readdirSync(into);
-    if (names.some((name) => /\.(part|crdownload)$/.test(name))) return false;
-    found = names.find((name) => !earlier.has(name) && name.endsWith(ending));
-    return found !== undefined && statSync(join(into, found)).size > 0;
-  }, 20000);
-  return { name: found, text: readFileSync(join(into, found), "utf8") };
+  const file = await downloads.saved(browser, action, ending);
+  return { name: file.name, text: file.bytes.toString("utf8") };
 }
 
 // Clicks a control of the dialog, scrolled into its view first, as a user scrolls to it.

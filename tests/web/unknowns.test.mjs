@@ -6,12 +6,11 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
-         writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { launch, open, click, compareCanvas, positions, scrollTo, until, pagePath, browserName }
+import { Downloads, open, click, compareCanvas, positions, scrollTo, until, pagePath }
   from "./harness.mjs";
 
 const render = process.env.LK_RENDER;
@@ -19,26 +18,9 @@ const LETTERS = ["A", "B", "C", "D", "E"];
 const DASH = "\u2013";
 
 let browser;
-let session = null;
 const folder = mkdtempSync(join(tmpdir(), "lk-unknowns-"));
-const downloads = join(folder, "downloads");
-mkdirSync(downloads);
-before(async () => {
-  if (browserName === "firefox") {
-    browser = await launch("de-DE", {
-      "browser.download.dir": downloads, "browser.download.folderList": 2,
-      "browser.download.useDownloadDir": true,
-      "browser.download.always_ask_before_handling_new_types": false,
-      "browser.helperApps.neverAsk.saveToDisk": "text/csv",
-      "browser.download.start_downloads_in_tmp_dir": false,
-    });
-  } else {
-    browser = await launch("de-DE");
-    session = await browser.target().createCDPSession();
-    await session.send("Browser.setDownloadBehavior", { behavior: "allow",
-                                                        downloadPath: downloads });
-  }
-});
+const downloads = new Downloads(join(folder, "downloads"));
+before(async () => { browser = await downloads.launch("de-DE"); });
 after(async () => {
   await browser?.close();
   rmSync(folder, { recursive: true, force: true });
@@ -54,16 +36,7 @@ function rendered(letter, [x, y, stretch]) {
 
 // Runs the action and waits for the new, complete table file in the downloads; its path.
 async function downloaded(action) {
-  const earlier = new Set(readdirSync(downloads));
-  await action();
-  let found = null;
-  await until(() => {
-    const names = readdirSync(downloads);
-    if (names.some((name) => /\.(part|crdownload)$/.test(name))) return false;
-    found = names.find((name) => !earlier.has(name) && name.endsWith(".csv"));
-    return found !== undefined && statSync(join(downloads, found)).size > 0;
-  }, 20000);
-  return join(downloads, found);
+  return (await downloads.saved(browser, action, ".csv")).path;
 }
 
 const hidden = (page, selector) => page.$eval(selector, (e) => e.hidden || e.offsetParent === null);
