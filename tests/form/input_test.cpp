@@ -11,19 +11,15 @@
 #include <vector>
 
 #include "form/form.h"
+#include "tests/support/quiet_form_view.h"
 
 namespace lk {
 namespace {
 
 // A view that counts what the tests look at; ProcessPendingMessages runs what a test gives it,
 // as a toolkit that let queued input in would.
-class CountingView final : public FormView {
+class CountingView final : public QuietFormView {
  public:
-  void EnableScrollBar(ScrollBarId /*bar*/, bool /*enabled*/) override {}
-  void ShowScrollPosition(ScrollBarId /*bar*/, std::int32_t /*position*/) override {}
-  void ShowReferenceCaption(bool /*visible*/) override {}
-  void ShowPage(FormPage /*page*/) override {}
-  void ReturnFocus(FormControl /*from*/, FormControl /*to*/) override {}
   void ProcessPendingMessages() override {
     if (pending) {
       pending();
@@ -31,19 +27,8 @@ class CountingView final : public FormView {
   }
   // Every redraw shows its z text once, and nothing else shows it.
   void ShowZText(const std::string& /*text*/) override { ++redraws; }
-  void Present(const Bitmap& /*picture*/) override {}
   void StartSettleTimer(int milliseconds) override { timers.push_back(milliseconds); }
   void AnnouncePlot() override { ++announced; }
-  void Close() override {}
-  void EnableControl(FormControl /*control*/, bool /*enabled*/) override {}
-  void ShowLab(const LabView& /*lab*/) override {}
-  void AskToSave(Language /*language*/) override {}
-  SaveOutcome SaveFile(const std::string& /*bytes*/, const std::string& /*name*/,
-                       Language /*language*/) override {
-    return {};
-  }
-  void ShowStatus(const std::string& /*text*/) override {}
-  void ShowTask(const TaskView& /*task*/) override {}
 
   std::function<void()> pending;
   std::vector<int> timers;

@@ -17,33 +17,19 @@
 #include "model/catalogue.h"
 #include "model/spectra_redshifts.h"
 #include "plot/evaluation_diagram.h"
+#include "tests/support/quiet_form_view.h"
 #include "texts/page_pictures.h"
 
 namespace lk {
 namespace {
 
 // A view that keeps the last evaluation it was shown.
-class LabWatcher final : public FormView {
+class LabWatcher final : public QuietFormView {
  public:
-  void EnableScrollBar(ScrollBarId, bool) override {}
-  void ShowScrollPosition(ScrollBarId, std::int32_t) override {}
-  void ShowReferenceCaption(bool) override {}
-  void ShowPage(FormPage) override {}
-  void ReturnFocus(FormControl, FormControl) override {}
-  void ProcessPendingMessages() override {}
-  void ShowZText(const std::string&) override {}
-  void Present(const Bitmap&) override {}
-  void StartSettleTimer(int) override {}
-  void AnnouncePlot() override {}
-  void Close() override {}
-  void EnableControl(FormControl, bool) override {}
   void ShowLab(const LabView& lab) override { last = lab; }
-  void AskToSave(Language) override {}
   SaveOutcome SaveFile(const std::string&, const std::string& name, Language) override {
     return {SaveResult::Saved, name};
   }
-  void ShowStatus(const std::string&) override {}
-  void ShowTask(const TaskView&) override {}
 
   LabView last;
 };

@@ -13,33 +13,19 @@
 #include "form/form.h"
 #include "model/catalogue.h"
 #include "plot/redraw.h"
+#include "tests/support/quiet_form_view.h"
 
 namespace lk {
 namespace {
 
 // A view that keeps the last picture and z text it was shown.
-class PictureView final : public FormView {
+class PictureView final : public QuietFormView {
  public:
-  void EnableScrollBar(ScrollBarId, bool) override {}
-  void ShowScrollPosition(ScrollBarId, std::int32_t) override {}
-  void ShowReferenceCaption(bool) override {}
-  void ShowPage(FormPage) override {}
-  void ReturnFocus(FormControl, FormControl) override {}
-  void ProcessPendingMessages() override {}
   void ShowZText(const std::string& text) override { zText = text; }
   void Present(const Bitmap& picture) override {
     presented = picture;
     ++presents;
   }
-  void StartSettleTimer(int) override {}
-  void AnnouncePlot() override {}
-  void Close() override {}
-  void EnableControl(FormControl, bool) override {}
-  void ShowLab(const LabView&) override {}
-  void AskToSave(Language) override {}
-  SaveOutcome SaveFile(const std::string&, const std::string&, Language) override { return {}; }
-  void ShowStatus(const std::string&) override {}
-  void ShowTask(const TaskView&) override {}
 
   Bitmap presented;
   std::string zText;

@@ -18,6 +18,7 @@
 #include "model/unknowns.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"
+#include "tests/support/quiet_form_view.h"
 
 namespace lk {
 namespace {
@@ -31,26 +32,15 @@ ClassCode Code(std::string_view typed) {
 }
 
 // A view that keeps what the core showed last.
-class Watcher final : public FormView {
+class Watcher final : public QuietFormView {
  public:
-  void EnableScrollBar(ScrollBarId, bool) override {}
-  void ShowScrollPosition(ScrollBarId, std::int32_t) override {}
-  void ShowReferenceCaption(bool) override {}
-  void ShowPage(FormPage) override {}
-  void ReturnFocus(FormControl, FormControl) override {}
-  void ProcessPendingMessages() override {}
   void ShowZText(const std::string& text) override { z = text; }
-  void Present(const Bitmap&) override {}
-  void StartSettleTimer(int) override {}
-  void AnnouncePlot() override {}
-  void Close() override {}
   void EnableControl(FormControl control, bool enabled) override {
     if (control == FormControl::Button9) {
       saveEnabled = enabled;
     }
   }
   void ShowLab(const LabView& lab) override { last = lab; }
-  void AskToSave(Language) override {}
   SaveOutcome SaveFile(const std::string& bytes, const std::string& name, Language) override {
     saved = bytes;
     return {SaveResult::Saved, name};

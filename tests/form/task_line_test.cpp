@@ -13,6 +13,7 @@
 #include "form/form.h"
 #include "model/catalogue.h"
 #include "plot/geometry.h"
+#include "tests/support/quiet_form_view.h"
 
 namespace lk {
 namespace {
@@ -105,24 +106,8 @@ TEST(TaskStepOf, FollowsTheChoiceThePositionsAndTheRecords) {
 }
 
 // A view that keeps what the strip was told, and nothing else.
-class StripView final : public FormView {
+class StripView final : public QuietFormView {
  public:
-  void EnableScrollBar(ScrollBarId, bool) override {}
-  void ShowScrollPosition(ScrollBarId, std::int32_t) override {}
-  void ShowReferenceCaption(bool) override {}
-  void ShowPage(FormPage) override {}
-  void ReturnFocus(FormControl, FormControl) override {}
-  void ProcessPendingMessages() override {}
-  void ShowZText(const std::string&) override {}
-  void Present(const Bitmap&) override {}
-  void StartSettleTimer(int) override {}
-  void AnnouncePlot() override {}
-  void Close() override {}
-  void EnableControl(FormControl, bool) override {}
-  void ShowLab(const LabView&) override {}
-  void AskToSave(Language) override {}
-  SaveOutcome SaveFile(const std::string&, const std::string&, Language) override { return {}; }
-  void ShowStatus(const std::string&) override {}
   void ShowTask(const TaskView& task) override { told.push_back(task); }
 
   std::vector<TaskView> told;
