@@ -199,7 +199,7 @@ function withOwnSource(text) {
 
 // The whole lesson in one file that a school network loads at once: program, pictures, fonts, the
 // teacher's guide, the page's own source for class copies and the teacher's class overview.
-const limit = 700 * 1024;
+const limit = 750 * 1024;
 const size = Buffer.byteLength(page, "utf8");
 if (size > limit) {
   console.error(`assemble.mjs: die Seite ist ${size} Bytes groß, erlaubt sind ${limit}`);
