@@ -63,8 +63,8 @@ const form = describeForm(texts.form);
 const scriptJson = (value) => JSON.stringify(value).replace(/</g, "\\u003c");
 
 // The page's modules, the core and the embedded data as modules of one script.
-const pageModules = ["page.js", "bridge.js", "form.js", "scrollbar.js", "texts.js", "touch.js",
-                     args.test ? "testing.js" : "main.js"];
+const pageModules = ["page.js", "bridge.js", "form.js", "platform.js", "scrollbar.js", "texts.js",
+                     "touch.js", args.test ? "testing.js" : "main.js"];
 const modules = new Map(pageModules.map((name) => [`./${name}`, read(`web/${name}`)]));
 modules.set("lichtkurven:assets", [
   `export const reference = "data:image/png;base64,${base64("assets/reference.png")}";`,

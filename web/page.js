@@ -6,6 +6,7 @@ import { BAR_NAMES, CHOICES, CONTROLS, LAYOUT, REDSHIFT_CELLS } from "lichtkurve
 import * as guides from "lichtkurven:guides";
 import { decodeBase64, startCore } from "./bridge.js";
 import { chooseLanguage, createForm } from "./form.js";
+import { findApi, Platform } from "./platform.js";
 import { ScrollBar } from "./scrollbar.js";
 import { namedText, translate } from "./texts.js";
 import { bindTouchBands } from "./touch.js";
@@ -665,6 +666,10 @@ function controlElement(name) {
   return element.classList.contains("radio") ? element.querySelector("input") : element;
 }
 
+// The session with the learning platform that launched the page (see platform.js); without one
+// it does nothing.
+const platform = new Platform();
+
 // The form with its edition (what it shows, on the page's elements) and the scroll bars that
 // report to it. The bars take their ranges from the core.
 function createWindow(bridge) {
@@ -695,6 +700,7 @@ function createWindow(bridge) {
     // nothing else; elsewhere the end screen stays with a way to start again (and the browser
     // is not asked, which it would refuse with a warning).
     close: () => {
+      platform.finish();
       $("viewport").hidden = true;
       $("endScreen").hidden = false;
       $("restart").focus();
@@ -702,6 +708,8 @@ function createWindow(bridge) {
     },
   };
   Object.assign(edition, labEdition(), {
+    // What the core reports to the learning platform that launched the page, if one did.
+    reportToPlatform: (report) => platform.report(report),
     // The strip under the form: the task line, a live region that screen readers tell when it
     // changes, and the legend's line of the red drawing, shown while there is one.
     showClassCode,
@@ -1181,6 +1189,9 @@ export async function start(core) {
   bindLanguages(form, bridge);
   bindPlot(form, canvas);
   bindTouchBands($("Form1"), (bar, event) => shown.bars[BAR_NAMES.indexOf(bar.id)].press(event));
+  // The learning platform that launched the page, if one did: it hands back the last session's
+  // records, which the core restores and shows.
+  platform.connect(findApi(window), form, window);
   window.addEventListener("resize", fit);
   // The evaluation page laid out in the window's width grows with its rows and texts, and the
   // panels under it move down with it.
