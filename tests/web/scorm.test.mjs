@@ -1,0 +1,370 @@
+// The product page launched by a learning platform: in a frame of a platform's page that offers a
+// SCORM 1.2 run-time (npm scorm-again's Scorm12API, which keeps everything in the page and sends
+// nothing anywhere), both served on 127.0.0.1. The page is driven as a student drives it; what
+// it told the platform is read from the run-time and from the platform page's log of every call.
+// Also: a platform whose calls fail or throw, a frame of another origin that cannot reach the
+// run-time, and a platform page with none.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { createServer } from "node:http";
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { launch, productPath, until, watchProblems } from "./harness.mjs";
+
+const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const runtimeScript = join(root, "node_modules", "scorm-again", "dist", "scorm12.min.js");
+if (!productPath || !existsSync(productPath)) {
+  throw new Error(`no product page at LK_PRODUCT_PAGE=${productPath}`);
+}
+
+const folder = mkdtempSync(join(tmpdir(), "lk-scorm-"));
+const FIVE = ["RadioButton1", "RadioButton2", "RadioButton4", "RadioButton5", "RadioButton6"];
+const CLASS_CODE = "RFE8CV";
+const API_CALLS = ["LMSInitialize", "LMSFinish", "LMSGetValue", "LMSSetValue", "LMSCommit",
+                   "LMSGetLastError", "LMSGetErrorString", "LMSGetDiagnostic"];
+
+// The platform's page: the run-time as window.API, preloaded with what the platform holds of the
+// last session (the address's hash, as JSON), with a log of every call the lesson makes and its
+// result; the lesson in a frame.
+const platformPage = (lesson) => `<!DOCTYPE html>
+<html lang="de"><head><meta charset="utf-8"><title>Lernplattform</title>
+<script src="scorm12.js"></script>
+<script>
+  window.runtime = new Scorm12API({ autocommit: false, lmsCommitUrl: false, logLevel: 5 });
+  if (location.hash.length > 1) {
+    window.runtime.loadFromJSON(JSON.parse(decodeURIComponent(location.hash.slice(1))));
+  }
+  window.calls = [];
+  window.API = {};
+  for (const name of ${JSON.stringify(API_CALLS)}) {
+    window.API[name] = (...args) => {
+      const result = window.runtime[name](...args);
+      window.calls.push({ name, args, result });
+      return result;
+    };
+  }
+</script></head>
+<body><iframe id="lesson" title="Lektion" src="${lesson}" width="1100" height="760"></iframe>
+</body></html>
+`;
+
+// A platform whose run-time fails: every call by its answer ("false", then error 101), every call
+// by throwing, or every call after a good start.
+const failingPage = (how) => `<!DOCTYPE html>
+<html lang="de"><head><meta charset="utf-8"><title>Lernplattform</title>
+<script>
+  window.calls = [];
+  window.API = {};
+  let error = "0";
+  for (const name of ${JSON.stringify(API_CALLS)}) {
+    window.API[name] = (...args) => {
+      window.calls.push({ name, args });
+      if (name === "LMSGetLastError") return error;
+      if (name === "LMSGetErrorString" || name === "LMSGetDiagnostic") return "General exception";
+      if (${JSON.stringify(how)} === "after start" && name === "LMSInitialize") return "true";
+      if (${JSON.stringify(how)} === "throws") throw new Error("the platform is gone");
+      error = "101";
+      return name === "LMSGetValue" ? "" : "false";
+    };
+  }
+</script></head>
+<body><iframe id="lesson" title="Lektion" src="lichtkurven.html" width="1100" height="760"></iframe>
+</body></html>
+`;
+
+// A page with no run-time.
+const plainPage = (lesson) => `<!DOCTYPE html>
+<html lang="de"><head><meta charset="utf-8"><title>Webseite</title></head>
+<body><iframe id="lesson" title="Lektion" src="${lesson}" width="1100" height="760"></iframe>
+</body></html>
+`;
+
+// A class copy of the page: the lesson block with the class code.
+const classCopy = () => readFileSync(productPath, "utf8").replace("</head>",
+  `<script type="application/json" id="lichtkurven-lesson">{"classCode": "${CLASS_CODE}"}` +
+  "</script>\n</head>");
+
+// Serves the folder's pages, the product page, its class copy and the run-time's script on a free
+// port of 127.0.0.1.
+async function serveFolder() {
+  const files = {
+    "/lichtkurven.html": () => readFileSync(productPath),
+    "/copy.html": () => classCopy(),
+    "/scorm12.js": () => readFileSync(runtimeScript),
+  };
+  const server = createServer((request, response) => {
+    const path = new URL(request.url, "http://127.0.0.1").pathname;
+    // The browser asks for a site's icon: it has none.
+    if (path === "/favicon.ico") {
+      response.writeHead(204);
+      response.end();
+      return;
+    }
+    const own = join(folder, path.slice(1));
+    const body = path in files ? files[path]()
+      : /^\/[a-z-]+\.html$/.test(path) && existsSync(own) ? readFileSync(own) : null;
+    if (body === null) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": path.endsWith(".js") ? "text/javascript"
+                                                                   : "text/html; charset=utf-8" });
+    response.end(body);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { origin: `http://127.0.0.1:${server.address().port}`,
+           close: () => new Promise((resolve) => server.close(resolve)) };
+}
+
+let browser;
+let server;
+let other;
+before(async () => {
+  browser = await launch("de-DE");
+  server = await serveFolder();
+  // A second origin (another port) for the frame that cannot reach the platform's run-time.
+  other = await serveFolder();
+  writeFileSync(join(folder, "platform.html"), platformPage("lichtkurven.html"));
+  writeFileSync(join(folder, "platform-copy.html"), platformPage("copy.html"));
+  writeFileSync(join(folder, "platform-other.html"),
+                platformPage(`${other.origin}/lichtkurven.html`));
+  writeFileSync(join(folder, "failing.html"), failingPage("false"));
+  writeFileSync(join(folder, "throwing.html"), failingPage("throws"));
+  writeFileSync(join(folder, "failing-later.html"), failingPage("after start"));
+  writeFileSync(join(folder, "plain.html"), plainPage("lichtkurven.html"));
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+  await other?.close();
+  rmSync(folder, { recursive: true, force: true });
+});
+
+// The window in the frame stands once the description of its start picture is written.
+const started = (frame) => frame.waitForFunction(() =>
+  document.getElementById("plotDescription").textContent !== "");
+
+// Opens the platform page at the address (below the server's origin) and waits until the lesson
+// in its frame has started; the tab, the frame and the watch of problems (see harness.mjs).
+async function openLesson(address, { tab = null, problems = null } = {}) {
+  const page = tab || await browser.newPage();
+  const watch = problems || await watchProblems(page);
+  if (tab === null) await page.setViewport({ width: 1200, height: 900 });
+  await page.goto(address.startsWith("http") ? address : `${server.origin}/${address}`,
+                  { waitUntil: "load" });
+  const frame = await (await page.waitForSelector("#lesson")).contentFrame();
+  await started(frame);
+  return { page, frame, problems: watch };
+}
+
+// A click at a point of an element in the frame, by the mouse of the tab.
+async function clickIn(lesson, selector, fx = 0.5, fy = 0.5) {
+  const box = await (await lesson.frame.waitForSelector(selector)).boundingBox();
+  await lesson.page.mouse.click(box.x + box.width * fx, box.y + box.height * fy);
+}
+
+// Chooses the entry by its radio button, moves the stretch bar by the arrow key `steps` times and
+// clicks "Übernehmen"; the z shown.
+async function record(lesson, radio, steps) {
+  await clickIn(lesson, `#${radio}`, 0.2);
+  await lesson.frame.focus("#stretch");
+  for (let i = 0; i < steps; ++i) await lesson.page.keyboard.press("ArrowRight");
+  await clickIn(lesson, "#Button6");
+  return lesson.frame.$eval("#Edit1", (e) => e.value);
+}
+
+// The platform's log of calls, without the questions for the last error, and its data model as
+// the run-time would send it (write-only elements too).
+const calls = (page) => page.evaluate(() => window.calls.filter((c) =>
+  !["LMSGetLastError", "LMSGetErrorString", "LMSGetDiagnostic"].includes(c.name)));
+const cmi = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.runtime.cmi)));
+const named = (log, name) => log.filter((c) => c.name === name);
+const waitForCalls = (page, name, count) => page.waitForFunction(
+  (n, c) => window.calls.filter((call) => call.name === n).length >= c, {}, name, count);
+const statusLine = (lesson) => lesson.frame.$eval("#Label7", (e) => e.textContent);
+
+test("the page connects to the platform at start and reads what it holds", async () => {
+  const lesson = await openLesson("platform.html");
+  await waitForCalls(lesson.page, "LMSCommit", 1);
+  const log = await calls(lesson.page);
+  assert.deepEqual(log.slice(0, 4).map((c) => [c.name, ...c.args]), [
+    ["LMSInitialize", ""], ["LMSGetValue", "cmi.core.entry"], ["LMSGetValue", "cmi.suspend_data"],
+    ["LMSGetValue", "cmi.interactions._count"]]);
+  assert.equal(log[0].result, "true");
+  const data = await cmi(lesson.page);
+  assert.equal(data.core.lesson_status, "incomplete");
+  assert.equal(data.core.exit, "suspend");
+  assert.deepEqual(lesson.problems(), []);
+  await lesson.page.close();
+});
+
+test("without a reachable platform the page in a frame calls nothing and logs nothing",
+     async () => {
+  const cases = [
+    { name: "a page without a run-time", address: "plain.html" },
+    // The frame from another origin: the run-time above it is out of its reach.
+    { name: "a frame of another origin", address: "platform-other.html", runtime: true },
+  ];
+  for (const c of cases) {
+    const lesson = await openLesson(c.address);
+    const { page, frame, problems } = lesson;
+    const before = await statusLine(lesson);
+    await record(lesson, "RadioButton1", 3);
+    await lesson.frame.waitForFunction((b) => document.getElementById("Label7").textContent !== b,
+                                       {}, before);
+    await clickIn(lesson, "#Button2");
+    await frame.waitForSelector("#saveQuestion[open]");
+    if (c.runtime) assert.deepEqual(await calls(page), [], c.name);
+    assert.deepEqual(problems(), [], c.name);
+    // The watch hears what the frame logs.
+    await frame.evaluate(() => console.error("heard"));
+    await until(() => problems().some((p) => p.includes("heard")));
+    await page.close();
+  }
+});
+
+// What a session time looks like as the page writes it.
+const SESSION_TIME = /^\d{4}:\d{2}:\d{2}\.\d{2}$/;
+
+test("each record is reported and committed; the five and the evaluation complete the lesson",
+     async () => {
+  const lesson = await openLesson("platform.html");
+  const { page } = lesson;
+  await waitForCalls(page, "LMSCommit", 1);
+  for (const [i, radio] of FIVE.entries()) {
+    const z = await record(lesson, radio, 4 + i);
+    await waitForCalls(page, "LMSCommit", 2 + i);
+    const log = await calls(page);
+    // The record's report ends with the session's time and exit, then the commit.
+    const last = log.slice(-3);
+    assert.deepEqual(last.map((c) => [c.name, c.args[0]]),
+                     [["LMSSetValue", "cmi.core.session_time"], ["LMSSetValue", "cmi.core.exit"],
+                      ["LMSCommit", ""]], radio);
+    assert.match(last[0].args[1], SESSION_TIME);
+    assert.equal(last[1].args[1], "suspend");
+    const data = await cmi(page);
+    assert.equal(data.core.lesson_status, "incomplete", radio);
+    const interaction = data.interactions[String(i)];
+    assert.equal(interaction.type, "numeric", radio);
+    assert.equal(interaction.student_response, z.replace(",", "."), radio);
+    assert.equal(Object.keys(data.interactions).length, i + 1, radio);
+  }
+  const ids = Object.values((await cmi(page)).interactions).map((x) => x.id);
+  assert.equal(new Set(ids).size, FIVE.length, `${ids}`);
+  await clickIn(lesson, "#Button7");
+  await waitForCalls(page, "LMSCommit", 2 + FIVE.length);
+  assert.equal((await cmi(page)).core.lesson_status, "completed");
+  assert.equal(named(await calls(page), "LMSFinish").length, 0);
+  assert.deepEqual(lesson.problems(), []);
+  await page.close();
+});
+
+// Takes the lesson's frame to another page and waits until it is there (and so the lesson's
+// page has gone).
+async function leaveFrame(lesson) {
+  await lesson.page.$eval("#lesson", (frame) => { frame.src = "plain.html#gone"; });
+  await lesson.page.waitForFunction(() => {
+    const frame = document.getElementById("lesson").contentDocument;
+    return frame !== null && frame.URL.endsWith("#gone") && frame.readyState === "complete";
+  });
+}
+
+test("the session ends once, on \"Ende\" or when the page is left", async () => {
+  const ways = [
+    { name: "Ende", end: async (lesson) => {
+      await clickIn(lesson, "#Button2");
+      // The platform holds the records: "Ende" asks nothing.
+      await lesson.frame.waitForSelector("#endScreen:not([hidden])");
+      assert.equal(await lesson.frame.$eval("#saveQuestion", (e) => e.open), false);
+    } },
+    { name: "leaving", end: leaveFrame },
+  ];
+  for (const way of ways) {
+    const lesson = await openLesson("platform.html");
+    await record(lesson, FIVE[0], 2);
+    await waitForCalls(lesson.page, "LMSCommit", 2);
+    await way.end(lesson);
+    await waitForCalls(lesson.page, "LMSFinish", 1);
+    const log = await calls(lesson.page);
+    assert.deepEqual(log.slice(-3).map((c) => [c.name, c.args[0]]),
+                     [["LMSSetValue", "cmi.core.session_time"], ["LMSSetValue", "cmi.core.exit"],
+                      ["LMSFinish", ""]], way.name);
+    assert.match(log.at(-3).args[1], SESSION_TIME);
+    assert.equal(log.at(-1).result, "true", way.name);
+    // Leaving after "Ende" calls nothing more.
+    if (way.name === "Ende") await leaveFrame(lesson);
+    assert.deepEqual(await calls(lesson.page), log, way.name);
+    assert.deepEqual(lesson.problems(), [], way.name);
+    await lesson.page.close();
+  }
+});
+
+// The evaluation page's rows.
+const evaluationRows = (lesson) => lesson.frame.$$eval("#Table1 tbody tr",
+  (rows) => rows.map((row) => Array.from(row.cells, (cell) => cell.textContent)));
+
+test("a session the platform holds comes back: its records, and the next interaction's place",
+     async () => {
+  const first = await openLesson("platform.html");
+  const fresh = await statusLine(first);
+  const recorded = [];
+  for (const [i, radio] of FIVE.slice(0, 2).entries()) {
+    const z = await record(first, radio, 3 + i);
+    recorded.push([await first.frame.$eval(`#${radio} span`, (e) => e.textContent), z]);
+  }
+  await waitForCalls(first.page, "LMSCommit", 3);
+  await clickIn(first, "#Button2");
+  await waitForCalls(first.page, "LMSFinish", 1);
+  const stored = await cmi(first.page);
+  assert.equal(stored.core.exit, "suspend");
+  assert.notEqual(stored.suspend_data, "");
+  await first.page.close();
+
+  // Launched again as a platform does after "suspend": entry "resume", the suspend data and the
+  // interactions so far.
+  const held = { core: { entry: "resume" }, suspend_data: stored.suspend_data,
+                 interactions: stored.interactions };
+  const again = await openLesson(`platform.html?again#${encodeURIComponent(JSON.stringify(held))}`);
+  await waitForCalls(again.page, "LMSCommit", 1);
+  const log = await calls(again.page);
+  assert.deepEqual(log.slice(1, 4).map((c) => c.result), ["resume", stored.suspend_data, "2"]);
+  assert.notEqual(await statusLine(again), fresh);
+  await clickIn(again, "#Button7");
+  await again.frame.waitForSelector("#Panel6:not([hidden])");
+  assert.deepEqual((await evaluationRows(again)).map((row) => row.slice(0, 2)), recorded);
+  // The records go on where they were; the next interaction takes the next place.
+  await clickIn(again, "#Button8");
+  await record(again, FIVE[2], 6);
+  await waitForCalls(again.page, "LMSCommit", 3);
+  const data = await cmi(again.page);
+  assert.deepEqual(Object.keys(data.interactions), ["0", "1", "2"]);
+  assert.equal(data.interactions["2"].type, "numeric");
+  assert.deepEqual(again.problems(), []);
+  await again.page.close();
+});
+
+test("a platform whose calls fail: the page goes on, and \"Ende\" asks to save", async () => {
+  for (const address of ["failing.html", "throwing.html", "failing-later.html"]) {
+    const lesson = await openLesson(address);
+    const zs = [await record(lesson, FIVE[0], 3), await record(lesson, FIVE[1], 7)];
+    assert.deepEqual(zs, ["0,03", "0,07"], address);
+    await clickIn(lesson, "#Button7");
+    await lesson.frame.waitForSelector("#Panel6:not([hidden])");
+    assert.equal((await evaluationRows(lesson)).length, 2, address);
+    await clickIn(lesson, "#Button8");
+    await clickIn(lesson, "#Button2");
+    await lesson.frame.waitForSelector("#saveQuestion[open]");
+    const log = await calls(lesson.page);
+    // A start that failed is the end of it; after a good one, each report was tried.
+    if (address === "failing-later.html") {
+      assert.ok(named(log, "LMSCommit").length >= 3, address);
+    } else {
+      assert.deepEqual(log.map((c) => c.name), ["LMSInitialize"], address);
+    }
+    assert.deepEqual(lesson.problems(), [], address);
+    await lesson.page.close();
+  }
+});
