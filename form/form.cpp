@@ -167,6 +167,7 @@ bool FormCore::SetClassCode(const ClassCode& code) {
   classCode_ = code;
   unknowns_ = std::make_unique<const UnknownClass>(UnknownSupernovae(code));
   view_.ShowClassCode(ClassCodeShown());
+  ReportToPlatform();
   if (const SupernovaRecord* entry = EntryOf(choice_);
       entry != nullptr && IsUnknownIndex(choice_)) {
     // The same letter of the new class, at the positions as they stand; the old class goes only
@@ -590,6 +591,10 @@ void FormCore::OpenPage(FormPage page) {
   ReleasePlot();
   page_ = page;
   view_.ShowPage(page);
+  if (page == FormPage::Evaluation && !evaluationOpened_) {
+    evaluationOpened_ = true;
+    ReportToPlatform();
+  }
 }
 
 void FormCore::LeavePage() {
@@ -676,6 +681,62 @@ void FormCore::Record() {
   }
   lastRecord_ = estimate;
   ShowLab(RecordStatusText(estimate, decimalSeparator_, language_));
+  ReportToPlatform(InteractionOf(estimate, unknowns_.get()));
+}
+
+void FormCore::ConnectPlatform(bool resume, std::string_view suspendData) {
+  const Transition transition(*this);
+  if (!transition.Entered() || platform_ != PlatformLink::None) {
+    return;
+  }
+  if (resume && !suspendData.empty()) {
+    std::optional<SuspendedLesson> kept = ReadSuspendData(suspendData);
+    // Unknowns of another class than the lesson's cannot come back.
+    if (kept && kept->Class && !SetClassCode(*kept->Class)) {
+      kept.reset();
+    }
+    if (!kept) {
+      view_.ShowStatus(std::string(ResumeUnreadableText(language_)));
+    } else {
+      const bool wasEmpty = lab_.Records().Empty();
+      const bool codeWasFixed = ClassCodeFixed();
+      for (const LabEstimate& record : kept->Records) {
+        lab_.Records().Record(record);
+      }
+      evaluationOpened_ = evaluationOpened_ || kept->EvaluationOpened;
+      if (wasEmpty && !lab_.Records().Empty()) {
+        view_.EnableControl(FormControl::Button9, true);
+      }
+      if (codeWasFixed != ClassCodeFixed()) {
+        view_.ShowClassCode(ClassCodeShown());
+      }
+      ShowLab(ResumedText(kept->Records.size(), language_));
+    }
+  }
+  // Connected only now, so that the platform is told the lesson once, as it came back.
+  platform_ = PlatformLink::Holding;
+  ReportToPlatform();
+}
+
+void FormCore::PlatformFailed() {
+  if (platform_ != PlatformLink::Holding) {
+    return;
+  }
+  platform_ = PlatformLink::Failed;
+  view_.ShowStatus(std::string(PlatformFailedText(language_)));
+}
+
+PlatformReport FormCore::PlatformState(std::optional<PlatformInteraction> interaction) const {
+  const LabRecords& records = lab_.Records();
+  SuspendedLesson kept{records.AllRows(), classCode_, evaluationOpened_};
+  return {LessonCompleted(records, classCode_.has_value(), evaluationOpened_),
+          PlatformScore(records, unknowns_.get()), WriteSuspendData(kept), std::move(interaction)};
+}
+
+void FormCore::ReportToPlatform(std::optional<PlatformInteraction> interaction) {
+  if (platform_ != PlatformLink::None) {
+    view_.ReportToPlatform(PlatformState(std::move(interaction)));
+  }
 }
 
 void FormCore::ChangeLanguage(Language language, Bitmap reference) {

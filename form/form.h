@@ -16,6 +16,7 @@
 #include "form/lab.h"
 #include "form/lab_csv.h"
 #include "form/lesson.h"
+#include "form/platform.h"
 #include "form/task_line.h"
 #include "model/class_code.h"
 #include "model/unknowns.h"
@@ -288,6 +289,10 @@ class FormView {
   // The class code was set (at the start from the lesson, or later from the dialog): the edition
   // shows the row of the unknowns and the code on the info page's dialog.
   virtual void ShowClassCode(const ClassCodeView& code) { static_cast<void>(code); }
+  // The learning platform is to be told the lesson's state (only while the edition has connected
+  // one, see FormCore::ConnectPlatform): the edition sets the platform's values from the report
+  // and commits them.
+  virtual void ReportToPlatform(const PlatformReport& report) { static_cast<void>(report); }
 };
 
 // The window's state and its transitions, for every edition alike: the mode and the choice, the
@@ -354,7 +359,8 @@ class FormCore {
   void AnswerSaveQuestion(SaveAnswer answer);
   bool SaveQuestionOpen() const { return asking_; }
   // Whether the window may close now without losing records (the close box, a closing tab).
-  bool MayClose() const { return ending_ || !lab_.Records().Unsaved(); }
+  // While a learning platform holds the records nothing is lost either.
+  bool MayClose() const { return ending_ || !lab_.Records().Unsaved() || PlatformHoldsRecords(); }
 
   // "Übernehmen": records the estimate of the supernova shown at the current positions,
   // replacing an earlier one of the same supernova; in reference mode nothing.
@@ -395,6 +401,26 @@ class FormCore {
   bool AnswersShownNow() const { return AnswersShown(lesson_, lab_.Records()); }
   // The file that Save writes, in the language and decimal convention of the window.
   std::string LabFileBytes() const;
+
+  // ---- A learning platform ----------------------------------------------------------------------
+  // The page was started by a school's learning platform, whose runtime took it (the edition
+  // found the platform and the platform took the session). `resume` says that the platform gives
+  // back a lesson left earlier, `suspendData` what it kept of it: the records, their class code
+  // and the evaluation come back when it reads (the status line says so), and otherwise the
+  // status line says that it could not be read and nothing else changes. Then the platform is
+  // told the state, and again after each record, when the evaluation is first opened and when a
+  // class code is taken. From now on the platform holds the records: "Ende" and closing ask
+  // nothing. Once only; later calls do nothing.
+  void ConnectPlatform(bool resume, std::string_view suspendData);
+  // A call to the platform failed: the status line says so, once, and from now on the records
+  // count as the platform's no longer ("Ende" asks to save them). The edition goes on reporting.
+  void PlatformFailed();
+  bool PlatformConnected() const { return platform_ != PlatformLink::None; }
+  bool PlatformHoldsRecords() const { return platform_ == PlatformLink::Holding; }
+  // The state as the platform is told it, with the record just made if there is one.
+  PlatformReport PlatformState(std::optional<PlatformInteraction> interaction = {}) const;
+  // Whether the evaluation page has been opened in this lesson (or in the one resumed).
+  bool EvaluationOpened() const { return evaluationOpened_; }
 
   void SetLanguage(Language language) { language_ = language; }
   Language TextLanguage() const { return language_; }
@@ -557,6 +583,11 @@ class FormCore {
   bool asking_ = false;
   bool ending_ = false;
   std::optional<TaskView> task_;
+  enum class PlatformLink { None, Holding, Failed };
+  PlatformLink platform_ = PlatformLink::None;
+  bool evaluationOpened_ = false;
+  // Tells a connected platform the state.
+  void ReportToPlatform(std::optional<PlatformInteraction> interaction = {});
 };
 
 }  // namespace lk

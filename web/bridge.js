@@ -102,6 +102,25 @@ class Bridge {
     }) || { outcome: 2, message: "" };
   }
 
+  // The page runs in a learning platform that took the session: whether the platform resumes a
+  // lesson, and what it kept of it.
+  platformConnected(resume, suspendData) {
+    this.call("lk_platform_connected", (core) => {
+      core._lk_platform_connected(resume ? 1 : 0,
+                                  this.passIn(core, this.encoder.encode(suspendData)));
+    });
+  }
+
+  platformFailed() {
+    this.call("lk_platform_failed", (core) => core._lk_platform_failed());
+  }
+
+  // The session's time as the platform writes a time span ("0000:12:05.25").
+  sessionTime(milliseconds) {
+    return this.call("lk_session_time",
+                     (core) => core.UTF8ToString(core._lk_session_time(milliseconds))) || "";
+  }
+
   setDecimalSeparator(text) {
     this.call("lk_set_decimal_separator", (core) => {
       core._lk_set_decimal_separator(this.passIn(core, this.encoder.encode(text)));
@@ -388,6 +407,7 @@ export async function startCore(core, host) {
       showClassCode: (code, fixed) => host.view.showClassCode(code, fixed),
       saveFile: (bytes, name) => host.view.saveFile(bytes, name) === true,
       showStatus: (text) => host.view.showStatus(text),
+      reportToPlatform: (report) => host.view.reportToPlatform(JSON.parse(report)),
       // The core's reason is for developers; the page says in its own words what happened.
       refuse: () => bridge.fail(bridge.current, "argument"),
     },

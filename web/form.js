@@ -11,7 +11,9 @@
 //          showLab(status, content, diagram, answersShown),
 //          askToSave(), saveFile(bytes, name) -> whether the browser took the file,
 //          showStatus(text) (the status line),
-//          and for the strip under the form: showTask(step, task, chosen)
+//          and for the strip under the form: showTask(step, task, chosen),
+//          and, where a learning platform took the session, reportToPlatform(report) with
+//          { status, score, suspendData, interaction } (see web/main.cpp)
 //
 // Controls are named as in the window: xscrollbar (bar 0), yscrollbar (1), stretch (2), Edit1,
 // RadioButton1..6, Button1..11, Label5, Panel4 (the info page), Panel5 (the data page), Panel6
@@ -139,6 +141,9 @@ class Form {
       showTask: (step, task, chosen) => this.edition.showTask(step, task, chosen),
       showClassCode: (code, fixed) => {
         if (this.edition.showClassCode) this.edition.showClassCode(code, fixed);
+      },
+      reportToPlatform: (report) => {
+        if (this.edition.reportToPlatform) this.edition.reportToPlatform(report);
       },
     };
   }
@@ -287,6 +292,25 @@ class Form {
   // The answer to the question of "Ende": "save", "discard" or "cancel".
   answer(answer) {
     this.bridge.answerSaveQuestion(ANSWERS[answer]);
+  }
+
+  // ---- A learning platform ------------------------------------------------------------------------
+
+  // The platform took the session: whether it resumes a lesson left earlier (cmi.core.entry
+  // "resume"), and what it kept (cmi.suspend_data). The core restores what it kept and reports
+  // the state through the edition's reportToPlatform(report).
+  platformConnected(resume, suspendData) {
+    this.bridge.platformConnected(resume === true, String(suspendData || ""));
+  }
+
+  // A call to the platform failed; the core tells the user once.
+  platformFailed() {
+    this.bridge.platformFailed();
+  }
+
+  // cmi.core.session_time for a session of so many milliseconds.
+  sessionTime(milliseconds) {
+    return this.bridge.sessionTime(milliseconds);
   }
 
   // Whether the page may go now without losing records (a core that failed holds none).

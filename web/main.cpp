@@ -82,6 +82,12 @@ EM_JS(void, PageShowClassCode, (const char* code, int fixed), {
 EM_JS(int, PageSaveFile, (const char* bytes, int length, const char* name), {
   return Module.page.saveFile(HEAPU8.slice(bytes, bytes + length), UTF8ToString(name)) ? 1 : 0;
 });
+// The learning platform is to be told the lesson's state: the report as JSON,
+// {"status": "incomplete" | "completed", "score": null | 0..100, "suspendData": "...",
+//  "interaction": null | {"id", "type": "numeric", "response", "result"}}.
+EM_JS(void, PageReportToPlatform, (const char* report), {
+  Module.page.reportToPlatform(UTF8ToString(report));
+});
 // clang-format on
 
 namespace {
@@ -163,6 +169,22 @@ class PageView final : public lk::FormView {
   }
   void ShowClassCode(const lk::ClassCodeView& code) override {
     PageShowClassCode(code.Code.c_str(), code.Fixed ? 1 : 0);
+  }
+  void ReportToPlatform(const lk::PlatformReport& report) override {
+    std::string json = "{\"status\": ";
+    json += report.Completed ? "\"completed\"" : "\"incomplete\"";
+    json += ", \"score\": ";
+    json += report.Score ? std::to_string(*report.Score) : "null";
+    json += ", \"suspendData\": " + lk::JsonString(report.SuspendData) + ", \"interaction\": ";
+    if (report.Interaction) {
+      const lk::PlatformInteraction& i = *report.Interaction;
+      json += "{\"id\": " + lk::JsonString(i.Id) + R"(, "type": "numeric", "response": )" +
+              lk::JsonString(i.Response) + ", \"result\": " + lk::JsonString(i.Result) + "}";
+    } else {
+      json += "null";
+    }
+    json += "}";
+    PageReportToPlatform(json.c_str());
   }
 
 #ifdef LICHTKURVEN_WEB_TEST_BUILD
@@ -342,6 +364,27 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_enter_class_code(std::int32_t bytes) {
   const lk::ClassCodeAnswer answer = core->EnterClassCode(IncomingText(bytes));
   Text = answer.Message;
   return static_cast<std::int32_t>(answer.Outcome);
+}
+
+// The page runs in a learning platform that took the session: whether the platform resumes a
+// lesson left earlier, and what it kept of it (UTF-8, passed in before).
+EMSCRIPTEN_KEEPALIVE void lk_platform_connected(std::int32_t resume, std::int32_t bytes) {
+  if (lk::FormCore* core = Started()) {
+    core->ConnectPlatform(resume != 0, IncomingText(bytes));
+  }
+}
+
+// A call to the platform failed.
+EMSCRIPTEN_KEEPALIVE void lk_platform_failed() {
+  if (lk::FormCore* core = Started()) {
+    core->PlatformFailed();
+  }
+}
+
+// The time of the session, from its milliseconds, as the platform writes a time span.
+EMSCRIPTEN_KEEPALIVE const char* lk_session_time(double milliseconds) {
+  Text = lk::SessionTimeText(static_cast<std::int64_t>(milliseconds));
+  return Text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* lk_class_code_message() {

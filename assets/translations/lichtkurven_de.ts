@@ -707,6 +707,25 @@ lichen Veröffentlichungen.</source>
     </message>
 </context>
 <context>
+    <name>lk::Platform</name>
+    <message>
+        <source>Fortgesetzt mit 1 Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fortgesetzt mit %1 Werten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand der Lernplattform unlesbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht an die Lernplattform gesendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lk::PlotDescription</name>
     <message>
         <source>Lichtkurven-Diagramm</source>

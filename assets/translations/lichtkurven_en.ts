@@ -709,6 +709,25 @@ the table.</translation>
     </message>
 </context>
 <context>
+    <name>lk::Platform</name>
+    <message>
+        <source>Fortgesetzt mit 1 Wert</source>
+        <translation>Resumed with 1 value</translation>
+    </message>
+    <message>
+        <source>Fortgesetzt mit %1 Werten</source>
+        <translation>Resumed with %1 values</translation>
+    </message>
+    <message>
+        <source>Stand der Lernplattform unlesbar</source>
+        <translation>Learning platform&apos;s state unreadable</translation>
+    </message>
+    <message>
+        <source>Nicht an die Lernplattform gesendet</source>
+        <translation>Not sent to the learning platform</translation>
+    </message>
+</context>
+<context>
     <name>lk::PlotDescription</name>
     <message>
         <source>Lichtkurven-Diagramm</source>
