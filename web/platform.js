@@ -91,6 +91,9 @@ export class Platform {
     this.form = form;
     this.failing = false;
     if (!this.call("LMSInitialize", "")) {
+      // The platform is there but took no session: the form hears of it as of a platform that
+      // gave back nothing and then failed, so that the student is told that nothing is sent.
+      form.platformConnected(false, "");
       this.tellFailure();
       return;
     }

@@ -20,7 +20,10 @@ if (!productPath || !existsSync(productPath)) {
 }
 
 const folder = mkdtempSync(join(tmpdir(), "lk-scorm-"));
-const FIVE = ["RadioButton1", "RadioButton2", "RadioButton4", "RadioButton5", "RadioButton6"];
+// The catalogue's five by their radio buttons and designations.
+const FIVE = [["RadioButton1", "SN 1995K"], ["RadioButton2", "SN 1997ck"],
+              ["RadioButton4", "SN 2002fw"], ["RadioButton5", "SN 2002kd"],
+              ["RadioButton6", "SN 2003eq"]];
 const CLASS_CODE = "RFE8CV";
 const API_CALLS = ["LMSInitialize", "LMSFinish", "LMSGetValue", "LMSSetValue", "LMSCommit",
                    "LMSGetLastError", "LMSGetErrorString", "LMSGetDiagnostic"];
@@ -135,6 +138,8 @@ before(async () => {
   writeFileSync(join(folder, "throwing.html"), failingPage("throws"));
   writeFileSync(join(folder, "failing-later.html"), failingPage("after start"));
   writeFileSync(join(folder, "plain.html"), plainPage("lichtkurven.html"));
+  writeFileSync(join(folder, "gone.html"), "<!DOCTYPE html>\n<html lang=\"de\"><head>" +
+                "<meta charset=\"utf-8\"><title>Weiter</title></head><body></body></html>\n");
 });
 after(async () => {
   await browser?.close();
@@ -184,6 +189,7 @@ const cmi = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.runti
 const named = (log, name) => log.filter((c) => c.name === name);
 const waitForCalls = (page, name, count) => page.waitForFunction(
   (n, c) => window.calls.filter((call) => call.name === n).length >= c, {}, name, count);
+const pick = ({ id, type, student_response, result }) => ({ id, type, student_response, result });
 const statusLine = (lesson) => lesson.frame.$eval("#Label7", (e) => e.textContent);
 
 test("the page connects to the platform at start and reads what it holds", async () => {
@@ -234,7 +240,7 @@ test("each record is reported and committed; the five and the evaluation complet
   const lesson = await openLesson("platform.html");
   const { page } = lesson;
   await waitForCalls(page, "LMSCommit", 1);
-  for (const [i, radio] of FIVE.entries()) {
+  for (const [i, [radio, designation]] of FIVE.entries()) {
     const z = await record(lesson, radio, 4 + i);
     await waitForCalls(page, "LMSCommit", 2 + i);
     const log = await calls(page);
@@ -247,13 +253,13 @@ test("each record is reported and committed; the five and the evaluation complet
     assert.equal(last[1].args[1], "suspend");
     const data = await cmi(page);
     assert.equal(data.core.lesson_status, "incomplete", radio);
-    const interaction = data.interactions[String(i)];
-    assert.equal(interaction.type, "numeric", radio);
-    assert.equal(interaction.student_response, z.replace(",", "."), radio);
+    assert.equal(data.core.score.raw, "", radio);
+    // The catalogue's five have their values on the data page: no result.
+    assert.deepEqual(pick(data.interactions[String(i)]),
+                     { id: designation.replace(" ", ""), type: "numeric",
+                       student_response: z.replace(",", "."), result: "" }, radio);
     assert.equal(Object.keys(data.interactions).length, i + 1, radio);
   }
-  const ids = Object.values((await cmi(page)).interactions).map((x) => x.id);
-  assert.equal(new Set(ids).size, FIVE.length, `${ids}`);
   await clickIn(lesson, "#Button7");
   await waitForCalls(page, "LMSCommit", 2 + FIVE.length);
   assert.equal((await cmi(page)).core.lesson_status, "completed");
@@ -265,10 +271,10 @@ test("each record is reported and committed; the five and the evaluation complet
 // Takes the lesson's frame to another page and waits until it is there (and so the lesson's
 // page has gone).
 async function leaveFrame(lesson) {
-  await lesson.page.$eval("#lesson", (frame) => { frame.src = "plain.html#gone"; });
+  await lesson.page.$eval("#lesson", (frame) => { frame.src = "gone.html"; });
   await lesson.page.waitForFunction(() => {
     const frame = document.getElementById("lesson").contentDocument;
-    return frame !== null && frame.URL.endsWith("#gone") && frame.readyState === "complete";
+    return frame !== null && frame.URL.endsWith("/gone.html") && frame.readyState === "complete";
   });
 }
 
@@ -284,7 +290,7 @@ test("the session ends once, on \"Ende\" or when the page is left", async () => 
   ];
   for (const way of ways) {
     const lesson = await openLesson("platform.html");
-    await record(lesson, FIVE[0], 2);
+    await record(lesson, FIVE[0][0], 2);
     await waitForCalls(lesson.page, "LMSCommit", 2);
     await way.end(lesson);
     await waitForCalls(lesson.page, "LMSFinish", 1);
@@ -309,11 +315,9 @@ const evaluationRows = (lesson) => lesson.frame.$$eval("#Table1 tbody tr",
 test("a session the platform holds comes back: its records, and the next interaction's place",
      async () => {
   const first = await openLesson("platform.html");
-  const fresh = await statusLine(first);
   const recorded = [];
-  for (const [i, radio] of FIVE.slice(0, 2).entries()) {
-    const z = await record(first, radio, 3 + i);
-    recorded.push([await first.frame.$eval(`#${radio} span`, (e) => e.textContent), z]);
+  for (const [i, [radio, designation]] of FIVE.slice(0, 2).entries()) {
+    recorded.push([designation, await record(first, radio, 3 + i)]);
   }
   await waitForCalls(first.page, "LMSCommit", 3);
   await clickIn(first, "#Button2");
@@ -331,13 +335,13 @@ test("a session the platform holds comes back: its records, and the next interac
   await waitForCalls(again.page, "LMSCommit", 1);
   const log = await calls(again.page);
   assert.deepEqual(log.slice(1, 4).map((c) => c.result), ["resume", stored.suspend_data, "2"]);
-  assert.notEqual(await statusLine(again), fresh);
+  assert.equal(await statusLine(again), "Fortgesetzt mit 2 Werten");
   await clickIn(again, "#Button7");
   await again.frame.waitForSelector("#Panel6:not([hidden])");
   assert.deepEqual((await evaluationRows(again)).map((row) => row.slice(0, 2)), recorded);
   // The records go on where they were; the next interaction takes the next place.
   await clickIn(again, "#Button8");
-  await record(again, FIVE[2], 6);
+  await record(again, FIVE[2][0], 6);
   await waitForCalls(again.page, "LMSCommit", 3);
   const data = await cmi(again.page);
   assert.deepEqual(Object.keys(data.interactions), ["0", "1", "2"]);
@@ -349,8 +353,12 @@ test("a session the platform holds comes back: its records, and the next interac
 test("a platform whose calls fail: the page goes on, and \"Ende\" asks to save", async () => {
   for (const address of ["failing.html", "throwing.html", "failing-later.html"]) {
     const lesson = await openLesson(address);
-    const zs = [await record(lesson, FIVE[0], 3), await record(lesson, FIVE[1], 7)];
+    // Told once, at the first failure: the records' status lines come after it.
+    await lesson.frame.waitForFunction(() =>
+      document.getElementById("Label7").textContent === "Nicht an die Lernplattform gesendet");
+    const zs = [await record(lesson, FIVE[0][0], 3), await record(lesson, FIVE[1][0], 7)];
     assert.deepEqual(zs, ["0,03", "0,07"], address);
+    assert.match(await statusLine(lesson), /^SN 1997ck/, address);
     await clickIn(lesson, "#Button7");
     await lesson.frame.waitForSelector("#Panel6:not([hidden])");
     assert.equal((await evaluationRows(lesson)).length, 2, address);
