@@ -11,6 +11,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "no
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { execFileSync } from "node:child_process";
 import { launch, productPath, until, watchProblems } from "./harness.mjs";
 
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
@@ -21,10 +22,12 @@ if (!productPath || !existsSync(productPath)) {
 
 const folder = mkdtempSync(join(tmpdir(), "lk-scorm-"));
 // The catalogue's five by their radio buttons and designations.
+const UNKNOWNS = ["A", "B", "C", "D", "E"];
 const FIVE = [["RadioButton1", "SN 1995K"], ["RadioButton2", "SN 1997ck"],
               ["RadioButton4", "SN 2002fw"], ["RadioButton5", "SN 2002kd"],
               ["RadioButton6", "SN 2003eq"]];
 const CLASS_CODE = "RFE8CV";
+const CLASS_KEY = "K7QM-2XTA-H3PW";
 const API_CALLS = ["LMSInitialize", "LMSFinish", "LMSGetValue", "LMSSetValue", "LMSCommit",
                    "LMSGetLastError", "LMSGetErrorString", "LMSGetDiagnostic"];
 
@@ -171,12 +174,16 @@ async function clickIn(lesson, selector, fx = 0.5, fy = 0.5) {
   await lesson.page.mouse.click(box.x + box.width * fx, box.y + box.height * fy);
 }
 
-// Chooses the entry by its radio button, moves the stretch bar by the arrow key `steps` times and
+// Chooses the entry by its radio button, moves the stretch bar by its keys to the position and
 // clicks "Übernehmen"; the z shown.
-async function record(lesson, radio, steps) {
+async function record(lesson, radio, stretch) {
   await clickIn(lesson, `#${radio}`, 0.2);
   await lesson.frame.focus("#stretch");
-  for (let i = 0; i < steps; ++i) await lesson.page.keyboard.press("ArrowRight");
+  const at = () => lesson.frame.$eval("#stretch", (e) => Number(e.getAttribute("aria-valuenow")));
+  if (Math.abs(stretch - (await at())) > 75) await lesson.page.keyboard.press("End");
+  for (let now = await at(); now !== stretch; now = await at()) {
+    await lesson.page.keyboard.press(now < stretch ? "ArrowRight" : "ArrowLeft");
+  }
   await clickIn(lesson, "#Button6");
   return lesson.frame.$eval("#Edit1", (e) => e.value);
 }
@@ -373,6 +380,108 @@ test("a platform whose calls fail: the page goes on, and \"Ende\" asks to save",
       assert.deepEqual(log.map((c) => c.name), ["LMSInitialize"], address);
     }
     assert.deepEqual(lesson.problems(), [], address);
+    await lesson.page.close();
+  }
+});
+
+// The stretch positions at which the red curve of each unknown of the class lies over the
+// reference, from the answers that lichtkurven-render writes for the class's key.
+function alignedStretches() {
+  const answers = execFileSync(process.env.LK_RENDER, ["--answer-key", CLASS_KEY]).toString();
+  const rows = answers.trim().split(/\r?\n/).slice(1).map((line) => line.split(","));
+  assert.ok(rows.every((row) => row[0] === CLASS_CODE), answers);
+  return rows.map((row) => Math.round(Number(row[2]) * 100));
+}
+
+// Takes the class code through the info page's dialog, as a student types it.
+async function typeClassCode(lesson) {
+  await clickIn(lesson, "#Button5");
+  await clickIn(lesson, "#Button13");
+  await lesson.frame.waitForSelector("#classCode[open]");
+  await lesson.frame.waitForFunction(() => document.activeElement.id === "classCodeField");
+  await lesson.frame.$eval("#classCodeField", (e) => e.select());
+  await lesson.page.keyboard.type(CLASS_CODE);
+  await clickIn(lesson, "#classCodeTake");
+  await lesson.frame.waitForSelector("#classCode:not([open])");
+  await clickIn(lesson, "#Button3");
+}
+
+test("with a class code the unknowns are judged and scored; all ten and the evaluation complete",
+     async () => {
+  const aligned = alignedStretches();
+  // Each unknown off by so much: within the tolerance of five hundredths, or just outside it.
+  const offsets = [0, 5, -6, -5, 20];
+  const results = ["correct", "correct", "wrong", "correct", "wrong"];
+  const ways = [
+    { name: "the lesson block", address: "platform-copy.html", commits: 1 },
+    { name: "the info page's dialog", address: "platform.html", commits: 2,
+      enter: typeClassCode },
+  ];
+  for (const way of ways) {
+    const lesson = await openLesson(way.address);
+    const { page } = lesson;
+    if (way.enter) {
+      await waitForCalls(page, "LMSCommit", 1);
+      assert.equal((await cmi(page)).core.score.raw, "", way.name);
+      await way.enter(lesson);
+    }
+    // Told with the code: the score of none right yet.
+    await waitForCalls(page, "LMSCommit", way.commits);
+    let data = await cmi(page);
+    assert.deepEqual([data.core.score.raw, data.core.score.min, data.core.score.max],
+                     ["0", "0", "100"], way.name);
+    assert.match(data.suspend_data, new RegExp(`;${CLASS_CODE};`), way.name);
+    let commits = way.commits;
+    for (const [i, letter] of UNKNOWNS.entries()) {
+      const z = await record(lesson, `RadioButton${letter}`, aligned[i] + offsets[i]);
+      await waitForCalls(page, "LMSCommit", ++commits);
+      data = await cmi(page);
+      assert.deepEqual(pick(data.interactions[String(i)]),
+                       { id: `unknown-${letter}`, type: "numeric",
+                         student_response: z.replace(",", "."), result: results[i] },
+                       `${way.name}: ${letter}`);
+      const right = results.slice(0, i + 1).filter((r) => r === "correct").length;
+      assert.equal(data.core.score.raw, String(20 * right), `${way.name}: ${letter}`);
+      assert.equal(data.core.lesson_status, "incomplete", `${way.name}: ${letter}`);
+    }
+    for (const [radio] of FIVE) await record(lesson, radio, 10);
+    await waitForCalls(page, "LMSCommit", commits + FIVE.length);
+    assert.equal((await cmi(page)).core.lesson_status, "incomplete", way.name);
+    await clickIn(lesson, "#Button7");
+    await waitForCalls(page, "LMSCommit", commits + FIVE.length + 1);
+    data = await cmi(page);
+    assert.equal(data.core.lesson_status, "completed", way.name);
+    assert.equal(data.core.score.raw, "60", way.name);
+    assert.equal(Object.keys(data.interactions).length, UNKNOWNS.length + FIVE.length, way.name);
+    assert.deepEqual(lesson.problems(), [], way.name);
+    await page.close();
+  }
+});
+
+test("what the platform gives back unreadable, or not to resume, leaves the lesson new",
+     async () => {
+  const fresh = await openLesson("platform.html");
+  const freshStatus = await statusLine(fresh);
+  await fresh.page.close();
+  const stored = "LK1;;;0.306.372.48";
+  const launches = [
+    { name: "unreadable", held: { core: { entry: "resume" }, suspend_data: "LK1;;;banana" },
+      status: "Stand der Lernplattform unlesbar" },
+    { name: "a new attempt", held: { core: { entry: "ab-initio" }, suspend_data: stored },
+      status: freshStatus },
+  ];
+  for (const launch of launches) {
+    const lesson = await openLesson(
+      `platform.html?${launch.name.length}#${encodeURIComponent(JSON.stringify(launch.held))}`);
+    await waitForCalls(lesson.page, "LMSCommit", 1);
+    assert.equal(await statusLine(lesson), launch.status, launch.name);
+    await clickIn(lesson, "#Button7");
+    await lesson.frame.waitForSelector("#Panel6:not([hidden])");
+    assert.deepEqual(await evaluationRows(lesson), [], launch.name);
+    // The platform is told the lesson as it is now.
+    await waitForCalls(lesson.page, "LMSCommit", 2);
+    assert.equal((await cmi(lesson.page)).suspend_data, "LK1;;E;", launch.name);
+    assert.deepEqual(lesson.problems(), [], launch.name);
     await lesson.page.close();
   }
 });
