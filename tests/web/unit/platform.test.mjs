@@ -1,0 +1,243 @@
+// The page's side of a learning platform (web/platform.js) against windows and run-times made up
+// here: where the search finds the run-time and where it stops, what is called in which order,
+// and what a call that fails or throws does (the form hears of it once per report, the rest is
+// still tried, nothing is thrown).
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { findApi, Platform } from "../../../web/platform.js";
+
+// A run-time that answers every call as it should, and logs them; `fail(name, args)` may make a
+// call answer "false" ("false"), leave an error ("error") or throw ("throw").
+function runtime(values = {}, fail = () => null) {
+  const log = [];
+  let error = "0";
+  const answer = (name, args, good) => {
+    log.push([name, ...args]);
+    const how = fail(name, args);
+    if (how === "throw") throw new Error("gone");
+    error = how === null ? "0" : "101";
+    if (how === "false") return "false";
+    return good;
+  };
+  return {
+    log,
+    LMSInitialize: (...a) => answer("LMSInitialize", a, "true"),
+    LMSFinish: (...a) => answer("LMSFinish", a, "true"),
+    LMSGetValue: (...a) => answer("LMSGetValue", a, values[a[0]] ?? ""),
+    LMSSetValue: (...a) => answer("LMSSetValue", a, "true"),
+    LMSCommit: (...a) => answer("LMSCommit", a, "true"),
+    LMSGetLastError: () => error,
+    LMSGetErrorString: () => "",
+    LMSGetDiagnostic: () => "",
+  };
+}
+
+// A window with the given API (or none) below the given parent; `foreign` makes it throw at every
+// property but parent, as a window of another origin does.
+function frame({ api = undefined, parent = null, opener = null, foreign = false } = {}) {
+  const win = { API: api, opener };
+  win.parent = parent || win;
+  if (!foreign) return win;
+  const foreignWindow = new Proxy(win, {
+    get: (target, key) => {
+      if (key === "parent") return target.parent === target ? foreignWindow : target.parent;
+      throw new Error("SecurityError");
+    },
+  });
+  return foreignWindow;
+}
+
+// A chain of windows, the top first; the lowest is returned.
+function chain(...windows) {
+  let parent = null;
+  let win = null;
+  for (const options of windows) {
+    win = frame({ ...options, parent });
+    parent = win;
+  }
+  return win;
+}
+
+test("the run-time is found in the window, above it, or above its opener; nowhere else", () => {
+  const api = runtime();
+  const other = { LMSInitialize: "not a function" };
+  const empty = (n) => Array.from({ length: n }, () => ({}));
+  const cases = [
+    ["in the window", chain({ api }), api],
+    ["three up", chain({ api }, ...empty(3)), api],
+    ["seven up", chain({ api }, ...empty(7)), api],
+    ["eight up is too far", chain({ api }, ...empty(8)), null],
+    ["above a window of another origin", chain({ api }, { foreign: true }, {}), api],
+    ["in a window of another origin", chain({ api, foreign: true }, {}), null],
+    ["an object that is no run-time", chain({ api: other }, {}), null],
+    ["nowhere", chain({}, {}), null],
+    ["above the opener", frame({ opener: chain({ api }, {}, {}) }), api],
+    ["in the window before the opener", frame({ api, opener: chain({ api: runtime() }) }), api],
+    ["an opener of another origin", frame({ opener: frame({ api, foreign: true }) }), null],
+  ];
+  for (const [name, win, found] of cases) assert.equal(findApi(win), found, name);
+});
+
+test("a window that throws at everything is no run-time and stops nothing", () => {
+  const hostile = new Proxy({}, { get: () => { throw new Error("SecurityError"); } });
+  assert.equal(findApi(hostile), null);
+});
+
+// The form's side as the platform sees it: what it was told.
+function form() {
+  const told = [];
+  return {
+    told,
+    platformConnected: (resume, suspendData) => told.push(["connected", resume, suspendData]),
+    platformFailed: () => told.push(["failed"]),
+    sessionTime: (milliseconds) => `t${milliseconds}`,
+  };
+}
+
+// A window that keeps its listeners.
+function eventWindow() {
+  const listeners = {};
+  return {
+    addEventListener: (type, listener) => { (listeners[type] ||= []).push(listener); },
+    fire: (type) => (listeners[type] || []).forEach((listener) => listener()),
+  };
+}
+
+const REPORT = { status: "incomplete", score: 40, suspendData: "LK1;RFE8CV;;1000.306.372.65",
+                 interaction: { id: "unknown-A", type: "numeric", response: "0.65",
+                                result: "correct" } };
+
+// A platform connected to the run-time, with the clock at `now`.
+function connected(api, at = { now: 1000 }) {
+  const f = form();
+  const win = eventWindow();
+  const platform = new Platform(() => at.now);
+  platform.connect(api, f, win);
+  return { platform, form: f, win, at };
+}
+
+test("connected: the last session handed to the form, then each report set and committed", () => {
+  const api = runtime({ "cmi.core.entry": "resume", "cmi.suspend_data": "LK1;;;",
+                        "cmi.interactions._count": "3" });
+  const { platform, form: f, at } = connected(api);
+  assert.deepEqual(f.told, [["connected", true, "LK1;;;"]]);
+  assert.deepEqual(api.log, [["LMSInitialize", ""], ["LMSGetValue", "cmi.core.entry"],
+                             ["LMSGetValue", "cmi.suspend_data"],
+                             ["LMSGetValue", "cmi.interactions._count"]]);
+  api.log.length = 0;
+  at.now = 66000;
+  platform.report(REPORT);
+  platform.report({ ...REPORT, score: null, interaction: { ...REPORT.interaction, result: "" } });
+  assert.deepEqual(api.log, [
+    ["LMSSetValue", "cmi.core.lesson_status", "incomplete"],
+    ["LMSSetValue", "cmi.core.score.min", "0"], ["LMSSetValue", "cmi.core.score.max", "100"],
+    ["LMSSetValue", "cmi.core.score.raw", "40"],
+    ["LMSSetValue", "cmi.suspend_data", REPORT.suspendData],
+    ["LMSSetValue", "cmi.interactions.3.id", "unknown-A"],
+    ["LMSSetValue", "cmi.interactions.3.type", "numeric"],
+    ["LMSSetValue", "cmi.interactions.3.student_response", "0.65"],
+    ["LMSSetValue", "cmi.interactions.3.result", "correct"],
+    ["LMSSetValue", "cmi.core.session_time", "t65000"],
+    ["LMSSetValue", "cmi.core.exit", "suspend"], ["LMSCommit", ""],
+    // No score, no result: neither is set.
+    ["LMSSetValue", "cmi.core.lesson_status", "incomplete"],
+    ["LMSSetValue", "cmi.suspend_data", REPORT.suspendData],
+    ["LMSSetValue", "cmi.interactions.4.id", "unknown-A"],
+    ["LMSSetValue", "cmi.interactions.4.type", "numeric"],
+    ["LMSSetValue", "cmi.interactions.4.student_response", "0.65"],
+    ["LMSSetValue", "cmi.core.session_time", "t65000"],
+    ["LMSSetValue", "cmi.core.exit", "suspend"], ["LMSCommit", ""],
+  ]);
+  assert.deepEqual(f.told.length, 1);
+});
+
+test("what the platform cannot say counts as a first session, and as no failure", () => {
+  const cases = [
+    ["every read throws", (name) => (name === "LMSGetValue" ? "throw" : null)],
+    ["every read leaves an error", (name) => (name === "LMSGetValue" ? "error" : null)],
+  ];
+  for (const [name, fail] of cases) {
+    const api = runtime({ "cmi.core.entry": "resume", "cmi.suspend_data": "LK1;;;",
+                          "cmi.interactions._count": "3" }, fail);
+    const { platform, form: f } = connected(api);
+    assert.deepEqual(f.told, [["connected", false, ""]], name);
+    platform.report(REPORT);
+    assert.ok(api.log.some((c) => c[1] === "cmi.interactions.0.id"), name);
+  }
+  // A count that is no count.
+  for (const count of ["", "-1", "2.5", "x"]) {
+    const api = runtime({ "cmi.interactions._count": count });
+    connected(api).platform.report(REPORT);
+    assert.ok(api.log.some((c) => c[1] === "cmi.interactions.0.id"), count);
+  }
+});
+
+test("a call that fails tells the form once for its report; the rest is still tried", () => {
+  const ways = ["false", "error", "throw"];
+  const failing = [
+    ["cmi.core.lesson_status", "LMSSetValue"], ["cmi.suspend_data", "LMSSetValue"],
+    ["cmi.interactions.0.type", "LMSSetValue"], ["", "LMSCommit"],
+  ];
+  for (const how of ways) {
+    for (const [element, call] of failing) {
+      const name = `${call} ${element} ${how}`;
+      let broken = true;
+      const api = runtime({}, (n, args) =>
+        (broken && n === call && (element === "" || args[0] === element) ? how : null));
+      const { platform, form: f } = connected(api);
+      api.log.length = 0;
+      platform.report(REPORT);
+      assert.deepEqual(f.told, [["connected", false, ""], ["failed"]], name);
+      assert.deepEqual(api.log.at(-1), ["LMSCommit", ""], name);
+      assert.ok(api.log.some((c) => c[1] === "cmi.core.exit"), name);
+      // An interaction the platform did not take is tried again at the same place.
+      const place = element.startsWith("cmi.interactions") ? 0 : 1;
+      broken = false;
+      const before = api.log.length;
+      platform.report(REPORT);
+      assert.ok(api.log.slice(before).some((c) => c[1] === `cmi.interactions.${place}.id`), name);
+      assert.deepEqual(f.told.length, 2, name);
+    }
+  }
+});
+
+test("a platform that takes no session: the form hears of it once, nothing else is called",
+     () => {
+  for (const how of ["false", "error", "throw"]) {
+    const api = runtime({}, (name) => (name === "LMSInitialize" ? how : null));
+    const { platform, form: f, win } = connected(api);
+    platform.report(REPORT);
+    platform.finish();
+    win.fire("pagehide");
+    assert.deepEqual(f.told, [["connected", false, ""], ["failed"]], how);
+    assert.deepEqual(api.log, [["LMSInitialize", ""]], how);
+  }
+});
+
+test("the session ends once, on finish or when the window is left; nothing after it", () => {
+  for (const end of ["finish", "pagehide"]) {
+    const api = runtime();
+    const { platform, win, at } = connected(api);
+    at.now = 4500;
+    if (end === "finish") platform.finish();
+    else win.fire("pagehide");
+    const log = api.log.slice(4);
+    assert.deepEqual(log, [["LMSSetValue", "cmi.core.session_time", "t3500"],
+                           ["LMSSetValue", "cmi.core.exit", "suspend"], ["LMSFinish", ""]], end);
+    platform.finish();
+    win.fire("pagehide");
+    platform.report(REPORT);
+    assert.deepEqual(api.log.slice(4), log, end);
+  }
+});
+
+test("without a run-time nothing is called and the form hears nothing", () => {
+  const f = form();
+  const win = eventWindow();
+  const platform = new Platform();
+  platform.connect(null, f, win);
+  platform.report(REPORT);
+  platform.finish();
+  win.fire("pagehide");
+  assert.deepEqual(f.told, []);
+});
