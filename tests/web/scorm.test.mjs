@@ -155,17 +155,17 @@ after(async () => {
 const started = (frame) => frame.waitForFunction(() =>
   document.getElementById("plotDescription").textContent !== "");
 
-// Opens the platform page at the address (below the server's origin) and waits until the lesson
-// in its frame has started; the tab, the frame and the watch of problems (see harness.mjs).
-async function openLesson(address, { tab = null, problems = null } = {}) {
-  const page = tab || await browser.newPage();
-  const watch = problems || await watchProblems(page);
-  if (tab === null) await page.setViewport({ width: 1200, height: 900 });
-  await page.goto(address.startsWith("http") ? address : `${server.origin}/${address}`,
-                  { waitUntil: "load" });
+// Opens the platform page at the address (below the server's origin) in a new tab and waits until
+// the lesson in its frame has started; the tab, the frame and the watch of problems (see
+// harness.mjs).
+async function openLesson(address) {
+  const page = await browser.newPage();
+  const problems = await watchProblems(page);
+  await page.setViewport({ width: 1200, height: 900 });
+  await page.goto(`${server.origin}/${address}`, { waitUntil: "load" });
   const frame = await (await page.waitForSelector("#lesson")).contentFrame();
   await started(frame);
-  return { page, frame, problems: watch };
+  return { page, frame, problems };
 }
 
 // A click at a point of an element in the frame, by the mouse of the tab.
