@@ -202,6 +202,7 @@ std::unique_ptr<lk::FormCore> Core;
 lk::Language PageLanguage = lk::Language::German;
 std::vector<std::uint8_t> Incoming;
 std::string Text;
+std::string SessionTime;
 // The class code of the lesson block, passed in before lk_start.
 std::optional<lk::ClassCode> LessonCode;
 
@@ -382,9 +383,11 @@ EMSCRIPTEN_KEEPALIVE void lk_platform_failed() {
 }
 
 // The time of the session, from its milliseconds, as the platform writes a time span.
+// The page asks for it while it carries a report, in the middle of another call whose text may be
+// under way, so it has a buffer of its own.
 EMSCRIPTEN_KEEPALIVE const char* lk_session_time(double milliseconds) {
-  Text = lk::SessionTimeText(static_cast<std::int64_t>(milliseconds));
-  return Text.c_str();
+  SessionTime = lk::SessionTimeText(static_cast<std::int64_t>(milliseconds));
+  return SessionTime.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* lk_class_code_message() {

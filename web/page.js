@@ -790,7 +790,8 @@ function bindControls(form, bridge) {
   // language switch beside the form takes its own keys; Tab goes round the form's tab stops and
   // then the switch.
   document.addEventListener("keydown", (event) => {
-    if (!running()) return;
+    // A key that a field took for itself (Enter in the class code's field) is not the form's.
+    if (!running() || event.defaultPrevented) return;
     const focused = document.activeElement;
     const links = Array.from(document.querySelectorAll("#languages a"));
     const link = links.indexOf(focused);

@@ -58,10 +58,11 @@ export async function serve() {
 
 export const fileUrl = pathToFileURL(pagePath).href;
 
-// Waits until a condition of the test's own holds, polling, at most the given milliseconds.
+// Waits until a condition of the test's own holds, polling, at most the given milliseconds. The
+// condition may answer at once or with a promise (a question to the page).
 export async function until(condition, milliseconds = 10000) {
   const deadline = Date.now() + milliseconds;
-  while (!condition()) {
+  while (!(await condition())) {
     if (Date.now() > deadline) throw new Error(`not within ${milliseconds} ms: ${condition}`);
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
