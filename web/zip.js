@@ -9,6 +9,11 @@ const DOS_DATE = ((2026 - 1980) << 9) | (1 << 5) | 1;
 const UTF8_NAMES = 0x0800;
 // Version 2.0 of the format: what stored entries with these fields need.
 const VERSION = 20;
+// Made on Unix (3), with a file's mode in the external attributes: an unpacked file can be read
+// by everyone and written by its owner (0644). Made on MS-DOS, unzip would read the names as
+// code page 437 beside the flag of UTF-8.
+const MADE_BY = (3 << 8) | VERSION;
+const FILE_MODE = (0o100644 << 16) >>> 0;
 
 let crcTable = null;
 
@@ -75,12 +80,12 @@ export function zipFiles(files) {
   }
   for (const entry of entries) {
     u32(0x02014b50);
-    u16(VERSION);  // made by: MS-DOS attributes, version 2.0
+    u16(MADE_BY);
     common(entry);
     u16(0);  // no comment
     u16(0);  // disk 0
     u16(0);  // internal attributes
-    u32(0);  // external attributes
+    u32(FILE_MODE);
     u32(entry.offset);
     put(entry.name);
   }
