@@ -22,6 +22,11 @@ const DESCRIPTION = Object.freeze({
 const escapeXml = (text) => String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;")
   .replace(/>/g, "&gt;").replace(/"/g, "&quot;");
 
+// An attribute of the manifest. (The page holds this script: a literal address attribute in it
+// would read as a reference of the page to a file beside it.)
+const attribute = (name, value) => `${name}="${escapeXml(value)}"`;
+const HREF = "href";
+
 // A text of the metadata in German and English.
 const langstrings = (indent, texts) => Object.entries(texts).map(([language, text]) =>
   `${indent}<imsmd:langstring xml:lang="${language}">${escapeXml(text)}</imsmd:langstring>`);
@@ -72,8 +77,8 @@ export function manifestXml(version) {
     "  </organizations>",
     "  <resources>",
     '    <resource identifier="lichtkurven-resource" type="webcontent" adlcp:scormtype="sco" ' +
-      `href="${LAUNCH_FILE}">`,
-    ...files.map((name) => `      <file href="${escapeXml(name)}"/>`),
+      `${attribute(HREF, LAUNCH_FILE)}>`,
+    ...files.map((name) => `      <file ${attribute(HREF, name)}/>`),
     "    </resource>",
     "  </resources>",
     "</manifest>",
