@@ -16,7 +16,7 @@ test=(
   xvfb xauth openbox wmctrl x11-utils desktop-file-utils dpkg-dev file
   lintian appstream man-db at-spi2-core python3-pyatspi dbus
   emscripten node-acorn chromium firefox-esr poppler-utils default-jre-headless
-  libreoffice-calc-nogui
+  libreoffice-calc-nogui unzip libxml2-utils
 )
 
 case "${1:-}" in

@@ -5,7 +5,7 @@
 // With --test it writes the test build: the same page started by web/testing.js, which gives the
 // tests and benchmarks their window.lichtkurven (with the core built for it).
 import { createHash } from "node:crypto";
-import { readFileSync, writeFileSync, renameSync } from "node:fs";
+import { readdirSync, readFileSync, writeFileSync, renameSync } from "node:fs";
 import { deflateRawSync, inflateRawSync } from "node:zlib";
 import { join } from "node:path";
 import { bundle } from "./bundle.mjs";
@@ -64,7 +64,7 @@ const scriptJson = (value) => JSON.stringify(value).replace(/</g, "\\u003c");
 
 // The page's modules, the core and the embedded data as modules of one script.
 const pageModules = ["page.js", "bridge.js", "form.js", "platform.js", "scrollbar.js", "texts.js",
-                     "touch.js", args.test ? "testing.js" : "main.js"];
+                     "touch.js", "zip.js", "scorm_package.js", args.test ? "testing.js" : "main.js"];
 const modules = new Map(pageModules.map((name) => [`./${name}`, read(`web/${name}`)]));
 modules.set("lichtkurven:assets", [
   `export const reference = "data:image/png;base64,${base64("assets/reference.png")}";`,
@@ -86,6 +86,20 @@ modules.set("lichtkurven:guides", [
   "// The teacher's guide, German and English (docs/teachers-guide.*.html), packed.",
   `export const de = ${packed(guides.de)};`,
   `export const en = ${packed(guides.en)};`,
+].join("\n"));
+// The SCORM 1.2 schema files (assets/scorm12) and the program's version, for the learning
+// platform's package that the teacher's dialog saves: the same files as the build's package
+// (web/package.mjs), packed as the guides are.
+const schemaNames = readdirSync(join(source, "assets/scorm12")).filter((name) => name.endsWith(".xsd"))
+  .sort();
+const packedFile = (path) => JSON.stringify(deflateRawSync(readFileSync(join(source, path)),
+                                                           { level: 9 }).toString("base64"));
+modules.set("lichtkurven:package", [
+  "// The program's version and the SCORM 1.2 schema files by name, packed.",
+  `export const version = ${JSON.stringify(args.version)};`,
+  "export const schemas = Object.freeze({",
+  ...schemaNames.map((name) => `  ${JSON.stringify(name)}: ${packedFile(`assets/scorm12/${name}`)},`),
+  "});",
 ].join("\n"));
 // Of the catalogue, the part the captions take.
 const captionCatalogue = Object.fromEntries(texts.form.controls.filter((c) => c.german !== "")

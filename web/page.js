@@ -4,12 +4,15 @@
 import { english, reference } from "lichtkurven:assets";
 import { BAR_NAMES, CHOICES, CONTROLS, LAYOUT, REDSHIFT_CELLS } from "lichtkurven:form";
 import * as guides from "lichtkurven:guides";
+import * as platformPackage from "lichtkurven:package";
 import { decodeBase64, startCore } from "./bridge.js";
 import { chooseLanguage, createForm } from "./form.js";
 import { findApi, Platform } from "./platform.js";
+import { packageFiles } from "./scorm_package.js";
 import { ScrollBar } from "./scrollbar.js";
 import { namedText, translate } from "./texts.js";
 import { bindTouchBands } from "./touch.js";
+import { zipFiles } from "./zip.js";
 
 // The form's size: as the window (the control panels beside the plot), and upright (the plot
 // over the two panels side by side, see .upright in the style sheet); the panels' sizes and the
@@ -119,11 +122,19 @@ export function readLesson(text) {
   }
 }
 
-// The text of a part that the file holds compressed (raw deflate, in base64; web/assemble.mjs).
+// A part that the file holds compressed (raw deflate, in base64; web/assemble.mjs), as a
+// Response to read it from.
+const unpacked = (base64) => new Response(new Blob([decodeBase64(base64)]).stream()
+  .pipeThrough(new DecompressionStream("deflate-raw")));
+
+// The text of a part that the file holds compressed.
 async function unpack(base64) {
-  const packed = new Blob([decodeBase64(base64)]).stream()
-    .pipeThrough(new DecompressionStream("deflate-raw"));
-  return new Response(packed).text();
+  return unpacked(base64).text();
+}
+
+// The bytes of a part that the file holds compressed.
+async function unpackBytes(base64) {
+  return new Uint8Array(await unpacked(base64).arrayBuffer());
 }
 
 // The teacher's guide in both languages, unpacked once at start, so that opening it is at once
@@ -195,9 +206,10 @@ function showDataPage(language) {
   }
 }
 
-// Offers a text as a file of the given name and type; the address is given up a minute later.
-function offerFile(text, name, type) {
-  const url = URL.createObjectURL(new Blob([text], { type }));
+// Offers a text (or bytes) as a file of the given name and type; the address is given up a
+// minute later.
+function offerFile(content, name, type) {
+  const url = URL.createObjectURL(new Blob([content], { type }));
   const link = document.createElement("a");
   link.href = url;
   link.download = name;
@@ -249,13 +261,31 @@ function bindTeachers(lesson) {
   dialog.addEventListener("close", () => (opener || $("Button12")).focus());
   $("teachersClose").addEventListener("click", () => dialog.close());
   $("teachersGuide").addEventListener("click", () => openGuide(document.documentElement.lang));
-  $("teachersDownload").addEventListener("click", async () => {
-    const settings = { holdBackAnswers: $("teachersHoldBack").checked };
+  // The lesson's settings as the dialog shows them.
+  const settings = () => {
+    const chosen = { holdBackAnswers: $("teachersHoldBack").checked };
     // The class code of the key the teacher made or typed (bindTeachersKey); never the key.
-    if (teachersClassCode !== null) settings.classCode = teachersClassCode;
-    const copy = classCopy(await ownSource(), settings);
+    if (teachersClassCode !== null) chosen.classCode = teachersClassCode;
+    return chosen;
+  };
+  $("teachersDownload").addEventListener("click", async () => {
+    const copy = classCopy(await ownSource(), settings());
     offerFile(copy, `${namedText("TeachersCopyName", document.documentElement.lang)}.html`,
               "text/html");
+  });
+  // The package for a learning platform: the class copy as its launch file, beside the manifest
+  // and the schema files, as the build's package holds them (web/scorm_package.js). Its name
+  // carries the class code, so that the packages of several classes can lie side by side.
+  $("teachersPackage").addEventListener("click", async () => {
+    const chosen = settings();
+    const page = new TextEncoder().encode(classCopy(await ownSource(), chosen));
+    const schemas = {};
+    for (const [name, packed] of Object.entries(platformPackage.schemas)) {
+      schemas[name] = await unpackBytes(packed);
+    }
+    const zip = zipFiles(packageFiles(page, schemas, platformPackage.version));
+    const code = "classCode" in chosen ? `-${chosen.classCode}` : "";
+    offerFile(zip, `lichtkurven-scorm12${code}.zip`, "application/zip");
   });
 }
 

@@ -85,6 +85,8 @@ constexpr std::pair<std::string_view, std::string_view> TeachersTexts[] = {
                   "Einstellungen nicht ändern.")},
     {"TeachersDownload", LK_TRANSLATE("lk::Teachers", "Klassenkopie herunterladen")},
     {"TeachersCopyName", LK_TRANSLATE("lk::Teachers", "lichtkurven-klasse")},
+    {"TeachersPackage",
+     LK_TRANSLATE("lk::Teachers", "Paket für die Lernplattform (SCORM) herunterladen")},
     {"TeachersFixedHeldBack",
      LK_TRANSLATE("lk::Teachers",
                   "Die Einstellungen sind in dieser Kopie fest: Die Antworten werden "
@@ -349,6 +351,7 @@ int main() {
       {TeachersTexts[7].first, translated(TeachersContext, TeachersTexts[7].second)},
       {TeachersTexts[8].first, translated(TeachersContext, TeachersTexts[8].second)},
       {TeachersTexts[9].first, translated(TeachersContext, TeachersTexts[9].second)},
+      {TeachersTexts[10].first, translated(TeachersContext, TeachersTexts[10].second)},
       {ClassCodeTexts[0].first, translated(ClassCodeContext, ClassCodeTexts[0].second)},
       {ClassCodeTexts[1].first, translated(ClassCodeContext, ClassCodeTexts[1].second)},
       {ClassCodeTexts[2].first, translated(ClassCodeContext, ClassCodeTexts[2].second)},

@@ -1088,6 +1088,10 @@ class-code=CODE</source>
         <source>Klassenübersicht…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Paket für die Lernplattform (SCORM) herunterladen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lk::render::Text</name>

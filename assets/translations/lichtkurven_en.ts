@@ -1095,6 +1095,10 @@ class-code=CODE</translation>
         <source>Klassenübersicht…</source>
         <translation>Class overview…</translation>
     </message>
+    <message>
+        <source>Paket für die Lernplattform (SCORM) herunterladen</source>
+        <translation>Download package for the learning platform (SCORM)</translation>
+    </message>
 </context>
 <context>
     <name>lk::render::Text</name>

@@ -357,7 +357,7 @@ export class Downloads {
         "browser.download.dir": this.folder, "browser.download.folderList": 2,
         "browser.download.useDownloadDir": true,
         "browser.download.always_ask_before_handling_new_types": false,
-        "browser.helperApps.neverAsk.saveToDisk": "text/csv,text/html",
+        "browser.helperApps.neverAsk.saveToDisk": "text/csv,text/html,application/zip",
         "browser.download.start_downloads_in_tmp_dir": false,
       });
     }

@@ -181,6 +181,8 @@ test("the teacher's guide opens from inside the file, in the page's language", a
   const page = await open(browser);
   await openTeachers(page);
   const opened = browser.waitForTarget((target) => target.url().startsWith("blob:"));
+  // The dialog scrolls where it is taller than the screen: to the button first, as a user does.
+  await page.$eval("#teachersGuide", (e) => e.scrollIntoView({ block: "center" }));
   await click(page, "#teachersGuide");
   const guide = await (await opened).page();
   await guide.waitForFunction(() => document.querySelector("h1") !== null);
