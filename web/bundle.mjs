@@ -24,9 +24,12 @@ const acorn = loadAcorn();
 
 const RESERVED = "__lk_";
 
-function parse(source, name) {
+function parse(source, name, comments = []) {
   try {
-    return acorn.parse(source, { ecmaVersion: "latest", sourceType: "module" });
+    return acorn.parse(source, {
+      ecmaVersion: "latest", sourceType: "module",
+      onComment: (block, text, start, end) => comments.push({ block, text, start, end }),
+    });
   } catch (error) {
     throw new Error(`${name}: ${error.message}`);
   }
@@ -50,9 +53,34 @@ function nameOf(node, module) {
   return node.name;
 }
 
+// The edits that take the comments out of a module: they are for its readers, and the page that
+// every student loads need not carry them. A comment alone on its lines goes with its lines; one
+// inside a line leaves a space, or a line break where it spanned lines (so that the automatic
+// semicolons stay where they were). Comments marked @license or /*! stay, and so does any comment
+// inside a part of the module that another edit replaces.
+function commentEdits(source, comments, edits) {
+  const replaced = (at) => edits.some(([from, to]) => at >= from && at < to);
+  const out = [];
+  for (const { block, text, start, end } of comments) {
+    if (text.includes("@license") || (block && text.startsWith("!"))) continue;
+    if (replaced(start) || replaced(end - 1)) continue;
+    const lineStart = source.lastIndexOf("\n", start - 1) + 1;
+    const next = source.indexOf("\n", end);
+    const lineEnd = next < 0 ? source.length : next + 1;
+    if (/^[ \t]*$/.test(source.slice(lineStart, start)) &&
+        /^[ \t]*\r?\n?$/.test(source.slice(end, lineEnd))) {
+      out.push([lineStart, lineEnd, ""]);
+    } else {
+      out.push([start, end, block && /[\n\r\u2028\u2029]/.test(text) ? "\n" : " "]);
+    }
+  }
+  return out;
+}
+
 // A module's imports, exports and the edits that turn its body into a function body.
 function analyse(name, source) {
-  const program = parse(source, name);
+  const comments = [];
+  const program = parse(source, name, comments);
   walk(program, (node) => {
     if (node.type === "Identifier" && node.name.startsWith(RESERVED)) {
       throw new Error(`${name}: the name ${node.name} is kept for the bundle`);
@@ -125,6 +153,8 @@ function analyse(name, source) {
         break;
     }
   }
+  // The comments' cuts overlap neither each other nor the declarations' edits.
+  edits.push(...commentEdits(source, comments, edits));
   return { name, source, imports, exports, edits };
 }
 

@@ -1,6 +1,6 @@
 // The joiner of the page's modules (web/bundle.mjs): what the modules may use runs as ES modules
-// would run it, text that only looks like an import or export stays as it is, and what it cannot
-// join faithfully is refused with the module's name.
+// would run it, text that only looks like an import or export stays as it is, the comments go,
+// and what it cannot join faithfully is refused with the module's name.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
@@ -60,20 +60,48 @@ test("imports and exports of every supported form, in dependency order, each mod
   ]);
 });
 
-test("comments and strings that look like imports and exports stay as they are", async () => {
+test("comments that look like imports and exports go, strings and patterns stay", async () => {
+  const comments = [`// import x from "./missing.js";`, `/* export default 1; */`];
   const lookalikes = [
-    `// import x from "./missing.js";`,
-    `/* export default 1; */`,
     `const s = "import y from './missing.js'; export let z = 2;";`,
     "const t = `export * from \"./missing.js\" ${1 + 1}`;",
     `const r = /import|export/;`,
   ];
-  const source = `${lookalikes.join("\n")}\nrecord.push(s, t, r.source);`;
+  const source = `${comments.join("\n")}\n${lookalikes.join("\n")}\nrecord.push(s, t, r.source);`;
   const text = bundle(new Map([["./main.js", source]]), "./main.js");
   for (const line of lookalikes) assert.ok(text.includes(line), line);
+  for (const line of comments) assert.ok(!text.includes(line), line);
   assert.deepEqual(await run(text), [
     "import y from './missing.js'; export let z = 2;", 'export * from "./missing.js" 2',
     "import|export"]);
+});
+
+test("the comments go without changing what the modules do", async () => {
+  const modules = new Map([
+    ["./a.js", `
+      /** @license the fonts' terms */
+      /*! kept too */
+      // a line of its own
+      export const one = 1; // after code
+      export /* between */ function two() { return 2; }`],
+    ["./main.js", `
+      import { /* inside an import */ one, two } from "./a.js";
+      function early() {
+        return /* a comment over
+          two lines ends the statement as a line break does */ 42;
+      }
+      const joined = 1 /* within a line */ + 2;
+      const url = "http://example.invalid/not-a-comment";
+      record.push(one, two(), early(), joined, url);`],
+  ]);
+  const text = bundle(modules, "./main.js");
+  assert.deepEqual(await run(text), [1, 2, undefined, 3, "http://example.invalid/not-a-comment"]);
+  assert.ok(text.includes("@license the fonts' terms"));
+  assert.ok(text.includes("/*! kept too */"));
+  for (const gone of ["a line of its own", "after code", "within a line", "over"]) {
+    assert.ok(!text.includes(gone), gone);
+  }
+  assert.ok(!/^[ \t]*$\n^[ \t]*export const one/m.test(text), "the comment's line goes with it");
 });
 
 test("what cannot be joined faithfully is refused, naming the module", () => {
