@@ -21,6 +21,7 @@
 #include "form/lab_texts.h"
 #include "model/catalogue.h"
 #include "plot/redraw.h"
+#include "tests/support/catalogue_index.h"
 
 namespace lk {
 namespace {
@@ -121,10 +122,6 @@ class RecordingView final : public FormView {
 // A blank reference picture, so that whatever the redraw draws shows.
 Bitmap BlankReference() {
   return Bitmap(PlotWidth, PlotHeight);
-}
-
-std::int32_t IndexOf(std::string_view designation) {
-  return static_cast<std::int32_t>(FindSupernova(designation) - SupernovaCatalogue.data());
 }
 
 class FormCoreTest : public ::testing::Test {

@@ -8,14 +8,10 @@
 #include <vector>
 
 #include "model/catalogue.h"
+#include "tests/support/catalogue_index.h"
 
 namespace lk {
 namespace {
-
-std::int32_t IndexOf(std::string_view designation) {
-  const SupernovaRecord* entry = FindSupernova(designation);
-  return entry == nullptr ? -1 : static_cast<std::int32_t>(entry - SupernovaCatalogue.data());
-}
 
 const std::string Bom = "\xEF\xBB\xBF";
 const std::string GermanHeader =

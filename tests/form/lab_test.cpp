@@ -12,15 +12,11 @@
 #include "form/form_description.h"
 #include "form/page_descriptions.h"
 #include "model/catalogue.h"
+#include "tests/support/catalogue_index.h"
 #include "texts/page_pictures.h"
 
 namespace lk {
 namespace {
-
-std::int32_t IndexOf(std::string_view designation) {
-  const SupernovaRecord* entry = FindSupernova(designation);
-  return entry == nullptr ? -1 : static_cast<std::int32_t>(entry - SupernovaCatalogue.data());
-}
 
 TEST(LabRecords, RowsFollowTheDataPageWhateverTheOrderOfRecording) {
   LabRecords records;

@@ -15,18 +15,11 @@
 #include "model/class_code.h"
 #include "model/unknowns.h"
 #include "plot/geometry.h"
+#include "tests/support/catalogue_index.h"
 #include "tests/support/quiet_form_view.h"
 
 namespace lk {
 namespace {
-
-std::int32_t IndexOf(std::string_view designation) {
-  return static_cast<std::int32_t>(FindSupernova(designation) - SupernovaCatalogue.data());
-}
-
-ClassCode Code(std::string_view typed) {
-  return *ParseClassCode(typed).Value;
-}
 
 TEST(SuspendData, WhatIsWrittenReadsBackTheSame) {
   const std::vector<SuspendedLesson> lessons = {

@@ -13,6 +13,7 @@
 #include "form/form.h"
 #include "model/catalogue.h"
 #include "plot/redraw.h"
+#include "tests/support/catalogue_index.h"
 #include "tests/support/quiet_form_view.h"
 
 namespace lk {
@@ -44,10 +45,6 @@ Bitmap PatternReference() {
     }
   }
   return picture;
-}
-
-std::int32_t IndexOf(std::string_view designation) {
-  return static_cast<std::int32_t>(FindSupernova(designation) - SupernovaCatalogue.data());
 }
 
 // A window: its view and its core, created as the window creates them.

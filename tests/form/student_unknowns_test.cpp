@@ -18,18 +18,11 @@
 #include "model/unknowns.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"
+#include "tests/support/catalogue_index.h"
 #include "tests/support/quiet_form_view.h"
 
 namespace lk {
 namespace {
-
-std::int32_t IndexOf(std::string_view designation) {
-  return static_cast<std::int32_t>(FindSupernova(designation) - SupernovaCatalogue.data());
-}
-
-ClassCode Code(std::string_view typed) {
-  return *ParseClassCode(typed).Value;
-}
 
 // A view that keeps what the core showed last.
 class Watcher final : public QuietFormView {

@@ -13,14 +13,11 @@
 #include "form/form.h"
 #include "model/catalogue.h"
 #include "plot/geometry.h"
+#include "tests/support/catalogue_index.h"
 #include "tests/support/quiet_form_view.h"
 
 namespace lk {
 namespace {
-
-std::int32_t IndexOf(std::string_view designation) {
-  return static_cast<std::int32_t>(FindSupernova(designation) - SupernovaCatalogue.data());
-}
 
 // The words of each step, as a class reads them.
 struct Words {
