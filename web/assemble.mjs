@@ -101,13 +101,28 @@ modules.set("lichtkurven:package", [
   ...schemaNames.map((name) => `  ${JSON.stringify(name)}: ${packedFile(`assets/scorm12/${name}`)},`),
   "});",
 ].join("\n"));
-// Of the catalogue, the part the captions take.
-const captionCatalogue = Object.fromEntries(texts.form.controls.filter((c) => c.german !== "")
-  .map((c) => catalogueKey(c.context, c.german)).map((key) => [key, texts.catalogue[key]]));
+// Of the catalogue, the part the captions take, and the texts that the page's dialog of the class
+// overview looks up by their context and German words (page.js, bindOverview).
+const overviewTexts = [
+  ["lk::Teachers", "Klassenübersicht…"], ["lk::Overview", "Dateien öffnen…"],
+  ["lk::Overview", "&Lehrerschlüssel:"], ["lk::Overview", "Drucken…"],
+  ["lk::Overview", "Speichern…"], ["lk::Overview", "Schließen"],
+  ["lk::Overview", "Datei herausnehmen"], ["lk::Overview", "klassenuebersicht"],
+];
+const catalogueKeys = [
+  ...texts.form.controls.filter((c) => c.german !== "").map((c) => catalogueKey(c.context, c.german)),
+  ...overviewTexts.map(([context, german]) => catalogueKey(context, german)),
+];
+for (const key of catalogueKeys) {
+  if (!Object.hasOwn(texts.catalogue, key)) {
+    throw new Error(`no English for ${key.replace("\u0004", ": ")}`);
+  }
+}
+const captionCatalogue = Object.fromEntries(catalogueKeys.map((key) => [key, texts.catalogue[key]]));
 modules.set("lichtkurven:texts", [
   "// The page's texts by their names in German and English, and the English table of the",
   "// translation catalogue keyed by context and German text (see texts.mjs), as far as the",
-  "// form's captions need it.",
+  "// form's captions and the class overview's dialog need it.",
   `export const named = Object.freeze(${scriptJson(texts.named)});`,
   `export const catalogue = Object.freeze(${scriptJson(captionCatalogue)});`,
 ].join("\n"));

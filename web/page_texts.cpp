@@ -82,11 +82,11 @@ constexpr std::pair<std::string_view, std::string_view> TeachersTexts[] = {
      LK_TRANSLATE("lk::Teachers",
                   "Die Klassenkopie ist diese Seite als eine Datei, mit den gewählten "
                   "Einstellungen darin. Geben Sie sie der Klasse; in ihr lassen sich die "
-                  "Einstellungen nicht ändern.")},
+                  "Einstellungen nicht ändern. Das SCORM-Paket trägt dieselbe Kopie für eine "
+                  "Lernplattform wie Moodle oder ILIAS.")},
     {"TeachersDownload", LK_TRANSLATE("lk::Teachers", "Klassenkopie herunterladen")},
     {"TeachersCopyName", LK_TRANSLATE("lk::Teachers", "lichtkurven-klasse")},
-    {"TeachersPackage",
-     LK_TRANSLATE("lk::Teachers", "Paket für die Lernplattform (SCORM) herunterladen")},
+    {"TeachersPackage", LK_TRANSLATE("lk::Teachers", "SCORM-Paket herunterladen")},
     {"TeachersFixedHeldBack",
      LK_TRANSLATE("lk::Teachers",
                   "Die Einstellungen sind in dieser Kopie fest: Die Antworten werden "

@@ -987,7 +987,7 @@ hold-back-answers=true</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Klassenkopie ist diese Seite als eine Datei, mit den gewählten Einstellungen darin. Geben Sie sie der Klasse; in ihr lassen sich die Einstellungen nicht ändern.</source>
+        <source>Die Klassenkopie ist diese Seite als eine Datei, mit den gewählten Einstellungen darin. Geben Sie sie der Klasse; in ihr lassen sich die Einstellungen nicht ändern. Das SCORM-Paket trägt dieselbe Kopie für eine Lernplattform wie Moodle oder ILIAS.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1089,7 +1089,7 @@ class-code=CODE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Paket für die Lernplattform (SCORM) herunterladen</source>
+        <source>SCORM-Paket herunterladen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

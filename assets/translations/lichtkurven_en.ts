@@ -992,8 +992,8 @@ hold-back-answers=true</translation>
         <translation>Hold back the answers until all five supernovae are recorded</translation>
     </message>
     <message>
-        <source>Die Klassenkopie ist diese Seite als eine Datei, mit den gewählten Einstellungen darin. Geben Sie sie der Klasse; in ihr lassen sich die Einstellungen nicht ändern.</source>
-        <translation>The class copy is this page as one file, with the chosen settings inside it. Give it to the class; its settings cannot be changed in it.</translation>
+        <source>Die Klassenkopie ist diese Seite als eine Datei, mit den gewählten Einstellungen darin. Geben Sie sie der Klasse; in ihr lassen sich die Einstellungen nicht ändern. Das SCORM-Paket trägt dieselbe Kopie für eine Lernplattform wie Moodle oder ILIAS.</source>
+        <translation>The class copy is this page as one file, with the chosen settings inside it. Give it to the class; its settings cannot be changed in it. The SCORM package carries the same copy for a learning platform such as Moodle or ILIAS.</translation>
     </message>
     <message>
         <source>Klassenkopie herunterladen</source>
@@ -1096,8 +1096,8 @@ class-code=CODE</translation>
         <translation>Class overview…</translation>
     </message>
     <message>
-        <source>Paket für die Lernplattform (SCORM) herunterladen</source>
-        <translation>Download package for the learning platform (SCORM)</translation>
+        <source>SCORM-Paket herunterladen</source>
+        <translation>Download the SCORM package</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { Downloads, open, click, watchProblems } from "./harness.mjs";
+import { Downloads, fileUrl, open, click, watchProblems } from "./harness.mjs";
 
 const folder = mkdtempSync(join(tmpdir(), "lk-overview-"));
 const downloads = new Downloads(join(folder, "downloads"));
@@ -113,6 +113,26 @@ test("the overview opens the class's files, takes one out, keys, prints and save
     await page.keyboard.press("Escape");
     await page.waitForFunction(() => !document.getElementById("overview").open);
     assert.equal(await page.evaluate(() => document.activeElement.id), "teachersOverview");
+    assert.deepEqual(problems(), []);
+  } finally {
+    await page.close();
+  }
+});
+
+test("in English the overview's button and dialog speak English", async () => {
+  const page = await open(browser, `${fileUrl}?lang=en`);
+  const problems = await watchProblems(page);
+  try {
+    await click(page, "#Button5");
+    await click(page, "#Button12");
+    const text = (id) => page.$eval(`#${id}`, (element) => element.textContent);
+    assert.equal(await text("teachersOverview"), "Class overview…");
+    await click(page, "#teachersOverview");
+    await page.waitForFunction(() => document.getElementById("overview").open);
+    assert.deepEqual(
+      await Promise.all(["overviewOpen", "overviewPrint", "overviewSave", "overviewClose"].map(text)),
+      ["Open files…", "Print…", "Save…", "Close"]);
+    assert.match(await text("overviewKeyLabel"), /^Teacher/);
     assert.deepEqual(problems(), []);
   } finally {
     await page.close();

@@ -112,8 +112,8 @@ const SCREENS = [
   { width: 390, height: 844, deviceScaleFactor: 3, isMobile: browserName !== "firefox",
     hasTouch: true },
 ];
-for (const [query, name] of [["", "Paket für die Lernplattform (SCORM) herunterladen"],
-                             ["?lang=en", "Download package for the learning platform (SCORM)"]]) {
+for (const [query, name] of [["", "SCORM-Paket herunterladen"],
+                             ["?lang=en", "Download the SCORM package"]]) {
   for (const screen of SCREENS) {
     test(`the button “${name}” fits the dialog on ${screen.width} × ${screen.height}`, async () => {
       const page = await openTeachers(screen, query);
