@@ -4,6 +4,9 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
+# The tests write and read file names with umlauts: without a locale of its own (a bare container)
+# the run takes C.UTF-8, which every Debian has; a locale that is set stays.
+export LANG="${LANG:-C.UTF-8}"
 tools/install-deps.sh test
 # The pinned test driver for the browsers (it downloads no browser of its own).
 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error

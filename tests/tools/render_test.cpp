@@ -356,8 +356,11 @@ TEST_F(RenderFiles, AnUnwritablePathFailsAndLeavesNoFile) {
 
 // --- The program as a process ---------------------------------------------------------------
 
-// Removes the variables that choose the language, so that the settings after it alone count.
-const char* const kClearedLanguage = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG ";
+// Removes the variables that choose the language, so that the settings after it alone count. The
+// characters are UTF-8 (C.UTF-8, which every system has): the locales that the settings name
+// need not be installed, and Qt warns on standard error when the C library's are not UTF-8.
+const char* const kClearedLanguage =
+    "LC_CTYPE=C.UTF-8 env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG ";
 
 // Runs the program in a German environment.
 int RunProgram(const std::string& arguments, const std::string& errorFile) {
