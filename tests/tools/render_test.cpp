@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/pictures.h"
@@ -356,11 +357,8 @@ TEST_F(RenderFiles, AnUnwritablePathFailsAndLeavesNoFile) {
 
 // --- The program as a process ---------------------------------------------------------------
 
-// Removes the variables that choose the language, so that the settings after it alone count. The
-// characters are UTF-8 (C.UTF-8, which every system has): the locales that the settings name
-// need not be installed, and Qt warns on standard error when the C library's are not UTF-8.
-const char* const kClearedLanguage =
-    "LC_CTYPE=C.UTF-8 env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG ";
+// Removes the variables that choose the language, so that the settings after it alone count.
+const char* const kClearedLanguage = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG ";
 
 // Runs the program in a German environment.
 int RunProgram(const std::string& arguments, const std::string& errorFile) {
@@ -376,6 +374,21 @@ std::string Contents(const std::string& path) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// What the program wrote to standard error, without the notice that Qt (from 6.5) writes where
+// the C library cannot take the locale that LANG names, as on a machine without the German or
+// English locales installed: the language still comes from LANG, and the notice is the machine's.
+std::string ProgramErrors(const std::string& path) {
+  std::string said = Contents(path);
+  const std::string_view first = "Detected locale \"";
+  const std::string_view last = "for more information.\n";
+  const std::size_t start = said.find(first);
+  const std::size_t end = start == std::string::npos ? start : said.find(last, start);
+  if (end != std::string::npos) {
+    said.erase(start, end + last.size() - start);
+  }
+  return said;
 }
 
 TEST_F(RenderFiles, ProgramWritesThePlotAndFailsCleanly) {
@@ -479,7 +492,7 @@ TEST_F(RenderFiles, ProgramWritesTheAnswerTableOfAKey) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.environment << Contents(log);
     EXPECT_EQ(Contents(out), WriteAnswerCsv(key, c.language, c.convention)) << c.environment;
-    EXPECT_EQ(Contents(log), "");
+    EXPECT_EQ(ProgramErrors(log), "");
   }
   for (const char* bad : {"K7QM-2XTA-H3P", "K7QM-2XTA-H3PWW", "K7QM-2XTA-H3P1", "''"}) {
     const std::string command = std::string(kClearedLanguage) + "LANG=de_DE.UTF-8 '" +
