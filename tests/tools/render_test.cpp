@@ -376,9 +376,10 @@ std::string Contents(const std::string& path) {
   return s.str();
 }
 
-// What the program wrote to standard error, without the notice that Qt (from 6.5) writes where
-// the C library cannot take the locale that LANG names, as on a machine without the German or
-// English locales installed: the language still comes from LANG, and the notice is the machine's.
+// What the program wrote to standard error, without the notice that newer versions of Qt (Debian
+// 13's, not 12's) write where the C library cannot take the locale that LANG names, as on a
+// machine without the German or English locales installed: the language still comes from LANG,
+// and the notice is the machine's.
 std::string ProgramErrors(const std::string& path) {
   std::string said = Contents(path);
   const std::string_view first = "Detected locale \"";
