@@ -53,6 +53,19 @@ class Bridge {
     return bytes.length;
   }
 
+  // Passes each file ({ name, bytes }) in as its name's UTF-8 followed by its bytes, and hands the
+  // core the two lengths with `add`.
+  passFiles(core, files, add) {
+    for (const file of files) {
+      const name = this.encoder.encode(file.name);
+      const joined = new Uint8Array(name.length + file.bytes.length);
+      joined.set(name, 0);
+      joined.set(file.bytes, name.length);
+      this.passIn(core, joined);
+      add(name.length, file.bytes.length);
+    }
+  }
+
   present(pointer, width, height) {
     // A view of the core's picture, made again only when the picture moves in memory.
     const buffer = this.module.HEAPU8.buffer;
@@ -271,14 +284,7 @@ class Bridge {
   // was, or "".
   openFiles(files) {
     return this.call("lk_open_files", (core) => {
-      for (const file of files) {
-        const name = this.encoder.encode(file.name);
-        const joined = new Uint8Array(name.length + file.bytes.length);
-        joined.set(name, 0);
-        joined.set(file.bytes, name.length);
-        this.passIn(core, joined);
-        core._lk_add_file(name.length, file.bytes.length);
-      }
+      this.passFiles(core, files, (nameBytes, fileBytes) => core._lk_add_file(nameBytes, fileBytes));
       return core.UTF8ToString(core._lk_open_files());
     }) || "";
   }
@@ -287,14 +293,8 @@ class Bridge {
   // table, or ""), a file taken out, the key, its content and its CSV.
   overviewOpen(files) {
     return this.call("lk_overview_open", (core) => {
-      for (const file of files) {
-        const name = this.encoder.encode(file.name);
-        const joined = new Uint8Array(name.length + file.bytes.length);
-        joined.set(name, 0);
-        joined.set(file.bytes, name.length);
-        this.passIn(core, joined);
-        core._lk_overview_add_file(name.length, file.bytes.length);
-      }
+      this.passFiles(core, files,
+                     (nameBytes, fileBytes) => core._lk_overview_add_file(nameBytes, fileBytes));
       return core.UTF8ToString(core._lk_overview_open());
     }) || "";
   }
