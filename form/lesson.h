@@ -21,9 +21,9 @@ struct LessonSettings {
   friend bool operator==(const LessonSettings&, const LessonSettings&) = default;
 };
 
-// Whether the data page and the evaluation show the values from spectra now: always, unless the
-// lesson holds them back and some supernova has no own record yet. Files opened beside the own
-// records do not count: the lesson asks the student's own five.
-bool AnswersShown(const LessonSettings& lesson, const LabRecords& records);
+// Whether the values from spectra show now: always, unless the lesson holds them back and some
+// supernova has no own record yet. Files opened beside the own records do not count: the lesson
+// asks the student's own five.
+Answers AnswersNow(const LessonSettings& lesson, const LabRecords& records);
 
 }  // namespace lk

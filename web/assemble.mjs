@@ -72,7 +72,9 @@ modules.set("lichtkurven:assets", [
   "export const english = Object.freeze({",
   `  reference: "data:image/png;base64,${base64("assets/reference-en.png")}",`,
   `  info: "data:image/png;base64,${base64("assets/info-en.png")}",`,
-  `  data: "data:image/png;base64,${base64("assets/data-en.png")}",`,
+  // The data page without the redshifts from spectra: the core gives the picture with them once
+  // the lesson shows them, so that the page's text never holds them (see web/CMakeLists.txt).
+  `  data: "data:image/png;base64,${base64("assets/data-held-back-en.png")}",`,
   "});",
 ].join("\n"));
 modules.set("lichtkurven:form", formModule(form));
@@ -150,7 +152,7 @@ for (const name of Object.keys(texts.named)) {
 }
 // The pages' pictures, at their own sizes.
 const picture = (key) => {
-  const path = { INFO_PNG: "assets/info.png", DATA_PNG: "assets/data.png" }[key];
+  const path = { INFO_PNG: "assets/info.png", DATA_PNG: "assets/data-held-back.png" }[key];
   const bytes = readFileSync(join(source, path));
   return { base64: bytes.toString("base64"), ...pngSize(bytes) };
 };

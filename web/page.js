@@ -2,7 +2,7 @@
 // of the user's input to the form. The plot comes from the core (compiled from the same sources
 // as the desktop program) through the bridge; the form's behaviour lives in form.js.
 import { english, reference } from "lichtkurven:assets";
-import { BAR_NAMES, CHOICES, CONTROLS, LAYOUT, REDSHIFT_CELLS } from "lichtkurven:form";
+import { BAR_NAMES, CHOICES, CONTROLS, LAYOUT } from "lichtkurven:form";
 import * as guides from "lichtkurven:guides";
 import * as platformPackage from "lichtkurven:package";
 import { decodeBase64, startCore } from "./bridge.js";
@@ -167,38 +167,39 @@ export function classCopy(source, settings) {
   return source.slice(0, at) + lessonBlock(settings) + source.slice(at);
 }
 
-// Whether the data page and the evaluation show the values from spectra, as the core last said;
-// and the data page's pictures without them, by language.
-let answersShown = true;
-let heldBackPictures = null;
+// The data page as the core last described it: the words for screen readers (null until the
+// core has spoken: the page's own words without the redshifts stand till then), and the form that
+// gives the pictures with the redshifts, which the core carries and hands out only once the lesson
+// shows those values. The page itself holds the pictures without them (assets/data-held-back*).
+let dataPage = { text: null, form: null, shown: false };
+const fullDataPictures = {};
 
-// The data page's picture with the redshifts' cells left white, as a data address.
-async function heldBackPicture(source) {
-  const image = await decodeImage(source);
-  const canvas = document.createElement("canvas");
-  canvas.width = image.width;
-  canvas.height = image.height;
-  const context = canvas.getContext("2d");
-  context.drawImage(image, 0, 0);
-  context.fillStyle = "#fff";
-  for (const [left, top, right, bottom] of REDSHIFT_CELLS) {
-    context.fillRect(left, top, right - left, bottom - top);
+// A PNG's bytes as a data address (the page's policy allows no other pictures).
+function pngAddress(bytes) {
+  let binary = "";
+  for (let i = 0; i < bytes.length; i += 0x8000) {
+    binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
   }
-  return canvas.toDataURL("image/png");
+  return `data:image/png;base64,${btoa(binary)}`;
 }
 
 // The data page's picture and its words for screen readers, with or without the redshifts.
 function showDataPage(language) {
   const data = $("Image3").querySelector("img");
-  const full = language === "en" ? english.data : germanPictures.data;
-  const shown = answersShown || heldBackPictures === null ? full : heldBackPictures[language];
+  let shown = language === "en" ? english.data : germanPictures.data;
+  if (dataPage.shown && dataPage.form !== null) {
+    if (!(language in fullDataPictures)) {
+      const bytes = dataPage.form.dataPicture(language === "en");
+      if (bytes !== null) fullDataPictures[language] = pngAddress(bytes);
+    }
+    if (language in fullDataPictures) shown = fullDataPictures[language];
+  }
   if (data.src !== shown) data.src = shown;
   const text = $("Image3Text");
-  const name = answersShown ? "DataPageText" : "DataPageHeldBackText";
-  if (text.dataset.paragraphs !== name || text.dataset.shown !== language) {
-    text.dataset.paragraphs = name;
-    text.dataset.shown = language;
-    text.replaceChildren(...namedText(name, language).split("\n").map((line) => {
+  const words = dataPage.text !== null ? dataPage.text : namedText("DataPageHeldBackText", language);
+  if (text.dataset.words !== words) {
+    text.dataset.words = words;
+    text.replaceChildren(...words.split("\n").map((line) => {
       const p = document.createElement("p");
       p.textContent = line;
       return p;
@@ -752,6 +753,8 @@ function createWindow(bridge) {
     },
   });
   form = createForm(bridge, edition, { locale: navigator.language });
+  dataPage.form = form;
+  showDataPage(document.documentElement.lang);
   return { form, bars };
 }
 
@@ -959,9 +962,9 @@ function labEdition() {
   return {
     enableControl: (name, enabled) => { $(name).disabled = !enabled; },
     showStatus: (text) => { $("Label7").textContent = text; },
-    showLab: (status, content, picture, shown) => {
+    showLab: (status, content, picture, shown, dataText) => {
       if (status !== "") $("Label7").textContent = status;
-      answersShown = shown !== false;
+      dataPage = { ...dataPage, text: dataText, shown: shown === true };
       showDataPage(document.documentElement.lang);
       const rows = content.rows.map((cells) => {
         const row = document.createElement("tr");
@@ -1155,7 +1158,6 @@ export async function start(core) {
   const language = pageLanguage();
   const lessonElement = $(LESSON_ID);
   const lesson = readLesson(lessonElement === null ? undefined : lessonElement.textContent);
-  answersShown = !lesson.settings.holdBackAnswers;
   translatePage(language);
   $("failureRestart").addEventListener("click", () => location.reload());
 
@@ -1186,9 +1188,6 @@ export async function start(core) {
       startCore(core, host),
       decodeImage(language === "en" ? english.reference : reference),
       decodePages(),
-      lesson.settings.holdBackAnswers ? Promise.all([heldBackPicture(germanPictures.data),
-                                                     heldBackPicture(english.data)])
-        .then(([de, en]) => { heldBackPictures = { de, en }; }) : null,
     ]);
     showDataPage(language);
   } catch (error) {
