@@ -8,4 +8,8 @@ Answers AnswersNow(const LessonSettings& lesson, const LabRecords& records) {
              : Answers::HeldBack;
 }
 
+bool OffersTeachersGuide(const LessonSettings& lesson) {
+  return !lesson.HoldBackAnswers;
+}
+
 }  // namespace lk

@@ -26,4 +26,9 @@ struct LessonSettings {
 // asks the student's own five.
 Answers AnswersNow(const LessonSettings& lesson, const LabRecords& records);
 
+// Whether the program offers the teacher's guide, which lists every redshift from spectra: not in
+// a lesson that holds the answers back, where any student could open it (the teacher keeps the
+// guide of the product page and of the installed documentation).
+bool OffersTeachersGuide(const LessonSettings& lesson);
+
 }  // namespace lk

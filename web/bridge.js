@@ -237,6 +237,11 @@ class Bridge {
     return json ? JSON.parse(json) : [];
   }
 
+  // Whether a lesson that holds the answers back (or not) offers the teacher's guide.
+  offersGuide(holdBack) {
+    return this.call("lk_offers_guide", (core) => core._lk_offers_guide(holdBack ? 1 : 0)) === 1;
+  }
+
   // The data page's picture with the redshifts from spectra as PNG bytes, or null while the
   // lesson holds them back (the core alone carries it).
   dataPicture(english) {

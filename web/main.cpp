@@ -610,6 +610,12 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_data_picture_size(std::int32_t english) {
                                                 : lk::embedded::DataPictureGermanSize);
 }
 
+// 1 where a lesson with the answers held back (1) or shown (0) offers the teacher's guide: in the
+// page itself and in a class copy of such a lesson.
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_offers_guide(std::int32_t holdBack) {
+  return lk::OffersTeachersGuide(lk::LessonSettings{holdBack != 0}) ? 1 : 0;
+}
+
 // ---- The teacher's key (the dialog "Für Lehrkräfte…") ------------------------------------------
 
 // A new teacher's key from the 12 random bytes passed in before (the page draws them from the

@@ -3,7 +3,6 @@
 // as the desktop program) through the bridge; the form's behaviour lives in form.js.
 import { english, reference } from "lichtkurven:assets";
 import { BAR_NAMES, CHOICES, CONTROLS, LAYOUT } from "lichtkurven:form";
-import * as guides from "lichtkurven:guides";
 import * as platformPackage from "lichtkurven:package";
 import { decodeBase64, startCore } from "./bridge.js";
 import { chooseLanguage, createForm } from "./form.js";
@@ -99,6 +98,8 @@ function translatePage(language) {
 
 // The block of a class copy, and where a class copy puts it: before the end of the head.
 const LESSON_ID = "lichtkurven-lesson";
+// The block of the teacher's guides (see web/assemble.mjs).
+const GUIDES_ID = "lichtkurven-guides";
 // (The end tag is written in two pieces: this script's own text may not hold it whole.)
 const lessonBlock = (settings) =>
   `<script type="application/json" id="${LESSON_ID}">${JSON.stringify(settings)}<` +
@@ -137,11 +138,21 @@ async function unpackBytes(base64) {
   return new Uint8Array(await unpacked(base64).arrayBuffer());
 }
 
-// The teacher's guide in both languages, unpacked once at start, so that opening it is at once
-// the click's own new tab.
+// The teacher's guide in both languages as the page carries them (packed, in a block of data of
+// their own), or null where the page carries none (a class copy that holds the answers back).
+function packedGuides() {
+  const block = $(GUIDES_ID);
+  return block === null || block.textContent === "" ? null : JSON.parse(block.textContent);
+}
+
+// The guides unpacked once at start, so that opening one is at once the click's own new tab.
 const guideTexts = {};
-for (const language of ["de", "en"]) {
-  unpack(guides[language]).then((text) => { guideTexts[language] = text; });
+function unpackGuides() {
+  const packed = packedGuides();
+  if (packed === null) return;
+  for (const language of ["de", "en"]) {
+    unpack(packed[language]).then((text) => { guideTexts[language] = text; });
+  }
 }
 
 // The file this page was built as: its source block (compressed, see web/assemble.mjs) with the
@@ -154,6 +165,7 @@ async function ownSource() {
     STYLE: document.querySelector("head > style").textContent,
     APP: document.querySelector('script[type="module"]').textContent,
     SOURCE: block.textContent,
+    GUIDES: $(GUIDES_ID) === null ? "" : $(GUIDES_ID).textContent,
     INFO: germanPictures.info,
     DATA: germanPictures.data,
   };
@@ -161,10 +173,16 @@ async function ownSource() {
 }
 
 // The class copy: the page as it was built, with the block of the settings before the end of
-// its head.
-export function classCopy(source, settings) {
+// its head; without the teacher's guide where the lesson offers none (withGuide false), so that
+// its answers stand nowhere in the file.
+export function classCopy(source, settings, withGuide = true) {
   const at = source.indexOf("</head>");
-  return source.slice(0, at) + lessonBlock(settings) + source.slice(at);
+  const copy = source.slice(0, at) + lessonBlock(settings) + source.slice(at);
+  if (withGuide) return copy;
+  const guides = copy.indexOf(`<script type="application/json" id="${GUIDES_ID}">`);
+  if (guides < 0) return copy;
+  const text = copy.indexOf(">", guides) + 1;
+  return copy.slice(0, text) + copy.slice(copy.indexOf("</" + "script>", text));
 }
 
 // The data page as the core last described it: the words for screen readers (null until the
@@ -224,7 +242,9 @@ function offerFile(content, name, type) {
 // The teacher's guide in the language, as a document of its own in a new tab.
 async function openGuide(language) {
   const key = language === "en" ? "en" : "de";
-  const text = key in guideTexts ? guideTexts[key] : await unpack(guides[key]);
+  const packed = packedGuides();
+  if (packed === null) return;
+  const text = key in guideTexts ? guideTexts[key] : await unpack(packed[key]);
   const url = URL.createObjectURL(new Blob([text],
                                            { type: "text/html;charset=utf-8" }));
   const link = document.createElement("a");
@@ -243,8 +263,11 @@ let teachersClassCode = null;
 
 // "Für Lehrkräfte…": the dialog of the lesson's settings. In the teacher's page it offers the
 // setting and the class copy; in a class copy it says what the copy holds fixed.
-function bindTeachers(lesson) {
+function bindTeachers(lesson, bridge) {
   const dialog = $("teachers");
+  // A lesson that holds the answers back offers no way to the guide, which lists them.
+  $("teachersGuide").hidden = packedGuides() === null ||
+    !bridge.offersGuide(lesson.settings.holdBackAnswers === true);
   $("teachersSetup").hidden = lesson.fixed;
   const fixed = $("teachersFixed");
   fixed.hidden = !lesson.fixed;
@@ -270,7 +293,8 @@ function bindTeachers(lesson) {
     return chosen;
   };
   $("teachersDownload").addEventListener("click", async () => {
-    const copy = classCopy(await ownSource(), settings());
+    const chosen = settings();
+    const copy = classCopy(await ownSource(), chosen, bridge.offersGuide(chosen.holdBackAnswers));
     offerFile(copy, `${namedText("TeachersCopyName", document.documentElement.lang)}.html`,
               "text/html");
   });
@@ -279,7 +303,8 @@ function bindTeachers(lesson) {
   // carries the class code, so that the packages of several classes can lie side by side.
   $("teachersPackage").addEventListener("click", async () => {
     const chosen = settings();
-    const page = new TextEncoder().encode(classCopy(await ownSource(), chosen));
+    const page = new TextEncoder().encode(classCopy(await ownSource(), chosen,
+                                                    bridge.offersGuide(chosen.holdBackAnswers)));
     const schemas = {};
     for (const [name, packed] of Object.entries(platformPackage.schemas)) {
       schemas[name] = await unpackBytes(packed);
@@ -302,7 +327,9 @@ function bindTeachersKey(bridge) {
   const message = $("keyMessage");
   const answers = $("keyAnswers");
   let typedKey = "";
+  const ask = $("keyAsk");
   const show = () => {
+    ask.hidden = true;
     const read = bridge.answerTable(field.value);
     if (message.textContent !== read.message) message.textContent = read.message;
     // What is no key changes nothing: the table of the last key stays.
@@ -336,10 +363,19 @@ function bindTeachersKey(bridge) {
     $("keyShown").hidden = false;
     field.value = made.key;
     show();
+    // A new key shows its code at once, its answers only when the teacher asks for them.
+    answers.hidden = true;
+    ask.hidden = false;
+    $("keyShowAnswers").focus();
+  });
+  $("keyShowAnswers").addEventListener("click", () => {
+    ask.hidden = true;
+    answers.hidden = false;
+    $("keyPrint").focus();
   });
   // The texts of the table follow the page's language each time the dialog opens.
   $("Button12").addEventListener("click", () => {
-    if (field.value !== "") show();
+    if (field.value !== "" && ask.hidden) show();
   });
   const printing = () => !$("teachers").open || answers.hidden;
   $("keyPrint").addEventListener("click", () => window.print());
@@ -1212,7 +1248,8 @@ export async function start(core) {
   canvas.setAttribute("aria-label", name);
   bindControls(form, bridge);
   bindLab(form);
-  bindTeachers(lesson);
+  bindTeachers(lesson, bridge);
+  unpackGuides();
   if (!lesson.fixed) bindTeachersKey(bridge);
   bindOverview(bridge);
   bindClassCode(form);

@@ -379,6 +379,7 @@ int main() {
       {"KeyPrintTitle", answer(AnswerText::PrintTitle)},
       {"KeyDocumentName", answer(AnswerText::DocumentName)},
       {"KeyCopyCarriesCode", answer(AnswerText::CopyCarriesCode)},
+      {"KeyShowAnswers", answer(AnswerText::ShowAnswers)},
       {"KeyHeaderSupernova", answerHeader(0)},
       {"KeyHeaderZ", answerHeader(1)},
       {"KeyHeaderStretch", answerHeader(2)}};
