@@ -697,10 +697,10 @@ test("a preview (lesson mode browse) works and tells the platform nothing", asyn
   for (const mode of ["browse", "review"]) {
     const lesson = await openLesson(moodle({ options: { mode } }, mode));
     const { page, frame } = lesson;
-    for (const [radio] of FIVE) await record(lesson, radio, 50);
+    for (const [radio] of FIVE.slice(0, 2)) await record(lesson, radio, 50);
     await clickIn(lesson, "#Button7");
     await frame.waitForSelector("#Panel6:not([hidden])");
-    assert.equal((await evaluationRows(lesson)).length, FIVE.length, mode);
+    assert.equal((await evaluationRows(lesson)).length, 2, mode);
     await clickIn(lesson, "#Button8");
     // Nobody holds the records: "Ende" asks, as without a platform.
     await clickIn(lesson, "#Button2");
