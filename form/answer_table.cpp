@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view Context = "lk::Teachers";
 
-constexpr std::array<std::string_view, 14> Texts{
+constexpr std::array<std::string_view, 15> Texts{
     LK_TRANSLATE("lk::Teachers", "Unbekannte Supernovae"),
     LK_TRANSLATE("lk::Teachers", "Neuer Schlüssel"),
     LK_TRANSLATE("lk::Teachers", "Schlüssel der Lehrkraft:"),
@@ -35,6 +35,7 @@ constexpr std::array<std::string_view, 14> Texts{
     LK_TRANSLATE("lk::Teachers",
                  "Solange hier ein Schlüssel steht, trägt die Klassenkopie seinen Klassencode – "
                  "nur den Code, nie den Schlüssel."),
+    LK_TRANSLATE("lk::Teachers", "Antworten zeigen"),
 };
 
 constexpr std::array<std::string_view, AnswerTableColumns> Header{

@@ -31,6 +31,8 @@ enum class AnswerText {
   DocumentName,     // the printed page's and the file's name, without an ending
   WindowClassCode,  // how the window is given the class code (command line, system file)
   CopyCarriesCode,  // the page's class copy carries the code of the key shown
+  ShowAnswers,      // the button that shows the table of a new key: on a projector in front of
+                    // the class the teacher asks for it, it does not come with the key
 };
 std::string_view AnswerTextOf(AnswerText text, Language language);
 

@@ -11,7 +11,7 @@
 namespace lk {
 
 EvaluationContent DescribeEvaluation(const Lab& lab, std::string_view decimalSeparator,
-                                     Language language, bool answersShown) {
+                                     Language language, Answers answers) {
   EvaluationContent content;
   for (const LabEstimate& row : lab.Records().AllRows()) {
     if (IsUnknownIndex(row.Index)) {
@@ -19,7 +19,7 @@ EvaluationContent DescribeEvaluation(const Lab& lab, std::string_view decimalSep
       content.Rows.push_back({std::string(DesignationOf(row, language)),
                               ZLightText(row, decimalSeparator), std::string(HeldBackCell),
                               std::string(HeldBackCell)});
-    } else if (answersShown) {
+    } else if (answers == Answers::Shown) {
       content.Rows.push_back({std::string(DesignationOf(row)), ZLightText(row, decimalSeparator),
                               ZSpectraText(row, decimalSeparator),
                               DeviationText(row, decimalSeparator)});
@@ -28,9 +28,9 @@ EvaluationContent DescribeEvaluation(const Lab& lab, std::string_view decimalSep
                               std::string(HeldBackCell), std::string(HeldBackCell)});
     }
   }
-  const std::optional<FitResult> fit = answersShown ? lab.Fit() : std::nullopt;
+  const std::optional<FitResult> fit = answers == Answers::Shown ? lab.Fit() : std::nullopt;
   const std::size_t missing = static_cast<std::size_t>(LabEntryCount) - lab.Records().Count();
-  if (!answersShown && !lab.Records().Empty()) {
+  if (answers == Answers::HeldBack && !lab.Records().Empty()) {
     content.FitLine = FillIn(
         LabTranslation(LK_TRANSLATE("lk::Lab",
                                     "Werte aus Spektren, Abweichungen und Ausgleichskurve "
@@ -65,8 +65,8 @@ EvaluationContent DescribeEvaluation(const Lab& lab, std::string_view decimalSep
   const std::string b = ScaledDecimalText(1003, 3, false, decimalSeparator);
   const std::string stat = ScaledDecimalText(5, 3, false, decimalSeparator);
   const std::string sys = ScaledDecimalText(10, 3, false, decimalSeparator);
-  content.DiagramDescription = DescribeLabDiagram(lab, decimalSeparator, language, answersShown);
-  if (!answersShown) {
+  content.DiagramDescription = DescribeLabDiagram(lab, decimalSeparator, language, answers);
+  if (answers == Answers::HeldBack) {
     // The surveys' value answers what the student's own fit is to find.
     return content;
   }

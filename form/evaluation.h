@@ -26,12 +26,12 @@ struct EvaluationContent {
   // The diagram in words.
   std::string DiagramDescription;
 };
-// With the answers held back (answersShown false) the rows show the own z from the light curve
+// With the answers held back the rows show the own z from the light curve
 // alone, HeldBackCell in the columns of the spectra and of the deviation; the fit line says what
 // is still to record, the surveys' value waits, and the diagram's words name no value from
 // spectra.
 EvaluationContent DescribeEvaluation(const Lab& lab, std::string_view decimalSeparator,
-                                     Language language, bool answersShown = true);
+                                     Language language, Answers answers);
 
 // What a cell of a value held back shows: an en dash.
 inline constexpr std::string_view HeldBackCell = "\u2013";

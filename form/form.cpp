@@ -9,6 +9,7 @@
 #include "form/evaluation.h"
 #include "form/lab_diagram.h"
 #include "form/lab_texts.h"
+#include "form/page_descriptions.h"
 #include "model/catalogue.h"
 
 namespace lk {
@@ -805,8 +806,8 @@ void FormCore::ChangeLanguage(Language language, Bitmap reference) {
 
 std::string FormCore::LabFileBytes() const {
   const std::vector<LabEstimate> rows = lab_.Records().AllRows();
-  return WriteLabCsv(rows, language_, CsvConventionFor(decimalSeparator_), studentName_,
-                     classCode_ ? CodeText(*classCode_) : std::string());
+  return WriteLabCsv(rows, language_, CsvConventionFor(decimalSeparator_), AnswersShownNow(),
+                     studentName_, classCode_ ? CodeText(*classCode_) : std::string());
 }
 
 std::string FormCore::DocumentFileName() const {
@@ -852,12 +853,24 @@ std::optional<CsvFileError> FormCore::OpenFiles(std::span<const CsvFileInput> fi
 void FormCore::ShowLab(std::string status) {
   // The diagram draws from a copy of the lab, whenever the view asks for it.
   auto lab = std::make_shared<const Lab>(lab_);
-  const bool shown = AnswersShownNow();
+  const Answers shown = AnswersShownNow();
   view_.ShowLab({std::move(status), DescribeEvaluation(lab_, decimalSeparator_, language_, shown),
                  [lab, separator = decimalSeparator_, language = language_, shown] {
                    return DrawLabDiagram(*lab, separator, language, shown);
                  },
-                 shown});
+                 shown, DataPageDescription()});
+}
+
+EvaluationPrint FormCore::PrintedEvaluation() const {
+  const Answers shown = AnswersShownNow();
+  return {std::string(LabTextOf(LabText::PrintTitle, language_)),
+          studentName_.empty() ? std::string() : PrintedNameText(studentName_, language_),
+          DescribeEvaluation(lab_, decimalSeparator_, language_, shown),
+          LabDiagramShapes(lab_, decimalSeparator_, language_, shown)};
+}
+
+PagePictureDescription FormCore::DataPageDescription() const {
+  return DescribePagePicture(PagePicture::Data, language_, AnswersShownNow());
 }
 
 void FormCore::SettleTimerExpired() {

@@ -16,6 +16,7 @@
 #include "form/lab.h"
 #include "form/lab_csv.h"
 #include "form/lesson.h"
+#include "form/page_descriptions.h"
 #include "form/platform.h"
 #include "form/task_line.h"
 #include "model/class_code.h"
@@ -198,13 +199,25 @@ class SettlePolicy {
 // it), the table and texts, and the diagram. The diagram is drawn only when the view calls
 // DrawDiagram (the window draws it when the page first shows it, so that start-up does not wait
 // for it); the drawing is of the lab as it was when the core passed it, and needs no core.
-// AnswersShown says whether the values from spectra are shown (LessonSettings): on the evaluation
-// as the content has it, and on the data page, whose picture and words the edition picks by it.
+// ShownAnswers says whether the values from spectra are shown (LessonSettings): on the evaluation
+// as the content has it, and on the data page, whose picture the edition picks by it (its words
+// come with it in DataPage).
 struct LabView {
   std::string Status;
   EvaluationContent Content;
   std::function<Bitmap()> DrawDiagram;
-  bool AnswersShown = true;
+  Answers ShownAnswers = Answers::HeldBack;
+  PagePictureDescription DataPage;
+};
+
+// The evaluation as it is printed, the same as the evaluation page shows it (with the answers held
+// back as the page holds them): the title, the line with the student's name ("" without one), the
+// table and texts, and the diagram as shapes for the printer's resolution.
+struct EvaluationPrint {
+  std::string Title;
+  std::string NameLine;
+  EvaluationContent Content;
+  std::vector<DiagramShape> Diagram;
 };
 
 // The class code as the info page's "Klassencode…" shows it: the code ("RFE8CV", empty while none
@@ -397,8 +410,13 @@ class FormCore {
   // The entry a choice draws (a catalogue's or an unknown's), or null for the reference and for a
   // choice that is not there.
   const SupernovaRecord* EntryOf(std::int32_t choice) const;
-  // Whether the data page and the evaluation show the values from spectra now (see AnswersShown).
-  bool AnswersShownNow() const { return AnswersShown(lesson_, lab_.Records()); }
+  // Whether the data page and the evaluation show the values from spectra now (see Answers): the
+  // one place that every output (screen, print, file, platform, words) asks.
+  Answers AnswersShownNow() const { return AnswersNow(lesson_, lab_.Records()); }
+  // The evaluation as the printed page has it.
+  EvaluationPrint PrintedEvaluation() const;
+  // The data page's picture's name and words for screen readers, as far as they show now.
+  PagePictureDescription DataPageDescription() const;
   // The file that Save writes, in the language and decimal convention of the window.
   std::string LabFileBytes() const;
 

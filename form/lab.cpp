@@ -389,11 +389,11 @@ std::optional<FitResult> Lab::Fit() const {
 }
 
 DiagramScene LabDiagramScene(const Lab& lab, const DiagramTexts& texts,
-                             std::string_view decimalSeparator, bool answersShown) {
+                             std::string_view decimalSeparator, Answers answers) {
   DiagramScene scene;
   scene.Texts = texts;
   scene.DecimalSeparator = std::string(decimalSeparator);
-  if (!answersShown) {
+  if (answers == Answers::HeldBack) {
     const auto& order = DataPageOrder();
     static const std::array<std::string_view, LabEntryCount> names = [&order] {
       std::array<std::string_view, LabEntryCount> designations{};
@@ -508,10 +508,10 @@ std::string OnePlusLight(std::int32_t stretch, std::string_view separator) {
 }  // namespace
 
 std::string DescribeLabDiagram(const Lab& lab, std::string_view decimalSeparator, Language language,
-                               bool answersShown) {
+                               Answers answers) {
   const DiagramPhrases w = PhrasesIn(language);
   const std::string_view sep = decimalSeparator;
-  if (!answersShown) {
+  if (answers == Answers::HeldBack) {
     std::string text(w.HeldBackIntro);
     const std::vector<LabEstimate> own = lab.Records().Rows();
     if (own.empty()) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/answers.h"
 #include "model/spectra_redshifts.h"
 #include "plot/evaluation_diagram.h"
 #include "texts/language.h"
@@ -193,17 +194,17 @@ class Lab {
 // The diagram of the lab: every pooled point, the own records as discs and the files' rows as
 // rings, and the fitted curve when there is a fit. Each supernova is labelled once, as all its
 // points stand in one column: at its own record, or else at its first point from a file.
-// With the answers held back (answersShown false) it shows the own records alone, each in the
+// With the answers held back it shows the own records alone, each in the
 // column of its supernova in the data page's order, over 1 + z from the light curve: no value
 // from spectra, no point from files, no fit.
 DiagramScene LabDiagramScene(const Lab& lab, const DiagramTexts& texts,
-                             std::string_view decimalSeparator, bool answersShown = true);
+                             std::string_view decimalSeparator, Answers answers);
 
 // The diagram in words (UTF-8) for screen readers, numbers with the given decimal separator: what
 // it shows, each own record with its two values of 1 + z, the points from files summed up per
 // supernova (their number and the range of 1 + z from the light curve), and the fit; with the
 // answers held back, each own record with 1 + z from the light curve alone.
-std::string DescribeLabDiagram(const Lab& lab, std::string_view decimalSeparator,
-                               Language language = Language::German, bool answersShown = true);
+std::string DescribeLabDiagram(const Lab& lab, std::string_view decimalSeparator, Language language,
+                               Answers answers);
 
 }  // namespace lk

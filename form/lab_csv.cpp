@@ -366,7 +366,9 @@ RowResult ReadRow(const std::vector<std::string>& fields) {
   }
   std::array<Number, CsvColumnCount> numbers{};
   for (std::size_t c = 1; c < CsvColumnCount; ++c) {
-    if (c == 2 && IsUnknownIndex(*index) && fields[c].empty()) {
+    // An unknown has no value from spectra; a file written while the lesson held the values
+    // back leaves the field empty for the others too.
+    if (c == 2 && fields[c].empty()) {
       continue;
     }
     const std::optional<Number> number = ParseNumber(fields[c]);
@@ -396,9 +398,11 @@ RowResult ReadRow(const std::vector<std::string>& fields) {
   if (!agrees(numbers[1], std::int64_t{LightHundredths(estimate)} * 10)) {
     return fail(2, CsvProblem::Inconsistent);
   }
-  // An unknown has no value from spectra: its field stays empty.
-  if (IsUnknownIndex(*index) ? !fields[2].empty()
-                             : !agrees(numbers[2], SpectraRedshiftOf(*index)->Thousandths())) {
+  // An unknown has no value from spectra: its field stays empty. A known supernova's field holds
+  // the data page's value, or nothing (the values held back).
+  if (IsUnknownIndex(*index)
+          ? !fields[2].empty()
+          : !fields[2].empty() && !agrees(numbers[2], SpectraRedshiftOf(*index)->Thousandths())) {
     return fail(3, CsvProblem::Inconsistent);
   }
   result.Estimate = estimate;
@@ -430,7 +434,7 @@ const std::array<std::string_view, CsvColumnCount>& CsvHeader(Language language)
 }
 
 std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
-                        CsvConvention convention, std::string_view studentName,
+                        CsvConvention convention, Answers answers, std::string_view studentName,
                         std::string_view classCode) {
   const char separator = FieldSeparatorOf(convention);
   const std::string_view decimal = DecimalSeparatorOf(convention);
@@ -463,7 +467,7 @@ std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
     text += separator;
     text += CsvField(ScaledDecimalText(LightHundredths(row), 2, false, decimal), separator);
     text += separator;
-    if (spectra != nullptr) {
+    if (spectra != nullptr && answers == Answers::Shown) {
       text += CsvField(ScaledDecimalText(spectra->Scaled, spectra->Decimals, false, decimal),
                        separator);
     }

@@ -64,10 +64,11 @@ inline constexpr std::array<std::string_view, 2> CsvClassCodeHeader{"Klassencode
 std::string CsvField(std::string_view text, char separator);
 
 // The whole file; with a student's name, its column after the six; with a class code ("RFE8CV"),
-// its column last. Rows of unknowns are written only with a class code.
+// its column last. Rows of unknowns are written only with a class code. With the answers held
+// back the field of z from the spectra stays empty in every row, as the evaluation's cell does.
 std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
-                        CsvConvention convention, std::string_view studentName = {},
-                        std::string_view classCode = {});
+                        CsvConvention convention, Answers answers,
+                        std::string_view studentName = {}, std::string_view classCode = {});
 
 // What the reader accepts. A file of a whole class stays far below the size; a row is some
 // forty bytes.
@@ -87,8 +88,9 @@ enum class CsvProblem {
   NotAWholeNumber,   // a position with a fraction
   UnknownSupernova,  // a designation that is none of the five recordable supernovae
   OutOfRange,        // a position outside the range of its scroll bar
-  Inconsistent,      // z from the light curve is not stretch / 100, or z from the spectra is not
-                     // the data page's value for that supernova (or not empty for an unknown)
+  Inconsistent,      // z from the light curve is not stretch / 100, or z from the spectra is
+                     // neither empty nor the data page's value for that supernova (or not empty
+                     // for an unknown)
   NoClassCode,       // a row of an unknown supernova in a file that names no class code for it
   BadClassCode,      // the column of the class code holds something that is no class code
   MixedClassCodes,   // rows that name different class codes
@@ -113,7 +115,8 @@ struct CsvError {
 // separator (',' only where it does not separate fields), with a sign and without digit grouping;
 // positions are whole numbers ("306" or "306,0"). A designation matches in any letter case and
 // with any spacing ("sn 1995k", "SN1995K"). Both z columns must agree with what the program
-// derives (z from the light curve = stretch / 100, z from the spectra from the data page), so a
+// derives (z from the light curve = stretch / 100, z from the spectra from the data page, or left
+// empty), so a
 // file whose numbers were edited by hand is refused rather than half believed. The same
 // supernova may appear in several rows (the rows of a class pasted together).
 // A file with the column "Name" gives the name its rows share as StudentName; rows with

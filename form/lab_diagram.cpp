@@ -9,8 +9,8 @@ namespace lk {
 namespace {
 
 DiagramScene LabScene(const Lab& lab, std::string_view decimalSeparator, Language language,
-                      bool answersShown) {
-  if (!answersShown) {
+                      Answers answers) {
+  if (answers == Answers::HeldBack) {
     const DiagramTexts texts{
         LabTranslation(LK_TRANSLATE("lk::Lab", "Supernovae"), language),
         LabTranslation(LK_TRANSLATE("lk::Lab", "1 + z aus der Lichtkurve"), language),
@@ -20,7 +20,7 @@ DiagramScene LabScene(const Lab& lab, std::string_view decimalSeparator, Languag
         {},
         {},
     };
-    return LabDiagramScene(lab, texts, decimalSeparator, false);
+    return LabDiagramScene(lab, texts, decimalSeparator, Answers::HeldBack);
   }
   // The diagram's font has printable ASCII only: these texts keep to it in both languages.
   const DiagramTexts texts{
@@ -32,19 +32,19 @@ DiagramScene LabScene(const Lab& lab, std::string_view decimalSeparator, Languag
       LabTranslation(LK_TRANSLATE("lk::Lab", "eigene Werte"), language),
       LabTranslation(LK_TRANSLATE("lk::Lab", "aus Dateien"), language),
   };
-  return LabDiagramScene(lab, texts, decimalSeparator);
+  return LabDiagramScene(lab, texts, decimalSeparator, Answers::Shown);
 }
 
 }  // namespace
 
 Bitmap DrawLabDiagram(const Lab& lab, std::string_view decimalSeparator, Language language,
-                      bool answersShown) {
-  return DrawEvaluationDiagram(LabScene(lab, decimalSeparator, language, answersShown));
+                      Answers answers) {
+  return DrawEvaluationDiagram(LabScene(lab, decimalSeparator, language, answers));
 }
 
 std::vector<DiagramShape> LabDiagramShapes(const Lab& lab, std::string_view decimalSeparator,
-                                           Language language, bool answersShown) {
-  return DiagramShapes(LabScene(lab, decimalSeparator, language, answersShown));
+                                           Language language, Answers answers) {
+  return DiagramShapes(LabScene(lab, decimalSeparator, language, answers));
 }
 
 }  // namespace lk

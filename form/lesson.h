@@ -21,9 +21,14 @@ struct LessonSettings {
   friend bool operator==(const LessonSettings&, const LessonSettings&) = default;
 };
 
-// Whether the data page and the evaluation show the values from spectra now: always, unless the
-// lesson holds them back and some supernova has no own record yet. Files opened beside the own
-// records do not count: the lesson asks the student's own five.
-bool AnswersShown(const LessonSettings& lesson, const LabRecords& records);
+// Whether the values from spectra show now: always, unless the lesson holds them back and some
+// supernova has no own record yet. Files opened beside the own records do not count: the lesson
+// asks the student's own five.
+Answers AnswersNow(const LessonSettings& lesson, const LabRecords& records);
+
+// Whether the program offers the teacher's guide, which lists every redshift from spectra: not in
+// a lesson that holds the answers back, where any student could open it (the teacher keeps the
+// guide of the product page and of the installed documentation).
+bool OffersTeachersGuide(const LessonSettings& lesson);
 
 }  // namespace lk

@@ -9,7 +9,7 @@
 namespace lk {
 
 PagePictureDescription DescribePagePicture(PagePicture picture, Language language,
-                                           bool answersShown) {
+                                           Answers answers) {
   const PagePicturePatterns patterns = PagePicturePatternsIn(language);
   std::string text;
   if (picture == PagePicture::Info) {
@@ -24,7 +24,7 @@ PagePictureDescription DescribePagePicture(PagePicture picture, Language languag
   text = FillIn(patterns.DataTable, {words.Supernova, words.Sources[0], words.Sources[1],
                                      words.Redshift[0], words.Redshift[1]});
   for (const SpectraRedshift& row : DataPageRedshifts) {
-    if (!answersShown) {
+    if (answers == Answers::HeldBack) {
       text.append("\n").append(
           FillIn(patterns.DataRowHeldBack, {row.Designation, LightCurveSourceOf(row.Designation)}));
       continue;
@@ -33,7 +33,7 @@ PagePictureDescription DescribePagePicture(PagePicture picture, Language languag
     text.append("\n").append(
         FillIn(patterns.DataRow, {row.Designation, LightCurveSourceOf(row.Designation), z}));
   }
-  if (!answersShown) {
+  if (answers == Answers::HeldBack) {
     text.append("\n").append(patterns.DataHeldBackNote);
   }
   text.append("\n").append(ReadingText(words.Notes[0]));

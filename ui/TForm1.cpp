@@ -317,9 +317,12 @@ QTableWidget* MakeTable(QWidget* parent, const ControlSpec& described) {
 Image* MakeImage(QWidget* parent, const ControlSpec& described) {
   auto* image = new Image(parent);
   image->setGeometry(RectOf(described.Rect));
+  // The data page starts without the redshifts from spectra: the core's first evaluation says
+  // whether the lesson shows them.
   const auto describe = [image](QImage (*picture)(Language), PagePicture which) {
     image->SetPictureSource([picture] { return picture(ProgramLanguage()); });
-    const PagePictureDescription description = DescribePagePicture(which, ProgramLanguage());
+    const PagePictureDescription description =
+        DescribePagePicture(which, ProgramLanguage(), Answers::HeldBack);
     image->setAccessibleName(FromUtf8(description.Name));
     image->setAccessibleDescription(FromUtf8(description.Text));
   };
@@ -331,7 +334,7 @@ Image* MakeImage(QWidget* parent, const ControlSpec& described) {
       describe(InfoImage, PagePicture::Info);
       break;
     case FormPage::Data:
-      describe(DataImage, PagePicture::Data);
+      describe(DataHeldBackImage, PagePicture::Data);
       break;
     case FormPage::Evaluation:
       break;
@@ -711,8 +714,7 @@ void TForm1::Button11Click(QObject* /*Sender*/) {
   if (!Dialogs().SetUpPrinter(this, printer)) {
     return;
   }
-  PaintEvaluationPage(printer, Core().LabState(), Core().DecimalSeparator(), Core().TextLanguage(),
-                      Core().StudentName(), Core().AnswersShownNow());
+  PaintEvaluationPage(printer, Core().PrintedEvaluation(), Core().TextLanguage());
 }
 
 void TForm1::Button12Click(QObject* /*Sender*/) {

@@ -21,7 +21,6 @@
 
 #include "assets/pictures.h"
 #include "form/evaluation.h"
-#include "form/lab_diagram.h"
 #include "form/lab_texts.h"
 #include "plot/evaluation_diagram.h"
 #include "plot/font.h"
@@ -164,9 +163,8 @@ void PaintDiagramShapes(QPainter& painter, const std::vector<DiagramShape>& shap
   painter.restore();
 }
 
-bool PaintEvaluationPage(QPagedPaintDevice& device, const Lab& lab,
-                         std::string_view decimalSeparator, Language language,
-                         std::string_view studentName, bool answersShown) {
+bool PaintEvaluationPage(QPagedPaintDevice& device, const EvaluationPrint& print,
+                         Language language) {
   QPainter painter;
   if (!painter.begin(&device)) {
     return false;
@@ -176,24 +174,23 @@ bool PaintEvaluationPage(QPagedPaintDevice& device, const Lab& lab,
   painter.scale(xScale, yScale);
   const double width = device.width() / xScale;
   painter.setPen(QPen(Qt::black, 0.5));
-  const EvaluationContent content =
-      DescribeEvaluation(lab, decimalSeparator, language, answersShown);
+  const EvaluationContent& content = print.Content;
 
   double y = 0;
   painter.setFont(PageFont(16, true));
   painter.drawText(QRectF(0, y, width, TitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                   FromUtf8(LabTextOf(LabText::PrintTitle, language)));
+                   FromUtf8(print.Title));
   y += TitleHeight;
-  if (!studentName.empty()) {
+  if (!print.NameLine.empty()) {
     painter.setFont(PageFont(12, false));
     painter.drawText(QRectF(0, y, width, NameHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     FromUtf8(PrintedNameText(studentName, language)));
+                     FromUtf8(print.NameLine));
     y += NameHeight;
   }
   y += Gap;
 
   // The diagram as vectors, at whatever resolution the device has.
-  PaintDiagramShapes(painter, LabDiagramShapes(lab, decimalSeparator, language, answersShown),
+  PaintDiagramShapes(painter, print.Diagram,
                      QRectF(0, y, DiagramPrintedWidth, DiagramPrintedHeight));
   painter.setPen(QPen(Qt::black, 0.5));
   y += DiagramPrintedHeight + Gap;

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "form/lab.h"
+#include "form/form.h"
 #include "plot/evaluation_diagram.h"
 #include "texts/language.h"
 
@@ -15,12 +15,11 @@ namespace lk {
 
 // Paints the evaluation on one page of the device, black on white: the title and under it the
 // student's name (when there is one), the diagram, the table of the own records as a ruled grid,
-// and the lines of the fit, of the points and of the surveys' value. With the answers held back
-// (answersShown false) the page shows what the evaluation page shows then. False when the device
+// and the lines of the fit, of the points and of the surveys' value, as the core has them for
+// print (with the answers held back as the evaluation page holds them). False when the device
 // cannot be painted on.
-bool PaintEvaluationPage(QPagedPaintDevice& device, const Lab& lab,
-                         std::string_view decimalSeparator, Language language,
-                         std::string_view studentName = {}, bool answersShown = true);
+bool PaintEvaluationPage(QPagedPaintDevice& device, const EvaluationPrint& print,
+                         Language language);
 
 // Draws the diagram's shapes as vectors into the target rectangle (the diagram's 600 x 420
 // pixels scaled onto it), in the screen's colours and places.

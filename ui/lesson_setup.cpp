@@ -183,19 +183,22 @@ QDialog* ShowTeachersDialog(QWidget& parent, const LessonSetup& setup, Language 
   AddClassOverviewRow(dialog, *layout, language);
 
   auto* buttons = new QDialogButtonBox(&dialog);
-  QPushButton* guide =
-      buttons->addButton(Text(LK_TRANSLATE("lk::Teachers", "Leitfaden öffnen"), language),
-                         QDialogButtonBox::ActionRole);
-  guide->setObjectName(QStringLiteral("openGuide"));
-  const QString path = TeachersGuidePath(language);
-  guide->setEnabled(!path.isEmpty());
+  // The guide lists every answer: a lesson that holds them back offers no way to it.
+  if (OffersTeachersGuide(setup.Settings)) {
+    QPushButton* guide =
+        buttons->addButton(Text(LK_TRANSLATE("lk::Teachers", "Leitfaden öffnen"), language),
+                           QDialogButtonBox::ActionRole);
+    guide->setObjectName(QStringLiteral("openGuide"));
+    const QString path = TeachersGuidePath(language);
+    guide->setEnabled(!path.isEmpty());
+    QObject::connect(guide, &QPushButton::clicked, &dialog,
+                     [path] { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+  }
   QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
   close->setText(Text(LK_TRANSLATE("lk::Teachers", "Schließen"), language));
   close->setObjectName(QStringLiteral("close"));
   close->setDefault(true);
   QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
-  QObject::connect(guide, &QPushButton::clicked, &dialog,
-                   [path] { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
   layout->addWidget(buttons);
   // Once closed, the focus goes back to where it was (the button that opened the dialog).
   const QPointer<QWidget> opener(QApplication::focusWidget());

@@ -120,6 +120,13 @@ QWidget* MakeTeachersKeyPart(QWidget& dialog, Language language) {
   message->setStyleSheet(QStringLiteral("color: #a00000;"));
   message->hide();
   layout->addWidget(message);
+  // A new key shows its code at once, its answers only when the teacher asks for them (in front
+  // of a class, on a projector).
+  auto* ask = new QPushButton(text(AnswerText::ShowAnswers), part);
+  ask->setObjectName(QStringLiteral("showAnswers"));
+  ask->setAutoDefault(false);
+  ask->hide();
+  layout->addWidget(ask, 0, Qt::AlignLeft);
   auto* answers = new QWidget(part);
   answers->setObjectName(QStringLiteral("answers"));
   auto* answersLayout = new QVBoxLayout(answers);
@@ -171,6 +178,7 @@ QWidget* MakeTeachersKeyPart(QWidget& dialog, Language language) {
   auto current = std::make_shared<std::optional<TeacherKey>>();
   const std::string decimal = CurrentDecimalSeparator();
   QObject::connect(field, &QLineEdit::textChanged, part, [=](const QString& typed) {
+    ask->hide();
     const TypedKey read = ReadTypedKey(typed.toStdString(), language, decimal);
     const QString said = FromUtf8(read.Message);
     if (message->text() != said) {
@@ -215,6 +223,14 @@ QWidget* MakeTeachersKeyPart(QWidget& dialog, Language language) {
     shownCode->setText(FromUtf8(CodeText(ClassCodeOf(key))));
     shown->show();
     field->setText(shownKey->text());
+    answers->hide();
+    ask->show();
+    ask->setFocus(Qt::OtherFocusReason);
+  });
+  QObject::connect(ask, &QPushButton::clicked, part, [=] {
+    ask->hide();
+    answers->show();
+    table->setFocus(Qt::OtherFocusReason);
   });
   QObject::connect(print, &QPushButton::clicked, part, [=] {
     if (!*current) {

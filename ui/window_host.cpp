@@ -176,14 +176,12 @@ void WindowFormView::ShowLab(const LabView& lab) {
   QAccessible::updateAccessibility(&described);
 
   // The data page with or without the redshifts from spectra, as the lesson has them now.
-  const bool shown = lab.AnswersShown;
+  const bool shown = lab.ShownAnswers == Answers::Shown;
   form_.Image3->SetPictureSource([shown] {
     return shown ? DataImage(ProgramLanguage()) : DataHeldBackImage(ProgramLanguage());
   });
-  const PagePictureDescription data =
-      DescribePagePicture(PagePicture::Data, ProgramLanguage(), shown);
-  form_.Image3->setAccessibleName(FromUtf8(data.Name));
-  form_.Image3->setAccessibleDescription(FromUtf8(data.Text));
+  form_.Image3->setAccessibleName(FromUtf8(lab.DataPage.Name));
+  form_.Image3->setAccessibleDescription(FromUtf8(lab.DataPage.Text));
 
   // The status line of the last record, for the eye and, as its name changes, for the ear.
   if (!status.empty()) {

@@ -72,7 +72,9 @@ modules.set("lichtkurven:assets", [
   "export const english = Object.freeze({",
   `  reference: "data:image/png;base64,${base64("assets/reference-en.png")}",`,
   `  info: "data:image/png;base64,${base64("assets/info-en.png")}",`,
-  `  data: "data:image/png;base64,${base64("assets/data-en.png")}",`,
+  // The data page without the redshifts from spectra: the core gives the picture with them once
+  // the lesson shows them, so that the page's text never holds them (see web/CMakeLists.txt).
+  `  data: "data:image/png;base64,${base64("assets/data-held-back-en.png")}",`,
   "});",
 ].join("\n"));
 modules.set("lichtkurven:form", formModule(form));
@@ -82,11 +84,9 @@ const guides = { de: read("docs/teachers-guide.de.html"), en: read("docs/teacher
 // Compressed (raw deflate) and in base64, as the page's own source is: a third of the size.
 const packed = (text) => JSON.stringify(deflateRawSync(Buffer.from(text, "utf8"), { level: 9 })
   .toString("base64"));
-modules.set("lichtkurven:guides", [
-  "// The teacher's guide, German and English (docs/teachers-guide.*.html), packed.",
-  `export const de = ${packed(guides.de)};`,
-  `export const en = ${packed(guides.en)};`,
-].join("\n"));
+// They stand in a block of data of their own, not in the script, so that a class copy of a lesson
+// that holds the answers back can leave them out (page.js, classCopy).
+const guidesBlock = `{"de": ${packed(guides.de)}, "en": ${packed(guides.en)}}`;
 // The SCORM 1.2 schema files (assets/scorm12) and the program's version, for the learning
 // platform's package that the teacher's dialog saves: the same files as the build's package
 // (web/package.mjs), packed as the guides are.
@@ -150,7 +150,7 @@ for (const name of Object.keys(texts.named)) {
 }
 // The pages' pictures, at their own sizes.
 const picture = (key) => {
-  const path = { INFO_PNG: "assets/info.png", DATA_PNG: "assets/data.png" }[key];
+  const path = { INFO_PNG: "assets/info.png", DATA_PNG: "assets/data-held-back.png" }[key];
   const bytes = readFileSync(join(source, path));
   return { base64: bytes.toString("base64"), ...pngSize(bytes) };
 };
@@ -187,7 +187,8 @@ const page = withOwnSource(built);
 // ownSource); this checks that doing so gives this very file.
 function withOwnSource(text) {
   if (text.includes("\r")) throw new Error("the page contains a carriage return");
-  const holder = '<script type="application/json" id="lichtkurven-source">@@LK_SOURCE@@</script>\n';
+  const holder = `<script type="application/json" id="lichtkurven-guides">${guidesBlock}</script>\n` +
+    '<script type="application/json" id="lichtkurven-source">@@LK_SOURCE@@</script>\n';
   const end = text.lastIndexOf("</body>");
   const whole = text.slice(0, end) + holder + text.slice(end);
   const regions = [];
@@ -200,6 +201,7 @@ function withOwnSource(text) {
   region("STYLE", /<style>([\s\S]*?)<\/style>/);
   region("APP", /<script type="module">([\s\S]*?)<\/script>/);
   region("SOURCE", /<script type="application\/json" id="lichtkurven-source">(@@LK_SOURCE@@)<\/script>/);
+  region("GUIDES", /<script type="application\/json" id="lichtkurven-guides">([^<]*)<\/script>/);
   region("INFO", /<div id="Image2" class="picture"><img src="([^"]*)"/);
   region("DATA", /<div id="Image3" class="picture"><img src="([^"]*)"/);
   regions.sort((a, b) => a.start - b.start);

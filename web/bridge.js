@@ -256,6 +256,21 @@ class Bridge {
     return json ? JSON.parse(json) : [];
   }
 
+  // Whether a lesson that holds the answers back (or not) offers the teacher's guide.
+  offersGuide(holdBack) {
+    return this.call("lk_offers_guide", (core) => core._lk_offers_guide(holdBack ? 1 : 0)) === 1;
+  }
+
+  // The data page's picture with the redshifts from spectra as PNG bytes, or null while the
+  // lesson holds them back (the core alone carries it).
+  dataPicture(english) {
+    return this.call("lk_data_picture", (core) => {
+      const pointer = core._lk_data_picture(english ? 1 : 0);
+      return pointer === 0 ? null
+        : core.HEAPU8.slice(pointer, pointer + core._lk_data_picture_size(english ? 1 : 0));
+    }) || null;
+  }
+
   printedName() {
     return this.call("lk_printed_name", (core) => core.UTF8ToString(core._lk_printed_name())) || "";
   }
@@ -414,13 +429,13 @@ export async function startCore(core, host) {
       announcePlot: () => host.view.announcePlot(),
       close: () => host.view.close(),
       enableControl: (control, enabled) => host.view.enableControl(control, enabled),
-      // The evaluation's texts as the core wrote them, a copy of its diagram, and whether the
-      // values from spectra are shown.
-      showLab: (status, content, pointer, width, height, answersShown) => host.view.showLab(
-        status, JSON.parse(content),
-        new ImageData(new Uint8ClampedArray(
-          bridge.module.HEAPU8.buffer.slice(pointer, pointer + width * height * 4)), width, height),
-        answersShown),
+      // The evaluation's texts as the core wrote them, a copy of its diagram, whether the values
+      // from spectra are shown, and the data page's words.
+      showLab: (status, content, pointer, width, height, answersShown, dataText) =>
+        host.view.showLab(status, JSON.parse(content),
+          new ImageData(new Uint8ClampedArray(
+            bridge.module.HEAPU8.buffer.slice(pointer, pointer + width * height * 4)), width,
+          height), answersShown, dataText),
       askToSave: () => host.view.askToSave(),
       showTask: (step, task, chosen) => host.view.showTask(step, task, chosen),
       showClassCode: (code, fixed) => host.view.showClassCode(code, fixed),

@@ -8,7 +8,7 @@
 // edition: setPosition(bar, position), enableBar(bar, enabled), showControl(name, shown),
 //          pageShown(shown), focus(name), focused(), announce(text), close(),
 //          and for the lab: enableControl(name, enabled),
-//          showLab(status, content, diagram, answersShown),
+//          showLab(status, content, diagram, answersShown, dataText),
 //          askToSave(), saveFile(bytes, name) -> whether the browser took the file,
 //          showStatus(text) (the status line),
 //          and for the strip under the form: showTask(step, task, chosen),
@@ -133,8 +133,8 @@ class Form {
       },
       enableControl: (control, enabled) =>
         this.edition.enableControl(this.controlName(control), enabled),
-      showLab: (status, content, diagram, answersShown) =>
-        this.edition.showLab(status, content, diagram, answersShown),
+      showLab: (status, content, diagram, answersShown, dataText) =>
+        this.edition.showLab(status, content, diagram, answersShown, dataText),
       askToSave: () => this.edition.askToSave(),
       saveFile: (bytes, name) => this.edition.saveFile(bytes, name),
       showStatus: (text) => this.edition.showStatus(text),
@@ -263,6 +263,11 @@ class Form {
 
   printedName() {
     return this.bridge.printedName();
+  }
+
+  // The data page's picture with the redshifts (PNG bytes), or null while they are held back.
+  dataPicture(english) {
+    return this.bridge.dataPicture(english);
   }
 
   // The evaluation's diagram as its shapes, to draw it larger for the printer.

@@ -31,6 +31,15 @@
 #include "texts/language.h"
 #include "texts/translate.h"
 
+// The data page's pictures with the redshifts from spectra, written in by the build
+// (cmake/EmbedBytes.cmake).
+namespace lk::embedded {
+extern const unsigned char DataPictureGerman[];
+extern const std::size_t DataPictureGermanSize;
+extern const unsigned char DataPictureEnglish[];
+extern const std::size_t DataPictureEnglishSize;
+}  // namespace lk::embedded
+
 // What the page does for the core; the page sets these up as Module.page before it starts.
 // clang-format off
 EM_JS(void, PageEnableScrollBar, (int bar, int enabled), {
@@ -59,11 +68,12 @@ EM_JS(void, PageEnableControl, (int control, int enabled), {
   Module.page.enableControl(control, enabled !== 0);
 });
 // The evaluation anew: the status line after a record ("" leaves it), the page's texts as JSON,
-// the diagram's RGBA bytes, and whether the values from spectra are shown (the data page too).
+// the diagram's RGBA bytes, whether the values from spectra are shown (the data page too), and the
+// data page's words for screen readers as far as they show.
 EM_JS(void, PageShowLab, (const char* status, const char* content, const std::uint8_t* rgba,
-                          int width, int height, int answersShown), {
+                          int width, int height, int answersShown, const char* dataText), {
   Module.page.showLab(UTF8ToString(status), UTF8ToString(content), rgba, width, height,
-                      answersShown !== 0);
+                      answersShown !== 0, UTF8ToString(dataText));
 });
 EM_JS(void, PageAskToSave, (), { Module.page.askToSave(); });
 // The status line under "Ende" (Label7).
@@ -287,7 +297,8 @@ void PageView::ShowLab(const lk::LabView& lab) {
   const std::string content = lk::EvaluationJson(lab.Content);
   const Bitmap diagram = lab.DrawDiagram();
   PageShowLab(lab.Status.c_str(), content.c_str(), ToRgba(diagram, diagram_), diagram.Width(),
-              diagram.Height(), lab.AnswersShown ? 1 : 0);
+              diagram.Height(), lab.ShownAnswers == lk::Answers::Shown ? 1 : 0,
+              lab.DataPage.Text.c_str());
 }
 
 }  // namespace
@@ -598,8 +609,7 @@ EMSCRIPTEN_KEEPALIVE const char* lk_diagram_shapes() {
     return (thousandths < 0 ? "-" : "") + std::to_string(magnitude / 1000) + "." + fraction;
   };
   const char* separator = "";
-  for (const lk::DiagramShape& shape :
-       lk::LabDiagramShapes(core->LabState(), core->DecimalSeparator(), PageLanguage)) {
+  for (const lk::DiagramShape& shape : core->PrintedEvaluation().Diagram) {
     std::string curve;
     if (shape.What == lk::DiagramShape::Kind::Fit) {
       for (const lk::DiagramCurvePoint& point : lk::DiagramFitCurve(shape.Exponent, 0.25)) {
@@ -615,6 +625,27 @@ EMSCRIPTEN_KEEPALIVE const char* lk_diagram_shapes() {
   }
   Text += "]";
   return Text.c_str();
+}
+
+// The data page's picture with the redshifts from spectra (PNG bytes), English (1) or German (0),
+// or null while the lesson holds them back; lk_data_picture_size gives its length.
+EMSCRIPTEN_KEEPALIVE const unsigned char* lk_data_picture(std::int32_t english) {
+  lk::FormCore* core = Started();
+  if (core == nullptr || core->AnswersShownNow() != lk::Answers::Shown) {
+    return nullptr;
+  }
+  return english != 0 ? lk::embedded::DataPictureEnglish : lk::embedded::DataPictureGerman;
+}
+
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_data_picture_size(std::int32_t english) {
+  return static_cast<std::int32_t>(english != 0 ? lk::embedded::DataPictureEnglishSize
+                                                : lk::embedded::DataPictureGermanSize);
+}
+
+// 1 where a lesson with the answers held back (1) or shown (0) offers the teacher's guide: in the
+// page itself and in a class copy of such a lesson.
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_offers_guide(std::int32_t holdBack) {
+  return lk::OffersTeachersGuide(lk::LessonSettings{holdBack != 0}) ? 1 : 0;
 }
 
 // ---- The teacher's key (the dialog "Für Lehrkräfte…") ------------------------------------------

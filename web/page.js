@@ -2,8 +2,7 @@
 // of the user's input to the form. The plot comes from the core (compiled from the same sources
 // as the desktop program) through the bridge; the form's behaviour lives in form.js.
 import { english, reference } from "lichtkurven:assets";
-import { BAR_NAMES, CHOICES, CONTROLS, LAYOUT, REDSHIFT_CELLS } from "lichtkurven:form";
-import * as guides from "lichtkurven:guides";
+import { BAR_NAMES, CHOICES, CONTROLS, LAYOUT } from "lichtkurven:form";
 import * as platformPackage from "lichtkurven:package";
 import { decodeBase64, startCore } from "./bridge.js";
 import { chooseLanguage, createForm } from "./form.js";
@@ -99,6 +98,8 @@ function translatePage(language) {
 
 // The block of a class copy, and where a class copy puts it: before the end of the head.
 const LESSON_ID = "lichtkurven-lesson";
+// The block of the teacher's guides (see web/assemble.mjs).
+const GUIDES_ID = "lichtkurven-guides";
 // (The end tag is written in two pieces: this script's own text may not hold it whole.)
 const lessonBlock = (settings) =>
   `<script type="application/json" id="${LESSON_ID}">${JSON.stringify(settings)}<` +
@@ -137,11 +138,21 @@ async function unpackBytes(base64) {
   return new Uint8Array(await unpacked(base64).arrayBuffer());
 }
 
-// The teacher's guide in both languages, unpacked once at start, so that opening it is at once
-// the click's own new tab.
+// The teacher's guide in both languages as the page carries them (packed, in a block of data of
+// their own), or null where the page carries none (a class copy that holds the answers back).
+function packedGuides() {
+  const block = $(GUIDES_ID);
+  return block === null || block.textContent === "" ? null : JSON.parse(block.textContent);
+}
+
+// The guides unpacked once at start, so that opening one is at once the click's own new tab.
 const guideTexts = {};
-for (const language of ["de", "en"]) {
-  unpack(guides[language]).then((text) => { guideTexts[language] = text; });
+function unpackGuides() {
+  const packed = packedGuides();
+  if (packed === null) return;
+  for (const language of ["de", "en"]) {
+    unpack(packed[language]).then((text) => { guideTexts[language] = text; });
+  }
 }
 
 // The file this page was built as: its source block (compressed, see web/assemble.mjs) with the
@@ -154,6 +165,7 @@ async function ownSource() {
     STYLE: document.querySelector("head > style").textContent,
     APP: document.querySelector('script[type="module"]').textContent,
     SOURCE: block.textContent,
+    GUIDES: $(GUIDES_ID) === null ? "" : $(GUIDES_ID).textContent,
     INFO: germanPictures.info,
     DATA: germanPictures.data,
   };
@@ -161,44 +173,51 @@ async function ownSource() {
 }
 
 // The class copy: the page as it was built, with the block of the settings before the end of
-// its head.
-export function classCopy(source, settings) {
+// its head; without the teacher's guide where the lesson offers none (withGuide false), so that
+// its answers stand nowhere in the file.
+export function classCopy(source, settings, withGuide = true) {
   const at = source.indexOf("</head>");
-  return source.slice(0, at) + lessonBlock(settings) + source.slice(at);
+  const copy = source.slice(0, at) + lessonBlock(settings) + source.slice(at);
+  if (withGuide) return copy;
+  const guides = copy.indexOf(`<script type="application/json" id="${GUIDES_ID}">`);
+  if (guides < 0) return copy;
+  const text = copy.indexOf(">", guides) + 1;
+  return copy.slice(0, text) + copy.slice(copy.indexOf("</" + "script>", text));
 }
 
-// Whether the data page and the evaluation show the values from spectra, as the core last said;
-// and the data page's pictures without them, by language.
-let answersShown = true;
-let heldBackPictures = null;
+// The data page as the core last described it: the words for screen readers (null until the
+// core has spoken: the page's own words without the redshifts stand till then), and the form that
+// gives the pictures with the redshifts, which the core carries and hands out only once the lesson
+// shows those values. The page itself holds the pictures without them (assets/data-held-back*).
+let dataPage = { text: null, form: null, shown: false };
+const fullDataPictures = {};
 
-// The data page's picture with the redshifts' cells left white, as a data address.
-async function heldBackPicture(source) {
-  const image = await decodeImage(source);
-  const canvas = document.createElement("canvas");
-  canvas.width = image.width;
-  canvas.height = image.height;
-  const context = canvas.getContext("2d");
-  context.drawImage(image, 0, 0);
-  context.fillStyle = "#fff";
-  for (const [left, top, right, bottom] of REDSHIFT_CELLS) {
-    context.fillRect(left, top, right - left, bottom - top);
+// A PNG's bytes as a data address (the page's policy allows no other pictures).
+function pngAddress(bytes) {
+  let binary = "";
+  for (let i = 0; i < bytes.length; i += 0x8000) {
+    binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
   }
-  return canvas.toDataURL("image/png");
+  return `data:image/png;base64,${btoa(binary)}`;
 }
 
 // The data page's picture and its words for screen readers, with or without the redshifts.
 function showDataPage(language) {
   const data = $("Image3").querySelector("img");
-  const full = language === "en" ? english.data : germanPictures.data;
-  const shown = answersShown || heldBackPictures === null ? full : heldBackPictures[language];
+  let shown = language === "en" ? english.data : germanPictures.data;
+  if (dataPage.shown && dataPage.form !== null) {
+    if (!(language in fullDataPictures)) {
+      const bytes = dataPage.form.dataPicture(language === "en");
+      if (bytes !== null) fullDataPictures[language] = pngAddress(bytes);
+    }
+    if (language in fullDataPictures) shown = fullDataPictures[language];
+  }
   if (data.src !== shown) data.src = shown;
   const text = $("Image3Text");
-  const name = answersShown ? "DataPageText" : "DataPageHeldBackText";
-  if (text.dataset.paragraphs !== name || text.dataset.shown !== language) {
-    text.dataset.paragraphs = name;
-    text.dataset.shown = language;
-    text.replaceChildren(...namedText(name, language).split("\n").map((line) => {
+  const words = dataPage.text !== null ? dataPage.text : namedText("DataPageHeldBackText", language);
+  if (text.dataset.words !== words) {
+    text.dataset.words = words;
+    text.replaceChildren(...words.split("\n").map((line) => {
       const p = document.createElement("p");
       p.textContent = line;
       return p;
@@ -223,7 +242,9 @@ function offerFile(content, name, type) {
 // The teacher's guide in the language, as a document of its own in a new tab.
 async function openGuide(language) {
   const key = language === "en" ? "en" : "de";
-  const text = key in guideTexts ? guideTexts[key] : await unpack(guides[key]);
+  const packed = packedGuides();
+  if (packed === null) return;
+  const text = key in guideTexts ? guideTexts[key] : await unpack(packed[key]);
   const url = URL.createObjectURL(new Blob([text],
                                            { type: "text/html;charset=utf-8" }));
   const link = document.createElement("a");
@@ -242,8 +263,11 @@ let teachersClassCode = null;
 
 // "Für Lehrkräfte…": the dialog of the lesson's settings. In the teacher's page it offers the
 // setting and the class copy; in a class copy it says what the copy holds fixed.
-function bindTeachers(lesson) {
+function bindTeachers(lesson, bridge) {
   const dialog = $("teachers");
+  // A lesson that holds the answers back offers no way to the guide, which lists them.
+  $("teachersGuide").hidden = packedGuides() === null ||
+    !bridge.offersGuide(lesson.settings.holdBackAnswers === true);
   $("teachersSetup").hidden = lesson.fixed;
   const fixed = $("teachersFixed");
   fixed.hidden = !lesson.fixed;
@@ -269,7 +293,8 @@ function bindTeachers(lesson) {
     return chosen;
   };
   $("teachersDownload").addEventListener("click", async () => {
-    const copy = classCopy(await ownSource(), settings());
+    const chosen = settings();
+    const copy = classCopy(await ownSource(), chosen, bridge.offersGuide(chosen.holdBackAnswers));
     offerFile(copy, `${namedText("TeachersCopyName", document.documentElement.lang)}.html`,
               "text/html");
   });
@@ -278,7 +303,8 @@ function bindTeachers(lesson) {
   // carries the class code, so that the packages of several classes can lie side by side.
   $("teachersPackage").addEventListener("click", async () => {
     const chosen = settings();
-    const page = new TextEncoder().encode(classCopy(await ownSource(), chosen));
+    const page = new TextEncoder().encode(classCopy(await ownSource(), chosen,
+                                                    bridge.offersGuide(chosen.holdBackAnswers)));
     const schemas = {};
     for (const [name, packed] of Object.entries(platformPackage.schemas)) {
       schemas[name] = await unpackBytes(packed);
@@ -301,7 +327,9 @@ function bindTeachersKey(bridge) {
   const message = $("keyMessage");
   const answers = $("keyAnswers");
   let typedKey = "";
+  const ask = $("keyAsk");
   const show = () => {
+    ask.hidden = true;
     const read = bridge.answerTable(field.value);
     if (message.textContent !== read.message) message.textContent = read.message;
     // What is no key changes nothing: the table of the last key stays.
@@ -335,10 +363,19 @@ function bindTeachersKey(bridge) {
     $("keyShown").hidden = false;
     field.value = made.key;
     show();
+    // A new key shows its code at once, its answers only when the teacher asks for them.
+    answers.hidden = true;
+    ask.hidden = false;
+    $("keyShowAnswers").focus();
+  });
+  $("keyShowAnswers").addEventListener("click", () => {
+    ask.hidden = true;
+    answers.hidden = false;
+    $("keyPrint").focus();
   });
   // The texts of the table follow the page's language each time the dialog opens.
   $("Button12").addEventListener("click", () => {
-    if (field.value !== "") show();
+    if (field.value !== "" && ask.hidden) show();
   });
   const printing = () => !$("teachers").open || answers.hidden;
   $("keyPrint").addEventListener("click", () => window.print());
@@ -756,6 +793,8 @@ function createWindow(bridge) {
     },
   });
   form = createForm(bridge, edition, { locale: navigator.language });
+  dataPage.form = form;
+  showDataPage(document.documentElement.lang);
   return { form, bars };
 }
 
@@ -963,9 +1002,9 @@ function labEdition() {
   return {
     enableControl: (name, enabled) => { $(name).disabled = !enabled; },
     showStatus: (text) => { $("Label7").textContent = text; },
-    showLab: (status, content, picture, shown) => {
+    showLab: (status, content, picture, shown, dataText) => {
       if (status !== "") $("Label7").textContent = status;
-      answersShown = shown !== false;
+      dataPage = { ...dataPage, text: dataText, shown: shown === true };
       showDataPage(document.documentElement.lang);
       const rows = content.rows.map((cells) => {
         const row = document.createElement("tr");
@@ -1162,7 +1201,6 @@ export async function start(core) {
   const language = pageLanguage();
   const lessonElement = $(LESSON_ID);
   const lesson = readLesson(lessonElement === null ? undefined : lessonElement.textContent);
-  answersShown = !lesson.settings.holdBackAnswers;
   translatePage(language);
   $("failureRestart").addEventListener("click", () => location.reload());
 
@@ -1193,9 +1231,6 @@ export async function start(core) {
       startCore(core, host),
       decodeImage(language === "en" ? english.reference : reference),
       decodePages(),
-      lesson.settings.holdBackAnswers ? Promise.all([heldBackPicture(germanPictures.data),
-                                                     heldBackPicture(english.data)])
-        .then(([de, en]) => { heldBackPictures = { de, en }; }) : null,
     ]);
     showDataPage(language);
   } catch (error) {
@@ -1220,7 +1255,8 @@ export async function start(core) {
   canvas.setAttribute("aria-label", name);
   bindControls(form, bridge);
   bindLab(form);
-  bindTeachers(lesson);
+  bindTeachers(lesson, bridge);
+  unpackGuides();
   if (!lesson.fixed) bindTeachersKey(bridge);
   bindOverview(bridge);
   bindClassCode(form);

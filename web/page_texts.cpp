@@ -297,7 +297,7 @@ int main() {
   };
   const auto picture = [&](PagePicture page, bool name) {
     return both([=](Language language) {
-      const auto described = lk::DescribePagePicture(page, language);
+      const auto described = lk::DescribePagePicture(page, language, lk::Answers::HeldBack);
       return name ? described.Name : described.Text;
     });
   };
@@ -312,7 +312,6 @@ int main() {
       {"InfoPageName", picture(PagePicture::Info, true)},
       {"InfoPageText", picture(PagePicture::Info, false)},
       {"DataPageName", picture(PagePicture::Data, true)},
-      {"DataPageText", picture(PagePicture::Data, false)},
       {"PlotName", both([](Language language) { return lk::PlotAreaName(language); })},
       {"NoWebAssembly", translated(PageContext, NoWebAssembly)},
       {"Ended", translated(PageContext, Ended)},
@@ -346,7 +345,7 @@ int main() {
       {"LabHeaderSpectra", header(2)},
       {"LabHeaderDeviation", header(3)},
       {"DataPageHeldBackText", both([](Language language) {
-         return lk::DescribePagePicture(PagePicture::Data, language, false).Text;
+         return lk::DescribePagePicture(PagePicture::Data, language, lk::Answers::HeldBack).Text;
        })},
       {TeachersTexts[0].first, translated(TeachersContext, TeachersTexts[0].second)},
       {TeachersTexts[1].first, translated(TeachersContext, TeachersTexts[1].second)},
@@ -387,6 +386,7 @@ int main() {
       {"KeyPrintTitle", answer(AnswerText::PrintTitle)},
       {"KeyDocumentName", answer(AnswerText::DocumentName)},
       {"KeyCopyCarriesCode", answer(AnswerText::CopyCarriesCode)},
+      {"KeyShowAnswers", answer(AnswerText::ShowAnswers)},
       {"KeyHeaderSupernova", answerHeader(0)},
       {"KeyHeaderZ", answerHeader(1)},
       {"KeyHeaderStretch", answerHeader(2)}};

@@ -1096,6 +1096,10 @@ class-code=CODE</source>
         <source>SCORM-Paket herunterladen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Antworten zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lk::render::Text</name>

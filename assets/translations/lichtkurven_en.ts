@@ -1103,6 +1103,10 @@ class-code=CODE</translation>
         <source>SCORM-Paket herunterladen</source>
         <translation>Download the SCORM package</translation>
     </message>
+    <message>
+        <source>Antworten zeigen</source>
+        <translation>Show the answers</translation>
+    </message>
 </context>
 <context>
     <name>lk::render::Text</name>

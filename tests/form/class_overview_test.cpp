@@ -313,7 +313,8 @@ TEST(ClassOverview, CsvInBothConventions) {
 // Files read for the overview: the tables go in, a file that is none is left out and named.
 TEST(ClassOverview, OpensTheTablesAndNamesTheFilesThatAreNone) {
   const std::vector<LabEstimate> rows{Row(Sn1995K, 48)};
-  const std::string anna = WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, "Anna");
+  const std::string anna =
+      WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, Answers::Shown, "Anna");
   const std::string broken = "Supernova;irgendwas\r\n";
   const std::vector<CsvFileInput> files{{"/k/anna.csv", anna}, {"/k/kaputt.csv", broken}};
   const std::vector<std::string> shown{"anna.csv", "kaputt.csv"};
@@ -333,10 +334,11 @@ TEST(ClassOverview, OpensTheTablesAndNamesTheFilesThatAreNone) {
 // overview: its code comes with it, so the teacher's key gives the deviations.
 TEST(ClassOverview, SavedTablesCarryTheirCodeToTheKey) {
   const std::vector<LabEstimate> rows{Row(Sn1995K, 48), Row(UnknownA, StretchA + 3)};
-  const std::string anna =
-      WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, "Anna", Code);
-  const std::string ben = WriteLabCsv(std::vector<LabEstimate>{Row(UnknownA, StretchA)},
-                                      Language::English, CsvConvention::DecimalPoint, "Ben", Code);
+  const std::string anna = WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma,
+                                       Answers::Shown, "Anna", Code);
+  const std::string ben =
+      WriteLabCsv(std::vector<LabEstimate>{Row(UnknownA, StretchA)}, Language::English,
+                  CsvConvention::DecimalPoint, Answers::Shown, "Ben", Code);
   const std::vector<CsvFileInput> files{{"/k/anna.csv", anna}, {"/k/ben.csv", ben}};
   ClassOverview overview;
   const std::vector<CsvFileError> errors = AddOverviewFiles(overview, files, {});

@@ -864,7 +864,7 @@ TEST_F(FormCoreTest, SavesTheOwnRecordsInTheConventionOfTheSeparator) {
   core.Record();
   ASSERT_TRUE(core.Save());
   EXPECT_EQ(view.savedBytes, WriteLabCsv(core.LabState().Records().Rows(), Language::German,
-                                         CsvConvention::DecimalComma));
+                                         CsvConvention::DecimalComma, Answers::Shown));
   EXPECT_NE(view.savedBytes.find("SN 2003eq;\"0,84\";\"0,84\";306;372;84"), std::string::npos);
 
   RecordingView english;
@@ -883,7 +883,7 @@ TEST_F(FormCoreTest, SavesTheOwnRecordsInTheConventionOfTheSeparator) {
 TEST_F(FormCoreTest, OpensFilesAllOrNothing) {
   const std::string good =
       WriteLabCsv(std::vector<LabEstimate>{{IndexOf("SN 1997ck"), 306, 372, 95}}, Language::German,
-                  CsvConvention::DecimalComma);
+                  CsvConvention::DecimalComma, Answers::Shown);
   const std::string bad = "\xEF\xBB\xBFSupernova;z\r\n";
   const std::vector<CsvFileInput> both{{"a.csv", good}, {"b.csv", bad}};
   const std::optional<CsvFileError> error = core.OpenFiles(both);
@@ -1035,7 +1035,7 @@ TEST_F(FormCoreTest, TheStudentsNameGoesIntoTheFileAndItsName) {
   ASSERT_TRUE(core.Save());
   EXPECT_EQ(view.savedName, "lichtkurven-auswertung.csv");
   EXPECT_EQ(view.savedBytes, WriteLabCsv(core.LabState().Records().Rows(), Language::German,
-                                         CsvConvention::DecimalComma));
+                                         CsvConvention::DecimalComma, Answers::Shown));
   // The name is kept to its length.
   core.SetStudentName(std::string(200, 'x'));
   EXPECT_EQ(core.StudentName().size(), MaxStudentNameLength);

@@ -32,17 +32,17 @@ std::vector<LabEstimate> FiveRows() {
 TEST(LabCsv, WritesWhatSpreadsheetsOpenInColumns) {
   const std::vector<LabEstimate> rows{{IndexOf("SN 1995K"), 306, 372, 48},
                                       {IndexOf("SN 2002fw"), -50, 0, 130}};
-  EXPECT_EQ(WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma),
+  EXPECT_EQ(WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, Answers::Shown),
             Bom + GermanHeader +
                 "\r\n"
                 "SN 1995K;\"0,48\";\"0,478\";306;372;48\r\n"
                 "SN 2002fw;\"1,30\";\"1,30\";-50;0;130\r\n");
-  EXPECT_EQ(WriteLabCsv(rows, Language::English, CsvConvention::DecimalPoint),
+  EXPECT_EQ(WriteLabCsv(rows, Language::English, CsvConvention::DecimalPoint, Answers::Shown),
             Bom + EnglishHeader +
                 "\r\n"
                 "SN 1995K,0.48,0.478,306,372,48\r\n"
                 "SN 2002fw,1.30,1.30,-50,0,130\r\n");
-  EXPECT_EQ(WriteLabCsv({}, Language::German, CsvConvention::DecimalPoint),
+  EXPECT_EQ(WriteLabCsv({}, Language::German, CsvConvention::DecimalPoint, Answers::Shown),
             Bom +
                 "Supernova,z aus der Lichtkurve,z aus Spektren,horizontale Verschiebung,"
                 "vertikale Verschiebung,Stauchung\r\n");
@@ -54,7 +54,7 @@ TEST(LabCsv, EveryLineKeepsSixFieldsWhenCommasSeparateToo) {
   for (const Language language : {Language::German, Language::English}) {
     for (const CsvConvention convention :
          {CsvConvention::DecimalComma, CsvConvention::DecimalPoint}) {
-      const std::string text = WriteLabCsv(FiveRows(), language, convention);
+      const std::string text = WriteLabCsv(FiveRows(), language, convention, Answers::Shown);
       std::size_t lines = 0;
       std::size_t fields = 1;
       bool quoted = false;
@@ -86,7 +86,7 @@ TEST(LabCsv, RoundTripInBothLanguagesAndConventions) {
   for (const Language language : {Language::German, Language::English}) {
     for (const CsvConvention convention :
          {CsvConvention::DecimalComma, CsvConvention::DecimalPoint}) {
-      const std::string text = WriteLabCsv(FiveRows(), language, convention);
+      const std::string text = WriteLabCsv(FiveRows(), language, convention, Answers::Shown);
       const CsvReadResult read = ReadLabCsv(text);
       ASSERT_TRUE(read.Ok()) << text;
       EXPECT_EQ(read.Rows, FiveRows()) << text;
@@ -223,7 +223,9 @@ TEST(LabCsv, BadFilesNameTheLineAndTheReason) {
       {"a letter in a position",
        File({GermanHeader, "SN 1995K;0,48;0,478;3O6;372;48"}),
        {2, 4, P::NotANumber}},
-      {"an empty number", File({GermanHeader, "SN 1995K;0,48;;306;372;48"}), {2, 3, P::NotANumber}},
+      {"an empty number",
+       File({GermanHeader, "SN 1995K;;0,478;306;372;48"}),
+       {2, 2, P::NotANumber}},
       {"a sign alone", File({GermanHeader, "SN 1995K;0,48;0,478;306;-;48"}), {2, 5, P::NotANumber}},
       {"two decimal separators",
        File({GermanHeader, "SN 1995K;0,48;0,478;306;372;4.8.0"}),
@@ -323,7 +325,8 @@ TEST(LabCsv, TheLimitsThemselvesAreAccepted) {
 // Damaged copies of a good file: whatever the reader makes of them, it returns either valid rows
 // or one error with a line inside the file, and never both.
 TEST(LabCsv, DamagedFilesGiveRowsOrAnError) {
-  const std::string good = WriteLabCsv(FiveRows(), Language::German, CsvConvention::DecimalComma);
+  const std::string good =
+      WriteLabCsv(FiveRows(), Language::German, CsvConvention::DecimalComma, Answers::Shown);
   std::mt19937 random(20);
   std::uniform_int_distribution<int> byte(0, 255);
   int accepted = 0;
@@ -369,9 +372,10 @@ TEST(LabCsv, DamagedFilesGiveRowsOrAnError) {
 }
 
 TEST(LabCsv, OpeningFilesIsAllOrNothing) {
-  const std::string good = WriteLabCsv(FiveRows(), Language::German, CsvConvention::DecimalComma);
-  const std::string alsoGood =
-      WriteLabCsv({FiveRows().data(), 2}, Language::English, CsvConvention::DecimalPoint);
+  const std::string good =
+      WriteLabCsv(FiveRows(), Language::German, CsvConvention::DecimalComma, Answers::Shown);
+  const std::string alsoGood = WriteLabCsv({FiveRows().data(), 2}, Language::English,
+                                           CsvConvention::DecimalPoint, Answers::Shown);
   const std::string bad = File({GermanHeader, "SN 1995K;0,48;0,478;306;372;48", "kaputt"});
   Lab lab;
   lab.Records().Record(0, 306, 372, 48);
@@ -406,25 +410,26 @@ TEST(LabCsvName, IsASeventhColumnAfterTheSix) {
   const std::vector<LabEstimate> rows{{IndexOf("SN 1995K"), 306, 372, 48},
                                       {IndexOf("SN 2002fw"), -50, 0, 130}};
   // Written out once, and as the file without a name, each line with the name's column after it.
-  EXPECT_EQ(WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, "Anna Schmidt")
+  EXPECT_EQ(WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, Answers::Shown,
+                        "Anna Schmidt")
                 .substr(0, Bom.size() + GermanHeader.size() + 7),
             Bom + GermanHeader + ";Name\r\n");
   for (const auto& [language, convention, separator] :
        {std::tuple{Language::German, CsvConvention::DecimalComma, ";"},
         std::tuple{Language::English, CsvConvention::DecimalPoint, ","}}) {
     std::string expected;
-    const std::string plain = WriteLabCsv(rows, language, convention);
+    const std::string plain = WriteLabCsv(rows, language, convention, Answers::Shown);
     std::size_t start = 0;
     for (std::size_t end = plain.find("\r\n"); end != std::string::npos;
          start = end + 2, end = plain.find("\r\n", start)) {
       expected += plain.substr(start, end - start) + separator +
                   (start == 0 ? "Name" : "Anna Schmidt") + "\r\n";
     }
-    EXPECT_EQ(WriteLabCsv(rows, language, convention, "Anna Schmidt"), expected);
+    EXPECT_EQ(WriteLabCsv(rows, language, convention, Answers::Shown, "Anna Schmidt"), expected);
   }
   // Without a name the file is the six columns alone, as files were before.
-  EXPECT_EQ(WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, ""),
-            WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma));
+  EXPECT_EQ(WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, Answers::Shown, ""),
+            WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, Answers::Shown));
 }
 
 // Names as written in one row and read back, in both conventions.
@@ -441,9 +446,9 @@ TEST_P(LabCsvNameRoundTrip, WritesTheFieldAndReadsTheNameBack) {
   const NameCase& c = GetParam();
   const std::vector<LabEstimate> rows{{IndexOf("SN 1997ck"), 306, 372, 95}};
   const std::string comma =
-      WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, c.student);
+      WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, Answers::Shown, c.student);
   const std::string point =
-      WriteLabCsv(rows, Language::English, CsvConvention::DecimalPoint, c.student);
+      WriteLabCsv(rows, Language::English, CsvConvention::DecimalPoint, Answers::Shown, c.student);
   EXPECT_NE(comma.find(";95;" + c.commaField + "\r\n"), std::string::npos) << comma;
   EXPECT_NE(point.find(",95," + c.pointField + "\r\n"), std::string::npos) << point;
   for (const std::string& file : {comma, point}) {
@@ -493,8 +498,10 @@ TEST(LabCsvName, FilesWithoutANameOrWithSeveralGiveNone) {
 
 TEST(LabCsvName, OpenedFilesKeepTheirStudent) {
   const std::vector<LabEstimate> rows{{IndexOf("SN 1997ck"), 306, 372, 95}};
-  const std::string anna = WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, "Anna");
-  const std::string none = WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma);
+  const std::string anna =
+      WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, Answers::Shown, "Anna");
+  const std::string none =
+      WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, Answers::Shown);
   Lab lab;
   const std::vector<CsvFileInput> files{{"a.csv", anna}, {"b.csv", none}};
   ASSERT_FALSE(OpenLabFiles(lab, files).has_value());

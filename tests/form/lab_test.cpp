@@ -125,7 +125,7 @@ TEST(SpectraRedshifts, TextsWriteTheTablesValues) {
   ASSERT_EQ(DataPageSources.size(), DataPageRedshifts.size());
   for (const auto& [language, separator] :
        {std::pair{Language::German, ","}, std::pair{Language::English, "."}}) {
-    const std::string text(DescribePagePicture(PagePicture::Data, language).Text);
+    const std::string text(DescribePagePicture(PagePicture::Data, language, Answers::Shown).Text);
     for (std::size_t i = 0; i < DataPageRedshifts.size(); ++i) {
       const SpectraRedshift& row = DataPageRedshifts[i];
       EXPECT_EQ(DataPageSources[i].Designation, row.Designation);
@@ -135,7 +135,8 @@ TEST(SpectraRedshifts, TextsWriteTheTablesValues) {
       EXPECT_NE(text.find(line), std::string::npos) << line;
     }
     const std::string reference = "z = " + DataPageRedshifts.front().Text(separator);
-    EXPECT_NE(std::string(DescribePagePicture(PagePicture::Info, language).Text).find(reference),
+    EXPECT_NE(std::string(DescribePagePicture(PagePicture::Info, language, Answers::Shown).Text)
+                  .find(reference),
               std::string::npos);
   }
   const std::string caption(ControlNamed("Label5").Caption.German);
@@ -144,15 +145,17 @@ TEST(SpectraRedshifts, TextsWriteTheTablesValues) {
 
 TEST(PagePictures, NamesAndParagraphsInBothLanguages) {
   for (const PagePicture picture : {PagePicture::Info, PagePicture::Data}) {
-    const PagePictureDescription german = DescribePagePicture(picture, Language::German);
-    const PagePictureDescription english = DescribePagePicture(picture, Language::English);
+    const PagePictureDescription german =
+        DescribePagePicture(picture, Language::German, Answers::Shown);
+    const PagePictureDescription english =
+        DescribePagePicture(picture, Language::English, Answers::Shown);
     EXPECT_NE(german.Name, english.Name);
     EXPECT_NE(german.Text, english.Text);
     EXPECT_GE(std::count(german.Text.begin(), german.Text.end(), '\n'), 1);
   }
-  EXPECT_EQ(DescribePagePicture(PagePicture::Info, Language::German).Name,
+  EXPECT_EQ(DescribePagePicture(PagePicture::Info, Language::German, Answers::Shown).Name,
             "Info: Lichtkurven von High-z-Supernovae");
-  EXPECT_EQ(DescribePagePicture(PagePicture::Data, Language::English).Name,
+  EXPECT_EQ(DescribePagePicture(PagePicture::Data, Language::English, Answers::Shown).Name,
             "Data: sources of the light curves and redshifts");
 }
 
@@ -349,7 +352,7 @@ TEST(Lab, DiagramSceneLabelsEachSupernovaOnce) {
   lab.Records().Record(k95, 306, 372, 48);
   lab.AddFiles({{"a.csv", {{k95, 300, 370, 50}, {k02, 300, 370, 120}, {k02, 300, 370, 140}}}});
   const DiagramTexts texts{"1 + z aus Spektren", "1 + z aus der Lichtkurve", "", "", "", "", ""};
-  const DiagramScene scene = LabDiagramScene(lab, texts, ",");
+  const DiagramScene scene = LabDiagramScene(lab, texts, ",", Answers::Shown);
   struct Expected {
     double X, Y;
     std::string_view Label;
@@ -371,7 +374,7 @@ TEST(Lab, DiagramSceneLabelsEachSupernovaOnce) {
   EXPECT_EQ(scene.DecimalSeparator, ",");
   EXPECT_EQ(scene.Texts.HorizontalTitle, "1 + z aus Spektren");
 
-  EXPECT_FALSE(LabDiagramScene(Lab{}, texts, ",").FitExponent.has_value());
+  EXPECT_FALSE(LabDiagramScene(Lab{}, texts, ",", Answers::Shown).FitExponent.has_value());
 }
 
 TEST(Lab, DiagramInWords) {
@@ -385,7 +388,7 @@ TEST(Lab, DiagramInWords) {
     std::string_view Text;
   };
   const auto check = [&](const Case& c) {
-    EXPECT_EQ(DescribeLabDiagram(lab, c.Separator, c.Speech), c.Text);
+    EXPECT_EQ(DescribeLabDiagram(lab, c.Separator, c.Speech, Answers::Shown), c.Text);
   };
   check({Language::German, ",",
          "Auswertung: der Streckfaktor 1 + z aus der Lichtkurve über 1 + z aus Spektren, mit der "
@@ -413,7 +416,7 @@ TEST(Lab, DiagramInWords) {
 
   Lab one;
   one.Records().Record(k95, 306, 372, 50);
-  EXPECT_EQ(DescribeLabDiagram(one, ".", Language::English),
+  EXPECT_EQ(DescribeLabDiagram(one, ".", Language::English, Answers::Shown),
             "Evaluation: the stretch factor 1 + z from the light curve against 1 + z from spectra, "
             "with the line of time dilation (b = 1) and the line of no time dilation (b = 0). "
             "Own values: SN 1995K at 1.478 from spectra and 1.50 from the light curve. "

@@ -89,15 +89,15 @@ TEST(LessonRule, AnswersWaitForAllFiveOwnRecords) {
                                  {4, 306, 372, 84}}}});
     const LessonSettings lesson{holdBack};
     for (std::int32_t index = 0; index < LabEntryCount; ++index) {
-      EXPECT_EQ(AnswersShown(lesson, records), !holdBack) << index << " records";
-      EXPECT_EQ(AnswersShown(lesson, withFiles.Records()), !holdBack);
+      EXPECT_EQ(AnswersNow(lesson, records) == Answers::Shown, !holdBack) << index << " records";
+      EXPECT_EQ(AnswersNow(lesson, withFiles.Records()) == Answers::Shown, !holdBack);
       ASSERT_TRUE(records.Record(index, 306, 372, 50));
       ASSERT_TRUE(withFiles.Records().Record(index, 306, 372, 50));
     }
-    EXPECT_TRUE(AnswersShown(lesson, records));
+    EXPECT_EQ(AnswersNow(lesson, records), Answers::Shown);
     // Recording one again keeps them shown.
     ASSERT_TRUE(records.Record(0, 300, 372, 40));
-    EXPECT_TRUE(AnswersShown(lesson, records));
+    EXPECT_EQ(AnswersNow(lesson, records), Answers::Shown);
   }
 }
 
@@ -119,14 +119,14 @@ class HeldBackCore : public ::testing::Test {
 };
 
 TEST_F(HeldBackCore, ShowsTheOwnValuesOnlyUntilTheFifthRecordThenEverything) {
-  EXPECT_FALSE(view.last.AnswersShown);
+  EXPECT_EQ(view.last.ShownAnswers, Answers::HeldBack);
   const std::vector<std::string_view> order{"SN 1995K", "SN 2002kd", "SN 2003eq", "SN 1997ck",
                                             "SN 2002fw"};
   const std::vector<std::int32_t> stretches{47, 74, 83, 98, 129};
   for (std::size_t i = 0; i + 1 < order.size(); ++i) {
     RecordAt(order[i], stretches[i]);
     const EvaluationContent& content = view.last.Content;
-    EXPECT_FALSE(view.last.AnswersShown) << i + 1 << " records";
+    EXPECT_EQ(view.last.ShownAnswers, Answers::HeldBack) << i + 1 << " records";
     ASSERT_EQ(content.Rows.size(), i + 1);
     for (const auto& row : content.Rows) {
       EXPECT_EQ(row[2], HeldBackCell);
@@ -150,7 +150,7 @@ TEST_F(HeldBackCore, ShowsTheOwnValuesOnlyUntilTheFifthRecordThenEverything) {
 
   RecordAt(order.back(), stretches.back());
   const EvaluationContent& content = view.last.Content;
-  EXPECT_TRUE(view.last.AnswersShown);
+  EXPECT_EQ(view.last.ShownAnswers, Answers::Shown);
   ASSERT_EQ(content.Rows.size(), 5u);
   EXPECT_EQ(content.Rows[0][2], "0,478");
   EXPECT_EQ(content.Rows[0][3], "-0,008");
@@ -177,7 +177,9 @@ TEST_F(HeldBackCore, ShowsTheOwnValuesOnlyUntilTheFifthRecordThenEverything) {
   EXPECT_EQ(plain.LabFileBytes(), core.LabFileBytes());
 }
 
-TEST_F(HeldBackCore, TheSavedTableKeepsEverythingWhileTheScreenHoldsItBack) {
+// The saved table holds back what the screen holds back: no value from spectra until all five are
+// recorded, and the file opens again as it was saved. Without the setting the same steps save them.
+TEST_F(HeldBackCore, TheSavedTableHoldsTheSpectraBackAsTheScreenDoes) {
   RecordAt("SN 1995K", 47);
   LabWatcher plainView;
   FormCore plain(plainView, Bitmap(PlotWidth, PlotHeight), ",");
@@ -185,8 +187,22 @@ TEST_F(HeldBackCore, TheSavedTableKeepsEverythingWhileTheScreenHoldsItBack) {
   plain.Choose(core.Choice());
   plain.SetPositions(core.Positions());
   plain.Record();
-  EXPECT_EQ(core.LabFileBytes(), plain.LabFileBytes());
-  EXPECT_NE(core.LabFileBytes().find("0,478"), std::string::npos);
+  const std::string held = core.LabFileBytes();
+  EXPECT_EQ(held.find("0,478"), std::string::npos) << held;
+  EXPECT_NE(held.find("SN 1995K;\"0,47\";;306;372;47"), std::string::npos) << held;
+  EXPECT_NE(plain.LabFileBytes().find("0,478"), std::string::npos);
+  const CsvReadResult read = ReadLabCsv(held);
+  ASSERT_TRUE(read.Ok());
+  EXPECT_EQ(read.Rows, core.LabState().Records().Rows());
+
+  // Once the five are recorded the file says what the screen says.
+  for (const char* name : {"SN 1997ck", "SN 2002fw", "SN 2002kd", "SN 2003eq"}) {
+    RecordAt(name, 60);
+  }
+  ASSERT_EQ(core.AnswersShownNow(), Answers::Shown);
+  for (const char* z : {"0,478", "0,735", "0,84", "0,97", "1,30"}) {
+    EXPECT_NE(core.LabFileBytes().find(z), std::string::npos) << z;
+  }
 }
 
 TEST_F(HeldBackCore, OpenedFilesShowNoPointAndNoFitWhileHeldBack) {
@@ -209,7 +225,7 @@ TEST(HeldBackDiagram, PutsEachOwnRecordInTheColumnOfItsSupernova) {
   ASSERT_TRUE(lab.Records().Record(
       static_cast<std::int32_t>(FindSupernova("SN 1995K") - SupernovaCatalogue.data()), 306, 372,
       50));
-  const DiagramScene scene = LabDiagramScene(lab, DiagramTexts{}, ",", false);
+  const DiagramScene scene = LabDiagramScene(lab, DiagramTexts{}, ",", Answers::HeldBack);
   EXPECT_EQ(std::vector<std::string_view>(scene.Columns.begin(), scene.Columns.end()),
             (std::vector<std::string_view>{"SN 1995K", "SN 2002kd", "SN 2003eq", "SN 1997ck",
                                            "SN 2002fw"}));
@@ -229,8 +245,10 @@ TEST(HeldBackDiagram, PutsEachOwnRecordInTheColumnOfItsSupernova) {
 
 TEST(HeldBackDataPage, ItsWordsNameTheSourcesButNoRedshift) {
   for (const Language language : {Language::German, Language::English}) {
-    const PagePictureDescription held = DescribePagePicture(PagePicture::Data, language, false);
-    const PagePictureDescription full = DescribePagePicture(PagePicture::Data, language, true);
+    const PagePictureDescription held =
+        DescribePagePicture(PagePicture::Data, language, Answers::HeldBack);
+    const PagePictureDescription full =
+        DescribePagePicture(PagePicture::Data, language, Answers::Shown);
     EXPECT_EQ(FirstFound(held.Text, SpectraTexts()), "");
     EXPECT_NE(FirstFound(full.Text, SpectraTexts()), "");
     for (const LightCurveSource& source : DataPageSources) {

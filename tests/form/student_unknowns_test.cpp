@@ -268,8 +268,9 @@ TEST_F(LessonWithCode, RecordedUnknownsShowTheirOwnZOnlyAndStayOutOfTheFit) {
   EXPECT_EQ(core.Task(), TaskStep::ReadEvaluation);
   EXPECT_EQ(core.LabState().PointCount(), 5U);
   EXPECT_EQ(core.LabState().Fit()->B, knownOnly.Fit()->B);
-  EXPECT_EQ(view.last.Content.DiagramDescription,
-            DescribeEvaluation(knownOnly, ",", Language::German).DiagramDescription);
+  EXPECT_EQ(
+      view.last.Content.DiagramDescription,
+      DescribeEvaluation(knownOnly, ",", Language::German, Answers::Shown).DiagramDescription);
   ASSERT_EQ(view.last.Content.Rows.size(), 10U);
   EXPECT_EQ(view.last.Content.Rows[5][0], "Unbekannte Supernova A");
 }
@@ -283,8 +284,8 @@ TEST(StudentUnknownsHeldBack, UnknownsDoNotCountTowardsShowingTheAnswers) {
     core.SetPosition(ScrollBarId::Stretch, 50 + i);
     core.Record();
   }
-  EXPECT_FALSE(view.last.AnswersShown);
-  EXPECT_FALSE(core.AnswersShownNow());
+  EXPECT_EQ(view.last.ShownAnswers, Answers::HeldBack);
+  EXPECT_EQ(core.AnswersShownNow(), Answers::HeldBack);
 }
 
 TEST_F(LessonWithCode, TheSavedFileCarriesTheUnknownsWithTheCodeAndOpensBack) {
@@ -318,7 +319,8 @@ TEST(StudentUnknownsCsv, RoundTripsInBothLanguagesAndConventions) {
     for (const CsvConvention convention :
          {CsvConvention::DecimalComma, CsvConvention::DecimalPoint}) {
       for (const std::string_view name : {std::string_view{}, std::string_view{"Kim"}}) {
-        const std::string bytes = WriteLabCsv(rows, language, convention, name, "RFE8CV");
+        const std::string bytes =
+            WriteLabCsv(rows, language, convention, Answers::Shown, name, "RFE8CV");
         const CsvReadResult read = ReadLabCsv(bytes);
         ASSERT_TRUE(read.Ok()) << bytes;
         EXPECT_EQ(read.Rows, rows);
@@ -329,13 +331,14 @@ TEST(StudentUnknownsCsv, RoundTripsInBothLanguagesAndConventions) {
     }
   }
   // English designations in the English file.
-  EXPECT_NE(WriteLabCsv(rows, Language::English, CsvConvention::DecimalPoint, {}, "RFE8CV")
+  EXPECT_NE(WriteLabCsv(rows, Language::English, CsvConvention::DecimalPoint, Answers::Shown, {},
+                        "RFE8CV")
                 .find("Unknown supernova E,1.50,,500,460,150,RFE8CV\r\n"),
             std::string::npos);
   // Without a code no unknown's row is written, and the file is as before.
-  EXPECT_EQ(WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma),
+  EXPECT_EQ(WriteLabCsv(rows, Language::German, CsvConvention::DecimalComma, Answers::Shown),
             WriteLabCsv(std::vector<LabEstimate>{rows[0]}, Language::German,
-                        CsvConvention::DecimalComma));
+                        CsvConvention::DecimalComma, Answers::Shown));
 }
 
 TEST(StudentUnknownsCsv, ReadsOldFilesAndRefusesUnknownsWithoutTheirCode) {
@@ -374,9 +377,8 @@ TEST(StudentUnknownsCsv, ReadsOldFilesAndRefusesUnknownsWithoutTheirCode) {
       {"an unknown with a value from spectra",
        header + ";Klassencode\r\nUnbekannte Supernova A;0,40;0,4;306;372;40;RFE8CV\r\n",
        CsvError{2, 3, CsvProblem::Inconsistent}, ""},
-      {"a known one without its value from spectra",
-       header + ";Klassencode\r\nSN 1995K;0,48;;306;372;48;RFE8CV\r\n",
-       CsvError{2, 3, CsvProblem::NotANumber}, ""},
+      {"a known one without its value from spectra (saved while they were held back)",
+       header + ";Klassencode\r\nSN 1995K;0,48;;306;372;48;RFE8CV\r\n", std::nullopt, "RFE8CV"},
       {"an unknown F",
        header + ";Klassencode\r\nUnbekannte Supernova F;0,40;;306;372;40;RFE8CV\r\n",
        CsvError{2, 1, CsvProblem::UnknownSupernova}, ""},

@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
   const bool german = args[1] == "de";
   const std::string bytes =
       lk::WriteLabCsv(rows, german ? lk::Language::German : lk::Language::English,
-                      german ? lk::CsvConvention::DecimalComma : lk::CsvConvention::DecimalPoint);
+                      german ? lk::CsvConvention::DecimalComma : lk::CsvConvention::DecimalPoint,
+                      lk::Answers::Shown);
   std::ofstream out(argv[1], std::ios::binary);
   out << bytes;
   out.close();

@@ -733,9 +733,9 @@ class Session {
       for (const auto& [index, stretch] : expected_.Records) {
         lab.Records().Record(index, 306, 372, stretch);
       }
-      differing = DifferingPixels(
-          driver_->OnScreen(form_->Image4, form_->Image4->rect()),
-          DrawLabDiagram(lab, QLocale().decimalPoint().toStdString(), Language::German));
+      differing = DifferingPixels(driver_->OnScreen(form_->Image4, form_->Image4->rect()),
+                                  DrawLabDiagram(lab, QLocale().decimalPoint().toStdString(),
+                                                 Language::German, Answers::Shown));
       what = "the evaluation diagram";
     } else if (SupernovaMode()) {
       const Bitmap fresh =

@@ -520,10 +520,11 @@ struct RenderEvaluationFiles : RenderFiles {
     own.Records().Record(0, 306, 372, 40);
     own.Records().Record(2, 310, 360, 83);
     own.Records().Record(4, 300, 372, 129);
-    Write("own.csv",
-          WriteLabCsv(own.Records().Rows(), Language::German, CsvConvention::DecimalComma));
+    Write("own.csv", WriteLabCsv(own.Records().Rows(), Language::German,
+                                 CsvConvention::DecimalComma, Answers::Shown));
     const std::vector<LabEstimate> classRows{{1, 306, 372, 97}, {3, 306, 372, 70}};
-    Write("class.csv", WriteLabCsv(classRows, Language::English, CsvConvention::DecimalPoint));
+    Write("class.csv",
+          WriteLabCsv(classRows, Language::English, CsvConvention::DecimalPoint, Answers::Shown));
     pooled = own;
     pooled.AddFiles({LabFile{Path("class.csv"), classRows}});
   }
@@ -539,19 +540,19 @@ TEST_F(RenderEvaluationFiles, DrawsTheOwnRecordsAndTheClassFilesAsThePageDoes) {
   const std::optional<Bitmap> alone =
       RenderEvaluation(Path("own.csv"), {}, ",", Language::German, error);
   ASSERT_TRUE(alone) << error;
-  EXPECT_EQ(*alone, DrawLabDiagram(own, ",", Language::German));
+  EXPECT_EQ(*alone, DrawLabDiagram(own, ",", Language::German, Answers::Shown));
   const std::vector<std::string> classes{Path("class.csv")};
   const std::optional<Bitmap> both =
       RenderEvaluation(Path("own.csv"), classes, ".", Language::English, error);
   ASSERT_TRUE(both) << error;
-  EXPECT_EQ(*both, DrawLabDiagram(pooled, ".", Language::English));
-  EXPECT_NE(*both, DrawLabDiagram(own, ".", Language::English));
+  EXPECT_EQ(*both, DrawLabDiagram(pooled, ".", Language::English, Answers::Shown));
+  EXPECT_NE(*both, DrawLabDiagram(own, ".", Language::English, Answers::Shown));
 }
 
 TEST_F(RenderEvaluationFiles, ABadOrMissingFileIsNamedWithItsFault) {
-  Write("bad.csv",
-        WriteLabCsv(own.Records().Rows(), Language::German, CsvConvention::DecimalComma) +
-            "SN 1995K;0,5;0,478;306;372;40\r\n");
+  Write("bad.csv", WriteLabCsv(own.Records().Rows(), Language::German, CsvConvention::DecimalComma,
+                               Answers::Shown) +
+                       "SN 1995K;0,5;0,478;306;372;40\r\n");
   const struct {
     std::string records;
     std::vector<std::string> classes;
@@ -589,7 +590,8 @@ TEST_F(RenderEvaluationFiles, TheProgramWritesTheDiagramInTheUsersLanguageAndNum
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.environment << Contents(log);
     const QImage image(QString::fromStdString(out), "PNG");
-    EXPECT_EQ(ToBitmap(image), DrawLabDiagram(pooled, c.separator, c.language)) << c.environment;
+    EXPECT_EQ(ToBitmap(image), DrawLabDiagram(pooled, c.separator, c.language, Answers::Shown))
+        << c.environment;
   }
   // A file that is no such table: exit code 1, the fault named, no picture.
   fs::remove(out);

@@ -128,13 +128,16 @@ TEST_F(ClassOverviewWindow, OpensTakesOutKeysPrintsAndSaves) {
   const std::vector<LabEstimate> ben{{0, 306, 372, 52}};
   const std::vector<LabEstimate> old{{0, 306, 372, 50}, {1, 300, 370, 74}};
   openPaths = {
-      Write("anna.csv", WriteLabCsv(anna, Language::German, CsvConvention::DecimalComma, "Anna")),
-      Write("ben.csv", WriteLabCsv(ben, Language::German, CsvConvention::DecimalComma, "Ben")),
+      Write("anna.csv", WriteLabCsv(anna, Language::German, CsvConvention::DecimalComma,
+                                    Answers::Shown, "Anna")),
+      Write("ben.csv",
+            WriteLabCsv(ben, Language::German, CsvConvention::DecimalComma, Answers::Shown, "Ben")),
       // Anna's table saved again in English: other bytes, the same content.
-      Write("anna-en.csv",
-            WriteLabCsv(anna, Language::English, CsvConvention::DecimalPoint, "Anna")),
+      Write("anna-en.csv", WriteLabCsv(anna, Language::English, CsvConvention::DecimalPoint,
+                                       Answers::Shown, "Anna")),
       // An old file without the column of the name.
-      Write("alt.csv", WriteLabCsv(old, Language::German, CsvConvention::DecimalComma)),
+      Write("alt.csv",
+            WriteLabCsv(old, Language::German, CsvConvention::DecimalComma, Answers::Shown)),
   };
   QDialog* dialog = OpenOverview();
   ASSERT_NE(dialog, nullptr);

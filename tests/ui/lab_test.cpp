@@ -579,8 +579,8 @@ TEST_F(LabTest, TheDiagramIsPrintedAsVectorsAtThePrintersResolution) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(FilePath("bild.pdf"));
   printer.setPageSize(QPageSize(QPageSize::A4));
-  ASSERT_TRUE(PaintEvaluationPage(printer, Form1->Core().LabState(), ",", Language::German,
-                                  "Anna Schmidt"));
+  Form1->Core().SetStudentName("Anna Schmidt");
+  ASSERT_TRUE(PaintEvaluationPage(printer, Form1->Core().PrintedEvaluation(), Language::German));
   QProcess lister;
   lister.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), FilePath("bild.pdf")});
   ASSERT_TRUE(lister.waitForFinished(60000));
@@ -603,11 +603,12 @@ TEST_F(LabTest, TheDiagramIsPrintedAsVectorsAtThePrintersResolution) {
 TEST_F(LabTest, TheVectorDiagramKeepsTheScreensLook) {
   RecordFive();
   const Lab& lab = Form1->Core().LabState();
-  const QImage screen = ImageView(DrawLabDiagram(lab, ",", Language::German)).copy();
+  const QImage screen =
+      ImageView(DrawLabDiagram(lab, ",", Language::German, Answers::Shown)).copy();
   QImage large(DiagramWidth * 4, DiagramHeight * 4, QImage::Format_RGB32);
   {
     QPainter painter(&large);
-    PaintDiagramShapes(painter, LabDiagramShapes(lab, ",", Language::German),
+    PaintDiagramShapes(painter, LabDiagramShapes(lab, ",", Language::German, Answers::Shown),
                        QRectF(0, 0, large.width(), large.height()));
   }
   // The fitted curve's colour and the line of time dilation, sampled along the screen's pixels.

@@ -382,16 +382,16 @@ TEST(LabCaptionFitTest, EveryLabTextFitsItsControlInBothLanguages) {
       EXPECT_LT(needed.height(), (lines + 1) * metrics.lineSpacing()) << text;  // lines
     };
     fits(f.Label7, RecordStatusText(widest, ",", language), 1);
-    const EvaluationContent empty = DescribeEvaluation(Lab(), ",", language);
+    const EvaluationContent empty = DescribeEvaluation(Lab(), ",", language, Answers::Shown);
     fits(f.Label8, empty.FitLine, 1);
     Lab single;  // the fit of one point says why it has no error
     single.Records().Record(widest);
-    fits(f.Label8, DescribeEvaluation(single, ",", language).FitLine, 1);
+    fits(f.Label8, DescribeEvaluation(single, ",", language, Answers::Shown).FitLine, 1);
     fits(f.Label10, empty.SurveyLine, 2);
     Lab pooled;
     pooled.Records().Record(widest);
     pooled.AddFiles({LabFile{"a", std::vector<LabEstimate>(120, widest)}});
-    fits(f.Label9, DescribeEvaluation(pooled, ",", language).PointsLine, 1);
+    fits(f.Label9, DescribeEvaluation(pooled, ",", language, Answers::Shown).PointsLine, 1);
     const QFontMetrics header(f.Table1->horizontalHeader()->font());
     for (const std::string_view caption : EvaluationHeader(language)) {
       EXPECT_LE(header.horizontalAdvance(QString::fromUtf8(std::string(caption).c_str())) + 8,

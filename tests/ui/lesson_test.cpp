@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -27,6 +29,7 @@
 #include "tests/support/offscreen_application.h"
 #include "ui/TForm1.h"
 #include "ui/controls.h"
+#include "ui/lab_dialogs.h"
 #include "ui/lesson_setup.h"
 
 namespace lk {
@@ -227,12 +230,8 @@ TEST_F(HeldBackWindow, TheDialogForTeachersTellsWhereTheSettingComesFromAndClose
   ASSERT_NE(howTo, nullptr);
   EXPECT_TRUE(howTo->text().contains(QStringLiteral("--hold-back-answers")));
   EXPECT_TRUE(howTo->text().contains(QStringLiteral("hold-back-answers=true")));
-  // The guide of the source tree, for a program run from its build tree.
-  const auto* guide = dialog->findChild<QPushButton*>(QStringLiteral("openGuide"));
-  ASSERT_NE(guide, nullptr);
-  EXPECT_TRUE(guide->isEnabled());
-  EXPECT_TRUE(
-      TeachersGuidePath(Language::English).endsWith(QStringLiteral("teachers-guide.en.html")));
+  // The guide lists every answer: a lesson that holds them back does not offer it.
+  EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("openGuide")), nullptr);
   // Esc closes it, and the focus is back on the button.
   const QPointer<QDialog> open(dialog);
   // (The offscreen platform leaves the window active under its dialog: the key goes to the
@@ -242,6 +241,66 @@ TEST_F(HeldBackWindow, TheDialogForTeachersTellsWhereTheSettingComesFromAndClose
   EXPECT_TRUE(form->Panel4->isVisible());
   EXPECT_TRUE(
       QTest::qWaitFor([&] { return QApplication::focusWidget() == form->Button12; }, 10000));
+}
+
+// What the printed page (the PDF printer's text) and the saved table of one record hold.
+struct Outputs {
+  QString Printed;
+  QByteArray Saved;
+};
+Outputs PrintAndSaveOneRecord(TForm1& form, const QString& folder) {
+  const LabDialogs saved = Dialogs();
+  const QString pdf = QDir(folder).filePath(QStringLiteral("seite.pdf"));
+  const QString csv = QDir(folder).filePath(QStringLiteral("tabelle.csv"));
+  Dialogs().SetUpPrinter = [&](QWidget*, QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  };
+  Dialogs().SavePath = [&](QWidget*, const QString&, const QString&) { return csv; };
+  QTest::mouseClick(form.RadioButton1, Qt::LeftButton, {},
+                    QPoint(7, form.RadioButton1->height() / 2));  // SN 1995K
+  form.stretch->setValue(47);
+  QTest::mouseClick(form.Button6, Qt::LeftButton);
+  QTest::mouseClick(form.Button7, Qt::LeftButton);
+  QTest::mouseClick(form.Button11, Qt::LeftButton);
+  QTest::mouseClick(form.Button9, Qt::LeftButton);
+  Dialogs() = saved;
+  Outputs outputs;
+  QProcess reader;
+  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  if (reader.waitForFinished(60000) && reader.exitCode() == 0) {
+    outputs.Printed = QString::fromUtf8(reader.readAllStandardOutput());
+  }
+  QFile file(csv);
+  if (file.open(QIODevice::ReadOnly)) {
+    outputs.Saved = file.readAll();
+  }
+  return outputs;
+}
+
+// Paper and file hold back what the screen holds back: the printed diagram without the axis of
+// the spectra, the line b = 1 and the fit, the table without z from spectra; the same steps in a
+// window that shows the answers print and save them.
+TEST_F(HeldBackWindow, NeitherPaperNorFileHoldsTheAnswersBeforeTheFifthRecord) {
+  const QTemporaryDir folder;
+  const Outputs held = PrintAndSaveOneRecord(*form, folder.path());
+  ASSERT_TRUE(held.Printed.contains(QStringLiteral("SN 1995K"))) << held.Printed.toStdString();
+  ASSERT_TRUE(held.Saved.contains("SN 1995K")) << held.Saved.toStdString();
+  form.reset();
+  QFile::remove(filePath);
+  TForm1 plain(ReadLessonSetup(false));
+  ASSERT_FALSE(plain.Lesson().Settings.HoldBackAnswers);
+  plain.showMaximized();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+  const Outputs shown = PrintAndSaveOneRecord(plain, folder.path());
+  for (const char* answer : {"1 + z aus Spektren", "b = 1: Zeitdilatation",
+                             "Ausgleichskurve (1 + z)", "0,478", "-0,008"}) {
+    EXPECT_FALSE(held.Printed.contains(QString::fromUtf8(answer))) << answer;
+    EXPECT_TRUE(shown.Printed.contains(QString::fromUtf8(answer))) << answer;
+  }
+  EXPECT_FALSE(held.Saved.contains("0,478")) << held.Saved.toStdString();
+  EXPECT_TRUE(shown.Saved.contains("0,478")) << shown.Saved.toStdString();
 }
 
 TEST(PlainWindow, TheDialogSaysTheAnswersAreShown) {
@@ -258,6 +317,12 @@ TEST(PlainWindow, TheDialogSaysTheAnswersAreShown) {
   const auto* state = dialog->findChild<QLabel*>(QStringLiteral("state"));
   ASSERT_NE(state, nullptr);
   EXPECT_TRUE(state->text().contains(QStringLiteral("gezeigt"))) << state->text().toStdString();
+  // The guide of the source tree, for a program run from its build tree.
+  const auto* guide = dialog->findChild<QPushButton*>(QStringLiteral("openGuide"));
+  ASSERT_NE(guide, nullptr);
+  EXPECT_TRUE(guide->isEnabled());
+  EXPECT_TRUE(
+      TeachersGuidePath(Language::English).endsWith(QStringLiteral("teachers-guide.en.html")));
   dialog->reject();
 }
 

@@ -124,8 +124,15 @@ TEST_F(TeachersKey, EachPressMakesAnotherKeyWithItsOwnCode) {
     // Both can be selected and copied, not changed.
     EXPECT_TRUE(Find<QLineEdit>("shownKey")->isReadOnly());
     EXPECT_TRUE(Find<QLineEdit>("shownCode")->isReadOnly());
-    // The key opens its table at once.
+    // The key's table waits until the teacher asks for it (the dialog may be on a projector in
+    // front of the class); asked, it shows, and the button goes.
+    EXPECT_FALSE(TableShown());
+    auto* ask = Find<QPushButton>("showAnswers");
+    ASSERT_TRUE(ask->isVisible());
+    EXPECT_EQ(dialog->focusWidget(), ask);
+    QTest::mouseClick(ask, Qt::LeftButton);
     EXPECT_TRUE(TableShown());
+    EXPECT_FALSE(ask->isVisible());
     EXPECT_TRUE(Find<QLabel>("tableCaption")->text().contains(code));
     keys << key;
   }
@@ -212,6 +219,7 @@ TEST_F(TeachersKey, TheTableIsPrintedAndSavedWithTheCodeButNotTheKey) {
 // With a table shown the dialog fits a screen of 1024 x 768, and Tab reaches the part's controls.
 TEST_F(TeachersKey, TheDialogFitsTheSmallScreen) {
   QTest::mouseClick(Find<QPushButton>("newKey"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>("showAnswers"), Qt::LeftButton);
   ASSERT_TRUE(TableShown());
   const QSize needed = dialog->sizeHint().expandedTo(dialog->minimumSizeHint());
   EXPECT_LE(needed.height(), 768 - 60) << needed.height();

@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
   const lk::Language language =
       std::string_view(argv[3]) == "en" ? lk::Language::English : lk::Language::German;
   const std::string json =
-      lk::EvaluationJson(lk::DescribeEvaluation(lab, separator, language)) + "\n";
+      lk::EvaluationJson(lk::DescribeEvaluation(lab, separator, language, lk::Answers::Shown)) +
+      "\n";
   std::fputs(json.c_str(), stdout);
   return 0;
 }

@@ -5,10 +5,12 @@
 // from inside the file.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
+import { inflateRawSync } from "node:zlib";
 import { Downloads, open, click, pagePath, decodePng, watchProblems } from "./harness.mjs";
 
 const folder = mkdtempSync(join(tmpdir(), "lk-lesson-"));
@@ -16,6 +18,10 @@ const downloads = new Downloads(join(folder, "downloads"));
 const original = readFileSync(pagePath, "utf8");
 const block = (json) => `<script type="application/json" id="lichtkurven-lesson">${json}</script>\n`;
 const withBlock = (json) => original.replace("</head>", `${block(json)}</head>`);
+// A class copy of a lesson that holds the answers back carries no teacher's guide: its block of
+// the guides stands empty.
+const GUIDES = /(<script type="application\/json" id="lichtkurven-guides">)([^<]*)(<\/script>)/;
+const withoutGuides = (text) => text.replace(GUIDES, "$1$3");
 const DASH = "\u2013";
 
 let browser;
@@ -125,8 +131,8 @@ test("the class copy is the page's own file with the block, and holds the answer
   assert.equal(await page.$eval("#teachersHoldBack", (e) => e.checked), true);
   const copy = await downloaded(() => click(page, "#teachersDownload"));
   assert.equal(copy.name, "lichtkurven-klasse.html");
-  assert.ok(copy.text === withBlock('{"holdBackAnswers":true}'),
-            "the copy is not the page's file plus the block");
+  assert.ok(copy.text === withoutGuides(withBlock('{"holdBackAnswers":true}')),
+            "the copy is not the page's file plus the block, without the guides");
   // Esc closes the dialog and the focus goes back to the button.
   await page.keyboard.press("Escape");
   await page.waitForFunction(() => !document.getElementById("teachers").open);
@@ -153,6 +159,75 @@ test("the class copy is the page's own file with the block, and holds the answer
   assert.deepEqual(classPage.lkProblems(), []);
   await classPage.close();
 });
+
+// Every way to the values from spectra that a student of a class copy has: the file's text (what
+// "view source" shows), the page as it stands (markup, texts for screen readers, pictures), the
+// teacher's guide, the saved table and the printed page. A lesson that holds the answers back
+// gives none of them away after one record; the same steps in a copy without the setting find
+// them, so the test sees that it looks in the right places.
+test("a lesson that holds the answers back lets them out nowhere: file, page, guide, table, print",
+     async () => {
+       // The values as numbers in a text (not inside another number or a list of them): those of
+       // three decimals, which no other text of the page has (0,84 is also a magnitude).
+       const answers = new RegExp("(?<![\\d,.])(0,478|0\\.478|0,735|0\\.735|1,478|1,735)(?![\\d,])");
+       const spectraTexts = ["1 + z aus Spektren", "b = 1: Zeitdilatation",
+                             "Ausgleichskurve (1 + z)^b"];
+       // The data page's pictures with the redshifts, as the page would show them (the core alone
+       // carries their bytes).
+       const picturesWithAnswers = ["data.png", "data-en.png"].map((name) =>
+         `data:image/png;base64,${readFileSync(new URL(name, assets)).toString("base64").slice(0, 400)}`);
+       const heldText = withoutGuides(withBlock('{"holdBackAnswers":true}'));
+       const shownText = withBlock('{"holdBackAnswers":false}');
+       for (const [held, text] of [[true, heldText], [false, shownText]]) {
+         // The file itself: no value, no picture with them, and a guide only where it is offered.
+         assert.equal(answers.exec(text), null, `${held}: the file`);
+         for (const picture of picturesWithAnswers) assert.ok(!text.includes(picture), `${held}: picture`);
+         const guides = GUIDES.exec(text)[2];
+         if (held) {
+           assert.equal(guides, "");
+         } else {
+           const guide = inflateRawSync(Buffer.from(JSON.parse(guides).de, "base64")).toString();
+           assert.ok(guide.includes("0,478"), "the guide lists the answers");
+         }
+
+         const page = await openText(text);
+         // Each text the page draws on a canvas (the printed diagram), as it draws it.
+         await page.evaluate(() => {
+           window.drawnTexts = [];
+           const fillText = CanvasRenderingContext2D.prototype.fillText;
+           CanvasRenderingContext2D.prototype.fillText = function (value, ...rest) {
+             window.drawnTexts.push(String(value));
+             return fillText.call(this, value, ...rest);
+           };
+         });
+         await record(page, 0, 47);
+         await click(page, "#Button7");
+         const markup = await page.evaluate(() => document.documentElement.outerHTML);
+         const found = answers.exec(markup);
+         assert.equal(found !== null, !held, `${held}: the page's markup` +
+                      (found ? `: …${markup.slice(found.index - 80, found.index + 40)}…` : ""));
+
+         const table = await downloads.saved(browser, () => click(page, "#Button9"), ".csv");
+         assert.equal(table.bytes.toString("utf8").includes("0,478"), !held, `${held}: the table`);
+
+         await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+         const drawn = await page.evaluate(() => window.drawnTexts);
+         assert.ok(drawn.length > 0, "the printed diagram's texts");
+         for (const spectra of spectraTexts) {
+           assert.equal(drawn.includes(spectra), !held, `${held}: printed ${spectra}`);
+         }
+         const pdf = join(folder, `print-${held}.pdf`);
+         await page.pdf({ path: pdf, format: "A4", printBackground: true });
+         const printed = execFileSync("pdftotext", ["-layout", pdf, "-"]).toString();
+         assert.equal(printed.includes("0,478"), !held, `${held}: the printed table`);
+         await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+         // The dialog for teachers offers the guide only where it is no way to the answers.
+         await openTeachers(page);
+         assert.equal(await page.$eval("#teachersGuide", (e) => e.hidden), held);
+         assert.deepEqual(page.lkProblems(), []);
+         await page.close();
+       }
+     });
 
 test("a copy written by hand holds the answers back too", async () => {
   const page = await openText(withBlock('{ "holdBackAnswers": true, "later": "ignored" }'));

@@ -92,8 +92,16 @@ test("each press of “Neuer Schlüssel” makes another key with its own class 
       assert.match(key, /^[A-HJ-NP-Z2-9]{4}-[A-HJ-NP-Z2-9]{4}-[A-HJ-NP-Z2-9]{4}$/);
       assert.equal(code, classCodeOf(key));
       assert.equal(await page.$eval("#keyShownKey", (e) => e.readOnly), true);
+      // The key's table waits until the teacher asks for it (the dialog may be on a projector
+      // in front of the class); asked, it shows, and the button goes.
+      now = await shown(page);
+      assert.equal(now.tableShown, false);
+      assert.equal(await page.evaluate(() => document.activeElement.id), "keyShowAnswers");
+      assert.equal(await page.$eval("#keyAsk", (e) => e.hidden), false);
+      await press(page, "#keyShowAnswers");
       now = await shown(page);
       assert.equal(now.tableShown, true);
+      assert.equal(await page.$eval("#keyAsk", (e) => e.hidden), true);
       assert.ok(now.caption.includes(code), now.caption);
       keys.push(key);
     }
@@ -238,6 +246,7 @@ for (const viewport of [{ width: 1024, height: 768 },
     try {
       await openTeachers(page);
       await press(page, "#keyNew");
+      await press(page, "#keyShowAnswers");
       const sizes = await page.evaluate(() => {
         const dialog = document.getElementById("teachers").getBoundingClientRect();
         const controls = ["keyNew", "keyField", "keyPrint", "keySave"]

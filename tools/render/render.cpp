@@ -517,7 +517,7 @@ std::optional<Bitmap> RenderEvaluation(const std::string& recordsPath,
     error = OpenErrorText(bad->Error, FileName(classPaths[bad->File]), language);
     return std::nullopt;
   }
-  return DrawLabDiagram(lab, decimalSeparator, language);
+  return DrawLabDiagram(lab, decimalSeparator, language, Answers::Shown);
 }
 
 bool WritePng(const Bitmap& picture, const std::string& path, std::string& error) {
