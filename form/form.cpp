@@ -681,15 +681,19 @@ void FormCore::Record() {
     view_.ShowClassCode(ClassCodeShown());
   }
   lastRecord_ = estimate;
+  journal_.Recorded(estimate.Index);
   ShowLab(RecordStatusText(estimate, decimalSeparator_, language_));
-  ReportToPlatform(InteractionOf(estimate, unknowns_.get()));
+  ReportToPlatform();
 }
 
-void FormCore::ConnectPlatform(bool resume, std::string_view suspendData) {
+void FormCore::ConnectPlatform(bool resume, std::string_view suspendData,
+                               std::optional<std::int32_t> interactionCount,
+                               std::string_view lessonMode) {
   const Transition transition(*this);
   if (!transition.Entered() || platform_ != PlatformLink::None) {
     return;
   }
+  std::vector<LabEstimate> given;
   if (resume && !suspendData.empty()) {
     std::optional<SuspendedLesson> kept = ReadSuspendData(suspendData);
     // Unknowns of another class than the lesson's cannot come back.
@@ -711,12 +715,33 @@ void FormCore::ConnectPlatform(bool resume, std::string_view suspendData) {
       if (codeWasFixed != ClassCodeFixed()) {
         view_.ShowClassCode(ClassCodeShown());
       }
-      ShowLab(ResumedText(kept->Records.size(), language_));
+      if (!kept->Records.empty()) {
+        ShowLab(ResumedText(kept->Records.size(), language_));
+      }
+      given = std::move(kept->Records);
+    }
+  }
+  // The records given back keep their places; those made before take the next ones.
+  journal_.Resume(given, interactionCount);
+  for (const LabEstimate& record : lab_.Records().AllRows()) {
+    if (std::find(given.begin(), given.end(), record) == given.end()) {
+      journal_.Recorded(record.Index);
     }
   }
   // Connected only now, so that the platform is told the lesson once, as it came back.
-  platform_ = PlatformLink::Holding;
+  platform_ = PlatformKeepsResults(lessonMode) ? PlatformLink::Holding : PlatformLink::Browsing;
   ReportToPlatform();
+}
+
+void FormCore::PlatformAnswered(const PlatformReadBack& answer) {
+  if (platform_ != PlatformLink::Holding && platform_ != PlatformLink::Failed) {
+    return;
+  }
+  if (journal_.Answered(answer, PlatformState().SuspendData)) {
+    platform_ = PlatformLink::Holding;
+  } else {
+    PlatformFailed();
+  }
 }
 
 void FormCore::PlatformFailed() {
@@ -727,16 +752,41 @@ void FormCore::PlatformFailed() {
   view_.ShowStatus(std::string(PlatformFailedText(language_)));
 }
 
-PlatformReport FormCore::PlatformState(std::optional<PlatformInteraction> interaction) const {
-  const LabRecords& records = lab_.Records();
-  SuspendedLesson kept{records.AllRows(), classCode_, evaluationOpened_};
-  return {LessonCompleted(records, classCode_.has_value(), evaluationOpened_),
-          PlatformScore(records, unknowns_.get()), WriteSuspendData(kept), std::move(interaction)};
+bool FormCore::PlatformLeaving() {
+  if (platform_ == PlatformLink::None || platform_ == PlatformLink::Browsing) {
+    return false;
+  }
+  if (!PlatformHoldsRecords()) {
+    ReportToPlatform();
+  }
+  return true;
 }
 
-void FormCore::ReportToPlatform(std::optional<PlatformInteraction> interaction) {
-  if (platform_ != PlatformLink::None) {
-    view_.ReportToPlatform(PlatformState(std::move(interaction)));
+PlatformReport FormCore::PlatformState() const {
+  const LabRecords& records = lab_.Records();
+  PlatformReport report;
+  report.Completed = LessonCompleted(records, classCode_.has_value(), evaluationOpened_);
+  report.Score = PlatformScore(records, unknowns_.get());
+  SuspendedLesson kept{{}, classCode_, evaluationOpened_};
+  for (const std::int32_t index : journal_.Entries()) {
+    if (const std::optional<LabEstimate> record = records.Find(index)) {
+      kept.Records.push_back(*record);
+    }
+  }
+  report.SuspendData = WriteSuspendData(kept);
+  for (const std::int32_t place : journal_.Unsent()) {
+    const std::int32_t index = journal_.Entries()[static_cast<std::size_t>(place)];
+    if (const std::optional<LabEstimate> record = records.Find(index)) {
+      report.Interactions.push_back(InteractionOf(*record, unknowns_.get()));
+      report.Interactions.back().Place = place;
+    }
+  }
+  return report;
+}
+
+void FormCore::ReportToPlatform() {
+  if (platform_ == PlatformLink::Holding || platform_ == PlatformLink::Failed) {
+    view_.ReportToPlatform(PlatformState());
   }
 }
 

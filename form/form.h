@@ -424,19 +424,36 @@ class FormCore {
   // The page was started by a school's learning platform, whose runtime took it (the edition
   // found the platform and the platform took the session). `resume` says that the platform gives
   // back a lesson left earlier, `suspendData` what it kept of it: the records, their class code
-  // and the evaluation come back when it reads (the status line says so), and otherwise the
-  // status line says that it could not be read and nothing else changes. Then the platform is
-  // told the state, and again after each record, when the evaluation is first opened and when a
-  // class code is taken. From now on the platform holds the records: "Ende" and closing ask
-  // nothing. Once only; later calls do nothing.
-  void ConnectPlatform(bool resume, std::string_view suspendData);
-  // A call to the platform failed: the status line says so, once, and from now on the records
-  // count as the platform's no longer ("Ende" asks to save them). The edition goes on reporting.
+  // and the evaluation come back when it reads (the status line says so when records came back),
+  // and otherwise the status line says that it could not be read and nothing else changes.
+  // `interactionCount` is the platform's count of interactions (none where it cannot say): a
+  // count behind the records given back means that some never arrived, and every record is sent
+  // again at its place. `lessonMode` is the platform's cmi.core.lesson_mode: in a preview or a
+  // review (see PlatformKeepsResults) the platform is told nothing, and the records are as
+  // without a platform. Otherwise the platform is told the state, and again after each record,
+  // when the evaluation is first opened and when a class code is taken; each report carries the
+  // records the platform is not known to hold, and the edition answers it (PlatformAnswered).
+  // While the platform holds everything, "Ende" and closing ask nothing. Once only; later calls
+  // do nothing.
+  void ConnectPlatform(bool resume, std::string_view suspendData,
+                       std::optional<std::int32_t> interactionCount = {},
+                       std::string_view lessonMode = {});
+  // What the platform answered to the report just made. When it does not hold everything the
+  // status line says so once (until it holds everything again), and the records count as the
+  // platform's no longer ("Ende" asks to save them); the next report sends them again.
+  void PlatformAnswered(const PlatformReadBack& answer);
+  // A call to the platform failed outside a report (its start, its end): as an answer that holds
+  // nothing.
   void PlatformFailed();
+  // The page is leaving the platform: what the platform does not hold yet is reported once more.
+  // Whether the session is to be written (its time and exit); not in a preview or a review.
+  bool PlatformLeaving();
   bool PlatformConnected() const { return platform_ != PlatformLink::None; }
-  bool PlatformHoldsRecords() const { return platform_ == PlatformLink::Holding; }
-  // The state as the platform is told it, with the record just made if there is one.
-  PlatformReport PlatformState(std::optional<PlatformInteraction> interaction = {}) const;
+  bool PlatformHoldsRecords() const {
+    return platform_ == PlatformLink::Holding && journal_.Holds(PlatformState().SuspendData);
+  }
+  // The state as the platform is told it, with the records it does not hold yet.
+  PlatformReport PlatformState() const;
   // Whether the evaluation page has been opened in this lesson (or in the one resumed).
   bool EvaluationOpened() const { return evaluationOpened_; }
 
@@ -601,11 +618,13 @@ class FormCore {
   bool asking_ = false;
   bool ending_ = false;
   std::optional<TaskView> task_;
-  enum class PlatformLink { None, Holding, Failed };
+  // Browsing: a preview or a review, where the platform is told nothing.
+  enum class PlatformLink { None, Holding, Failed, Browsing };
   PlatformLink platform_ = PlatformLink::None;
+  PlatformJournal journal_;
   bool evaluationOpened_ = false;
-  // Tells a connected platform the state.
-  void ReportToPlatform(std::optional<PlatformInteraction> interaction = {});
+  // Tells a platform that keeps results the state.
+  void ReportToPlatform();
 };
 
 }  // namespace lk

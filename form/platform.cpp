@@ -30,6 +30,11 @@ bool WithinTolerance(const LabEstimate& estimate, const UnknownSupernova& unknow
   return std::abs(estimate.Stretch - unknown.StretchHundredths) <= PlatformToleranceHundredths;
 }
 
+// One of the catalogue's five: z from the light curve within the tolerance of z from its spectra.
+bool WithinTolerance(const LabEstimate& estimate) {
+  return std::abs(DeviationThousandths(estimate)) <= PlatformToleranceHundredths * 10;
+}
+
 // Hundredths with a decimal point, as the platform's numbers are written: "0.48", "1.05".
 std::string DecimalText(std::int32_t hundredths) {
   const std::int32_t magnitude = std::abs(hundredths);
@@ -77,11 +82,14 @@ bool LessonCompleted(const LabRecords& records, bool classCodeSet, bool evaluati
          (!classCodeSet || records.UnknownCount() == static_cast<std::size_t>(UnknownIndexCount));
 }
 
-std::optional<std::int32_t> PlatformScore(const LabRecords& records, const UnknownClass* unknowns) {
-  if (unknowns == nullptr) {
-    return std::nullopt;
-  }
+std::int32_t PlatformScore(const LabRecords& records, const UnknownClass* unknowns) {
   std::int32_t right = 0;
+  if (unknowns == nullptr) {
+    for (const LabEstimate& estimate : records.Rows()) {
+      right += WithinTolerance(estimate) ? 1 : 0;
+    }
+    return right * 100 / LabEntryCount;
+  }
   for (const LabEstimate& estimate : records.UnknownRows()) {
     const UnknownSupernova* unknown = UnknownOf(estimate, unknowns);
     if (unknown != nullptr && WithinTolerance(estimate, *unknown)) {
@@ -103,12 +111,66 @@ PlatformInteraction InteractionOf(const LabEstimate& estimate, const UnknownClas
         interaction.Id += c;
       }
     }
+    interaction.Result = WithinTolerance(estimate) ? "correct" : "wrong";
   }
   interaction.Response = DecimalText(LightHundredths(estimate));
   if (const UnknownSupernova* unknown = UnknownOf(estimate, unknowns)) {
     interaction.Result = WithinTolerance(estimate, *unknown) ? "correct" : "wrong";
   }
   return interaction;
+}
+
+void PlatformJournal::Resume(std::span<const LabEstimate> records,
+                             std::optional<std::int32_t> count) {
+  entries_.clear();
+  for (const LabEstimate& record : records) {
+    entries_.push_back(record.Index);
+  }
+  const bool counted = count && *count >= static_cast<std::int32_t>(entries_.size());
+  held_.assign(entries_.size(), counted);
+  heldSuspendData_.reset();
+}
+
+void PlatformJournal::Recorded(std::int32_t index) {
+  const auto at = std::find(entries_.begin(), entries_.end(), index);
+  if (at == entries_.end()) {
+    entries_.push_back(index);
+    held_.push_back(false);
+  } else {
+    held_[static_cast<std::size_t>(at - entries_.begin())] = false;
+  }
+}
+
+std::vector<std::int32_t> PlatformJournal::Unsent() const {
+  std::vector<std::int32_t> places;
+  for (std::size_t place = 0; place < held_.size(); ++place) {
+    if (!held_[place]) {
+      places.push_back(static_cast<std::int32_t>(place));
+    }
+  }
+  return places;
+}
+
+bool PlatformJournal::Holds(std::string_view suspendData) const {
+  return heldSuspendData_ == suspendData &&
+         std::all_of(held_.begin(), held_.end(), [](bool held) { return held; });
+}
+
+bool PlatformJournal::Answered(const PlatformReadBack& answer, std::string_view suspendData) {
+  const bool counted = answer.InteractionCount &&
+                       *answer.InteractionCount >= static_cast<std::int32_t>(entries_.size());
+  if (answer.Taken && counted && answer.SuspendData == suspendData) {
+    held_.assign(entries_.size(), true);
+    heldSuspendData_ = std::string(suspendData);
+    return true;
+  }
+  held_.assign(entries_.size(), false);
+  heldSuspendData_.reset();
+  return false;
+}
+
+bool PlatformKeepsResults(std::string_view lessonMode) {
+  return lessonMode != "browse" && lessonMode != "review";
 }
 
 std::string WriteSuspendData(const SuspendedLesson& lesson) {

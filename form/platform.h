@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,13 +24,14 @@ namespace lk {
 inline constexpr std::int32_t PlatformToleranceHundredths = 5;
 
 // One record as the platform's journal of interactions keeps it: "SN1995K" or "unknown-A", the z
-// read from the light curve with a decimal point ("0.48"), and for an unknown whether it lies
-// within the tolerance ("correct" or "wrong"; empty for the catalogue's five, whose values are
-// on the data page).
+// read from the light curve with a decimal point ("0.48"), whether it lies within the tolerance
+// ("correct" or "wrong": an unknown's of w - 1, one of the catalogue's five of z from its
+// spectra), and its place in the journal (cmi.interactions.<place>), which the record keeps.
 struct PlatformInteraction {
   std::string Id;
   std::string Response;
   std::string Result;
+  std::int32_t Place = 0;
   friend bool operator==(const PlatformInteraction&, const PlatformInteraction&) = default;
 };
 
@@ -42,25 +44,70 @@ struct SuspendedLesson {
   friend bool operator==(const SuspendedLesson&, const SuspendedLesson&) = default;
 };
 
-// The state to report: whether the lesson is completed, the score (none without a class code),
-// the lesson for the platform to keep, and the record just made, if the report follows one.
+// The state to report: whether the lesson is completed, the score, the lesson for the platform to
+// keep, and the records whose interactions the platform is not known to hold, in their places.
 struct PlatformReport {
   bool Completed = false;
-  std::optional<std::int32_t> Score;
+  std::int32_t Score = 0;
   std::string SuspendData;
-  std::optional<PlatformInteraction> Interaction;
+  std::vector<PlatformInteraction> Interactions;
   friend bool operator==(const PlatformReport&, const PlatformReport&) = default;
 };
+
+// What the platform answered to a report: whether it took every value and the commit (each call
+// answered "true" and left no error), and what it gives back after the commit: its count of
+// interactions and its suspend data, none where it cannot say.
+struct PlatformReadBack {
+  bool Taken = false;
+  std::optional<std::int32_t> InteractionCount;
+  std::optional<std::string> SuspendData;
+};
+
+// Which record stands at which place of the platform's journal, and which of them the platform is
+// known to hold. An entry takes the next place when it is first recorded and keeps it, so that
+// writing its record again replaces its interaction and never another one. A record counts as
+// held once the platform took it and the read-back after its commit shows it: the count of
+// interactions not behind the records, the suspend data as written. A platform may answer "true"
+// and still lose the data, so an answer that shows less holds nothing: a count cannot say which
+// interaction is missing, and each record written again at its own place does no harm.
+class PlatformJournal {
+ public:
+  // Starts with the records that a platform gave back, in their places (the order of its suspend
+  // data), of which it counts `count` interactions (none: it cannot say).
+  void Resume(std::span<const LabEstimate> records, std::optional<std::int32_t> count);
+  // The entry was recorded (again): it keeps its place or takes the next one, and is to be sent.
+  void Recorded(std::int32_t index);
+  // The entries by place.
+  const std::vector<std::int32_t>& Entries() const { return entries_; }
+  // The places whose records the platform is not known to hold.
+  std::vector<std::int32_t> Unsent() const;
+  // Whether the platform holds every record and the suspend data given.
+  bool Holds(std::string_view suspendData) const;
+  // The platform answered a report that wrote the unsent records and `suspendData`: whether it
+  // holds everything now. If not, nothing counts as held.
+  bool Answered(const PlatformReadBack& answer, std::string_view suspendData);
+
+ private:
+  std::vector<std::int32_t> entries_;
+  std::vector<bool> held_;
+  std::optional<std::string> heldSuspendData_;
+};
+
+// Whether the platform keeps what the lesson reports in its lesson mode (cmi.core.lesson_mode):
+// not in "browse" (a teacher's preview) nor in "review"; the page works there and tells nothing.
+bool PlatformKeepsResults(std::string_view lessonMode);
 
 // The lesson is completed once the five supernovae are recorded, with a class code its five
 // unknowns too, and the evaluation has been opened.
 bool LessonCompleted(const LabRecords& records, bool classCodeSet, bool evaluationOpened);
 
-// The score from 0 to 100: the share of the class's five unknowns recorded within the tolerance
-// (each right one gives 20; one not yet recorded counts as not right). None without unknowns.
-std::optional<std::int32_t> PlatformScore(const LabRecords& records, const UnknownClass* unknowns);
+// The score from 0 to 100: with a class code the share of its five unknowns recorded within the
+// tolerance of w - 1, without one the share of the catalogue's five recorded within the tolerance
+// of z from their spectra (each right one gives 20; one not yet recorded counts as not right).
+std::int32_t PlatformScore(const LabRecords& records, const UnknownClass* unknowns);
 
-// The interaction of a record; unknowns are judged against the class given (none: no result).
+// The interaction of a record, at place 0; unknowns are judged against the class given (none: no
+// result for them).
 PlatformInteraction InteractionOf(const LabEstimate& estimate, const UnknownClass* unknowns);
 
 // The lesson as a short text for the platform's suspend data (at most a few hundred of its 4,096

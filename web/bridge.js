@@ -116,16 +116,35 @@ class Bridge {
   }
 
   // The page runs in a learning platform that took the session: whether the platform resumes a
-  // lesson, and what it kept of it.
-  platformConnected(resume, suspendData) {
+  // lesson, what it kept of it, its count of interactions (-1: unreadable) and its lesson mode.
+  platformConnected(resume, suspendData, interactionCount, lessonMode) {
     this.call("lk_platform_connected", (core) => {
-      core._lk_platform_connected(resume ? 1 : 0,
-                                  this.passIn(core, this.encoder.encode(suspendData)));
+      const mode = this.encoder.encode(lessonMode);
+      const kept = this.encoder.encode(suspendData);
+      const joined = new Uint8Array(mode.length + kept.length);
+      joined.set(mode, 0);
+      joined.set(kept, mode.length);
+      core._lk_platform_connected(resume ? 1 : 0, interactionCount, mode.length,
+                                  this.passIn(core, joined));
+    });
+  }
+
+  // What the platform answered to the report just made (suspendData null: unreadable).
+  platformAnswered(taken, interactionCount, suspendData) {
+    this.call("lk_platform_answered", (core) => {
+      const readable = suspendData !== null;
+      const bytes = this.passIn(core, this.encoder.encode(readable ? suspendData : ""));
+      core._lk_platform_answered(taken ? 1 : 0, interactionCount, readable ? 1 : 0, bytes);
     });
   }
 
   platformFailed() {
     this.call("lk_platform_failed", (core) => core._lk_platform_failed());
+  }
+
+  // The page leaves the platform: true when it is to write the session's time and exit.
+  platformLeaving() {
+    return this.call("lk_platform_leaving", (core) => core._lk_platform_leaving()) === 1;
   }
 
   // The session's time as the platform writes a time span ("0000:12:05.25").

@@ -302,15 +302,33 @@ class Form {
   // ---- A learning platform ------------------------------------------------------------------------
 
   // The platform took the session: whether it resumes a lesson left earlier (cmi.core.entry
-  // "resume"), and what it kept (cmi.suspend_data). The core restores what it kept and reports
-  // the state through the edition's reportToPlatform(report).
-  platformConnected(resume, suspendData) {
-    this.bridge.platformConnected(resume === true, String(suspendData || ""));
+  // "resume"), what it kept (cmi.suspend_data), its count of interactions (a number, or null where
+  // it could not say) and its lesson mode (cmi.core.lesson_mode). The core restores what it kept
+  // and reports the state through the edition's reportToPlatform(report).
+  platformConnected(resume, suspendData, interactionCount = null, lessonMode = "") {
+    this.bridge.platformConnected(resume === true, String(suspendData || ""),
+                                  Number.isInteger(interactionCount) ? interactionCount : -1,
+                                  String(lessonMode || ""));
   }
 
-  // A call to the platform failed; the core tells the user once.
+  // What the platform answered to the report just made: whether it took every value and the
+  // commit, and what it reads back after it (its count of interactions and suspend data, null
+  // where it could not say).
+  platformAnswered(taken, interactionCount, suspendData) {
+    this.bridge.platformAnswered(taken === true,
+                                 Number.isInteger(interactionCount) ? interactionCount : -1,
+                                 typeof suspendData === "string" ? suspendData : null);
+  }
+
+  // A call to the platform failed outside a report; the core tells the user once.
   platformFailed() {
     this.bridge.platformFailed();
+  }
+
+  // The page leaves the platform: the core reports once more what the platform does not hold
+  // yet; whether the session's time and exit are to be written.
+  platformLeaving() {
+    return this.bridge.platformLeaving() === true;
   }
 
   // cmi.core.session_time for a session of so many milliseconds.

@@ -93,8 +93,8 @@ EM_JS(int, PageSaveFile, (const char* bytes, int length, const char* name), {
   return Module.page.saveFile(HEAPU8.slice(bytes, bytes + length), UTF8ToString(name)) ? 1 : 0;
 });
 // The learning platform is to be told the lesson's state: the report as JSON,
-// {"status": "incomplete" | "completed", "score": null | 0..100, "suspendData": "...",
-//  "interaction": null | {"id", "type": "numeric", "response", "result"}}.
+// {"status": "incomplete" | "completed", "score": 0..100, "suspendData": "...",
+//  "interactions": [{"place", "id", "type": "numeric", "response", "result"}, ...]}.
 EM_JS(void, PageReportToPlatform, (const char* report), {
   Module.page.reportToPlatform(UTF8ToString(report));
 });
@@ -183,17 +183,15 @@ class PageView final : public lk::FormView {
   void ReportToPlatform(const lk::PlatformReport& report) override {
     std::string json = "{\"status\": ";
     json += report.Completed ? "\"completed\"" : "\"incomplete\"";
-    json += ", \"score\": ";
-    json += report.Score ? std::to_string(*report.Score) : "null";
-    json += ", \"suspendData\": " + lk::JsonString(report.SuspendData) + ", \"interaction\": ";
-    if (report.Interaction) {
-      const lk::PlatformInteraction& i = *report.Interaction;
-      json += "{\"id\": " + lk::JsonString(i.Id) + R"(, "type": "numeric", "response": )" +
-              lk::JsonString(i.Response) + ", \"result\": " + lk::JsonString(i.Result) + "}";
-    } else {
-      json += "null";
+    json += ", \"score\": " + std::to_string(report.Score);
+    json += ", \"suspendData\": " + lk::JsonString(report.SuspendData) + ", \"interactions\": [";
+    for (const lk::PlatformInteraction& i : report.Interactions) {
+      json += &i == report.Interactions.data() ? "" : ", ";
+      json += "{\"place\": " + std::to_string(i.Place) + ", \"id\": " + lk::JsonString(i.Id) +
+              R"(, "type": "numeric", "response": )" + lk::JsonString(i.Response) +
+              ", \"result\": " + lk::JsonString(i.Result) + "}";
     }
-    json += "}";
+    json += "]}";
     PageReportToPlatform(json.c_str());
   }
 
@@ -378,11 +376,39 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_enter_class_code(std::int32_t bytes) {
   return static_cast<std::int32_t>(answer.Outcome);
 }
 
+// A count the platform gave, none for -1 (it could not say).
+std::optional<std::int32_t> PlatformCount(std::int32_t count) {
+  return count >= 0 ? std::optional<std::int32_t>(count) : std::nullopt;
+}
+
 // The page runs in a learning platform that took the session: whether the platform resumes a
-// lesson left earlier, and what it kept of it (UTF-8, passed in before).
-EMSCRIPTEN_KEEPALIVE void lk_platform_connected(std::int32_t resume, std::int32_t bytes) {
+// lesson left earlier, its count of interactions (-1: unreadable), and, passed in before as one
+// text, its lesson mode (the first `modeBytes` bytes) and what it kept of the lesson (the rest).
+EMSCRIPTEN_KEEPALIVE void lk_platform_connected(std::int32_t resume, std::int32_t count,
+                                                std::int32_t modeBytes, std::int32_t bytes) {
   if (lk::FormCore* core = Started()) {
-    core->ConnectPlatform(resume != 0, IncomingText(bytes));
+    const std::string given = IncomingText(bytes);
+    if (modeBytes < 0 || static_cast<std::size_t>(modeBytes) > given.size()) {
+      PageRefuse("no such lesson mode");
+      return;
+    }
+    const auto mode = static_cast<std::size_t>(modeBytes);
+    core->ConnectPlatform(resume != 0, std::string_view(given).substr(mode), PlatformCount(count),
+                          std::string_view(given).substr(0, mode));
+  }
+}
+
+// What the platform answered to the report just made: whether it took every value and the
+// commit, its count of interactions (-1: unreadable) and, when `readable`, its suspend data
+// (passed in before).
+EMSCRIPTEN_KEEPALIVE void lk_platform_answered(std::int32_t taken, std::int32_t count,
+                                               std::int32_t readable, std::int32_t bytes) {
+  if (lk::FormCore* core = Started()) {
+    lk::PlatformReadBack answer{taken != 0, PlatformCount(count), std::nullopt};
+    if (readable != 0) {
+      answer.SuspendData = IncomingText(bytes);
+    }
+    core->PlatformAnswered(answer);
   }
 }
 
@@ -391,6 +417,12 @@ EMSCRIPTEN_KEEPALIVE void lk_platform_failed() {
   if (lk::FormCore* core = Started()) {
     core->PlatformFailed();
   }
+}
+
+// The page leaves the platform: 1 when it is to write the session's time and exit.
+EMSCRIPTEN_KEEPALIVE std::int32_t lk_platform_leaving() {
+  lk::FormCore* core = Started();
+  return core != nullptr && core->PlatformLeaving() ? 1 : 0;
 }
 
 // The time of the session, from its milliseconds, as the platform writes a time span.

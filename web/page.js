@@ -765,12 +765,16 @@ function createWindow(bridge) {
     announce: (text) => { $("plotDescription").textContent = text; },
     // A browser lets a script close only a window that a script opened or one that has shown
     // nothing else; elsewhere the end screen stays with a way to start again (and the browser
-    // is not asked, which it would refuse with a warning).
+    // is not asked, which it would refuse with a warning). Inside a learning platform the
+    // session has ended for this page: the end screen points back to the course instead.
     close: () => {
       platform.finish();
       $("viewport").hidden = true;
       $("endScreen").hidden = false;
-      $("restart").focus();
+      $("ended").hidden = $("restart").hidden = platform.inside;
+      $("endedInPlatform").hidden = !platform.inside;
+      if (platform.inside) $("endedInPlatform").focus();
+      else $("restart").focus();
       if (window.opener !== null || history.length === 1) window.close();
     },
   };
@@ -1127,8 +1131,11 @@ function bindLab(form) {
     form.answer(question.returnValue || "cancel");
     tellSaveFailure();
   });
-  // A tab or window closing with unsaved records: the browser asks.
+  // A tab or window closing with unsaved records: the browser asks, unless the learning platform
+  // takes them now.
   window.addEventListener("beforeunload", (event) => {
+    if (form.mayClose()) return;
+    platform.retry();
     if (form.mayClose()) return;
     event.preventDefault();
     event.returnValue = "";

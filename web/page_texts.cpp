@@ -42,6 +42,12 @@ constexpr std::string_view NoWebAssembly =
                  "Beispiel Firefox, Chrome, Edge oder Safari).");
 constexpr std::string_view Ended =
     LK_TRANSLATE("lk::Page", "Lichtkurven ist beendet. Sie können dieses Fenster jetzt schließen.");
+// The end inside a learning platform, which takes no second start of the page in its frame.
+constexpr std::string_view EndedInPlatform =
+    LK_TRANSLATE("lk::Page",
+                 "Lichtkurven ist beendet. Zurück zum Kurs kommen Sie über die Lernplattform: mit "
+                 "ihrem Knopf zum Verlassen der Aktivität oder über den Namen des Kurses oben auf "
+                 "der Seite.");
 constexpr std::string_view Restart = LK_TRANSLATE("lk::Page", "Neu starten");
 constexpr std::string_view Languages = LK_TRANSLATE("lk::Page", "Sprache");
 constexpr std::string_view Failure =
@@ -309,6 +315,7 @@ int main() {
       {"PlotName", both([](Language language) { return lk::PlotAreaName(language); })},
       {"NoWebAssembly", translated(PageContext, NoWebAssembly)},
       {"Ended", translated(PageContext, Ended)},
+      {"EndedInPlatform", translated(PageContext, EndedInPlatform)},
       {"Restart", translated(PageContext, Restart)},
       {"Languages", translated(PageContext, Languages)},
       {"Failure", translated(PageContext, Failure)},

@@ -2,7 +2,8 @@
 // 1.2 run-time (the object API in a window above it or in its opener): the records come back
 // from the platform at start and go to it after each change; the session ends when the page goes
 // away or "Ende" closes it. What is reported is the core's (through the edition's
-// reportToPlatform); this only carries it. Without such a platform nothing here happens at all.
+// reportToPlatform), and so is the judgement of what the platform answers; this only carries
+// both. Without such a platform nothing here happens at all.
 //
 //   const platform = new Platform();
 //   platform.connect(findApi(window), form, window);  // once the form stands
@@ -10,8 +11,12 @@
 //   platform.finish();                                // the page closes
 //
 // Every argument and result of the run-time is a string, "true" or "false" for success; a call
-// failed where it says "false", where LMSGetLastError() is then not "0", or where it throws. The
-// form hears of a failure once for each call that failed it (form.platformFailed()) and goes on.
+// failed where it says "false", where LMSGetLastError() is then not "0", or where it throws. After
+// each report's commit the form hears what the platform answered (form.platformAnswered: whether
+// every call succeeded, and the count of interactions and the suspend data read back, since a
+// platform may answer "true" and lose the data); a failure outside a report it hears once for the
+// call (form.platformFailed()). A session once finished is not started again: a SCORM 1.2
+// run-time takes one LMSInitialize per page (some throw at a second).
 
 // How many windows up from a window the search looks, as learning platforms nest their frames.
 const MOST_STEPS_UP = 7;
@@ -65,9 +70,9 @@ export function findApi(win) {
   return opener !== null ? apiAbove(opener) : null;
 }
 
-// The next interaction's index from the run-time's count of them (0 if none or unreadable).
+// The run-time's count of interactions, or null where it is none.
 function interactionCount(text) {
-  return /^\d+$/.test(text) ? Number(text) : 0;
+  return typeof text === "string" && /^\d+$/.test(text) ? Number(text) : null;
 }
 
 export class Platform {
@@ -77,10 +82,17 @@ export class Platform {
     this.form = null;
     // While the session is open: from a successful LMSInitialize to LMSFinish.
     this.open = false;
+    // Once the session is ending: the last report goes, nothing after it.
+    this.ending = false;
     this.begin = 0;
-    this.nextInteraction = 0;
     // Whether a call failed in the operation under way.
     this.failing = false;
+  }
+
+  // Whether the page runs in a platform: a run-time was found, and the page may not start
+  // another session in it.
+  get inside() {
+    return this.api !== null;
   }
 
   // Connects to the run-time, if there is one, and hands the form what the platform holds of the
@@ -93,7 +105,7 @@ export class Platform {
     if (!this.call("LMSInitialize", "")) {
       // The platform is there but took no session: the form hears of it as of a platform that
       // gave back nothing and then failed, so that the student is told that nothing is sent.
-      form.platformConnected(false, "");
+      form.platformConnected(false, "", null, "");
       this.tellFailure();
       return;
     }
@@ -101,44 +113,53 @@ export class Platform {
     this.begin = this.now();
     const entry = this.read("cmi.core.entry");
     const suspendData = this.read("cmi.suspend_data");
-    this.nextInteraction = interactionCount(this.read("cmi.interactions._count"));
+    const count = interactionCount(this.readValue("cmi.interactions._count"));
+    const mode = this.read("cmi.core.lesson_mode");
     win.addEventListener("pagehide", () => this.finish());
-    form.platformConnected(entry === "resume", suspendData);
+    form.platformConnected(entry === "resume", suspendData, count, mode);
   }
 
-  // Sends the core's report ({ status, score, suspendData, interaction }) and commits it.
+  // Sends the core's report ({ status, score, suspendData, interactions: [{ place, id, type,
+  // response, result }] }), commits it and tells the form what the platform answered.
   report(report) {
     if (!this.open) return;
     this.failing = false;
     this.set("cmi.core.lesson_status", report.status);
-    if (report.score !== null) {
-      this.set("cmi.core.score.min", "0");
-      this.set("cmi.core.score.max", "100");
-      this.set("cmi.core.score.raw", String(report.score));
-    }
+    this.set("cmi.core.score.min", "0");
+    this.set("cmi.core.score.max", "100");
+    this.set("cmi.core.score.raw", String(report.score));
     this.set("cmi.suspend_data", report.suspendData);
-    const interaction = report.interaction;
-    if (interaction !== null) {
-      const prefix = `cmi.interactions.${this.nextInteraction}.`;
-      const fields = [["id", interaction.id], ["type", interaction.type],
-                      ["student_response", interaction.response]];
-      if (interaction.result !== "") fields.push(["result", interaction.result]);
-      let taken = true;
-      for (const [name, value] of fields) taken = this.set(prefix + name, value) && taken;
-      // A place the platform did not take is used again by the next one.
-      if (taken) this.nextInteraction += 1;
+    // Each record at its own place: written again, it replaces its interaction there.
+    for (const interaction of report.interactions) {
+      const prefix = `cmi.interactions.${interaction.place}.`;
+      this.set(`${prefix}id`, interaction.id);
+      this.set(`${prefix}type`, interaction.type);
+      this.set(`${prefix}student_response`, interaction.response);
+      this.set(`${prefix}result`, interaction.result);
     }
     this.setSessionEnd();
     this.call("LMSCommit", "");
-    this.tellFailure();
+    const taken = !this.failing;
+    this.failing = false;
+    this.form.platformAnswered(taken, interactionCount(this.readValue("cmi.interactions._count")),
+                               this.readValue("cmi.suspend_data"));
   }
 
-  // Ends the session: its time, that it may be resumed, LMSFinish. Once; nothing after it.
+  // The page may be about to go: what the platform does not hold yet goes once more (the core
+  // reports it), so that the question before leaving comes only where it still does not.
+  retry() {
+    if (this.open && !this.ending) this.form.platformLeaving();
+  }
+
+  // Ends the session: what the platform does not hold yet once more (the core reports it), its
+  // time and that it may be resumed (not in a preview), LMSFinish. Once; nothing after it.
   finish() {
-    if (!this.open) return;
+    if (!this.open || this.ending) return;
+    this.ending = true;
+    const writeSession = this.form.platformLeaving();
     this.open = false;
     this.failing = false;
-    this.setSessionEnd();
+    if (writeSession) this.setSessionEnd();
     this.call("LMSFinish", "");
     this.tellFailure();
   }
@@ -169,13 +190,19 @@ export class Platform {
   // A value the platform holds, or "" where it holds none or cannot say. A value that cannot be
   // read is no failure of the session: the page goes on as with a first one.
   read(element) {
+    const value = this.readValue(element);
+    return value === null ? "" : value;
+  }
+
+  // A value the platform holds, or null where it cannot say.
+  readValue(element) {
     try {
       const value = this.api.LMSGetValue(element);
       if (this.noError()) return value === null || value === undefined ? "" : String(value);
     } catch {
       // as none
     }
-    return "";
+    return null;
   }
 
   noError() {

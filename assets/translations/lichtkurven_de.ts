@@ -637,6 +637,10 @@
         <source>Fehler der Seite</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Lichtkurven ist beendet. Zurück zum Kurs kommen Sie über die Lernplattform: mit ihrem Knopf zum Verlassen der Aktivität oder über den Namen des Kurses oben auf der Seite.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lk::PagePictures</name>

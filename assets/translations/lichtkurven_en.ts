@@ -638,6 +638,10 @@
         <source>Fehler der Seite</source>
         <translation>error of the page</translation>
     </message>
+    <message>
+        <source>Lichtkurven ist beendet. Zurück zum Kurs kommen Sie über die Lernplattform: mit ihrem Knopf zum Verlassen der Aktivität oder über den Namen des Kurses oben auf der Seite.</source>
+        <translation>Lichtkurven has ended. To get back to the course, use the learning platform: its button for leaving the activity, or the course’s name at the top of the page.</translation>
+    </message>
 </context>
 <context>
     <name>lk::PagePictures</name>

@@ -3,7 +3,10 @@
 // nothing anywhere), both served on 127.0.0.1. The page is driven as a student drives it; what
 // it told the platform is read from the run-time and from the platform page's log of every call.
 // Also: a platform whose calls fail or throw, a frame of another origin that cannot reach the
-// run-time, and a platform page with none.
+// run-time, a platform page with none, and a run-time that behaves as a real Moodle's player
+// does (platform_runtime.mjs: scorm-again wrapped so that a commit answers "true" while its data
+// never arrives, the next entry counts only what arrived, a second LMSInitialize throws, and a
+// preview runs with lesson mode "browse").
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { createServer } from "node:http";
@@ -13,6 +16,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { execFileSync } from "node:child_process";
 import { launch, productPath, until, watchProblems } from "./harness.mjs";
+import { platformRuntime } from "./platform_runtime.mjs";
 
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const runtimeScript = join(root, "node_modules", "scorm-again", "dist", "scorm12.min.js");
@@ -53,6 +57,36 @@ const platformPage = (lesson) => `<!DOCTYPE html>
   }
 </script></head>
 <body><iframe id="lesson" title="Lektion" src="${lesson}" width="1100" height="760"></iframe>
+</body></html>
+`;
+
+// The platform's page with a run-time that behaves as Moodle's player does (platform_runtime.mjs),
+// launched with what the address's hash gives as JSON: { held: what the server held after the last
+// session, options: { mode, strict } }. Its log notes a call that throws.
+const moodlePage = `<!DOCTYPE html>
+<html lang="de"><head><meta charset="utf-8"><title>Lernplattform</title>
+<script src="scorm12.js"></script>
+<script>
+  ${platformRuntime.toString()}
+  const launch = location.hash.length > 1 ? JSON.parse(decodeURIComponent(location.hash.slice(1)))
+                                          : {};
+  window.platform = platformRuntime(launch.held, launch.options);
+  window.calls = [];
+  window.API = {};
+  for (const name of ${JSON.stringify(API_CALLS)}) {
+    window.API[name] = (...args) => {
+      try {
+        const result = window.platform.api[name](...args);
+        window.calls.push({ name, args, result });
+        return result;
+      } catch (error) {
+        window.calls.push({ name, args, thrown: String(error) });
+        throw error;
+      }
+    };
+  }
+</script></head>
+<body><iframe id="lesson" title="Lektion" src="lichtkurven.html" width="1100" height="760"></iframe>
 </body></html>
 `;
 
@@ -141,6 +175,7 @@ before(async () => {
   writeFileSync(join(folder, "throwing.html"), failingPage("throws"));
   writeFileSync(join(folder, "failing-later.html"), failingPage("after start"));
   writeFileSync(join(folder, "plain.html"), plainPage("lichtkurven.html"));
+  writeFileSync(join(folder, "moodle.html"), moodlePage);
   writeFileSync(join(folder, "gone.html"), "<!DOCTYPE html>\n<html lang=\"de\"><head>" +
                 "<meta charset=\"utf-8\"><title>Weiter</title></head><body></body></html>\n");
 });
@@ -242,17 +277,28 @@ test("without a reachable platform the page in a frame calls nothing and logs no
 // What a session time looks like as the page writes it.
 const SESSION_TIME = /^\d{4}:\d{2}:\d{2}\.\d{2}$/;
 
+// The calls of the last report: up to its commit, and the read-back after it.
+function lastReport(log) {
+  const commit = log.map((c) => c.name).lastIndexOf("LMSCommit");
+  return { before: log.slice(0, commit + 1), after: log.slice(commit + 1) };
+}
+
 test("each record is reported and committed; the five and the evaluation complete the lesson",
      async () => {
   const lesson = await openLesson("platform.html");
   const { page } = lesson;
   await waitForCalls(page, "LMSCommit", 1);
+  // Stretch positions against z from the spectra (0.478, 0.97, 1.30, 0.735, 0.84), within the
+  // tolerance of 0.05 or not; without a class code the score is the share of the right ones.
+  const stretches = [48, 92, 124, 79, 84];
+  const results = ["correct", "correct", "wrong", "wrong", "correct"];
   for (const [i, [radio, designation]] of FIVE.entries()) {
-    const z = await record(lesson, radio, 4 + i);
+    const z = await record(lesson, radio, stretches[i]);
     await waitForCalls(page, "LMSCommit", 2 + i);
-    const log = await calls(page);
-    // The record's report ends with the session's time and exit, then the commit.
-    const last = log.slice(-3);
+    const { before, after } = lastReport(await calls(page));
+    // The record's report ends with the session's time and exit, then the commit; what the
+    // platform holds is read back after it.
+    const last = before.slice(-3);
     assert.deepEqual(last.map((c) => [c.name, c.args[0]]),
                      [["LMSSetValue", "cmi.core.session_time"], ["LMSSetValue", "cmi.core.exit"],
                       ["LMSCommit", ""]], radio);
@@ -260,16 +306,27 @@ test("each record is reported and committed; the five and the evaluation complet
     assert.equal(last[1].args[1], "suspend");
     const data = await cmi(page);
     assert.equal(data.core.lesson_status, "incomplete", radio);
-    assert.equal(data.core.score.raw, "", radio);
-    // The catalogue's five have their values on the data page: no result.
+    const right = results.slice(0, i + 1).filter((r) => r === "correct").length;
+    assert.equal(data.core.score.raw, String(20 * right), radio);
     assert.deepEqual(pick(data.interactions[String(i)]),
                      { id: designation.replace(" ", ""), type: "numeric",
-                       student_response: z.replace(",", "."), result: "" }, radio);
+                       student_response: z.replace(",", "."), result: results[i] }, radio);
     assert.equal(Object.keys(data.interactions).length, i + 1, radio);
+    assert.deepEqual(after.map((c) => c.args[0]), ["cmi.interactions._count", "cmi.suspend_data"]);
   }
-  await clickIn(lesson, "#Button7");
+  // Recorded again: the record's own interaction is replaced, none is added.
+  await record(lesson, FIVE[2][0], 130);
   await waitForCalls(page, "LMSCommit", 2 + FIVE.length);
-  assert.equal((await cmi(page)).core.lesson_status, "completed");
+  let data = await cmi(page);
+  assert.equal(Object.keys(data.interactions).length, FIVE.length);
+  assert.deepEqual(pick(data.interactions["2"]),
+                   { id: "SN2002fw", type: "numeric", student_response: "1.30", result: "correct" });
+  assert.equal(data.core.score.raw, "80");
+  await clickIn(lesson, "#Button7");
+  await waitForCalls(page, "LMSCommit", 3 + FIVE.length);
+  data = await cmi(page);
+  assert.equal(data.core.lesson_status, "completed");
+  assert.equal(data.core.score.raw, "80");
   assert.equal(named(await calls(page), "LMSFinish").length, 0);
   assert.deepEqual(lesson.problems(), []);
   await page.close();
@@ -421,8 +478,9 @@ test("with a class code the unknowns are judged and scored; all ten and the eval
     const lesson = await openLesson(way.address);
     const { page } = lesson;
     if (way.enter) {
+      // Without the code: the share of the five, none recorded yet.
       await waitForCalls(page, "LMSCommit", 1);
-      assert.equal((await cmi(page)).core.score.raw, "", way.name);
+      assert.equal((await cmi(page)).core.score.raw, "0", way.name);
       await way.enter(lesson);
     }
     // Told with the code: the score of none right yet.
@@ -469,6 +527,9 @@ test("what the platform gives back unreadable, or not to resume, leaves the less
       status: "Stand der Lernplattform unlesbar" },
     { name: "a new attempt", held: { core: { entry: "ab-initio" }, suspend_data: stored },
       status: freshStatus },
+    // Resumed, but nothing was recorded: no word of resuming.
+    { name: "resumed without records", held: { core: { entry: "resume" }, suspend_data: "LK1;;;" },
+      status: freshStatus },
   ];
   for (const launch of launches) {
     const lesson = await openLesson(
@@ -483,5 +544,177 @@ test("what the platform gives back unreadable, or not to resume, leaves the less
     assert.equal((await cmi(lesson.page)).suspend_data, "LK1;;E;", launch.name);
     assert.deepEqual(lesson.problems(), [], launch.name);
     await lesson.page.close();
+  }
+});
+
+// ---- A run-time as Moodle's player behaves ------------------------------------------------------
+
+// The address of the Moodle-like platform page for a launch ({ held, options }).
+const moodle = (launch = {}, tag = "") =>
+  `moodle.html?${tag}#${encodeURIComponent(JSON.stringify(launch))}`;
+const serverHolds = (page) => page.evaluate(() => window.platform.server());
+const stored = (page) => page.evaluate(() => window.platform.interactions());
+const setOutage = (page, on) => page.evaluate((o) => { window.platform.outage = o; }, on);
+const storedRecords = (held) => Object.fromEntries(Object.entries(held).map(
+  ([index, { id, student_response }]) => [index, `${id} ${student_response}`]));
+
+// Counts the browser's own questions (the one before leaving a page), and lets the page go.
+function watchDialogs(page) {
+  const dialogs = [];
+  page.on("dialog", (dialog) => {
+    dialogs.push(dialog.type());
+    dialog.accept().catch(() => {});
+  });
+  return dialogs;
+}
+
+test("a loss the platform did not report: on the next entry each record goes to its own place",
+     async () => {
+  const first = await openLesson(moodle({}, "first"));
+  await waitForCalls(first.page, "LMSCommit", 1);
+  await record(first, FIVE[0][0], 48);
+  await waitForCalls(first.page, "LMSCommit", 2);
+  // The server is away for one record; the commit still answers "true".
+  await setOutage(first.page, true);
+  await record(first, FIVE[1][0], 92);
+  await waitForCalls(first.page, "LMSCommit", 3);
+  assert.equal(named(await calls(first.page), "LMSCommit").at(-1).result, "true");
+  await setOutage(first.page, false);
+  await record(first, FIVE[2][0], 124);
+  await waitForCalls(first.page, "LMSCommit", 4);
+  await clickIn(first, "#Button2");
+  await waitForCalls(first.page, "LMSFinish", 1);
+  // What arrived: the records' suspend data, and two of the three interactions.
+  const held = await serverHolds(first.page);
+  assert.deepEqual(storedRecords(await stored(first.page)),
+                   { 0: "SN1995K 0.48", 2: "SN2002fw 1.24" });
+  assert.deepEqual(first.problems(), []);
+  await first.page.close();
+
+  const again = await openLesson(moodle({ held }, "again"));
+  const dialogs = watchDialogs(again.page);
+  await waitForCalls(again.page, "LMSCommit", 1);
+  const log = await calls(again.page);
+  assert.equal(log.find((c) => c.args[0] === "cmi.interactions._count").result, "2");
+  assert.equal(await statusLine(again), "Fortgesetzt mit 3 Werten");
+  await record(again, FIVE[3][0], 74);
+  await waitForCalls(again.page, "LMSCommit", 2);
+  assert.deepEqual(storedRecords(await stored(again.page)),
+                   { 0: "SN1995K 0.48", 1: "SN1997ck 0.92", 2: "SN2002fw 1.24",
+                     3: "SN2002kd 0.74" });
+  // Everything reached the platform: leaving asks nothing.
+  await leaveFrame(again);
+  await waitForCalls(again.page, "LMSFinish", 1);
+  assert.deepEqual(dialogs, []);
+  assert.deepEqual(again.problems(), []);
+  await again.page.close();
+});
+
+test("a platform whose read-back shows the loss: told once, sent again, and on leaving",
+     async () => {
+  const failed = "Nicht an die Lernplattform gesendet";
+  for (const end of ["a record after the outage", "leaving"]) {
+    const lesson = await openLesson(moodle({ options: { strict: true } }, end.length));
+    const { page, frame } = lesson;
+    const dialogs = watchDialogs(page);
+    await waitForCalls(page, "LMSCommit", 1);
+    await record(lesson, FIVE[0][0], 48);
+    await waitForCalls(page, "LMSCommit", 2);
+    assert.notEqual(await statusLine(lesson), failed, end);
+    await setOutage(page, true);
+    await record(lesson, FIVE[1][0], 92);
+    await frame.waitForFunction((t) => document.getElementById("Label7").textContent === t, {},
+                                failed);
+    await record(lesson, FIVE[2][0], 124);
+    assert.match(await statusLine(lesson), /^SN 2002fw/, `${end}: told once`);
+    // Not everything reached the platform: "Ende" asks to save.
+    await clickIn(lesson, "#Button2");
+    await frame.waitForSelector("#saveQuestion[open]");
+    await clickIn(lesson, "#answerCancel");
+    await frame.waitForSelector("#saveQuestion:not([open])");
+    await setOutage(page, false);
+    if (end === "leaving") {
+      await leaveFrame(lesson);
+      await waitForCalls(page, "LMSFinish", 1);
+      assert.deepEqual(storedRecords(await stored(page)),
+                       { 0: "SN1995K 0.48", 1: "SN1997ck 0.92", 2: "SN2002fw 1.24" }, end);
+      assert.match((await serverHolds(page)).values["cmi.suspend_data"], /^LK1;;;(\d+\.\d+\.\d+\.\d+,){2}/);
+    } else {
+      await record(lesson, FIVE[3][0], 74);
+      await waitForCalls(page, "LMSCommit", 5);
+      assert.deepEqual(storedRecords(await stored(page)),
+                       { 0: "SN1995K 0.48", 1: "SN1997ck 0.92", 2: "SN2002fw 1.24",
+                         3: "SN2002kd 0.74" }, end);
+      await clickIn(lesson, "#Button2");
+      await frame.waitForSelector("#endScreen:not([hidden])");
+      assert.equal(await frame.$eval("#saveQuestion", (e) => e.open), false, end);
+      await leaveFrame(lesson);
+    }
+    assert.deepEqual(dialogs, [], end);
+    assert.deepEqual(lesson.problems(), [], end);
+    await page.close();
+  }
+});
+
+// The end screen's visible texts and whether it offers "Neu starten".
+const endScreen = (lesson) => lesson.frame.$eval("#endScreen", (screen) => ({
+  texts: Array.from(screen.querySelectorAll("p")).filter((p) => !p.hidden)
+    .map((p) => p.textContent),
+  restart: !screen.querySelector("#restart").hidden,
+}));
+
+test("after \"Ende\" in a platform the page offers no new start and points back to the course",
+     async () => {
+  const lesson = await openLesson(moodle({}, "end"));
+  await record(lesson, FIVE[0][0], 48);
+  await waitForCalls(lesson.page, "LMSCommit", 2);
+  await clickIn(lesson, "#Button2");
+  await lesson.frame.waitForSelector("#endScreen:not([hidden])");
+  await waitForCalls(lesson.page, "LMSFinish", 1);
+  const shown = await endScreen(lesson);
+  assert.equal(shown.restart, false);
+  assert.equal(shown.texts.length, 1);
+  assert.match(shown.texts[0], /^Lichtkurven ist beendet\. Zurück zum Kurs/);
+  assert.doesNotMatch(shown.texts[0], /schließen/);
+  assert.equal(await lesson.frame.evaluate(() => document.activeElement.id), "endedInPlatform");
+  assert.equal(named(await calls(lesson.page), "LMSInitialize").length, 1);
+  assert.ok((await calls(lesson.page)).every((c) => c.thrown === undefined));
+  assert.deepEqual(lesson.problems(), []);
+  await lesson.page.close();
+
+  // Outside a platform the end screen stays as it was, with its new start.
+  const plain = await openLesson("plain.html");
+  await clickIn(plain, "#Button2");
+  await plain.frame.waitForSelector("#endScreen:not([hidden])");
+  assert.deepEqual(await endScreen(plain),
+                   { texts: ["Lichtkurven ist beendet. Sie können dieses Fenster jetzt schließen."],
+                     restart: true });
+  assert.equal(await plain.frame.evaluate(() => document.activeElement.id), "restart");
+  await plain.page.close();
+});
+
+test("a preview (lesson mode browse) works and tells the platform nothing", async () => {
+  for (const mode of ["browse", "review"]) {
+    const lesson = await openLesson(moodle({ options: { mode } }, mode));
+    const { page, frame } = lesson;
+    for (const [radio] of FIVE.slice(0, 2)) await record(lesson, radio, 50);
+    await clickIn(lesson, "#Button7");
+    await frame.waitForSelector("#Panel6:not([hidden])");
+    assert.equal((await evaluationRows(lesson)).length, 2, mode);
+    await clickIn(lesson, "#Button8");
+    // Nobody holds the records: "Ende" asks, as without a platform.
+    await clickIn(lesson, "#Button2");
+    await frame.waitForSelector("#saveQuestion[open]");
+    await clickIn(lesson, "#answerDiscard");
+    await frame.waitForSelector("#endScreen:not([hidden])");
+    await waitForCalls(page, "LMSFinish", 1);
+    const log = await calls(page);
+    assert.deepEqual(log.filter((c) => c.name === "LMSSetValue" || c.name === "LMSCommit"), [],
+                     mode);
+    assert.ok(log.some((c) => c.args[0] === "cmi.core.lesson_mode" && c.result === mode), mode);
+    assert.equal((await serverHolds(page)).attempt, false, mode);
+    assert.equal((await endScreen(lesson)).restart, false, mode);
+    assert.deepEqual(lesson.problems(), [], mode);
+    await page.close();
   }
 });

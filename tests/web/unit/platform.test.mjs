@@ -1,7 +1,7 @@
 // The page's side of a learning platform (web/platform.js) against windows and run-times made up
 // here: where the search finds the run-time and where it stops, what is called in which order,
-// and what a call that fails or throws does (the form hears of it once per report, the rest is
-// still tried, nothing is thrown).
+// what the form hears back after each commit, and what a call that fails or throws does (the rest
+// is still tried, the form hears of it, nothing is thrown).
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { findApi, Platform } from "../../../web/platform.js";
@@ -83,13 +83,19 @@ test("a window that throws at everything is no run-time and stops nothing", () =
   assert.equal(findApi(hostile), null);
 });
 
-// The form's side as the platform sees it: what it was told.
-function form() {
+// The form's side as the platform sees it: what it was told. `leaving` is what the core does
+// when the page leaves (it may report once more) and answers (whether to write the session).
+function form(leaving = () => true) {
   const told = [];
   return {
     told,
-    platformConnected: (resume, suspendData) => told.push(["connected", resume, suspendData]),
+    platformConnected: (...args) => told.push(["connected", ...args]),
+    platformAnswered: (...args) => told.push(["answered", ...args]),
     platformFailed: () => told.push(["failed"]),
+    platformLeaving: () => {
+      told.push(["leaving"]);
+      return leaving();
+    },
     sessionTime: (milliseconds) => `t${milliseconds}`,
   };
 }
@@ -104,99 +110,105 @@ function eventWindow() {
 }
 
 const REPORT = { status: "incomplete", score: 40, suspendData: "LK1;RFE8CV;;1000.306.372.65",
-                 interaction: { id: "unknown-A", type: "numeric", response: "0.65",
-                                result: "correct" } };
+                 interactions: [{ place: 3, id: "unknown-A", type: "numeric", response: "0.65",
+                                  result: "correct" }] };
 
 // A platform connected to the run-time, with the clock at `now`.
-function connected(api, at = { now: 1000 }) {
-  const f = form();
+function connected(api, at = { now: 1000 }, leaving = undefined) {
+  const f = form(leaving);
   const win = eventWindow();
   const platform = new Platform(() => at.now);
   platform.connect(api, f, win);
   return { platform, form: f, win, at };
 }
 
-test("connected: the last session handed to the form, then each report set and committed", () => {
-  const api = runtime({ "cmi.core.entry": "resume", "cmi.suspend_data": "LK1;;;",
-                        "cmi.interactions._count": "3" });
+const HELD = { "cmi.core.entry": "resume", "cmi.suspend_data": "LK1;;;",
+               "cmi.interactions._count": "3", "cmi.core.lesson_mode": "normal" };
+
+test("connected: the last session handed to the form, then each report set, committed, read back",
+     () => {
+  const api = runtime(HELD);
   const { platform, form: f, at } = connected(api);
-  assert.deepEqual(f.told, [["connected", true, "LK1;;;"]]);
+  assert.deepEqual(f.told, [["connected", true, "LK1;;;", 3, "normal"]]);
   assert.deepEqual(api.log, [["LMSInitialize", ""], ["LMSGetValue", "cmi.core.entry"],
                              ["LMSGetValue", "cmi.suspend_data"],
-                             ["LMSGetValue", "cmi.interactions._count"]]);
+                             ["LMSGetValue", "cmi.interactions._count"],
+                             ["LMSGetValue", "cmi.core.lesson_mode"]]);
   api.log.length = 0;
   at.now = 66000;
   platform.report(REPORT);
-  platform.report({ ...REPORT, score: null, interaction: { ...REPORT.interaction, result: "" } });
+  const second = { ...REPORT, score: 0, interactions: [
+    { ...REPORT.interactions[0], place: 0, result: "wrong" },
+    { place: 4, id: "SN1995K", type: "numeric", response: "0.48", result: "correct" }] };
+  platform.report(second);
+  platform.report({ ...REPORT, interactions: [] });
+  const set = (element, value) => ["LMSSetValue", element, value];
+  const common = (score) => [
+    set("cmi.core.lesson_status", "incomplete"), set("cmi.core.score.min", "0"),
+    set("cmi.core.score.max", "100"), set("cmi.core.score.raw", score),
+    set("cmi.suspend_data", REPORT.suspendData)];
+  const end = [set("cmi.core.session_time", "t65000"), set("cmi.core.exit", "suspend"),
+               ["LMSCommit", ""], ["LMSGetValue", "cmi.interactions._count"],
+               ["LMSGetValue", "cmi.suspend_data"]];
   assert.deepEqual(api.log, [
-    ["LMSSetValue", "cmi.core.lesson_status", "incomplete"],
-    ["LMSSetValue", "cmi.core.score.min", "0"], ["LMSSetValue", "cmi.core.score.max", "100"],
-    ["LMSSetValue", "cmi.core.score.raw", "40"],
-    ["LMSSetValue", "cmi.suspend_data", REPORT.suspendData],
-    ["LMSSetValue", "cmi.interactions.3.id", "unknown-A"],
-    ["LMSSetValue", "cmi.interactions.3.type", "numeric"],
-    ["LMSSetValue", "cmi.interactions.3.student_response", "0.65"],
-    ["LMSSetValue", "cmi.interactions.3.result", "correct"],
-    ["LMSSetValue", "cmi.core.session_time", "t65000"],
-    ["LMSSetValue", "cmi.core.exit", "suspend"], ["LMSCommit", ""],
-    // No score, no result: neither is set.
-    ["LMSSetValue", "cmi.core.lesson_status", "incomplete"],
-    ["LMSSetValue", "cmi.suspend_data", REPORT.suspendData],
-    ["LMSSetValue", "cmi.interactions.4.id", "unknown-A"],
-    ["LMSSetValue", "cmi.interactions.4.type", "numeric"],
-    ["LMSSetValue", "cmi.interactions.4.student_response", "0.65"],
-    ["LMSSetValue", "cmi.core.session_time", "t65000"],
-    ["LMSSetValue", "cmi.core.exit", "suspend"], ["LMSCommit", ""],
+    ...common("40"),
+    // Each interaction at the place the report gives it.
+    set("cmi.interactions.3.id", "unknown-A"), set("cmi.interactions.3.type", "numeric"),
+    set("cmi.interactions.3.student_response", "0.65"), set("cmi.interactions.3.result", "correct"),
+    ...end,
+    ...common("0"),
+    set("cmi.interactions.0.id", "unknown-A"), set("cmi.interactions.0.type", "numeric"),
+    set("cmi.interactions.0.student_response", "0.65"), set("cmi.interactions.0.result", "wrong"),
+    set("cmi.interactions.4.id", "SN1995K"), set("cmi.interactions.4.type", "numeric"),
+    set("cmi.interactions.4.student_response", "0.48"), set("cmi.interactions.4.result", "correct"),
+    ...end,
+    ...common("40"),
+    ...end,
   ]);
-  assert.deepEqual(f.told.length, 1);
+  // The form hears after each commit what the platform reads back.
+  const answer = ["answered", true, 3, "LK1;;;"];
+  assert.deepEqual(f.told.slice(1), [answer, answer, answer]);
 });
 
-test("what the platform cannot say counts as a first session, and as no failure", () => {
+test("what the platform cannot say counts as a first session, and reads back as unknown", () => {
   const cases = [
     ["every read throws", (name) => (name === "LMSGetValue" ? "throw" : null)],
     ["every read leaves an error", (name) => (name === "LMSGetValue" ? "error" : null)],
   ];
   for (const [name, fail] of cases) {
-    const api = runtime({ "cmi.core.entry": "resume", "cmi.suspend_data": "LK1;;;",
-                          "cmi.interactions._count": "3" }, fail);
-    const { platform, form: f } = connected(api);
-    assert.deepEqual(f.told, [["connected", false, ""]], name);
+    const { platform, form: f } = connected(runtime(HELD, fail));
+    assert.deepEqual(f.told, [["connected", false, "", null, ""]], name);
     platform.report(REPORT);
-    assert.ok(api.log.some((c) => c[1] === "cmi.interactions.0.id"), name);
+    assert.deepEqual(f.told.at(-1), ["answered", true, null, null], name);
   }
   // A count that is no count.
   for (const count of ["", "-1", "2.5", "x"]) {
-    const api = runtime({ "cmi.interactions._count": count });
-    connected(api).platform.report(REPORT);
-    assert.ok(api.log.some((c) => c[1] === "cmi.interactions.0.id"), count);
+    const { form: f } = connected(runtime({ "cmi.interactions._count": count }));
+    assert.deepEqual(f.told, [["connected", false, "", null, ""]], count);
   }
 });
 
-test("a call that fails tells the form once for its report; the rest is still tried", () => {
+test("a call that fails makes the report's answer a failure; the rest is still tried", () => {
   const ways = ["false", "error", "throw"];
   const failing = [
     ["cmi.core.lesson_status", "LMSSetValue"], ["cmi.suspend_data", "LMSSetValue"],
-    ["cmi.interactions.0.type", "LMSSetValue"], ["", "LMSCommit"],
+    ["cmi.interactions.3.type", "LMSSetValue"], ["", "LMSCommit"],
   ];
   for (const how of ways) {
     for (const [element, call] of failing) {
       const name = `${call} ${element} ${how}`;
       let broken = true;
-      const api = runtime({}, (n, args) =>
+      const api = runtime(HELD, (n, args) =>
         (broken && n === call && (element === "" || args[0] === element) ? how : null));
       const { platform, form: f } = connected(api);
       api.log.length = 0;
       platform.report(REPORT);
-      assert.deepEqual(f.told, [["connected", false, ""], ["failed"]], name);
-      assert.deepEqual(api.log.at(-1), ["LMSCommit", ""], name);
+      assert.deepEqual(f.told.slice(1), [["answered", false, 3, "LK1;;;"]], name);
+      assert.ok(api.log.some((c) => c[0] === "LMSCommit"), name);
       assert.ok(api.log.some((c) => c[1] === "cmi.core.exit"), name);
-      // An interaction the platform did not take is tried again at the same place.
-      const place = element.startsWith("cmi.interactions") ? 0 : 1;
       broken = false;
-      const before = api.log.length;
       platform.report(REPORT);
-      assert.ok(api.log.slice(before).some((c) => c[1] === `cmi.interactions.${place}.id`), name);
-      assert.deepEqual(f.told.length, 2, name);
+      assert.deepEqual(f.told.at(-1), ["answered", true, 3, "LK1;;;"], name);
     }
   }
 });
@@ -207,28 +219,63 @@ test("a platform that takes no session: the form hears of it once, nothing else 
     const api = runtime({}, (name) => (name === "LMSInitialize" ? how : null));
     const { platform, form: f, win } = connected(api);
     platform.report(REPORT);
+    platform.retry();
     platform.finish();
     win.fire("pagehide");
-    assert.deepEqual(f.told, [["connected", false, ""], ["failed"]], how);
+    assert.deepEqual(f.told, [["connected", false, "", null, ""], ["failed"]], how);
     assert.deepEqual(api.log, [["LMSInitialize", ""]], how);
+    assert.equal(platform.inside, true, how);
   }
 });
 
 test("the session ends once, on finish or when the window is left; nothing after it", () => {
   for (const end of ["finish", "pagehide"]) {
     const api = runtime();
-    const { platform, win, at } = connected(api);
+    const { platform, form: f, win, at } = connected(api);
     at.now = 4500;
     if (end === "finish") platform.finish();
     else win.fire("pagehide");
-    const log = api.log.slice(4);
+    const log = api.log.slice(5);
     assert.deepEqual(log, [["LMSSetValue", "cmi.core.session_time", "t3500"],
                            ["LMSSetValue", "cmi.core.exit", "suspend"], ["LMSFinish", ""]], end);
     platform.finish();
     win.fire("pagehide");
     platform.report(REPORT);
-    assert.deepEqual(api.log.slice(4), log, end);
+    platform.retry();
+    assert.deepEqual(api.log.slice(5), log, end);
+    assert.deepEqual(f.told.slice(1), [["leaving"]], end);
   }
+});
+
+test("leaving: what the core reports once more goes before the end; a preview writes no session",
+     () => {
+  const api = runtime();
+  let platform = null;
+  ({ platform } = connected(api, { now: 1000 }, () => {
+    platform.report(REPORT);
+    return true;
+  }));
+  platform.finish();
+  const names = api.log.slice(5).map((c) => c[1] || c[0]);
+  assert.deepEqual(names.slice(-8), ["cmi.core.session_time", "cmi.core.exit", "LMSCommit",
+                                     "cmi.interactions._count", "cmi.suspend_data",
+                                     "cmi.core.session_time", "cmi.core.exit", "LMSFinish"]);
+  assert.ok(names.includes("cmi.interactions.3.id"));
+
+  const preview = runtime({ "cmi.core.lesson_mode": "browse" });
+  const { platform: previewed } = connected(preview, { now: 0 }, () => false);
+  previewed.finish();
+  assert.deepEqual(preview.log.slice(5), [["LMSFinish", ""]]);
+});
+
+test("before the page goes, the core may report once more; the session stays open", () => {
+  const api = runtime();
+  const { platform, form: f } = connected(api);
+  platform.retry();
+  assert.deepEqual(f.told.slice(1), [["leaving"]]);
+  assert.ok(!api.log.some((c) => c[0] === "LMSFinish"));
+  platform.report(REPORT);
+  assert.ok(api.log.some((c) => c[0] === "LMSCommit"));
 });
 
 test("without a run-time nothing is called and the form hears nothing", () => {
@@ -237,7 +284,9 @@ test("without a run-time nothing is called and the form hears nothing", () => {
   const platform = new Platform();
   platform.connect(null, f, win);
   platform.report(REPORT);
+  platform.retry();
   platform.finish();
   win.fire("pagehide");
   assert.deepEqual(f.told, []);
+  assert.equal(platform.inside, false);
 });
