@@ -250,6 +250,9 @@ class Session {
     if (widget == nullptr) {
       return "nothing";
     }
+    if (widget == form_->EditName) {
+      return "EditName";
+    }
     if (const auto* bar = qobject_cast<const QScrollBar*>(widget)) {
       return BarName(bar);
     }
@@ -449,7 +452,8 @@ class Session {
     driver_->Key(key, modifiers);
 
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (modifiers == Qt::NoModifier && enterClicks) {
+      // Enter in the student's name ends nothing and clicks no button.
+      if (modifiers == Qt::NoModifier && enterClicks && focus != form_->EditName) {
         ExpectButton(enterButton);
       }
     } else if (key == Qt::Key_Escape) {
