@@ -860,15 +860,15 @@ function bindControls(form, bridge) {
   $("restart").addEventListener("click", () => location.reload());
 
   // Every key goes to the core with the focused control; the page does what it answers. The
-  // language switch beside the form takes its own keys; Tab goes round the form's tab stops and
-  // then the switch.
+  // language switch beside the form takes its own keys but Tab, which goes round the form's tab
+  // stops and then the switch, and Esc, which closes an open page wherever the focus is.
   document.addEventListener("keydown", (event) => {
     // A key that a field took for itself (Enter in the class code's field) is not the form's.
     if (!running() || event.defaultPrevented) return;
     const focused = document.activeElement;
     const links = Array.from(document.querySelectorAll("#languages a"));
     const link = links.indexOf(focused);
-    if (link >= 0 && event.key !== "Tab") return;
+    if (link >= 0 && event.key !== "Tab" && event.key !== "Escape") return;
     const action = form.key(event, link >= 0 ? "" : controlName(focused));
     if (action.outcome === "notOurs") return;
     event.preventDefault();

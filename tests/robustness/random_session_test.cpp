@@ -1,23 +1,26 @@
 // Random sessions through the real window: thousands of user actions drawn from a seeded
 // generator (radio buttons by mouse and keyboard, arrows, trough, range ends and thumb drags of
-// the three scroll bars, the page buttons, "Übernehmen", Enter, Tab, closing with the question
-// for unsaved records answered, and starting again). The test keeps its own account of what every
-// action must do and, after each one, compares the window with it: the mode, the scroll
-// positions, the number of redraws, the z box, the pages, the focus, and the pixels on the screen
-// against a picture composed afresh from the same entry and positions, or for the evaluation page
-// the diagram of the recorded estimates. The file and print dialogs answer "cancel".
+// the three scroll bars, the page buttons, "Übernehmen", Enter, Tab, the dialogs of the info page
+// answered, closing with the question for unsaved records answered, and starting again). The test
+// keeps its own account of what every action must do and, after each one, compares the window with
+// it: the mode, the scroll positions, the number of redraws, the z box, the pages, the focus, and
+// the pixels on the screen against a picture composed afresh from the same entry and positions, or
+// for the evaluation page the diagram of the recorded estimates. The file and print dialogs answer
+// "cancel".
 //
 // A failure prints the seed; LICHTKURVEN_SEED=<seed> replays exactly that session.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -32,6 +35,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/pictures.h"
@@ -116,6 +120,8 @@ struct Expected {
   Page Shown = Page::None;
   std::int64_t Redraws = 0;
   bool Closed = false;
+  // The button whose dialog must have opened ("Für Lehrkräfte…", "Klassencode…"), if any.
+  QPushButton* Dialog = nullptr;
   // The recorded stretch of each supernova by catalogue index, and whether it is unsaved.
   std::map<std::int32_t, int> Records;
   bool Unsaved = false;
@@ -126,6 +132,7 @@ class Session {
   explicit Session(std::uint32_t seed)
       : seed_(seed),
         random_(seed),
+        answers_(seed ^ 0x9E3779B9U),
         reference_(ToBitmap(ReferenceImage())),
         infoPage_(ToBitmap(InfoImage())),
         dataPage_(ToBitmap(DataImage())) {}
@@ -249,6 +256,9 @@ class Session {
   std::string ControlName(const QWidget* widget) const {
     if (widget == nullptr) {
       return "nothing";
+    }
+    if (widget == form_->EditName) {
+      return "EditName";
     }
     if (const auto* bar = qobject_cast<const QScrollBar*>(widget)) {
       return BarName(bar);
@@ -449,7 +459,8 @@ class Session {
     driver_->Key(key, modifiers);
 
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (modifiers == Qt::NoModifier && enterClicks) {
+      // Enter in the student's name ends nothing and clicks no button.
+      if (modifiers == Qt::NoModifier && enterClicks && focus != form_->EditName) {
         ExpectButton(enterButton);
       }
     } else if (key == Qt::Key_Escape) {
@@ -584,7 +595,96 @@ class Session {
       }
     } else if (button == form_->Button2) {
       expected_.Closed = !expected_.Unsaved || AnswerTheQuestion();
+    } else if (button == form_->Button12 || button == ClassCodeButton()) {
+      expected_.Dialog = button;
     }
+  }
+
+  QPushButton* ClassCodeButton() const { return form_->Find<QPushButton>("Button13"); }
+
+  // "Für Lehrkräfte…" and "Klassencode…" open a window-modal dialog with the focus in it. While
+  // it is open, a click on the window behind does nothing. It closes by Esc, by "Schließen" or
+  // "Abbrechen", or by Enter on its default button, except that the class code's "Übernehmen"
+  // with the empty field names the fault and keeps it open. Then the focus is back on the button
+  // that opened it, and nothing else has changed. The answers come from a generator of their
+  // own, so that a seed draws the same actions however its dialogs are answered.
+  std::string AnswerDialog() {
+    QPushButton* const opener = std::exchange(expected_.Dialog, nullptr);
+    const bool classCode = opener != form_->Button12;
+    const QString name =
+        classCode ? QStringLiteral("ClassCodeDialog") : QStringLiteral("TeachersDialog");
+    QPointer<QDialog> dialog;
+    for (QDialog* open : form_->findChildren<QDialog*>(name)) {
+      if (open->isVisible()) {
+        dialog = open;
+      }
+    }
+    if (dialog == nullptr) {
+      return "\"" + ControlName(opener) + "\" opened no dialog";
+    }
+    QWidget* const inside = QApplication::focusWidget();
+    if (inside == nullptr ||
+        inside->objectName() != (classCode ? QLatin1String("codeField") : QLatin1String("close"))) {
+      return "the dialog of \"" + ControlName(opener) + "\" opened with the focus on " +
+             ControlName(inside);
+    }
+    const auto answer = [this](int below) {
+      return std::uniform_int_distribution<int>(0, below - 1)(answers_);
+    };
+    if (answer(3) == 0) {
+      QPushButton* const behind[] = {form_->Button5, form_->Button1, form_->Button7, form_->Button2,
+                                     form_->Button3};
+      QPushButton* const clicked = behind[answer(5)];
+      Log("click on \"" + ControlName(clicked) + "\" behind the dialog");
+      driver_->Click(clicked);
+      QCoreApplication::processEvents();
+      if (dialog == nullptr || !dialog->isVisible()) {
+        return "a click behind the dialog closed it";
+      }
+      if (QApplication::focusWidget() != inside) {
+        return "a click behind the dialog moved the focus to " +
+               ControlName(QApplication::focusWidget());
+      }
+    }
+    int way = answer(3);
+    if (way == 2) {
+      Log("Return in the dialog");
+      driver_->Key(Qt::Key_Return);
+      QCoreApplication::processEvents();
+      if (classCode) {
+        const auto* message =
+            dialog != nullptr ? dialog->findChild<QLabel*>(QStringLiteral("message")) : nullptr;
+        if (message == nullptr || !dialog->isVisible() || !message->isVisible()) {
+          return "\"Übernehmen\" without a class code did not name the fault in the dialog";
+        }
+        if (QApplication::focusWidget() != inside) {
+          return "after the fault the focus is on " + ControlName(QApplication::focusWidget());
+        }
+        way = 0;
+      }
+    }
+    if (dialog != nullptr && dialog->isVisible()) {
+      if (way == 0) {
+        Log("Esc in the dialog");
+        driver_->Key(Qt::Key_Escape);
+      } else {
+        auto* button = dialog->findChild<QPushButton*>(classCode ? QStringLiteral("cancel")
+                                                                 : QStringLiteral("close"));
+        Log("click on \"" + ControlName(button) + "\" in the dialog");
+        QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          button->mapTo(dialog, button->rect().center()));
+      }
+      QCoreApplication::processEvents();
+    }
+    if (dialog != nullptr && dialog->isVisible()) {
+      return "the dialog of \"" + ControlName(opener) + "\" stayed open";
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (QApplication::focusWidget() != opener) {
+      return "after the dialog the focus is on " + ControlName(QApplication::focusWidget()) +
+             " instead of \"" + ControlName(opener) + "\"";
+    }
+    return {};
   }
 
   // "Ende" with unsaved records puts the question; one of its answers is clicked. "Speichern"
@@ -620,8 +720,18 @@ class Session {
     if (questionMissing_) {
       return "\"Ende\" with unsaved records closed without a question";
     }
+    if (expected_.Dialog != nullptr) {
+      if (std::string failure = AnswerDialog(); !failure.empty()) {
+        return failure;
+      }
+    }
     if (form_->findChild<QMessageBox*>() != nullptr) {
       return "the question of \"Ende\" stayed open";
+    }
+    for (const QDialog* dialog : form_->findChildren<QDialog*>()) {
+      if (dialog->isVisible()) {
+        return "the dialog " + Name(dialog) + " is open";
+      }
     }
     if (expected_.Closed) {
       if (form_->isVisible()) {
@@ -766,6 +876,7 @@ class Session {
 
   std::uint32_t seed_;
   std::mt19937 random_;
+  std::mt19937 answers_;
   Bitmap reference_;
   Bitmap infoPage_;
   Bitmap dataPage_;

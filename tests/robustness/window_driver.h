@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
@@ -60,8 +61,10 @@ class WindowDriver {
   }
   void Click(const QWidget* widget) { Click(widget, widget->rect().center()); }
 
+  // A key goes to the active window, as on a desktop: a dialog while one is open.
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(Handle(), key, modifiers);
+    QWindow* active = QGuiApplication::focusWindow();
+    QTest::keyClick(active != nullptr ? active : Handle(), key, modifiers);
   }
 
   // A part of a scroll bar (arrow, trough, thumb) in the bar's own coordinates, as the style

@@ -44,6 +44,20 @@ test("start state, and Enter opens the info page", () => withPage(async (page) =
   assert.equal((await state(page)).info, true);
 }));
 
+test("Esc closes the open page wherever the focus is, on the language switch too", () =>
+  withPage(async (page) => {
+    for (const [button, shown] of [["#Button5", "info"], ["#Button1", "data"],
+                                   ["#Button7", "evaluation"]]) {
+      await click(page, button);
+      assert.equal((await state(page))[shown], true, shown);
+      await page.focus("#languageEn");
+      await page.keyboard.press("Escape");
+      const s = await state(page);
+      assert.equal(s[shown], false, `Esc on the language switch closes the ${shown} page`);
+      assert.equal(s.focus, "languageEn");
+    }
+  }));
+
 test("choices: one redraw for the first, none for the chosen one, resets redraw the previous", () =>
   withPage(async (page) => {
     await click(page, "#RadioButton1");

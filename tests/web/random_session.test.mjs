@@ -118,9 +118,11 @@ function tabStops(m) {
   stops.push("Edit1", m.choice);
   if (m.choice !== "RadioButton3") stops.push("Button6");
   stops.push("Button2", "Button5", "Button1", "Button7");
-  if (m.info) stops.push("Button3", "Button12");
+  if (m.info) stops.push("Button3", "Button12", "Button13");
   if (m.data) stops.push("Button4");
-  if (m.evaluation) stops.push("Button8", ...(m.recorded ? ["Button9"] : []), "Button10", "Button11");
+  if (m.evaluation) {
+    stops.push("Button8", ...(m.recorded ? ["Button9"] : []), "Button10", "Button11", "EditName");
+  }
   stops.push("languageDe", "languageEn");
   return stops;
 }
@@ -223,19 +225,29 @@ test(`a random session of ${actions} actions (seed ${seed})`, async () => {
     },
     async key() {
       const key = pick(["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "PageUp", "PageDown",
-                        "Home", "End", "Enter", "Tab", "Escape"]);
+                        "Home", "End", "Enter", "Tab", "Shift+Tab", "Escape"]);
       if (key === "Enter" && m.focus === "Button2") return kinds.end(() => page.keyboard.press(key));
       if (key === "Enter" && m.focus.startsWith("language")) return "Enter on the language switch (skipped)";
       // Saving, opening and printing have tests of their own.
       if (key === "Enter" && /^Button(9|10|11)$/.test(m.focus)) return `Enter on ${m.focus} (skipped)`;
-      // So is the dialog for teachers.
-      if (key === "Enter" && m.focus === "Button12") return "Enter on Button12 (skipped)";
-      await page.keyboard.press(key);
+      if (key === "Enter" && (m.focus === "Button12" || m.focus === "Button13")) {
+        return kinds.dialog(m.focus);
+      }
+      if (key === "Shift+Tab") {
+        await page.keyboard.down("Shift");
+        await page.keyboard.press("Tab");
+        await page.keyboard.up("Shift");
+      } else {
+        await page.keyboard.press(key);
+      }
       const bar = BARS.indexOf(m.focus);
-      if (key === "Tab") {
+      if (key === "Tab" || key === "Shift+Tab") {
         const stops = tabStops(m);
         const at = stops.indexOf(m.focus);
-        m.focus = stops[at < 0 ? 0 : (at + 1) % stops.length];
+        const step = key === "Tab" ? 1 : stops.length - 1;
+        m.focus = stops[at < 0 ? (key === "Tab" ? 0 : stops.length - 1) : (at + step) % stops.length];
+      } else if (key === "Enter" && m.focus === "EditName") {
+        // Enter in the student's name ends nothing and clicks no button.
       } else if (key === "Enter") {
         pressButton(m, m.focus.startsWith("Button") ? m.focus : "Button5");
       } else if (key === "Escape") {
@@ -269,6 +281,35 @@ test(`a random session of ${actions} actions (seed ${seed})`, async () => {
       m.focus = button;
       pressButton(m, button);
       return `click ${button}`;
+    },
+    // Enter on "Für Lehrkräfte…" or "Klassencode…" opens its dialog with the focus inside; it is
+    // closed by Esc or its "Schließen" or "Abbrechen" (the class code's after Enter on the empty
+    // field has named the fault and kept it open), and the focus is back on the button.
+    async dialog(opener) {
+      const id = opener === "Button12" ? "teachers" : "classCode";
+      await page.keyboard.press("Enter");
+      assert.equal(await page.$eval(`#${id}`, (e) => e.open), true, `the dialog of ${opener}`);
+      const inside = await page.evaluate(() => [document.activeElement.closest("dialog")?.id,
+                                                document.activeElement.id]);
+      assert.equal(inside[0], id, `the focus in the dialog of ${opener}`);
+      if (id === "classCode") assert.equal(inside[1], "classCodeField", "the focus in the field");
+      let what = `Enter on ${opener}, its dialog closed by `;
+      if (id === "classCode" && random() < 0.3) {
+        await page.keyboard.press("Enter");
+        assert.notEqual(await page.$eval("#classCodeMessage", (e) => e.textContent), "",
+                        "the fault of the empty class code");
+        assert.equal(await page.$eval("#classCode", (e) => e.open), true, "the dialog stays");
+        what += "Enter, then ";
+      }
+      if (random() < 0.5) {
+        await page.keyboard.press("Escape");
+        what += "Esc";
+      } else {
+        await clickAt(id === "teachers" ? "#teachersClose" : "#classCodeCancel", 0.5);
+        what += "its button";
+      }
+      assert.equal(await page.$eval(`#${id}`, (e) => e.open), false, `the dialog of ${opener}`);
+      return what;
     },
     async end(how = () => clickAt("#Button2", 0.5)) {
       await how();
