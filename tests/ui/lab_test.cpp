@@ -260,7 +260,9 @@ TEST_F(LabTest, TheTableIsWhiteWithABoldHeaderAndFourEqualColumns) {
   // All five rows fit without a scroll bar; the cells are white behind black text.
   const QImage shown = table->grab().toImage();
   EXPECT_EQ(QColor(shown.pixel(table->width() - 40, 20 + 5 * 19 - 6)), QColor(255, 255, 255));
-  EXPECT_EQ(table->focusPolicy(), Qt::NoFocus);
+  EXPECT_FALSE(table->verticalScrollBar()->isVisible());
+  // Tab reaches it (the core's tab stop with records); a click leaves the focus where it is.
+  EXPECT_EQ(table->focusPolicy(), Qt::TabFocus);
   EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
   // A double click edits nothing.
   const QRect cell = table->visualItemRect(table->item(1, 1));
