@@ -361,6 +361,12 @@ TEST_F(ScreenTest, TheEvaluationWithTenRowsShowsEveryLineWithoutOverlap) {
   QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
   EXPECT_TRUE(table->viewport()->rect().contains(table->visualItemRect(table->item(9, 0))));
   EXPECT_EQ(table->item(9, 0)->text(), QStringLiteral("Unbekannte Supernova E"));
+  // For a look at it: LK_TEST_SHOTS names a folder for the window's picture.
+  if (const QByteArray shots = qgetenv("LK_TEST_SHOTS"); !shots.isEmpty()) {
+    form->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/evaluation-%1x%2.png")
+                                                          .arg(screenCase->screen.width())
+                                                          .arg(screenCase->screen.height()));
+  }
   QTest::keyClick(table, Qt::Key_Tab);
   EXPECT_NE(QApplication::focusWidget(), table);
 
@@ -372,12 +378,6 @@ TEST_F(ScreenTest, TheEvaluationWithTenRowsShowsEveryLineWithoutOverlap) {
   EXPECT_EQ(reader->tableInterface()->cellAt(5, 0)->text(QAccessible::Name),
             QStringLiteral("Unbekannte Supernova A"));
 
-  // For a look at it: LK_TEST_SHOTS names a folder for the window's picture.
-  if (const QByteArray shots = qgetenv("LK_TEST_SHOTS"); !shots.isEmpty()) {
-    form->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/evaluation-%1x%2.png")
-                                                          .arg(screenCase->screen.width())
-                                                          .arg(screenCase->screen.height()));
-  }
 }
 
 // The fit itself, on screens placed anywhere on the desktop.
