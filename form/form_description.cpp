@@ -269,11 +269,13 @@ constexpr std::array Controls{
          F::Window, NoText, 4, FormControl::EditName, FormPage::Evaluation),
     Make("Table1", "evaluationTable", K::Table, "Panel6", ControlRect{16, 448, 729, 116}, {},
          F::Window, NoText, 5, FormControl::Table1, FormPage::Evaluation),
-    LabelSpec("Label8", "fitLine", "Panel6", ControlRect{16, 572, 729, 16}, F::WhiteBold, NoText,
-              FormPage::Evaluation),
-    LabelSpec("Label9", "pointsLine", "Panel6", ControlRect{16, 590, 729, 16}, F::WhiteSmall,
+    // The fit's line takes two lines where it must: with the answers held back it says what
+    // appears once all five are recorded.
+    LabelSpec("Label8", "fitLine", "Panel6", ControlRect{16, 568, 729, 32}, F::WhiteBold, NoText,
+              FormPage::Evaluation, true),
+    LabelSpec("Label9", "pointsLine", "Panel6", ControlRect{16, 600, 729, 14}, F::WhiteSmall,
               NoText, FormPage::Evaluation),
-    LabelSpec("Label10", "surveyLine", "Panel6", ControlRect{16, 608, 729, 28}, F::WhiteSmall,
+    LabelSpec("Label10", "surveyLine", "Panel6", ControlRect{16, 614, 729, 28}, F::WhiteSmall,
               NoText, FormPage::Evaluation, true),
     ButtonSpec("Button8", "evaluationBack", "Panel6", ControlRect{320, 644, 121, 25},
                TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "zurück")}, 0, FormControl::Button8,

@@ -287,6 +287,42 @@ TEST_F(ScreenTest, AClickDoesNotScroll) {
   EXPECT_TRUE(form->Panel4->isVisible());
 }
 
+// The lines under the evaluation's table, each text inside its label: the points in one line,
+// the fit and the comparison wrapped in their heights.
+void ExpectLinesWhole(const TForm1& form) {
+  EXPECT_LE(form.Label9->fontMetrics().horizontalAdvance(form.Label9->text()), form.Label9->width())
+      << form.Label9->text().toStdString();
+  for (QLabel* line : {form.Label8, form.Label10}) {
+    EXPECT_TRUE(line->wordWrap());
+    EXPECT_LE(line->heightForWidth(line->width()), line->height()) << line->text().toStdString();
+  }
+  EXPECT_LE(form.Label8->geometry().bottom(), form.Label9->geometry().top());
+  EXPECT_LE(form.Label9->geometry().bottom(), form.Label10->geometry().top());
+  EXPECT_LE(form.Label10->geometry().bottom(), form.Button8->geometry().top());
+}
+
+// With the answers held back, the fit's line says what appears once all five are recorded, in
+// two lines and whole.
+TEST_F(ScreenTest, TheHeldBackNoteUnderTheTableIsWhole) {
+  LessonSetup lesson;
+  lesson.Settings.HoldBackAnswers = true;
+  form.reset();
+  form = std::make_unique<TForm1>(std::move(lesson));
+  form->showMaximized();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->RadioButton1->click();
+  form->Button6->click();
+  form->Button7->click();
+  Settle();
+  ASSERT_TRUE(form->Label8->text().endsWith(QStringLiteral("(noch 4).")))
+      << form->Label8->text().toStdString();
+  EXPECT_GT(form->Label8->heightForWidth(form->Label8->width()),
+            form->Label8->fontMetrics().height())
+      << "the note takes two lines";
+  ExpectLinesWhole(*form);
+}
+
 // The evaluation with a class code holds ten rows: the catalogue's five and the unknowns A to E.
 // The table keeps its place and scrolls; the fit, the points line, the comparison and "zurück"
 // stay whole under it, none over another, each line's text inside its label, all of it in view
@@ -335,13 +371,7 @@ TEST_F(ScreenTest, TheEvaluationWithTenRowsShowsEveryLineWithoutOverlap) {
       EXPECT_TRUE(InView(parts[i])) << parts[i]->objectName().toStdString();
     }
   }
-  // The lines' texts inside their labels: one line each, the comparison wrapped in its height.
-  for (QLabel* line : {form->Label8, form->Label9}) {
-    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width())
-        << line->text().toStdString();
-  }
-  EXPECT_LE(form->Label10->heightForWidth(form->Label10->width()), form->Label10->height())
-      << form->Label10->text().toStdString();
+  ExpectLinesWhole(*form);
   // The status line of the last record whole, in the button panel.
   EXPECT_EQ(form->Label7->text().left(23), QStringLiteral("Unbekannte Supernova E:"));
   EXPECT_LE(form->Label7->heightForWidth(form->Label7->width()), form->Label7->height());
@@ -377,7 +407,6 @@ TEST_F(ScreenTest, TheEvaluationWithTenRowsShowsEveryLineWithoutOverlap) {
   EXPECT_EQ(reader->tableInterface()->rowCount(), 10);
   EXPECT_EQ(reader->tableInterface()->cellAt(5, 0)->text(QAccessible::Name),
             QStringLiteral("Unbekannte Supernova A"));
-
 }
 
 // The fit itself, on screens placed anywhere on the desktop.

@@ -5,9 +5,11 @@
 // page lays the table out whole in the screen's width, and on paper every designation is whole.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { browserName, launch, open, openTouch, until } from "./harness.mjs";
+import { pathToFileURL } from "node:url";
+import { browserName, launch, open, openTouch, pagePath, until } from "./harness.mjs";
 
 let browser;
 before(async () => { browser = await launch("de-DE"); });
@@ -134,6 +136,33 @@ for (const screen of [{ width: 1366, height: 768 }, { width: 1024, height: 768 }
     await page.close();
   });
 }
+
+test("with the answers held back the note under the table is whole, over the points line",
+     async () => {
+  const folder = mkdtempSync(join(tmpdir(), "lk-evaluation-"));
+  try {
+    const copy = join(folder, "klasse.html");
+    const lesson = '<script type="application/json" id="lichtkurven-lesson">' +
+                   '{"holdBackAnswers":true}</script>\n';
+    writeFileSync(copy, readFileSync(pagePath, "utf8").replace("</head>", `${lesson}</head>`));
+    const page = await open(browser, pathToFileURL(copy).href,
+                            { width: 1024, height: 768, deviceScaleFactor: 1 });
+    await page.$eval("#RadioButton1 input", (input) => input.click());
+    await page.$eval("#Button6", (button) => button.click());
+    await page.$eval("#Button7", (button) => button.click());
+    await page.waitForFunction(() => /\(noch 4\)\.$/.test(
+      document.getElementById("Label8").textContent));
+    const seen = await layout(page, PARTS);
+    assertApart(seen.parts);
+    for (const part of seen.parts.filter((p) => p.name.startsWith("Label"))) {
+      assert.ok(!part.cut, `${part.name} "${part.text}" is cut off`);
+    }
+    await look(page, "evaluation-held-back");
+    await page.close();
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
 
 test("ten rows on a phone: the table whole in the screen's width, every line under it", async () => {
   const page = await openTouch(browser, { width: 390, height: 844, deviceScaleFactor: 3 });
