@@ -239,7 +239,26 @@ bool FormCore::Choose(std::int32_t choice) {
   } else {
     ShowSupernova(choice);
   }
+  ShowChoiceStatus();
   return true;
+}
+
+void FormCore::ShowChoiceStatus() {
+  // The status line speaks of the supernova being aligned now: its record if it has one, and
+  // nothing of a record, a save or a lesson taken up before the choice.
+  const std::optional<LabEstimate> recorded =
+      choice_ == ReferenceChoice ? std::nullopt : lab_.Records().Find(choice_);
+  if (!recorded && !statusShown_) {
+    return;
+  }
+  lastRecord_ = recorded;
+  ShowStatusLine(recorded ? RecordStatusText(*recorded, decimalSeparator_, language_)
+                          : std::string());
+}
+
+void FormCore::ShowStatusLine(std::string text) {
+  statusShown_ = !text.empty();
+  view_.ShowStatus(text);
 }
 
 void FormCore::ShowSupernova(std::int32_t index) {
@@ -701,7 +720,7 @@ void FormCore::ConnectPlatform(bool resume, std::string_view suspendData,
       kept.reset();
     }
     if (!kept) {
-      view_.ShowStatus(std::string(ResumeUnreadableText(language_)));
+      ShowStatusLine(std::string(ResumeUnreadableText(language_)));
     } else {
       const bool wasEmpty = lab_.Records().Empty();
       const bool codeWasFixed = ClassCodeFixed();
@@ -749,7 +768,7 @@ void FormCore::PlatformFailed() {
     return;
   }
   platform_ = PlatformLink::Failed;
-  view_.ShowStatus(std::string(PlatformFailedText(language_)));
+  ShowStatusLine(std::string(PlatformFailedText(language_)));
 }
 
 bool FormCore::PlatformLeaving() {
@@ -831,7 +850,7 @@ bool FormCore::Save() {
     return false;
   }
   const bool saved = outcome.Result == SaveResult::Saved;
-  view_.ShowStatus(SaveStatusText(saved, outcome.FileName, language_));
+  ShowStatusLine(SaveStatusText(saved, outcome.FileName, language_));
   if (!saved) {
     return false;
   }
@@ -854,6 +873,7 @@ void FormCore::ShowLab(std::string status) {
   // The diagram draws from a copy of the lab, whenever the view asks for it.
   auto lab = std::make_shared<const Lab>(lab_);
   const Answers shown = AnswersShownNow();
+  statusShown_ = statusShown_ || !status.empty();
   view_.ShowLab({std::move(status), DescribeEvaluation(lab_, decimalSeparator_, language_, shown),
                  [lab, separator = decimalSeparator_, language = language_, shown] {
                    return DrawLabDiagram(*lab, separator, language, shown);
@@ -937,6 +957,7 @@ bool FormCore::IsTabStop(FormControl control) const {
     case FormControl::Button6:
       return Mode() == FormMode::Supernova;
     case FormControl::Button9:
+    case FormControl::Table1:
       return page_ == FormPage::Evaluation && !lab_.Records().Empty();
     case FormControl::Button8:
     case FormControl::Button10:

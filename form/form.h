@@ -331,7 +331,9 @@ class FormCore {
 
   // A radio button was chosen: ReferenceChoice, a catalogue index, or with a class code an
   // unknown's (UnknownChoiceBase + 0..4). The chosen one again does nothing. A bad index (an
-  // unknown's without a code) changes nothing and returns false.
+  // unknown's without a code) changes nothing and returns false. The status line then tells the
+  // record of the supernova chosen now, or nothing when it has none: what it said of another
+  // supernova, of saving or of the platform is no longer what the student is doing.
   bool Choose(std::int32_t choice);
   // A position of a bar: from the user through the toolkit, or from code alike.
   void SetPosition(ScrollBarId bar, std::int32_t position);
@@ -551,6 +553,9 @@ class FormCore {
   void ShowReference();
   void PlotPresented();
   void ShowLab(std::string status);
+  // After a choice: the status line of the chosen supernova's record, or none.
+  void ShowChoiceStatus();
+  void ShowStatusLine(std::string text);
   // The name that Save offers for the file.
   std::string LabFileName() const;
   std::string studentName_;
@@ -615,6 +620,8 @@ class FormCore {
   Language language_ = Language::German;
   // The estimate recorded last, whose status line a change of language tells again.
   std::optional<LabEstimate> lastRecord_;
+  // Whether the status line shows a text (the views keep it until told another).
+  bool statusShown_ = false;
   bool asking_ = false;
   bool ending_ = false;
   std::optional<TaskView> task_;

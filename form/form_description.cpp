@@ -194,7 +194,8 @@ constexpr std::array Controls{
     UnknownRadioSpec("RadioButtonE", "choiceUnknownE", 4,
                      TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "E")}),
 
-    // The button panel, with the status line of the last record under "Ende".
+    // The button panel, with the status line of the last record under "Ende", in two lines
+    // where it needs them ("Unbekannte Supernova A: z = 0,47 übernommen", a saved file's name).
     ButtonSpec("Button2", "end", "Panel3", ControlRect{72, 120, 105, 25},
                TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Ende")}, 0, FormControl::Button2,
                FormPage::None),
@@ -209,8 +210,8 @@ constexpr std::array Controls{
                FormPage::None),
     [] {
       ControlSpec described =
-          LabelSpec("Label7", "recordStatus", "Panel3", ControlRect{8, 149, 233, 16}, F::WhiteBold,
-                    NoText, FormPage::None);
+          LabelSpec("Label7", "recordStatus", "Panel3", ControlRect{8, 147, 233, 36}, F::WhiteBold,
+                    NoText, FormPage::None, true);
       described.Align = TextAlign::Centre;
       return described;
     }(),
@@ -267,12 +268,14 @@ constexpr std::array Controls{
     Make("EditName", "studentName", K::TextField, "Panel6", ControlRect{632, 154, 113, 22}, {},
          F::Window, NoText, 4, FormControl::EditName, FormPage::Evaluation),
     Make("Table1", "evaluationTable", K::Table, "Panel6", ControlRect{16, 448, 729, 116}, {},
-         F::Window, NoText, {}, {}, FormPage::Evaluation),
-    LabelSpec("Label8", "fitLine", "Panel6", ControlRect{16, 572, 729, 16}, F::WhiteBold, NoText,
-              FormPage::Evaluation),
-    LabelSpec("Label9", "pointsLine", "Panel6", ControlRect{16, 590, 729, 16}, F::WhiteSmall,
+         F::Window, NoText, 5, FormControl::Table1, FormPage::Evaluation),
+    // The fit's line takes two lines where it must: with the answers held back it says what
+    // appears once all five are recorded.
+    LabelSpec("Label8", "fitLine", "Panel6", ControlRect{16, 568, 729, 32}, F::WhiteBold, NoText,
+              FormPage::Evaluation, true),
+    LabelSpec("Label9", "pointsLine", "Panel6", ControlRect{16, 600, 729, 14}, F::WhiteSmall,
               NoText, FormPage::Evaluation),
-    LabelSpec("Label10", "surveyLine", "Panel6", ControlRect{16, 608, 729, 28}, F::WhiteSmall,
+    LabelSpec("Label10", "surveyLine", "Panel6", ControlRect{16, 614, 729, 28}, F::WhiteSmall,
               NoText, FormPage::Evaluation, true),
     ButtonSpec("Button8", "evaluationBack", "Panel6", ControlRect{320, 644, 121, 25},
                TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "zurück")}, 0, FormControl::Button8,

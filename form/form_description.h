@@ -28,9 +28,9 @@ inline constexpr std::int32_t UnknownChoiceBase = ChoiceCount;
 inline constexpr std::int32_t UnknownChoiceCount = 5;
 
 // The controls that can take the keyboard focus. Of the radio buttons only the chosen one is a tab
-// stop; the bars and "Übernehmen" only in supernova mode, "Speichern…" only with own records, a
-// page's controls only while its page is shown. Their values are fixed (the page passes them as
-// numbers); TabOrder gives the order of the Tab key.
+// stop; the bars and "Übernehmen" only in supernova mode, "Speichern…" and the evaluation's table
+// only with own records, a page's controls only while its page is shown. Their values are fixed
+// (the page passes them as numbers); TabOrder gives the order of the Tab key.
 enum class FormControl {
   XScrollBar,
   YScrollBar,
@@ -51,14 +51,15 @@ enum class FormControl {
   Button12,  // "Für Lehrkräfte…" on the info page
   EditName,  // the student's name on the evaluation page
   Button13,  // "Klassencode…" on the info page
+  Table1,    // the evaluation's table, which scrolls when it holds more rows than it shows
 };
-inline constexpr std::size_t FormControlCount = 19;
+inline constexpr std::size_t FormControlCount = 20;
 inline constexpr std::array<FormControl, FormControlCount> TabOrder{
-    FormControl::XScrollBar, FormControl::YScrollBar, FormControl::Stretch, FormControl::Edit1,
-    FormControl::Choice,     FormControl::Button6,    FormControl::Button2, FormControl::Button5,
-    FormControl::Button1,    FormControl::Button7,    FormControl::Button3, FormControl::Button12,
-    FormControl::Button13,   FormControl::Button4,    FormControl::Button8, FormControl::Button9,
-    FormControl::Button10,   FormControl::Button11,   FormControl::EditName};
+    FormControl::XScrollBar, FormControl::YScrollBar, FormControl::Stretch,  FormControl::Edit1,
+    FormControl::Choice,     FormControl::Button6,    FormControl::Button2,  FormControl::Button5,
+    FormControl::Button1,    FormControl::Button7,    FormControl::Button3,  FormControl::Button12,
+    FormControl::Button13,   FormControl::Button4,    FormControl::Button8,  FormControl::Button9,
+    FormControl::Button10,   FormControl::Button11,   FormControl::EditName, FormControl::Table1};
 
 // What a control of the window is.
 enum class ControlKind {

@@ -265,17 +265,21 @@ QString LabString(LabText text) {
 }
 
 // The table of the evaluation page: white, black 11-pixel text under a bold header row, four
-// equal columns, read-only and without selection; the page's buttons keep the keyboard.
+// equal columns, read-only and without selection. It keeps its place and height on the page and
+// scrolls its rows when there are more than it shows (the catalogue's five and a class code's
+// five unknowns are ten); Tab reaches it as the core's tab stop, and then the arrows, Page Up and
+// Page Down move through its rows. Tab itself goes on to the next tab stop, not to the next cell.
 QTableWidget* MakeTable(QWidget* parent, const ControlSpec& described) {
   const int width = described.Rect.Width;
   auto* table = new QTableWidget(0, static_cast<int>(EvaluationColumnCount), parent);
   table->setGeometry(RectOf(described.Rect));
   table->setFrameShape(QFrame::NoFrame);
-  table->setFocusPolicy(Qt::NoFocus);
+  table->setFocusPolicy(Qt::TabFocus);
+  table->setTabKeyNavigation(false);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionMode(QAbstractItemView::NoSelection);
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   table->setWordWrap(false);
   UseSystemColors(*table);
   QPalette palette = table->palette();
@@ -299,10 +303,11 @@ QTableWidget* MakeTable(QWidget* parent, const ControlSpec& described) {
   header->setFixedHeight(20);
   header->setSectionsClickable(false);
   header->setHighlightSections(false);
-  header->setSectionResizeMode(QHeaderView::Fixed);
+  // Four equal columns in the width there is, the same with the scroll bar of the rows and
+  // without.
+  header->setSectionResizeMode(QHeaderView::Stretch);
   header->setMinimumSectionSize(1);
   header->setDefaultSectionSize(width / static_cast<int>(EvaluationColumnCount));
-  header->setStretchLastSection(true);
   QStringList captions;
   for (const std::string_view caption : EvaluationHeader(ProgramLanguage())) {
     captions << FromUtf8(caption);

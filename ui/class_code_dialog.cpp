@@ -12,6 +12,7 @@
 
 #include "texts/translate.h"
 #include "ui/controls.h"
+#include "ui/dialog_size.h"
 
 namespace lk {
 
@@ -105,6 +106,8 @@ QDialog* ShowClassCodeDialog(QWidget& parent, FormCore& core, Language language)
     focus = field;
   }
   layout->addWidget(buttons);
+  // A refused code's message shows under the field: the dialog grows with it.
+  GrowWithContent(dialog);
   // Once closed, the focus goes back to where it was (the button that opened the dialog).
   const QPointer<QWidget> opener(QApplication::focusWidget());
   QObject::connect(&dialog, &QDialog::finished, &parent, [opener] {

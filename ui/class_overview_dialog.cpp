@@ -26,6 +26,7 @@
 #include <QSizePolicy>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "form/lab_texts.h"
 #include "texts/translate.h"
 #include "ui/controls.h"
+#include "ui/dialog_size.h"
 #include "ui/lab_dialogs.h"
 #include "ui/window_host.h"
 
@@ -61,6 +63,8 @@ constexpr double TitleHeight = 24;
 constexpr double Gap = 12;
 constexpr double RowHeight = 15;
 constexpr double CellPadding = 3;
+// Above and below a cell's lines of text.
+constexpr double LinePadding = 2;
 constexpr int TextPoints = 9;
 
 // Paints page after page: keeps the place on the page and starts a new one where the next piece
@@ -100,61 +104,118 @@ class PagePainter {
     }
     const QFont bold = PageFont(TextPoints, true);
     const QFont plain = PageFont(TextPoints, false);
-    // The columns as wide as their widest text, together filling the page's width.
-    std::vector<double> widths(table.Header.size(), 0);
-    for (std::size_t c = 0; c < table.Header.size(); ++c) {
-      widths[c] = QFontMetricsF(bold).horizontalAdvance(FromUtf8(table.Header[c]));
-      for (const auto& row : table.Rows) {
-        if (c < row.size()) {
-          widths[c] =
-              std::max(widths[c], QFontMetricsF(plain).horizontalAdvance(FromUtf8(row[c].Text)));
-        }
-      }
-      widths[c] += 2 * CellPadding + 2;
-    }
-    double total = 0;
-    for (const double w : widths) {
-      total += w;
-    }
-    for (double& w : widths) {
-      w *= width_ / total;
-    }
-    const auto row = [&](const std::vector<OverviewCell>& cells, bool header) {
-      painter_.setFont(header ? bold : plain);
-      double x = 0;
-      for (std::size_t c = 0; c < widths.size(); ++c) {
-        const QRectF box(x, y_, widths[c], RowHeight);
-        painter_.drawRect(box);
-        if (c < cells.size()) {
-          const QRectF inner = box.adjusted(CellPadding, 0, -CellPadding, 0);
-          const QString text =
-              QFontMetricsF(painter_.font())
-                  .elidedText(FromUtf8(cells[c].Text), Qt::ElideRight, inner.width());
-          painter_.drawText(
-              inner, (cells[c].Number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
-        }
-        x += widths[c];
-      }
-      y_ += RowHeight;
-    };
     std::vector<OverviewCell> header;
     for (const std::string& title : table.Header) {
       header.push_back(OverviewCell{title, false});
     }
-    y_ += Gap / 2;
-    Room(TitleHeight + 2 * RowHeight);
-    Paragraph(FromUtf8(table.Caption), 11, true);
-    row(header, true);
-    for (const auto& cells : table.Rows) {
-      if (Room(RowHeight)) {
-        row(header, true);
+    const std::vector<double> widths = ColumnWidths(table, header, bold, plain);
+    // Every text whole: wrapped in its cell at the spaces, inside a word only where the word is
+    // wider than its column; the row as tall as its tallest cell.
+    const auto wrap = [](const OverviewCell& cell) {
+      QTextOption option((cell.Number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+      option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+      return option;
+    };
+    const auto height = [&](const std::vector<OverviewCell>& cells, bool isHeader) {
+      painter_.setFont(isHeader ? bold : plain);
+      double tallest = RowHeight;
+      for (std::size_t c = 0; c < widths.size() && c < cells.size(); ++c) {
+        const QRectF room(0, 0, widths[c] - 2 * CellPadding, 10000);
+        const QRectF used = painter_.boundingRect(room, FromUtf8(cells[c].Text), wrap(cells[c]));
+        tallest = std::max(tallest, used.height() + 2 * LinePadding);
       }
-      row(cells, false);
+      return tallest;
+    };
+    const auto row = [&](const std::vector<OverviewCell>& cells, bool isHeader, double tall) {
+      painter_.setFont(isHeader ? bold : plain);
+      double x = 0;
+      for (std::size_t c = 0; c < widths.size(); ++c) {
+        const QRectF box(x, y_, widths[c], tall);
+        painter_.drawRect(box);
+        if (c < cells.size()) {
+          painter_.drawText(box.adjusted(CellPadding, LinePadding, -CellPadding, -LinePadding),
+                            FromUtf8(cells[c].Text), wrap(cells[c]));
+        }
+        x += widths[c];
+      }
+      y_ += tall;
+    };
+    const double headerHeight = height(header, true);
+    y_ += Gap / 2;
+    Room(TitleHeight + headerHeight + RowHeight);
+    Paragraph(FromUtf8(table.Caption), 11, true);
+    row(header, true, headerHeight);
+    for (const auto& cells : table.Rows) {
+      const double tall = height(cells, false);
+      if (Room(tall)) {
+        row(header, true, headerHeight);
+      }
+      row(cells, false, tall);
     }
     y_ += Gap;
   }
 
  private:
+  // The columns together as wide as the page. Where every text fits on one line, each column
+  // is as wide as its widest text and the rest of the page is shared out among them; otherwise
+  // each keeps at least its longest word and the wider texts wrap.
+  std::vector<double> ColumnWidths(const OverviewTable& table,
+                                   const std::vector<OverviewCell>& header, const QFont& bold,
+                                   const QFont& plain) const {
+    const std::size_t count = header.size();
+    std::vector<double> natural(count, 0);
+    std::vector<double> least(count, 0);
+    const auto measure = [&](std::size_t c, const std::string& text, const QFont& font) {
+      const QFontMetricsF metrics(font);
+      const QString shown = FromUtf8(text);
+      natural[c] = std::max(natural[c], metrics.horizontalAdvance(shown));
+      for (const QString& word : shown.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        least[c] = std::max(least[c], metrics.horizontalAdvance(word));
+      }
+    };
+    for (std::size_t c = 0; c < count; ++c) {
+      measure(c, header[c].Text, bold);
+      for (const auto& cells : table.Rows) {
+        if (c < cells.size()) {
+          measure(c, cells[c].Text, plain);
+        }
+      }
+      natural[c] += 2 * CellPadding + 2;
+      least[c] += 2 * CellPadding + 2;
+    }
+    const auto sum = [](const std::vector<double>& values) {
+      double total = 0;
+      for (const double v : values) {
+        total += v;
+      }
+      return total;
+    };
+    const double naturalTotal = sum(natural);
+    if (naturalTotal <= width_) {
+      for (double& w : natural) {
+        w *= width_ / naturalTotal;
+      }
+      return natural;
+    }
+    const double leastTotal = sum(least);
+    if (leastTotal >= width_) {
+      // Not even the longest words fit side by side: they break too.
+      for (double& w : least) {
+        w *= width_ / leastTotal;
+      }
+      return least;
+    }
+    // The room beyond the longest words goes to the columns that want more, as much more as
+    // each wants.
+    const double spare = width_ - leastTotal;
+    const double wanted = naturalTotal - leastTotal;
+    std::vector<double> widths(count);
+    for (std::size_t c = 0; c < count; ++c) {
+      widths[c] = least[c] + spare * (natural[c] - least[c]) / wanted;
+    }
+    return widths;
+  }
+
   QPagedPaintDevice& device_;
   QPainter& painter_;
   double width_ = 0;
@@ -268,6 +329,8 @@ class OverviewDialog : public QDialog {
     }
     resize(size);
     Refresh();
+    // The lines over the tables grow with the files opened; the tables give up room first.
+    GrowWithContent(*this);
   }
 
  private:

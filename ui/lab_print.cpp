@@ -12,6 +12,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <QTextOption>
 #include <QTransform>
 #include <algorithm>
 #include <array>
@@ -47,6 +48,14 @@ constexpr double DiagramPrintedHeight = DiagramPrintedWidth * DiagramHeight / Di
 constexpr double HeaderRowHeight = 18;
 constexpr double RowHeight = 16;
 constexpr double CellPadding = 4;
+
+// Text laid out in its box as a page wants it: wrapped at the spaces, and inside a word only
+// where the word is wider than the box.
+QTextOption Wrapped(Qt::Alignment alignment) {
+  QTextOption option(alignment);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  return option;
+}
 
 QColor QtColour(Color color) {
   return QColor(Red(color), Green(color), Blue(color));
@@ -182,10 +191,14 @@ bool PaintEvaluationPage(QPagedPaintDevice& device, const EvaluationPrint& print
                    FromUtf8(print.Title));
   y += TitleHeight;
   if (!print.NameLine.empty()) {
+    // The whole name, on a second line where it is longer than the page is wide.
     painter.setFont(PageFont(12, false));
-    painter.drawText(QRectF(0, y, width, NameHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     FromUtf8(print.NameLine));
-    y += NameHeight;
+    const QString named = FromUtf8(print.NameLine);
+    const QRectF bounds =
+        painter.boundingRect(QRectF(0, y, width, 1000), named, Wrapped(Qt::AlignLeft));
+    painter.drawText(QRectF(0, y, width, std::max(NameHeight, bounds.height())), named,
+                     Wrapped(Qt::AlignLeft | Qt::AlignVCenter));
+    y += std::max(NameHeight, bounds.height());
   }
   y += Gap;
 
@@ -195,33 +208,48 @@ bool PaintEvaluationPage(QPagedPaintDevice& device, const EvaluationPrint& print
   painter.setPen(QPen(Qt::black, 0.5));
   y += DiagramPrintedHeight + Gap;
 
-  // The table as a ruled grid: the header row, then one row per own record.
-  const double column = width / static_cast<double>(EvaluationColumnCount);
+  // The table as a ruled grid: the header row, then one row per own record. The first column is
+  // as wide as its longest designation ("Unbekannte Supernova A"), at least a quarter of the
+  // page and at most half of it; the three columns of numbers share the rest. A text that is
+  // still too wide wraps in its cell, and its row grows with it.
   const auto& header = EvaluationHeader(language);
-  const auto cell = [&](std::size_t index, double top, double height) {
-    return QRectF(column * static_cast<double>(index), top, column, height);
-  };
-  const auto text = [&](const QRectF& box, std::size_t index, const QString& value) {
-    const Qt::Alignment alignment = index == 0 ? Qt::AlignLeft : Qt::AlignHCenter;
-    painter.drawText(box.adjusted(CellPadding, 0, -CellPadding, 0), alignment | Qt::AlignVCenter,
-                     value);
-  };
-  painter.setFont(PageFont(10, true));
-  for (std::size_t i = 0; i < EvaluationColumnCount; ++i) {
-    const QRectF box = cell(i, y, HeaderRowHeight);
-    painter.drawRect(box);
-    painter.drawText(box.adjusted(CellPadding, 0, -CellPadding, 0), Qt::AlignCenter,
-                     FromUtf8(header[i]));
-  }
-  y += HeaderRowHeight;
-  painter.setFont(PageFont(10, false));
+  const QFont headerFont = PageFont(10, true);
+  const QFont rowFont = PageFont(10, false);
+  double first = QFontMetricsF(headerFont).horizontalAdvance(FromUtf8(header[0]));
   for (const auto& row : content.Rows) {
+    first = std::max(first, QFontMetricsF(rowFont).horizontalAdvance(FromUtf8(row[0])));
+  }
+  first = std::clamp(first + 2 * CellPadding + 2, width / 4, width / 2);
+  const double column = (width - first) / static_cast<double>(EvaluationColumnCount - 1);
+  const auto cell = [&](std::size_t index, double top, double height) {
+    return index == 0
+               ? QRectF(0, top, first, height)
+               : QRectF(first + column * static_cast<double>(index - 1), top, column, height);
+  };
+  const auto alignment = [](std::size_t index, bool isHeader) {
+    return (index == 0 && !isHeader ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
+  };
+  const auto row = [&](const auto& cells, bool isHeader, double least) {
+    painter.setFont(isHeader ? headerFont : rowFont);
+    double height = least;
     for (std::size_t i = 0; i < EvaluationColumnCount; ++i) {
-      const QRectF box = cell(i, y, RowHeight);
-      painter.drawRect(box);
-      text(box, i, QString::fromStdString(row[i]));
+      const QRectF room = cell(i, 0, 1000).adjusted(CellPadding, 0, -CellPadding, 0);
+      height = std::max(
+          height,
+          painter.boundingRect(room, FromUtf8(cells[i]), Wrapped(alignment(i, isHeader))).height() +
+              2);
     }
-    y += RowHeight;
+    for (std::size_t i = 0; i < EvaluationColumnCount; ++i) {
+      const QRectF box = cell(i, y, height);
+      painter.drawRect(box);
+      painter.drawText(box.adjusted(CellPadding, 0, -CellPadding, 0), FromUtf8(cells[i]),
+                       Wrapped(alignment(i, isHeader)));
+    }
+    y += height;
+  };
+  row(header, true, HeaderRowHeight);
+  for (const auto& cells : content.Rows) {
+    row(cells, false, RowHeight);
   }
   y += Gap;
 

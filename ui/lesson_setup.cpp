@@ -22,6 +22,7 @@
 #include "texts/translate.h"
 #include "ui/class_overview_dialog.h"
 #include "ui/controls.h"
+#include "ui/dialog_size.h"
 #include "ui/teachers_key.h"
 
 #ifndef LICHTKURVEN_SOURCE_DOCS
@@ -200,6 +201,8 @@ QDialog* ShowTeachersDialog(QWidget& parent, const LessonSetup& setup, Language 
   close->setDefault(true);
   QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
+  // The answer table and the key's messages come and go: the dialog grows with them.
+  GrowWithContent(dialog);
   // Once closed, the focus goes back to where it was (the button that opened the dialog).
   const QPointer<QWidget> opener(QApplication::focusWidget());
   QObject::connect(&dialog, &QDialog::finished, &parent, [opener] {

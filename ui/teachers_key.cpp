@@ -145,8 +145,9 @@ QWidget* MakeTeachersKeyPart(QWidget& dialog, Language language) {
   table->setSelectionMode(QAbstractItemView::ContiguousSelection);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table->horizontalHeader()->setStretchLastSection(true);
-  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Its five rows show whole; should a larger font need more room, it scrolls.
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   for (int row = 0; row < 5; ++row) {
     for (int column = 0; column < table->columnCount(); ++column) {
       auto* item = new QTableWidgetItem;

@@ -165,6 +165,10 @@ void WindowFormView::ShowLab(const LabView& lab) {
       table.setItem(static_cast<int>(row), static_cast<int>(column), item);
     }
   }
+  // The keys that move through the rows start from the first (End goes to the last at once).
+  if (!table.currentIndex().isValid() && table.rowCount() > 0) {
+    table.setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+  }
 
   // The diagram, drawn when the page first shows it and after every change.
   form_.Image4->SetPictureSource([draw = lab.DrawDiagram] { return ImageView(draw()).copy(); });

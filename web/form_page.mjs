@@ -137,10 +137,13 @@ function controlMarkup(c, form, german, picture) {
       return `<button type="button" id="${c.name}"${extra.disabled ? " disabled" : ""}>` +
              `${caption}</button>`;
     case "Table":
-      return `<table id="${c.name}" ${named(extra.label)}>\n<thead><tr>` +
+      // The table in a box of its place and size, which scrolls the rows it cannot show; the
+      // table itself is the tab stop, and the arrows then scroll the box.
+      return `<div id="${c.name}Box" class="table-box">` +
+             `<table id="${c.name}" tabindex="0" ${named(extra.label)}>\n<thead><tr>` +
              extra.headers.map((h) => `<th scope="col" data-text="${h}">` +
                                       `${escapeHtml(german(h))}</th>`).join("") +
-             "</tr></thead>\n<tbody></tbody>\n</table>";
+             "</tr></thead>\n<tbody></tbody>\n</table></div>";
     default:
       throw new Error(`no markup for ${c.kind} ${c.name}`);
   }
@@ -197,13 +200,13 @@ export function formStyle(description) {
   for (const c of controls.values()) {
     // A label as wide as its caption keeps no width of its own.
     const width = c.autoWidth ? "auto" : px(c.width);
-    const declarations = [`left: ${px(c.left)}`, `top: ${px(c.top)}`, `width: ${width}`];
+    const declarations = [`left: ${px(c.left)}`, `top: ${px(c.top)}`, `width: ${width}`,
+                          `height: ${px(c.height)}`];
     if (c.kind === "Table") {
-      // The table grows with its rows; its white box has the table's size on the panel.
-      rules.push(`#${c.parent}::before { left: ${px(c.left)}; top: ${px(c.top)}; ` +
-                 `width: ${px(c.width)}; height: ${px(c.height)}; }`);
-    } else {
-      declarations.push(`height: ${px(c.height)}`);
+      // The box has the table's place and size on the panel; the table fills its width and is
+      // as tall as its rows.
+      rules.push(`#${c.name}Box { ${declarations.join("; ")}; }`);
+      declarations.splice(0, declarations.length, "width: 100%");
     }
     if (c.colour !== null) declarations.push(`background: ${c.colour}`);
     if (!["Image", "PaintBox", "ScrollBar", "Swatch"].includes(c.kind)) {

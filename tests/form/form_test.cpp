@@ -609,14 +609,18 @@ TEST_F(FormCoreTest, TabVisitsTheStopsOfTheState) {
   EXPECT_EQ(round(true), (std::vector<C>{C::XScrollBar, C::YScrollBar, C::Stretch, C::Edit1,
                                          C::Choice, C::Button6, C::Button2, C::Button5, C::Button1,
                                          C::Button7, C::Button4, C::XScrollBar}));
-  // The evaluation page: its back button, then "Speichern…" once something is recorded.
+  // The evaluation page: its back button, then "Speichern…" and the table once something is
+  // recorded.
   core.OpenPage(FormPage::Evaluation);
   EXPECT_EQ(core.NextTabStop(C::Button7, true), C::Button8);
   EXPECT_EQ(core.NextTabStop(C::Button8, true), C::Button10);
+  EXPECT_EQ(core.NextTabStop(C::EditName, true), C::XScrollBar);
   core.Record();
   EXPECT_EQ(core.NextTabStop(C::Button8, true), C::Button9);
   EXPECT_EQ(core.NextTabStop(C::Button11, true), C::EditName);
-  EXPECT_EQ(core.NextTabStop(C::EditName, true), C::XScrollBar);
+  EXPECT_EQ(core.NextTabStop(C::EditName, true), C::Table1);
+  EXPECT_EQ(core.NextTabStop(C::Table1, true), C::XScrollBar);
+  EXPECT_EQ(core.NextTabStop(C::XScrollBar, false), C::Table1);
   core.OpenPage(FormPage::Info);
   EXPECT_EQ(core.NextTabStop(C::Button7, true), C::Button3);
   EXPECT_EQ(core.NextTabStop(C::Button3, true), C::Button12);
@@ -899,6 +903,47 @@ TEST_F(FormCoreTest, OpensFilesAllOrNothing) {
   EXPECT_EQ(core.LabState().PointCount(), 1u);
   EXPECT_EQ(view.labShown, 1);
   EXPECT_TRUE(core.MayClose());  // opened files are not the user's to lose
+}
+
+// The status line tells what the student works on now: choosing the next supernova takes away
+// the line of the one recorded before (and a save's), choosing one already recorded tells its
+// record, and the line follows the language for the record it shows.
+TEST_F(FormCoreTest, TheStatusLineSpeaksOfTheSupernovaChosenNow) {
+  const std::int32_t first = IndexOf("SN 1997ck");
+  const std::int32_t second = IndexOf("SN 1995K");
+  core.Choose(first);
+  core.SetPosition(ScrollBarId::Stretch, 98);
+  core.Record();
+  ASSERT_EQ(view.lastStatus, "SN 1997ck: z = 0,98 übernommen");
+
+  struct StatusStep {
+    std::function<void()> Act;
+    std::string Status;
+  };
+  const std::vector<StatusStep> steps{
+      {[&] { core.Choose(second); }, ""},
+      {[&] { core.SetPosition(ScrollBarId::Stretch, 47); }, ""},
+      {[&] { core.Record(); }, "SN 1995K: z = 0,47 übernommen"},
+      {[&] { core.Choose(ReferenceChoice); }, ""},
+      {[&] { core.Choose(first); }, "SN 1997ck: z = 0,98 übernommen"},
+      {[&] { core.Choose(second); }, "SN 1995K: z = 0,47 übernommen"},
+      {[&] { core.Save(); }, "Gespeichert: lichtkurven-auswertung.csv"},
+      {[&] { core.Choose(IndexOf("SN 2002fw")); }, ""},
+      {[&] { core.ChangeLanguage(Language::English, BlankReference()); }, ""},
+      {[&] { core.Choose(first); }, "SN 1997ck: z = 0,98 recorded"},
+      {[&] { core.ChangeLanguage(Language::German, BlankReference()); },
+       "SN 1997ck: z = 0,98 übernommen"},
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    steps[i].Act();
+    EXPECT_EQ(view.lastStatus, steps[i].Status) << "step " << i;
+  }
+  // The line is emptied once; between supernovae without records the view is told nothing more.
+  const int told = view.statusShown;
+  core.Choose(IndexOf("SN 2003eq"));
+  core.Choose(IndexOf("SN 2002kd"));
+  EXPECT_EQ(view.lastStatus, "");
+  EXPECT_EQ(view.statusShown, told + 1);
 }
 
 // The page parses the evaluation from this text: every character of the core's texts must come

@@ -255,5 +255,43 @@ TEST(ClassOverviewPrint, RunsOverPagesWithTheHeaderAgain) {
   }
 }
 
+// Long names are printed whole, wrapped in their cells where the column is narrow, in every
+// table that names the students or their files.
+TEST(ClassOverviewPrint, KeepsLongNamesWhole) {
+  QTemporaryDir folder;
+  ClassOverview overview;
+  const std::vector<std::string> names = {"Anna Schmidt-Hohenberg",
+                                          "Maximilian Alexander von Wittgenstein-Berleburg",
+                                          "Zoë Müller-Lüdenscheidt"};
+  for (const std::string& name : names) {
+    std::vector<LabEstimate> rows;
+    for (std::int32_t index = 0; index < LabEntryCount; ++index) {
+      rows.push_back(LabEstimate{index, 306, 372, 40 + index});
+    }
+    overview.Add(LabFile{"lichtkurven-auswertung " + name + ".csv", rows, name});
+  }
+  const QString pdf = folder.filePath(QStringLiteral("namen.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+  ASSERT_TRUE(PaintClassOverview(printer, overview.Content(",", Language::German)));
+  // Without -layout, a name wrapped in its cell reads as its words one after the other.
+  QProcess reader;
+  reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  ASSERT_TRUE(reader.waitForFinished(60000));
+  const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+  EXPECT_FALSE(text.contains(QString::fromUtf8("…"))) << text.toStdString();
+  // For a look at it: LK_TEST_SHOTS names a folder for the printed file.
+  if (const QByteArray shots = qgetenv("LK_TEST_SHOTS"); !shots.isEmpty()) {
+    QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/overview-names.pdf"));
+  }
+  for (const std::string& name : names) {
+    const QString whole = QString::fromStdString(name);
+    EXPECT_TRUE(text.contains(whole)) << name << "\n" << text.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace lk

@@ -14,13 +14,17 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPointF>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QRegularExpressionMatch>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -260,7 +264,9 @@ TEST_F(LabTest, TheTableIsWhiteWithABoldHeaderAndFourEqualColumns) {
   // All five rows fit without a scroll bar; the cells are white behind black text.
   const QImage shown = table->grab().toImage();
   EXPECT_EQ(QColor(shown.pixel(table->width() - 40, 20 + 5 * 19 - 6)), QColor(255, 255, 255));
-  EXPECT_EQ(table->focusPolicy(), Qt::NoFocus);
+  EXPECT_FALSE(table->verticalScrollBar()->isVisible());
+  // Tab reaches it (the core's tab stop with records); a click leaves the focus where it is.
+  EXPECT_EQ(table->focusPolicy(), Qt::TabFocus);
   EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
   // A double click edits nothing.
   const QRect cell = table->visualItemRect(table->item(1, 1));
@@ -569,6 +575,111 @@ TEST_F(LabTest, DruckenPrintsTitleTableDiagramAndFitOnOnePage) {
   }
   // One page: no form feed between pages.
   EXPECT_FALSE(text.trimmed().contains('\f')) << text.toStdString();
+}
+
+// The words of a PDF's first page with their boxes in points, as pdftotext finds them, and the
+// page drawn in grey at 144 dots per inch: a word the painter clipped is still text in the file,
+// but its box on the drawn page holds no ink.
+struct PrintedWord {
+  QString Text;
+  QRectF Box;
+};
+std::vector<PrintedWord> PdfWords(const QString& pdf) {
+  QProcess reader;
+  reader.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+  std::vector<PrintedWord> words;
+  if (!reader.waitForFinished(60000)) {
+    return words;
+  }
+  static const QRegularExpression word(
+      QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                     "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+  for (auto match = word.globalMatch(text); match.hasNext();) {
+    const QRegularExpressionMatch m = match.next();
+    words.push_back(
+        {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+  }
+  return words;
+}
+QImage PdfPage(const QString& pdf, const QString& stem) {
+  QProcess drawer;
+  drawer.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("144"),
+                QStringLiteral("-singlefile"), pdf, stem});
+  if (!drawer.waitForFinished(60000) || drawer.exitCode() != 0) {
+    return {};
+  }
+  return QImage(stem + QStringLiteral(".pgm"));
+}
+bool HasInk(const QImage& page, const QRectF& points) {
+  const QRect box = QRectF(points.topLeft() * 2, points.bottomRight() * 2).toRect();
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
+      if (page.valid(x, y) && qGray(page.pixel(x, y)) < 100) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The printed page keeps every designation and the student's name whole: the unknowns' captions
+// with their letters, a name as long as the field takes, on A4 with the window's margins.
+TEST(LabPrint, KeepsTheUnknownsCaptionsAndALongNameWhole) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  Lab lab;
+  for (std::int32_t index = 0; index < LabRecordCapacity; ++index) {
+    ASSERT_TRUE(lab.Records().Record(index, 306, 372, 40 + index));
+  }
+  const std::string name = "Maximilian Alexander von Wittgenstein-Berleburg-Hohenstein";
+  ASSERT_LE(name.size(), MaxStudentNameLength);
+  const QString pdf = folder.filePath(QStringLiteral("zehn.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+  const EvaluationPrint print{std::string(LabTextOf(LabText::PrintTitle, Language::German)),
+                              PrintedNameText(name, Language::German),
+                              DescribeEvaluation(lab, ",", Language::German, Answers::Shown),
+                              LabDiagramShapes(lab, ",", Language::German, Answers::Shown)};
+  ASSERT_TRUE(PaintEvaluationPage(printer, print, Language::German));
+  // For a look at it: LK_TEST_SHOTS names a folder for the printed file.
+  if (const QByteArray shots = qgetenv("LK_TEST_SHOTS"); !shots.isEmpty()) {
+    QFile::copy(pdf, QString::fromLocal8Bit(shots) + QStringLiteral("/evaluation-print.pdf"));
+  }
+  const std::vector<PrintedWord> words = PdfWords(pdf);
+  const QImage page = PdfPage(pdf, folder.filePath(QStringLiteral("zehn")));
+  ASSERT_FALSE(page.isNull());
+  // Each unknown's letter after "Unbekannte Supernova", drawn.
+  QString letters;
+  for (std::size_t i = 2; i < words.size(); ++i) {
+    if (words[i - 2].Text == QStringLiteral("Unbekannte") &&
+        words[i - 1].Text == QStringLiteral("Supernova")) {
+      letters += words[i].Text;
+      EXPECT_TRUE(HasInk(page, words[i].Box)) << words[i].Text.toStdString() << " clipped";
+      EXPECT_TRUE(HasInk(page, words[i - 1].Box)) << words[i].Text.toStdString();
+    }
+  }
+  EXPECT_EQ(letters, QStringLiteral("ABCDE"));
+  // Every word of the name line, drawn.
+  const qsizetype nameWords = QString::fromStdString(name).split(QLatin1Char(' ')).size();
+  QStringList line;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (words[i].Text == QStringLiteral("Name:")) {
+      for (std::size_t j = i + 1; j < words.size() && line.size() < nameWords; ++j) {
+        line << words[j].Text;
+        EXPECT_TRUE(HasInk(page, words[j].Box)) << words[j].Text.toStdString() << " clipped";
+      }
+      break;
+    }
+  }
+  EXPECT_EQ(line.join(QLatin1Char(' ')).toStdString(), name);
 }
 
 // The diagram goes to the printer as lines, curves and text at the printer's own resolution:

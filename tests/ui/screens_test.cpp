@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSize>
+#include <QTableWidget>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -28,11 +31,13 @@
 #include "model/catalogue.h"
 #include "plot/canvas.h"
 #include "plot/redraw.h"
+#include "tests/support/catalogue_index.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
 #include "ui/client_area.h"
 #include "ui/controls.h"
+#include "ui/lesson_setup.h"
 
 namespace lk {
 namespace {
@@ -280,6 +285,128 @@ TEST_F(ScreenTest, AClickDoesNotScroll) {
   QTest::mouseClick(form->Button5, Qt::LeftButton, {}, QPoint(20, 3));
   EXPECT_EQ(Down()->value(), 0);
   EXPECT_TRUE(form->Panel4->isVisible());
+}
+
+// The lines under the evaluation's table, each text inside its label: the points in one line,
+// the fit and the comparison wrapped in their heights.
+void ExpectLinesWhole(const TForm1& form) {
+  EXPECT_LE(form.Label9->fontMetrics().horizontalAdvance(form.Label9->text()), form.Label9->width())
+      << form.Label9->text().toStdString();
+  for (QLabel* line : {form.Label8, form.Label10}) {
+    EXPECT_TRUE(line->wordWrap());
+    EXPECT_LE(line->heightForWidth(line->width()), line->height()) << line->text().toStdString();
+  }
+  EXPECT_LE(form.Label8->geometry().bottom(), form.Label9->geometry().top());
+  EXPECT_LE(form.Label9->geometry().bottom(), form.Label10->geometry().top());
+  EXPECT_LE(form.Label10->geometry().bottom(), form.Button8->geometry().top());
+}
+
+// With the answers held back, the fit's line says what appears once all five are recorded, in
+// two lines and whole.
+TEST_F(ScreenTest, TheHeldBackNoteUnderTheTableIsWhole) {
+  LessonSetup lesson;
+  lesson.Settings.HoldBackAnswers = true;
+  form.reset();
+  form = std::make_unique<TForm1>(std::move(lesson));
+  form->showMaximized();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->RadioButton1->click();
+  form->Button6->click();
+  form->Button7->click();
+  Settle();
+  ASSERT_TRUE(form->Label8->text().endsWith(QStringLiteral("(noch 4).")))
+      << form->Label8->text().toStdString();
+  EXPECT_GT(form->Label8->heightForWidth(form->Label8->width()),
+            form->Label8->fontMetrics().height())
+      << "the note takes two lines";
+  ExpectLinesWhole(*form);
+}
+
+// The evaluation with a class code holds ten rows: the catalogue's five and the unknowns A to E.
+// The table keeps its place and scrolls; the fit, the points line, the comparison and "zurück"
+// stay whole under it, none over another, each line's text inside its label, all of it in view
+// where the form fits the screen. Tab reaches the table, End scrolls to its last row, and a
+// screen reader finds all ten rows.
+TEST_F(ScreenTest, TheEvaluationWithTenRowsShowsEveryLineWithoutOverlap) {
+  LessonSetup lesson;
+  lesson.Settings.Class = Code("RFE8CV");
+  form.reset();
+  form = std::make_unique<TForm1>(std::move(lesson));
+  form->showMaximized();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  int stretch = 20;
+  for (const char* radio :
+       {"RadioButton1", "RadioButton2", "RadioButton4", "RadioButton5", "RadioButton6",
+        "RadioButtonA", "RadioButtonB", "RadioButtonC", "RadioButtonD", "RadioButtonE"}) {
+    auto* choice = static_cast<QRadioButton*>(form->Control(radio));
+    ASSERT_TRUE(choice->isVisible()) << radio;
+    choice->click();
+    form->stretch->setValue(stretch += 7);
+    form->Button6->click();
+  }
+  form->Button7->click();
+  Settle();
+  QTableWidget* table = form->Table1;
+  ASSERT_EQ(table->rowCount(), 10);
+  EXPECT_FALSE(form->Label8->text().isEmpty());
+  EXPECT_FALSE(form->Label9->text().isEmpty());
+  EXPECT_FALSE(form->Label10->text().isEmpty());
+
+  // Each part on the page, none over another, the table where the design has it.
+  EXPECT_EQ(table->geometry(), QRect(16, 448, 729, 116));
+  const std::vector<QWidget*> parts = {form->Image4, table,         form->Label8,
+                                       form->Label9, form->Label10, form->Button8};
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    EXPECT_TRUE(parts[i]->isVisible()) << parts[i]->objectName().toStdString();
+    EXPECT_TRUE(form->Panel6->rect().contains(parts[i]->geometry()))
+        << parts[i]->objectName().toStdString();
+    for (std::size_t j = i + 1; j < parts.size(); ++j) {
+      EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry()))
+          << parts[i]->objectName().toStdString() << " and "
+          << parts[j]->objectName().toStdString();
+    }
+    if (!screenCase->scrollsMaximised) {
+      EXPECT_TRUE(InView(parts[i])) << parts[i]->objectName().toStdString();
+    }
+  }
+  ExpectLinesWhole(*form);
+  // The status line of the last record whole, in the button panel.
+  EXPECT_EQ(form->Label7->text().left(23), QStringLiteral("Unbekannte Supernova E:"));
+  EXPECT_LE(form->Label7->heightForWidth(form->Label7->width()), form->Label7->height());
+  EXPECT_TRUE(form->Panel3->rect().contains(form->Label7->geometry()));
+
+  // The rows beyond the table's height scroll, with a bar inside the table's box.
+  QScrollBar* rows = table->verticalScrollBar();
+  ASSERT_TRUE(rows->isVisible());
+  EXPECT_TRUE(table->rect().contains(rows->geometry()));
+  EXPECT_TRUE(table->viewport()->rect().contains(table->visualItemRect(table->item(0, 0))));
+  EXPECT_FALSE(table->viewport()->rect().contains(table->visualItemRect(table->item(9, 0))));
+
+  // By the keyboard: the table is the tab stop after the name, and End shows the last row.
+  form->EditName->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), table);
+  QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_TRUE(table->viewport()->rect().contains(table->visualItemRect(table->item(9, 0))));
+  EXPECT_EQ(table->item(9, 0)->text(), QStringLiteral("Unbekannte Supernova E"));
+  // For a look at it: LK_TEST_SHOTS names a folder for the window's picture.
+  if (const QByteArray shots = qgetenv("LK_TEST_SHOTS"); !shots.isEmpty()) {
+    form->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/evaluation-%1x%2.png")
+                                                          .arg(screenCase->screen.width())
+                                                          .arg(screenCase->screen.height()));
+  }
+  QTest::keyClick(table, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), table);
+
+  // A screen reader has every row, scrolled into view or not.
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(table);
+  ASSERT_NE(reader, nullptr);
+  ASSERT_NE(reader->tableInterface(), nullptr);
+  EXPECT_EQ(reader->tableInterface()->rowCount(), 10);
+  EXPECT_EQ(reader->tableInterface()->cellAt(5, 0)->text(QAccessible::Name),
+            QStringLiteral("Unbekannte Supernova A"));
 }
 
 // The fit itself, on screens placed anywhere on the desktop.

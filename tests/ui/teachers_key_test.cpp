@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
@@ -26,6 +27,7 @@
 
 #include "form/answer_csv.h"
 #include "model/class_code.h"
+#include "tests/support/content_whole.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -214,6 +216,36 @@ TEST_F(TeachersKey, TheTableIsPrintedAndSavedWithTheCodeButNotTheKey) {
   EXPECT_EQ(saved.readAll().toStdString(),
             WriteAnswerCsv(ParseTeacherKey("K7QM-2XTA-H3PW").Value.value(), Language::German,
                            CsvConvention::DecimalComma));
+}
+
+// The dialog grows with what it shows, without a resize by hand: the answer table, its caption,
+// its note and its buttons, and a key's message, each whole and none over another.
+TEST_F(TeachersKey, TheDialogGrowsToWhatItShows) {
+  const auto settled = [this] {
+    return QTest::qWaitFor([this] {
+      QLayout* layout = dialog->layout();
+      return dialog->height() >= layout->totalHeightForWidth(dialog->width()) &&
+             dialog->minimumHeight() >= layout->totalHeightForWidth(dialog->width());
+    });
+  };
+  EXPECT_TRUE(settled());
+  ExpectContentWhole(*dialog);
+  Type(QStringLiteral("K7QM-2XTA-H3PW"));
+  ASSERT_TRUE(TableShown());
+  EXPECT_TRUE(settled());
+  ExpectContentWhole(*dialog);
+  Type(QStringLiteral("K7QM-2XTA-H3P0"));
+  ASSERT_FALSE(MessageShown().isEmpty());
+  EXPECT_TRUE(settled());
+  ExpectContentWhole(*dialog);
+  // Narrower, it grows taller rather than cutting a text.
+  dialog->resize(dialog->minimumWidth(), dialog->height());
+  EXPECT_TRUE(settled());
+  ExpectContentWhole(*dialog);
+  // For a look at it: LK_TEST_SHOTS names a folder for the dialog's picture.
+  if (const QByteArray shots = qgetenv("LK_TEST_SHOTS"); !shots.isEmpty()) {
+    dialog->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/teachers-dialog.png"));
+  }
 }
 
 // With a table shown the dialog fits a screen of 1024 x 768, and Tab reaches the part's controls.

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
@@ -29,6 +30,7 @@
 
 #include "assets/pictures.h"
 #include "model/unknowns.h"
+#include "tests/support/content_whole.h"
 #include "tests/support/offscreen_application.h"
 #include "tools/render/render.h"
 #include "ui/TForm1.h"
@@ -156,6 +158,11 @@ TEST_F(UnknownsWindow, WithoutACodeTheRowIsHiddenAndAMalformedCodeChangesNothing
   Type(*dialog, QStringLiteral("RFE8CO"));
   EXPECT_TRUE(message->text().contains(QString::fromUtf8("„O“ an Stelle 6")))
       << message->text().toStdString();
+  // The dialog has grown to the message of three lines: nothing of it cut, nothing over it.
+  EXPECT_TRUE(QTest::qWaitFor([dialog] {
+    return dialog->height() >= dialog->layout()->totalHeightForWidth(dialog->width());
+  }));
+  ExpectContentWhole(*dialog);
   // Esc closes it, and the focus is back on the button. (The offscreen platform leaves the
   // window active under its dialog: the key goes to the dialog, as a desktop delivers it.)
   QTest::keyClick(dialog, Qt::Key_Escape);

@@ -1004,10 +1004,10 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 true,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Button8,  f.Button9,      f.Button10,   f.Button11,
-                                               f.EditName, f.xscrollbar,   f.yscrollbar, f.stretch,
-                                               f.Edit1,    f.RadioButton1, f.Button6,    f.Button2,
-                                               f.Button5,  f.Button1,      f.Button7};
+                  return std::vector<QWidget*>{f.Button8,  f.Button9, f.Button10,     f.Button11,
+                                               f.EditName, f.Table1,  f.xscrollbar,   f.yscrollbar,
+                                               f.stretch,  f.Edit1,   f.RadioButton1, f.Button6,
+                                               f.Button2,  f.Button5, f.Button1,      f.Button7};
                 }},
         TabCase{"EvaluationPageBackward",
                 [](TForm1& f) {
@@ -1018,10 +1018,10 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 false,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Button7,    f.Button1,      f.Button5,  f.Button2,
-                                               f.Button6,    f.RadioButton1, f.Edit1,    f.stretch,
-                                               f.yscrollbar, f.xscrollbar,   f.EditName, f.Button11,
-                                               f.Button10,   f.Button9,      f.Button8};
+                  return std::vector<QWidget*>{f.Button7,    f.Button1,      f.Button5, f.Button2,
+                                               f.Button6,    f.RadioButton1, f.Edit1,   f.stretch,
+                                               f.yscrollbar, f.xscrollbar,   f.Table1,  f.EditName,
+                                               f.Button11,   f.Button10,     f.Button9, f.Button8};
                 }}),
     CaseName<TabCase>);
 

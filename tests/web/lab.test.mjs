@@ -525,8 +525,9 @@ test("Tab reaches the lab's controls in the core's order; Enter and Esc on them"
     assert.deepEqual(await visit(4), ["Button2", "Button5", "Button1", "Button7"]);
     await page.keyboard.press("Enter");
     assert.equal((await state(page)).evaluation, true);
+    // With a record the table is a stop too, after the name.
     assert.deepEqual(await visit(9), ["Button8", "Button9", "Button10", "Button11", "EditName",
-                                      "languageDe", "languageEn", "xscrollbar", "yscrollbar"]);
+                                      "Table1", "languageDe", "languageEn", "xscrollbar"]);
     await page.keyboard.down("Shift");
     for (let i = 0; i < 7; ++i) await page.keyboard.press("Tab");
     await page.keyboard.up("Shift");

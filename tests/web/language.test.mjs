@@ -128,7 +128,8 @@ test("the switch beside the form changes the language in place and keeps everyth
     await chooser.accept([file]);
     await page.waitForFunction(() => /Dateien: 1\)$/.test(document.getElementById("Label9").textContent));
     await click(page, "#Button8");
-    await click(page, "#RadioButton6");
+    // Back at a supernova recorded before: the status line tells its record.
+    await click(page, "#RadioButton1");
     await scrollTo(page, 0, 280);
     await scrollTo(page, 2, 30);
     await pastSettling(page);
