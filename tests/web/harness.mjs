@@ -402,7 +402,8 @@ export class Downloads {
       });
     }
     const browser = await launch(language);
-    this.sessions.set(browser, await browser.target().createCDPSession());
+    // By the browser itself: a test may name it by its page (page.browser()).
+    this.sessions.set(browser.target().browser(), await browser.target().createCDPSession());
     return browser;
   }
 
@@ -410,7 +411,7 @@ export class Downloads {
   // in `ending`; its name, path and bytes.
   async saved(browser, action, ending = ".csv") {
     let into = this.folder;
-    const session = this.sessions.get(browser);
+    const session = this.sessions.get(browser.target().browser());
     if (session) {
       into = mkdtempSync(join(this.folder, "d"));
       await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: into });
