@@ -42,8 +42,14 @@ export async function launch(language = "de-DE", extra = undefined) {
       await browser.close();
       return;
     }
-    await Promise.all((await browser.pages()).filter((page) => !own.has(page))
-      .map((page) => page.close()));
+    try {
+      await Promise.all((await browser.pages()).filter((page) => !own.has(page))
+        .map((page) => page.close()));
+    } catch {
+      // A browser that cannot close its tabs is not kept.
+      await browser.close();
+      return;
+    }
     if (!idleBrowsers.has(key)) idleBrowsers.set(key, []);
     idleBrowsers.get(key).push(browser);
   };
