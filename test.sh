@@ -13,8 +13,11 @@ npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
 # The browser edition, whose page the Release half tests.
 cmake --preset web
 cmake --build --preset web
+# The tests run side by side, as many at once as there are cores for this run; those that need
+# the machine alone or an X server of their own say so (RUN_SERIAL, RESOURCE_LOCK).
+jobs=$(nproc)
 for preset in release asan; do
   cmake --preset "$preset"
   cmake --build --preset "$preset"
-  ctest --preset "$preset"
+  ctest --preset "$preset" --parallel "$jobs"
 done

@@ -6,6 +6,7 @@ import { createServer } from "node:http";
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
+import { after } from "node:test";
 import puppeteer from "puppeteer-core";
 
 export const browserName = process.env.LK_BROWSER || "chromium";
@@ -16,8 +17,53 @@ if (!pagePath || !existsSync(pagePath)) {
 }
 
 // Starts the browser with the given language for the page (navigator.language), and with extra
-// preferences (Firefox) or arguments (Chromium).
+// preferences (Firefox) or arguments (Chromium). A browser started so and closed again is kept
+// for the next start with the same language and the same extras in this test file: its close()
+// closes the tabs opened in it, and the browser itself ends after the file's last test. Starting
+// Firefox takes seconds; the page keeps nothing in the browser (no storage, no cookies), so a new
+// tab in a kept browser opens the page as a new browser would.
+const idleBrowsers = new Map();
+let endingBrowsers = false;
+after(async () => {
+  endingBrowsers = true;
+  const idle = [...idleBrowsers.values()].flat();
+  idleBrowsers.clear();
+  await Promise.all(idle.map((browser) => browser.close()));
+});
+
 export async function launch(language = "de-DE", extra = undefined) {
+  const key = JSON.stringify([language, extra ?? null]);
+  const kept = idleBrowsers.get(key);
+  const browser = kept?.length ? kept.pop() : await start(language, extra);
+  // The tab the browser starts with stays open, so that Firefox never closes its last window.
+  const own = new Set(await browser.pages());
+  const close = async () => {
+    if (endingBrowsers || !browser.connected) {
+      await browser.close();
+      return;
+    }
+    try {
+      await Promise.all((await browser.pages()).filter((page) => !own.has(page))
+        .map((page) => page.close()));
+    } catch {
+      // A browser that cannot close its tabs is not kept.
+      await browser.close();
+      return;
+    }
+    if (!idleBrowsers.has(key)) idleBrowsers.set(key, []);
+    idleBrowsers.get(key).push(browser);
+  };
+  let closed = null;
+  return new Proxy(browser, {
+    get(target, property) {
+      if (property === "close") return () => (closed ??= close());
+      const value = Reflect.get(target, property, target);
+      return typeof value === "function" ? value.bind(target) : value;
+    },
+  });
+}
+
+async function start(language, extra) {
   if (browserName === "firefox") {
     return puppeteer.launch({
       browser: "firefox",
@@ -362,7 +408,8 @@ export class Downloads {
       });
     }
     const browser = await launch(language);
-    this.sessions.set(browser, await browser.target().createCDPSession());
+    // By the browser itself: a test may name it by its page (page.browser()).
+    this.sessions.set(browser.target().browser(), await browser.target().createCDPSession());
     return browser;
   }
 
@@ -370,7 +417,7 @@ export class Downloads {
   // in `ending`; its name, path and bytes.
   async saved(browser, action, ending = ".csv") {
     let into = this.folder;
-    const session = this.sessions.get(browser);
+    const session = this.sessions.get(browser.target().browser());
     if (session) {
       into = mkdtempSync(join(this.folder, "d"));
       await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: into });
