@@ -16,6 +16,9 @@ const downloads = new Downloads(join(folder, "downloads"));
 const product = readFileSync(productPath, "utf8");
 const withBlock = (json) => product.replace(
   "</head>", `<script type="application/json" id="lichtkurven-lesson">${json}</script>\n</head>`);
+// A lesson that holds the answers back carries no teacher's guide: its block stands empty.
+const withoutGuides = (text) => text.replace(
+  /(<script type="application\/json" id="lichtkurven-guides">)[^<]*(<\/script>)/, "$1$2");
 // The build's package beside the product page.
 const built = readZip(join(dirname(productPath), "lichtkurven-scorm12.zip"));
 
@@ -75,8 +78,8 @@ test("the package of a lesson that holds the answers back, with a class code, by
     assert.equal(saved.name, `lichtkurven-scorm12-${code}.zip`);
     assertBuildsFiles(saved);
     assert.ok(saved.files.get("lichtkurven.html").toString("utf8") ===
-              withBlock(`{"holdBackAnswers":true,"classCode":"${code}"}`),
-              "the launch file is not the product page with the lesson's block");
+              withoutGuides(withBlock(`{"holdBackAnswers":true,"classCode":"${code}"}`)),
+              "the launch file is not the product page with the lesson's block, without the guides");
     assert.ok(saved.files.has(MANIFEST));
   } finally {
     await page.close();
