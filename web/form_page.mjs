@@ -267,9 +267,6 @@ export function formModule(description) {
     `export const BAR_NAMES = Object.freeze(${json(bars.map((c) => c.name))});`,
     `export const BAR_RANGES = Object.freeze(${json(ranges.map(([minimum, maximum, start]) =>
       ({ minimum, maximum, start })))});`,
-    "// The cells of the data page's picture left white while the answers are held back:",
-    "// [left, top, right, bottom], right and bottom just past the cell.",
-    `export const REDSHIFT_CELLS = Object.freeze(${json(description.redshiftCells)});`,
     "// The widths of the scroll bars' thumb and arrows, in pixels.",
     `export const SCROLL_BAR = Object.freeze(${json(description.scrollBar)});`,
     "// The form's size as the window, and upright: the plot with its pages over the panels.",

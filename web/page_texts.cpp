@@ -267,16 +267,6 @@ std::string FormJson() {
   // The parts of the scroll bars, and the printed page in millimetres.
   out += "],\n\"scrollBar\": {\"thumbWidth\": " + Json(lk::ScrollThumbWidth) +
          ", \"arrowWidth\": " + Json(lk::ScrollArrowWidth) + "}";
-  // The cells of the data page's picture that the page leaves white while the answers are held
-  // back: left, top, right and bottom, the last two just past the cell.
-  out += ",\n\"redshiftCells\": [";
-  separator = "";
-  for (const lk::PictureCell& cell : lk::DataPageRedshiftCells()) {
-    out += separator + ("[" + Json(cell.Left) + ", " + Json(cell.Top) + ", " + Json(cell.Right) +
-                        ", " + Json(cell.Bottom) + "]");
-    separator = ", ";
-  }
-  out += "]";
   out += ",\n\"printedPage\": {\"width\": " + Json(lk::PrintedPage.WidthMillimetres) +
          ", \"height\": " + Json(lk::PrintedPage.HeightMillimetres) +
          ", \"margin\": " + Json(lk::PrintedPage.MarginMillimetres) + "}";

@@ -9,4 +9,3 @@ export const PAGES = Object.freeze({});
 export const BAR_NAMES = Object.freeze([]);
 export const BAR_RANGES = Object.freeze([]);
 export const LAYOUT = Object.freeze({});
-export const REDSHIFT_CELLS = Object.freeze([]);
