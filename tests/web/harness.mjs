@@ -424,12 +424,24 @@ export class Downloads {
     }
     const earlier = new Set(readdirSync(into));
     await action();
+    // Firefox may write a file under a name of its own first and rename it: a file counts once the
+    // same name has kept the same size over two looks.
     let found = null;
+    let last = null;
     await until(() => {
       const names = readdirSync(into);
       if (names.some((name) => /\.(part|crdownload)$/.test(name))) return false;
       found = names.find((name) => !earlier.has(name) && name.endsWith(ending));
-      return found !== undefined && statSync(join(into, found)).size > 0;
+      let size = 0;
+      try {
+        size = found === undefined ? 0 : statSync(join(into, found)).size;
+      } catch {
+        size = 0;
+      }
+      const now = `${found}/${size}`;
+      const steady = size > 0 && now === last;
+      last = now;
+      return steady;
     }, 20000);
     return { name: found, path: join(into, found), bytes: readFileSync(join(into, found)) };
   }
