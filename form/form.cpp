@@ -196,8 +196,8 @@ void FormCore::FormCreate() {
   // exists.
   EnableShiftControls(false);
   CreateBackBuffer(plot_, PlotWidth, PlotHeight);
-  view_.EnableControl(FormControl::Button6, false);
-  view_.EnableControl(FormControl::Button9, false);
+  view_.EnableControl(FormControl::Record, false);
+  view_.EnableControl(FormControl::Save, false);
   if (classCode_) {
     view_.ShowClassCode(ClassCodeShown());
   }
@@ -231,7 +231,7 @@ bool FormCore::Choose(std::int32_t choice) {
   const bool wasReference = choice_ == ReferenceChoice;
   choice_ = choice;
   if (wasReference != (choice == ReferenceChoice)) {
-    view_.EnableControl(FormControl::Button6, choice != ReferenceChoice);
+    view_.EnableControl(FormControl::Record, choice != ReferenceChoice);
   }
   if (choice == ReferenceChoice) {
     ReleasePlot();
@@ -484,9 +484,9 @@ KeyAction FormCore::KeyPressed(InputKey key, Modifiers modifiers,
     case InputKey::Home:
     case InputKey::End: {
       std::optional<ScrollBarId> bar;
-      if (focused == FormControl::XScrollBar) {
+      if (focused == FormControl::ShiftX) {
         bar = ScrollBarId::X;
-      } else if (focused == FormControl::YScrollBar) {
+      } else if (focused == FormControl::ShiftY) {
         bar = ScrollBarId::Y;
       } else if (focused == FormControl::Stretch) {
         bar = ScrollBarId::Stretch;
@@ -520,25 +520,25 @@ KeyAction FormCore::KeyPressed(InputKey key, Modifiers modifiers,
       if (desktops || shift || control) {
         return {KeyOutcome::Handled};
       }
-      FormControl target = FormControl::Button5;
+      FormControl target = FormControl::Info;
       if (focused) {
         switch (*focused) {
-          case FormControl::Button2:
-          case FormControl::Button5:
-          case FormControl::Button1:
-          case FormControl::Button3:
-          case FormControl::Button4:
-          case FormControl::Button6:
-          case FormControl::Button7:
-          case FormControl::Button8:
-          case FormControl::Button9:
-          case FormControl::Button10:
-          case FormControl::Button11:
-          case FormControl::Button12:
-          case FormControl::Button13:
+          case FormControl::End:
+          case FormControl::Info:
+          case FormControl::Data:
+          case FormControl::InfoBack:
+          case FormControl::DataBack:
+          case FormControl::Record:
+          case FormControl::Evaluation:
+          case FormControl::EvaluationBack:
+          case FormControl::Save:
+          case FormControl::Open:
+          case FormControl::Print:
+          case FormControl::ForTeachers:
+          case FormControl::ClassCode:
             target = *focused;
             break;
-          case FormControl::EditName:
+          case FormControl::StudentName:
             // Enter ends nothing in the name: the name is kept as it is typed.
             return {KeyOutcome::Handled};
           default:
@@ -626,15 +626,15 @@ void FormCore::LeavePage() {
 
 void FormCore::LeavePageNow() {
   if (page_ == FormPage::Info) {
-    view_.ReturnFocus(FormControl::Button3, FormControl::Button5);
-    view_.ReturnFocus(FormControl::Button12, FormControl::Button5);
-    view_.ReturnFocus(FormControl::Button13, FormControl::Button5);
+    view_.ReturnFocus(FormControl::InfoBack, FormControl::Info);
+    view_.ReturnFocus(FormControl::ForTeachers, FormControl::Info);
+    view_.ReturnFocus(FormControl::ClassCode, FormControl::Info);
   } else if (page_ == FormPage::Data) {
-    view_.ReturnFocus(FormControl::Button4, FormControl::Button1);
+    view_.ReturnFocus(FormControl::DataBack, FormControl::Data);
   } else if (page_ == FormPage::Evaluation) {
-    for (const FormControl control : {FormControl::Button8, FormControl::Button9,
-                                      FormControl::Button10, FormControl::Button11}) {
-      view_.ReturnFocus(control, FormControl::Button7);
+    for (const FormControl control :
+         {FormControl::EvaluationBack, FormControl::Save, FormControl::Open, FormControl::Print}) {
+      view_.ReturnFocus(control, FormControl::Evaluation);
     }
   }
   page_ = FormPage::None;
@@ -693,7 +693,7 @@ void FormCore::Record() {
     return;
   }
   if (first) {
-    view_.EnableControl(FormControl::Button9, true);
+    view_.EnableControl(FormControl::Save, true);
   }
   if (codeWasFixed != ClassCodeFixed()) {
     // The first unknown recorded: its class code stays from now on.
@@ -729,7 +729,7 @@ void FormCore::ConnectPlatform(bool resume, std::string_view suspendData,
       }
       evaluationOpened_ = evaluationOpened_ || kept->EvaluationOpened;
       if (wasEmpty && !lab_.Records().Empty()) {
-        view_.EnableControl(FormControl::Button9, true);
+        view_.EnableControl(FormControl::Save, true);
       }
       if (codeWasFixed != ClassCodeFixed()) {
         view_.ShowClassCode(ClassCodeShown());
@@ -942,34 +942,34 @@ void FormCore::UpdateTask() {
 
 bool FormCore::IsTabStop(FormControl control) const {
   switch (control) {
-    case FormControl::XScrollBar:
+    case FormControl::ShiftX:
       return Enabled(ScrollBarId::X);
-    case FormControl::YScrollBar:
+    case FormControl::ShiftY:
       return Enabled(ScrollBarId::Y);
     case FormControl::Stretch:
       return Enabled(ScrollBarId::Stretch);
-    case FormControl::Button3:
-    case FormControl::Button12:
-    case FormControl::Button13:
+    case FormControl::InfoBack:
+    case FormControl::ForTeachers:
+    case FormControl::ClassCode:
       return page_ == FormPage::Info;
-    case FormControl::Button4:
+    case FormControl::DataBack:
       return page_ == FormPage::Data;
-    case FormControl::Button6:
+    case FormControl::Record:
       return Mode() == FormMode::Supernova;
-    case FormControl::Button9:
-    case FormControl::Table1:
+    case FormControl::Save:
+    case FormControl::EvaluationTable:
       return page_ == FormPage::Evaluation && !lab_.Records().Empty();
-    case FormControl::Button8:
-    case FormControl::Button10:
-    case FormControl::Button11:
-    case FormControl::EditName:
+    case FormControl::EvaluationBack:
+    case FormControl::Open:
+    case FormControl::Print:
+    case FormControl::StudentName:
       return page_ == FormPage::Evaluation;
-    case FormControl::Button7:
-    case FormControl::Edit1:
+    case FormControl::Evaluation:
+    case FormControl::Redshift:
     case FormControl::Choice:
-    case FormControl::Button2:
-    case FormControl::Button5:
-    case FormControl::Button1:
+    case FormControl::End:
+    case FormControl::Info:
+    case FormControl::Data:
       break;
   }
   return true;

@@ -145,7 +145,7 @@ enum class KeyOutcome {
 };
 struct KeyAction {
   KeyOutcome Outcome = KeyOutcome::NotOurs;
-  FormControl Control = FormControl::Button5;
+  FormControl Control = FormControl::Info;
   // For Focus: the focus goes round the end of the tab order (the page puts its language switch
   // there).
   bool Wrapped = false;

@@ -158,11 +158,11 @@ constexpr std::array Controls{
     LabelSpec("Label4", "redshiftCaption", "Panel2", ControlRect{56, 448, 129, 16}, F::WhiteBold,
               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Rotverschiebung z")},
               FormPage::None),
-    BarSpec("xscrollbar", "shiftX", 269, 0, FormControl::XScrollBar, ScrollBarId::X),
-    BarSpec("yscrollbar", "shiftY", 341, 1, FormControl::YScrollBar, ScrollBarId::Y),
+    BarSpec("xscrollbar", "shiftX", 269, 0, FormControl::ShiftX, ScrollBarId::X),
+    BarSpec("yscrollbar", "shiftY", 341, 1, FormControl::ShiftY, ScrollBarId::Y),
     BarSpec("stretch", "stretch", 429, 2, FormControl::Stretch, ScrollBarId::Stretch),
     Make("Edit1", "redshift", K::Edit, "Panel2", ControlRect{192, 445, 49, 22}, {}, F::TextBold,
-         NoText, 3, FormControl::Edit1, FormPage::None),
+         NoText, 3, FormControl::Redshift, FormPage::None),
     RadioSpec("RadioButton3", "referenceChoice", 16, 177, 4,
               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Referenz-Lichtkurve")},
               ReferenceChoice),
@@ -172,7 +172,7 @@ constexpr std::array Controls{
     RadioSpec("RadioButton5", "choiceSN2002kd", 80, 193, 8, TextKey{"lk::TForm1", {}}, 3),
     RadioSpec("RadioButton6", "choiceSN2003eq", 112, 185, 9, TextKey{"lk::TForm1", {}}, 4),
     ButtonSpec("Button6", "record", "Panel2", ControlRect{72, 208, 105, 25},
-               TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Übernehmen")}, 10, FormControl::Button6,
+               TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Übernehmen")}, 10, FormControl::Record,
                FormPage::None),
     // The unknown supernovae of the class code: a row under the z box, in the choices' group,
     // shown only while a class code is set.
@@ -197,17 +197,17 @@ constexpr std::array Controls{
     // The button panel, with the status line of the last record under "Ende", in two lines
     // where it needs them ("Unbekannte Supernova A: z = 0,47 übernommen", a saved file's name).
     ButtonSpec("Button2", "end", "Panel3", ControlRect{72, 120, 105, 25},
-               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Ende")}, 0, FormControl::Button2,
+               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Ende")}, 0, FormControl::End,
                FormPage::None),
     ButtonSpec("Button5", "info", "Panel3", ControlRect{72, 40, 105, 25},
-               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Info")}, 1, FormControl::Button5,
+               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Info")}, 1, FormControl::Info,
                FormPage::None),
     ButtonSpec("Button1", "data", "Panel3", ControlRect{72, 80, 105, 25},
-               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Daten")}, 2, FormControl::Button1,
+               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Daten")}, 2, FormControl::Data,
                FormPage::None),
     ButtonSpec("Button7", "evaluation", "Panel3", ControlRect{72, 8, 105, 25},
-               TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Auswertung")}, 3, FormControl::Button7,
-               FormPage::None),
+               TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Auswertung")}, 3,
+               FormControl::Evaluation, FormPage::None),
     [] {
       ControlSpec described =
           LabelSpec("Label7", "recordStatus", "Panel3", ControlRect{8, 147, 233, 36}, F::WhiteBold,
@@ -220,17 +220,17 @@ constexpr std::array Controls{
     Make("Image2", "infoPicture", K::Image, "Panel4", ControlRect{48, 24, 668, 596}, {}, F::Window,
          NoText, {}, {}, FormPage::Info),
     ButtonSpec("Button3", "infoBack", "Panel4", ControlRect{320, 640, 121, 25},
-               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "zurück")}, 0, FormControl::Button3,
-               FormPage::Info),
+               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "zurück")}, 0,
+               FormControl::InfoBack, FormPage::Info),
     // How a teacher sets up a lesson: left of "zurück", after it in the tab order.
     ButtonSpec("Button12", "forTeachers", "Panel4", ControlRect{32, 640, 145, 25},
                TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Für Lehrkräfte…")}, 1,
-               FormControl::Button12, FormPage::Info),
+               FormControl::ForTeachers, FormPage::Info),
     // The class code the student was given, which makes the unknown supernovae: right of
     // "zurück", after "Für Lehrkräfte…" in the tab order.
     ButtonSpec("Button13", "classCode", "Panel4", ControlRect{456, 640, 121, 25},
                TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "Klassencode…")}, 2,
-               FormControl::Button13, FormPage::Info),
+               FormControl::ClassCode, FormPage::Info),
     [] {
       ControlSpec described =
           LabelSpec("Label6", "credit", "Panel4", ControlRect{600, 656, 148, 16}, F::WhiteText,
@@ -244,21 +244,21 @@ constexpr std::array Controls{
     Make("Image3", "dataPicture", K::Image, "Panel5", ControlRect{24, 64, 716, 460}, {}, F::Window,
          NoText, {}, {}, FormPage::Data),
     ButtonSpec("Button4", "dataBack", "Panel5", ControlRect{336, 592, 121, 33},
-               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "zurück")}, 0, FormControl::Button4,
-               FormPage::Data),
+               TextKey{"lk::TForm1", LK_TRANSLATE("lk::TForm1", "zurück")}, 0,
+               FormControl::DataBack, FormPage::Data),
 
     // The evaluation page: the diagram with its three buttons beside it, the table under it, the
     // lines of the fit, the points and the surveys' value, and "zurück".
     Make("Image4", "evaluationDiagram", K::Image, "Panel6", ControlRect{16, 16, 600, 420}, {},
          F::Window, NoText, {}, {}, FormPage::Evaluation),
     ButtonSpec("Button9", "save", "Panel6", ControlRect{632, 16, 113, 25},
-               TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Speichern…")}, 1, FormControl::Button9,
+               TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Speichern…")}, 1, FormControl::Save,
                FormPage::Evaluation),
     ButtonSpec("Button10", "open", "Panel6", ControlRect{632, 56, 113, 25},
-               TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Öffnen…")}, 2, FormControl::Button10,
+               TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Öffnen…")}, 2, FormControl::Open,
                FormPage::Evaluation),
     ButtonSpec("Button11", "print", "Panel6", ControlRect{632, 96, 113, 25},
-               TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Drucken…")}, 3, FormControl::Button11,
+               TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Drucken…")}, 3, FormControl::Print,
                FormPage::Evaluation),
     // The student's name, typed once: it goes into the saved table, the printed page and the
     // names offered for both.
@@ -266,9 +266,9 @@ constexpr std::array Controls{
               F::WhiteBold, TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "Name")},
               FormPage::Evaluation),
     Make("EditName", "studentName", K::TextField, "Panel6", ControlRect{632, 154, 113, 22}, {},
-         F::Window, NoText, 4, FormControl::EditName, FormPage::Evaluation),
+         F::Window, NoText, 4, FormControl::StudentName, FormPage::Evaluation),
     Make("Table1", "evaluationTable", K::Table, "Panel6", ControlRect{16, 448, 729, 116}, {},
-         F::Window, NoText, 5, FormControl::Table1, FormPage::Evaluation),
+         F::Window, NoText, 5, FormControl::EvaluationTable, FormPage::Evaluation),
     // The fit's line takes two lines where it must: with the answers held back it says what
     // appears once all five are recorded.
     LabelSpec("Label8", "fitLine", "Panel6", ControlRect{16, 568, 729, 32}, F::WhiteBold, NoText,
@@ -278,8 +278,8 @@ constexpr std::array Controls{
     LabelSpec("Label10", "surveyLine", "Panel6", ControlRect{16, 614, 729, 28}, F::WhiteSmall,
               NoText, FormPage::Evaluation, true),
     ButtonSpec("Button8", "evaluationBack", "Panel6", ControlRect{320, 644, 121, 25},
-               TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "zurück")}, 0, FormControl::Button8,
-               FormPage::Evaluation),
+               TextKey{"lk::Lab", LK_TRANSLATE("lk::Lab", "zurück")}, 0,
+               FormControl::EvaluationBack, FormPage::Evaluation),
 
     // The strip: the task line in two lines at most, which the core fills as the state changes;
     // the legend's swatches in the plot's colours, each before its line. The line of the red

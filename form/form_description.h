@@ -32,34 +32,36 @@ inline constexpr std::int32_t UnknownChoiceCount = 5;
 // only with own records, a page's controls only while its page is shown. Their values are fixed
 // (the page passes them as numbers); TabOrder gives the order of the Tab key.
 enum class FormControl {
-  XScrollBar,
-  YScrollBar,
-  Stretch,
-  Edit1,
-  Choice,    // the chosen radio button
-  Button2,   // "Ende"
-  Button5,   // "Info", the default button
-  Button1,   // "Daten"
-  Button3,   // "zurück" on the info page
-  Button4,   // "zurück" on the data page
-  Button6,   // "Übernehmen", in the control panel under the choices
-  Button7,   // "Auswertung", at the top of the button panel
-  Button8,   // "zurück" on the evaluation page
-  Button9,   // "Speichern…" on the evaluation page
-  Button10,  // "Öffnen…" on the evaluation page
-  Button11,  // "Drucken…" on the evaluation page
-  Button12,  // "Für Lehrkräfte…" on the info page
-  EditName,  // the student's name on the evaluation page
-  Button13,  // "Klassencode…" on the info page
-  Table1,    // the evaluation's table, which scrolls when it holds more rows than it shows
+  ShiftX,           // the x bar: shifts the red drawing sideways
+  ShiftY,           // the y bar: shifts it up and down
+  Stretch,          // the stretch bar: compresses its time axis by 1/(z+1)
+  Redshift,         // the read-only z box
+  Choice,           // the chosen radio button
+  End,              // "Ende"
+  Info,             // "Info", the default button
+  Data,             // "Daten"
+  InfoBack,         // "zurück" on the info page
+  DataBack,         // "zurück" on the data page
+  Record,           // "Übernehmen", in the control panel under the choices
+  Evaluation,       // "Auswertung", at the top of the button panel
+  EvaluationBack,   // "zurück" on the evaluation page
+  Save,             // "Speichern…" on the evaluation page
+  Open,             // "Öffnen…" on the evaluation page
+  Print,            // "Drucken…" on the evaluation page
+  ForTeachers,      // "Für Lehrkräfte…" on the info page
+  StudentName,      // the student's name on the evaluation page
+  ClassCode,        // "Klassencode…" on the info page
+  EvaluationTable,  // the evaluation's table, which scrolls when it holds more rows than it shows
 };
 inline constexpr std::size_t FormControlCount = 20;
 inline constexpr std::array<FormControl, FormControlCount> TabOrder{
-    FormControl::XScrollBar, FormControl::YScrollBar, FormControl::Stretch,  FormControl::Edit1,
-    FormControl::Choice,     FormControl::Button6,    FormControl::Button2,  FormControl::Button5,
-    FormControl::Button1,    FormControl::Button7,    FormControl::Button3,  FormControl::Button12,
-    FormControl::Button13,   FormControl::Button4,    FormControl::Button8,  FormControl::Button9,
-    FormControl::Button10,   FormControl::Button11,   FormControl::EditName, FormControl::Table1};
+    FormControl::ShiftX,      FormControl::ShiftY,         FormControl::Stretch,
+    FormControl::Redshift,    FormControl::Choice,         FormControl::Record,
+    FormControl::End,         FormControl::Info,           FormControl::Data,
+    FormControl::Evaluation,  FormControl::InfoBack,       FormControl::ForTeachers,
+    FormControl::ClassCode,   FormControl::DataBack,       FormControl::EvaluationBack,
+    FormControl::Save,        FormControl::Open,           FormControl::Print,
+    FormControl::StudentName, FormControl::EvaluationTable};
 
 // What a control of the window is.
 enum class ControlKind {

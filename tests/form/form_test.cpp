@@ -152,8 +152,8 @@ TEST_F(FormCoreTest, StartsInReferenceModeWithoutRedrawing) {
 
 // The tab stop of a bar, which has the focus while its keys are pressed.
 FormControl BarControl(ScrollBarId bar) {
-  return bar == ScrollBarId::X   ? FormControl::XScrollBar
-         : bar == ScrollBarId::Y ? FormControl::YScrollBar
+  return bar == ScrollBarId::X   ? FormControl::ShiftX
+         : bar == ScrollBarId::Y ? FormControl::ShiftY
                                  : FormControl::Stretch;
 }
 void PressKey(FormCore& core, ScrollBarId bar, ScrollKey key) {
@@ -420,12 +420,12 @@ TEST_F(FormCoreTest, BackLetsTheUncoveredAreaRepaintBeforeRedrawing) {
   core.LeavePage();
   ASSERT_GE(view.log.size(), 6U);
   // Every button of the info page hands the focus back to "Info".
-  EXPECT_EQ(view.log[0], "focus " + std::to_string(static_cast<int>(FormControl::Button3)) +
-                             " to " + std::to_string(static_cast<int>(FormControl::Button5)));
-  EXPECT_EQ(view.log[1], "focus " + std::to_string(static_cast<int>(FormControl::Button12)) +
-                             " to " + std::to_string(static_cast<int>(FormControl::Button5)));
-  EXPECT_EQ(view.log[2], "focus " + std::to_string(static_cast<int>(FormControl::Button13)) +
-                             " to " + std::to_string(static_cast<int>(FormControl::Button5)));
+  EXPECT_EQ(view.log[0], "focus " + std::to_string(static_cast<int>(FormControl::InfoBack)) +
+                             " to " + std::to_string(static_cast<int>(FormControl::Info)));
+  EXPECT_EQ(view.log[1], "focus " + std::to_string(static_cast<int>(FormControl::ForTeachers)) +
+                             " to " + std::to_string(static_cast<int>(FormControl::Info)));
+  EXPECT_EQ(view.log[2], "focus " + std::to_string(static_cast<int>(FormControl::ClassCode)) +
+                             " to " + std::to_string(static_cast<int>(FormControl::Info)));
   EXPECT_EQ(view.log[3], "page none");
   EXPECT_EQ(view.log[4], "process");
   EXPECT_EQ(view.log[5], "z 0");
@@ -602,32 +602,32 @@ TEST_F(FormCoreTest, TabVisitsTheStopsOfTheState) {
   };
   using C = FormControl;
   EXPECT_EQ(round(true),
-            (std::vector<C>{C::Edit1, C::Choice, C::Button2, C::Button5, C::Button1, C::Button7,
-                            C::Edit1, C::Choice, C::Button2, C::Button5, C::Button1, C::Button7}));
+            (std::vector<C>{C::Redshift, C::Choice, C::End, C::Info, C::Data, C::Evaluation,
+                            C::Redshift, C::Choice, C::End, C::Info, C::Data, C::Evaluation}));
   core.Choose(0);
   core.OpenPage(FormPage::Data);
-  EXPECT_EQ(round(true), (std::vector<C>{C::XScrollBar, C::YScrollBar, C::Stretch, C::Edit1,
-                                         C::Choice, C::Button6, C::Button2, C::Button5, C::Button1,
-                                         C::Button7, C::Button4, C::XScrollBar}));
+  EXPECT_EQ(round(true),
+            (std::vector<C>{C::ShiftX, C::ShiftY, C::Stretch, C::Redshift, C::Choice, C::Record,
+                            C::End, C::Info, C::Data, C::Evaluation, C::DataBack, C::ShiftX}));
   // The evaluation page: its back button, then "Speichern…" and the table once something is
   // recorded.
   core.OpenPage(FormPage::Evaluation);
-  EXPECT_EQ(core.NextTabStop(C::Button7, true), C::Button8);
-  EXPECT_EQ(core.NextTabStop(C::Button8, true), C::Button10);
-  EXPECT_EQ(core.NextTabStop(C::EditName, true), C::XScrollBar);
+  EXPECT_EQ(core.NextTabStop(C::Evaluation, true), C::EvaluationBack);
+  EXPECT_EQ(core.NextTabStop(C::EvaluationBack, true), C::Open);
+  EXPECT_EQ(core.NextTabStop(C::StudentName, true), C::ShiftX);
   core.Record();
-  EXPECT_EQ(core.NextTabStop(C::Button8, true), C::Button9);
-  EXPECT_EQ(core.NextTabStop(C::Button11, true), C::EditName);
-  EXPECT_EQ(core.NextTabStop(C::EditName, true), C::Table1);
-  EXPECT_EQ(core.NextTabStop(C::Table1, true), C::XScrollBar);
-  EXPECT_EQ(core.NextTabStop(C::XScrollBar, false), C::Table1);
+  EXPECT_EQ(core.NextTabStop(C::EvaluationBack, true), C::Save);
+  EXPECT_EQ(core.NextTabStop(C::Print, true), C::StudentName);
+  EXPECT_EQ(core.NextTabStop(C::StudentName, true), C::EvaluationTable);
+  EXPECT_EQ(core.NextTabStop(C::EvaluationTable, true), C::ShiftX);
+  EXPECT_EQ(core.NextTabStop(C::ShiftX, false), C::EvaluationTable);
   core.OpenPage(FormPage::Info);
-  EXPECT_EQ(core.NextTabStop(C::Button7, true), C::Button3);
-  EXPECT_EQ(core.NextTabStop(C::Button3, true), C::Button12);
-  EXPECT_EQ(core.NextTabStop(C::Button12, true), C::Button13);
-  EXPECT_EQ(core.NextTabStop(C::Button13, true), C::XScrollBar);
-  EXPECT_EQ(core.NextTabStop(C::XScrollBar, false), C::Button13);
-  EXPECT_EQ(core.NextTabStop(std::nullopt, false), C::Button13);
+  EXPECT_EQ(core.NextTabStop(C::Evaluation, true), C::InfoBack);
+  EXPECT_EQ(core.NextTabStop(C::InfoBack, true), C::ForTeachers);
+  EXPECT_EQ(core.NextTabStop(C::ForTeachers, true), C::ClassCode);
+  EXPECT_EQ(core.NextTabStop(C::ClassCode, true), C::ShiftX);
+  EXPECT_EQ(core.NextTabStop(C::ShiftX, false), C::ClassCode);
+  EXPECT_EQ(core.NextTabStop(std::nullopt, false), C::ClassCode);
 }
 
 TEST_F(FormCoreTest, EnterClicksTheFocusedButtonOrElseInfo) {
@@ -636,14 +636,14 @@ TEST_F(FormCoreTest, EnterClicksTheFocusedButtonOrElseInfo) {
     return core.KeyPressed(InputKey::Enter, NoModifiers, focused);
   };
   for (const C button :
-       {C::Button2, C::Button5, C::Button1, C::Button3, C::Button4, C::Button6, C::Button7,
-        C::Button8, C::Button9, C::Button10, C::Button11, C::Button12}) {
+       {C::End, C::Info, C::Data, C::InfoBack, C::DataBack, C::Record, C::Evaluation,
+        C::EvaluationBack, C::Save, C::Open, C::Print, C::ForTeachers}) {
     EXPECT_EQ(enter(button), (KeyAction{KeyOutcome::Click, button}));
   }
-  for (const C other : {C::XScrollBar, C::YScrollBar, C::Stretch, C::Edit1, C::Choice}) {
-    EXPECT_EQ(enter(other), (KeyAction{KeyOutcome::Click, C::Button5}));
+  for (const C other : {C::ShiftX, C::ShiftY, C::Stretch, C::Redshift, C::Choice}) {
+    EXPECT_EQ(enter(other), (KeyAction{KeyOutcome::Click, C::Info}));
   }
-  EXPECT_EQ(enter(std::nullopt), (KeyAction{KeyOutcome::Click, C::Button5}));
+  EXPECT_EQ(enter(std::nullopt), (KeyAction{KeyOutcome::Click, C::Info}));
 }
 
 // Grabbing the plot: movements and where they leave the three positions.
@@ -771,20 +771,20 @@ TEST_F(FormCoreTest, TheWheelOverThePlotStepsTheStretch) {
 
 TEST_F(FormCoreTest, RecordsTheSupernovaShownAndReplacesItsEarlierRow) {
   using C = FormControl;
-  EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Button6)], false);
-  EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Button9)], false);
+  EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Record)], false);
+  EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Save)], false);
   core.Record();  // reference mode: nothing to record
   EXPECT_EQ(view.labShown, 0);
   EXPECT_TRUE(core.LabState().Records().Empty());
 
   core.Choose(IndexOf("SN 1995K"));
-  EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Button6)], true);
+  EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Record)], true);
   core.SetPositions({300, 380, 47});
   const std::int64_t redraws = view.redraws;
   core.Record();
   EXPECT_EQ(view.redraws, redraws);  // recording draws nothing
   EXPECT_EQ(view.lastStatus, "SN 1995K: z = 0,47 übernommen");
-  EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Button9)], true);
+  EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Save)], true);
   core.SetPosition(ScrollBarId::Stretch, 50);
   core.Record();
   core.Choose(IndexOf("SN 2002kd"));
@@ -796,7 +796,7 @@ TEST_F(FormCoreTest, RecordsTheSupernovaShownAndReplacesItsEarlierRow) {
                                       {IndexOf("SN 2002kd"), 306, 372, 70}}));
 
   core.Choose(ReferenceChoice);
-  EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Button6)], false);
+  EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Record)], false);
   core.Record();
   EXPECT_EQ(view.labShown, 3);
 }
@@ -1088,11 +1088,11 @@ TEST_F(FormCoreTest, TheStudentsNameGoesIntoTheFileAndItsName) {
 
 TEST_F(FormCoreTest, TheNameFieldIsATabStopOfTheEvaluationPageAndEnterLeavesIt) {
   using C = FormControl;
-  EXPECT_NE(core.NextTabStop(C::Button11, true), C::EditName);  // no page: not a tab stop
+  EXPECT_NE(core.NextTabStop(C::Print, true), C::StudentName);  // no page: not a tab stop
   core.OpenPage(FormPage::Evaluation);
-  EXPECT_EQ(core.NextTabStop(C::Button11, true), C::EditName);
-  EXPECT_EQ(core.NextTabStop(C::EditName, false), C::Button11);
-  const KeyAction enter = core.KeyPressed(InputKey::Enter, NoModifiers, C::EditName);
+  EXPECT_EQ(core.NextTabStop(C::Print, true), C::StudentName);
+  EXPECT_EQ(core.NextTabStop(C::StudentName, false), C::Print);
+  const KeyAction enter = core.KeyPressed(InputKey::Enter, NoModifiers, C::StudentName);
   EXPECT_EQ(enter.Outcome, KeyOutcome::Handled);
   EXPECT_EQ(core.Page(), FormPage::Evaluation);
 }

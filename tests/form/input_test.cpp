@@ -290,14 +290,13 @@ TEST_F(InputTest, TheKeysOfAFocusedBarWithEveryModifier) {
 
 TEST_F(InputTest, TheKeysOfABarStepOnlyTheFocusedBar) {
   core.Choose(0);
-  EXPECT_EQ(core.KeyPressed(InputKey::Right, NoModifiers, FormControl::XScrollBar).Outcome,
+  EXPECT_EQ(core.KeyPressed(InputKey::Right, NoModifiers, FormControl::ShiftX).Outcome,
             KeyOutcome::Handled);
-  EXPECT_EQ(core.KeyPressed(InputKey::Up, Ctrl, FormControl::YScrollBar).Outcome,
-            KeyOutcome::Handled);
+  EXPECT_EQ(core.KeyPressed(InputKey::Up, Ctrl, FormControl::ShiftY).Outcome, KeyOutcome::Handled);
   EXPECT_EQ(core.Positions(), (PlotPositions{307, 373, 0}));
   // Elsewhere the arrows are the toolkit's: the radio buttons', the z box's.
   for (const FormControl focused :
-       {FormControl::Choice, FormControl::Edit1, FormControl::Button5}) {
+       {FormControl::Choice, FormControl::Redshift, FormControl::Info}) {
     EXPECT_EQ(core.KeyPressed(InputKey::Down, NoModifiers, focused).Outcome, KeyOutcome::NotOurs);
     EXPECT_EQ(core.KeyPressed(InputKey::End, Shift, focused).Outcome, KeyOutcome::NotOurs);
   }
@@ -307,7 +306,7 @@ TEST_F(InputTest, TheKeysOfABarStepOnlyTheFocusedBar) {
 }
 
 TEST_F(InputTest, AKeyOnADisabledBarDoesNothingAndNoOneElseTakesIt) {
-  EXPECT_EQ(core.KeyPressed(InputKey::Right, NoModifiers, FormControl::XScrollBar).Outcome,
+  EXPECT_EQ(core.KeyPressed(InputKey::Right, NoModifiers, FormControl::ShiftX).Outcome,
             KeyOutcome::Handled);
   EXPECT_EQ(core.Position(ScrollBarId::X), 306);
   EXPECT_EQ(view.redraws, 0);
@@ -356,44 +355,42 @@ INSTANTIATE_TEST_SUITE_P(
     Input, OtherKeyTest,
     ::testing::Values(
         // Tab and Shift+Tab go round the tab stops; Ctrl, Alt or Meta make Tab someone else's.
-        OtherKeyCase{"TabGoesOn", false, None, Tab, NoModifiers, C::Button5, Focus(C::Button1),
-                     None},
-        OtherKeyCase{"ShiftTabGoesBack", false, None, Tab, Shift, C::Button5, Focus(C::Button2),
-                     None},
-        OtherKeyCase{"TabFromTheLastGoesRound", false, None, Tab, NoModifiers, C::Button7,
-                     Focus(C::Edit1, true), None},
-        OtherKeyCase{"ShiftTabFromTheFirstGoesRound", true, None, Tab, Shift, C::XScrollBar,
-                     Focus(C::Button7, true), None},
-        OtherKeyCase{"TabFromABarToTheNext", true, None, Tab, NoModifiers, C::XScrollBar,
-                     Focus(C::YScrollBar), None},
+        OtherKeyCase{"TabGoesOn", false, None, Tab, NoModifiers, C::Info, Focus(C::Data), None},
+        OtherKeyCase{"ShiftTabGoesBack", false, None, Tab, Shift, C::Info, Focus(C::End), None},
+        OtherKeyCase{"TabFromTheLastGoesRound", false, None, Tab, NoModifiers, C::Evaluation,
+                     Focus(C::Redshift, true), None},
+        OtherKeyCase{"ShiftTabFromTheFirstGoesRound", true, None, Tab, Shift, C::ShiftX,
+                     Focus(C::Evaluation, true), None},
+        OtherKeyCase{"TabFromABarToTheNext", true, None, Tab, NoModifiers, C::ShiftX,
+                     Focus(C::ShiftY), None},
         OtherKeyCase{"TabFromNowhereToTheFirst", true, None, Tab, NoModifiers, std::nullopt,
-                     Focus(C::XScrollBar), None},
+                     Focus(C::ShiftX), None},
         OtherKeyCase{"ShiftTabFromNowhereToTheLast", true, Info, Tab, Shift, std::nullopt,
-                     Focus(C::Button13), Info},
-        OtherKeyCase{"CtrlTab", false, None, Tab, Ctrl, C::Button5, NotOurs, None},
-        OtherKeyCase{"AltTab", false, None, Tab, Alt, C::Button5, NotOurs, None},
-        OtherKeyCase{"MetaShiftTab", false, None, Tab, Meta | Shift, C::Button5, NotOurs, None},
+                     Focus(C::ClassCode), Info},
+        OtherKeyCase{"CtrlTab", false, None, Tab, Ctrl, C::Info, NotOurs, None},
+        OtherKeyCase{"AltTab", false, None, Tab, Alt, C::Info, NotOurs, None},
+        OtherKeyCase{"MetaShiftTab", false, None, Tab, Meta | Shift, C::Info, NotOurs, None},
         // Enter clicks the focused push button, or else "Info"; with a modifier nothing.
-        OtherKeyCase{"EnterOnAButton", false, None, Enter, NoModifiers, C::Button2,
-                     Click(C::Button2), None},
-        OtherKeyCase{"EnterOnABar", true, None, Enter, NoModifiers, C::Stretch, Click(C::Button5),
+        OtherKeyCase{"EnterOnAButton", false, None, Enter, NoModifiers, C::End, Click(C::End),
                      None},
-        OtherKeyCase{"EnterOnTheZBox", false, None, Enter, NoModifiers, C::Edit1, Click(C::Button5),
+        OtherKeyCase{"EnterOnABar", true, None, Enter, NoModifiers, C::Stretch, Click(C::Info),
                      None},
-        OtherKeyCase{"EnterOnAPage", false, Info, Enter, NoModifiers, C::Button3, Click(C::Button3),
-                     Info},
-        OtherKeyCase{"ShiftEnter", false, None, Enter, Shift, C::Button2, Handled, None},
-        OtherKeyCase{"CtrlEnter", false, None, Enter, Ctrl, C::Edit1, Handled, None},
-        OtherKeyCase{"AltEnter", false, None, Enter, Alt, C::Button2, Handled, None},
+        OtherKeyCase{"EnterOnTheZBox", false, None, Enter, NoModifiers, C::Redshift, Click(C::Info),
+                     None},
+        OtherKeyCase{"EnterOnAPage", false, Info, Enter, NoModifiers, C::InfoBack,
+                     Click(C::InfoBack), Info},
+        OtherKeyCase{"ShiftEnter", false, None, Enter, Shift, C::End, Handled, None},
+        OtherKeyCase{"CtrlEnter", false, None, Enter, Ctrl, C::Redshift, Handled, None},
+        OtherKeyCase{"AltEnter", false, None, Enter, Alt, C::End, Handled, None},
         OtherKeyCase{"MetaEnter", false, None, Enter, Meta, C::Choice, Handled, None},
         // Esc closes a page as its "zurück" does, also with Shift or Ctrl.
-        OtherKeyCase{"EscClosesAPage", true, Info, Esc, NoModifiers, C::Button3, Handled, None},
-        OtherKeyCase{"ShiftEscClosesAPage", true, FormPage::Data, Esc, Shift, C::Button4, Handled,
+        OtherKeyCase{"EscClosesAPage", true, Info, Esc, NoModifiers, C::InfoBack, Handled, None},
+        OtherKeyCase{"ShiftEscClosesAPage", true, FormPage::Data, Esc, Shift, C::DataBack, Handled,
                      None},
-        OtherKeyCase{"CtrlEscClosesAPage", false, FormPage::Evaluation, Esc, Ctrl, C::Button8,
-                     Handled, None},
-        OtherKeyCase{"AltEscIsTheDesktops", true, Info, Esc, Alt, C::Button3, NotOurs, Info},
-        OtherKeyCase{"MetaEscIsTheDesktops", true, Info, Esc, Meta, C::Button3, NotOurs, Info},
+        OtherKeyCase{"CtrlEscClosesAPage", false, FormPage::Evaluation, Esc, Ctrl,
+                     C::EvaluationBack, Handled, None},
+        OtherKeyCase{"AltEscIsTheDesktops", true, Info, Esc, Alt, C::InfoBack, NotOurs, Info},
+        OtherKeyCase{"MetaEscIsTheDesktops", true, Info, Esc, Meta, C::InfoBack, NotOurs, Info},
         OtherKeyCase{"EscWithoutAPage", true, None, Esc, NoModifiers, C::Stretch, Handled, None},
         // Any other key is the toolkit's.
         OtherKeyCase{"AnotherKey", true, None, InputKey::Other, NoModifiers, C::Stretch, NotOurs,
@@ -484,11 +481,11 @@ TEST_F(InputTest, InputThatComesWhileAChangeRunsIsIgnored) {
     if (core.PointerOnPlot(Mouse(Down, 100, 100))) {
       taken.push_back("pointer");
     }
-    const KeyAction tab = core.KeyPressed(InputKey::Tab, NoModifiers, FormControl::Button5);
+    const KeyAction tab = core.KeyPressed(InputKey::Tab, NoModifiers, FormControl::Info);
     if (tab.Outcome != KeyOutcome::Handled) {
       taken.push_back("tab");
     }
-    core.KeyPressed(InputKey::Right, NoModifiers, FormControl::XScrollBar);
+    core.KeyPressed(InputKey::Right, NoModifiers, FormControl::ShiftX);
     core.WheelTurned(ScrollBarId::Y, 0, 120, NoModifiers);
     core.WheelTurned(std::nullopt, 0, 120, NoModifiers);
     core.SetPosition(ScrollBarId::X, 10);

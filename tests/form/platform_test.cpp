@@ -196,7 +196,7 @@ class PlatformWatcher final : public QuietFormView {
     rows = lab.Content.Rows.size();
   }
   void EnableControl(FormControl control, bool enabled) override {
-    if (control == FormControl::Button9) {
+    if (control == FormControl::Save) {
       saveEnabled = enabled;
     }
   }

@@ -29,7 +29,7 @@ class Watcher final : public QuietFormView {
  public:
   void ShowZText(const std::string& text) override { z = text; }
   void EnableControl(FormControl control, bool enabled) override {
-    if (control == FormControl::Button9) {
+    if (control == FormControl::Save) {
       saveEnabled = enabled;
     }
   }

@@ -149,7 +149,7 @@ TEST(TaskLine, FollowsASessionInBothLanguages) {
          "SN 1995K", 0},
         {"\"zurück\"", [&] { core.LeavePage(); }, TaskStep::ChooseNext, "SN 1995K", 0},
         {"moved after the record",
-         [&] { core.KeyPressed(InputKey::Right, NoModifiers, FormControl::XScrollBar); },
+         [&] { core.KeyPressed(InputKey::Right, NoModifiers, FormControl::ShiftX); },
          TaskStep::MatchCurve, "SN 1995K", 1},
         {"recorded again", [&] { core.Record(); }, TaskStep::ChooseNext, "SN 1995K", 1},
         {"the reference chosen", [&] { core.Choose(ReferenceChoice); }, TaskStep::ChooseNext, "",
