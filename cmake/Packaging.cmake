@@ -82,7 +82,8 @@ with lichtkurven-render, which writes the plot as a PNG file.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The programs go into the package stripped, their debugging information into a second package,
 # lichtkurven-dbgsym (a .ddeb beside the .deb), as Debian keeps it. A RelWithDebInfo build gives
-# that package the full information; a Release build only the symbols.
+# that package the full information; a Release build the line tables (cmake/ProjectOptions.cmake).
+# Its copyright and changelog are those of the program's package (cmake/FixDebugPackage.cmake).
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/FixDebugPackage.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -11,6 +11,19 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
               # Results are specified operation by operation; never fuse a multiply and an add.
               -ffp-contract=off)
 endif()
+# The native programs built as Debian builds its packages: C library calls checked for overflows
+# where the compiler can see the sizes, the stack guarded, relocations resolved and made read-only
+# at start. An optimised build also keeps line tables, which the debug symbol package carries.
+# Left out under the sanitizers (which replace the checked calls) and in WebAssembly.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT EMSCRIPTEN AND NOT LICHTKURVEN_SANITIZE)
+  target_compile_options(lk_project_options INTERFACE -fstack-protector-strong
+                                                      $<$<CONFIG:Release>:-g1>)
+  # A build that brings its own level (dpkg-buildflags) keeps it.
+  if(NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
+    target_compile_definitions(lk_project_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+  endif()
+  target_link_options(lk_project_options INTERFACE LINKER:-z,relro LINKER:-z,now)
+endif()
 if(LICHTKURVEN_SANITIZE)
   target_compile_options(lk_project_options INTERFACE -fsanitize=address,undefined
                                                       -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -52,6 +52,31 @@ QCommandLineOption ToOption(const OptionEntry& entry) {
   return QCommandLineOption(names, Tr(entry.Help));
 }
 
+// The toolkit's own options, which the application object takes away when it starts (the
+// documented options of QGuiApplication and QApplication, with those of the X11 platform):
+// those that take the next argument as their value, and those that stand alone.
+constexpr std::array ToolkitOptionsWithValue{"platform",
+                                             "platformpluginpath",
+                                             "platformtheme",
+                                             "plugin",
+                                             "qwindowgeometry",
+                                             "qwindowicon",
+                                             "qwindowtitle",
+                                             "session",
+                                             "style",
+                                             "stylesheet",
+                                             "display",
+                                             "geometry",
+                                             "title",
+                                             "name",
+                                             "visual",
+                                             "ncols",
+                                             "cmap",
+                                             "im",
+                                             "inputstyle"};
+constexpr std::array ToolkitOptionsAlone{"reverse", "widgetcount", "sync",          "nograb",
+                                         "dograb",  "testability", "nocrashhandler"};
+
 void Print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
   std::fflush(stream);
@@ -106,8 +131,41 @@ bool CommandLine::AsksForTextOnly(int argc, const char* const* argv) {
   for (int i = 0; i < argc; ++i) {
     arguments << QString::fromLocal8Bit(argv[i]);
   }
-  const Request what = Parse(arguments).What();
+  // The toolkit's options go first: read as short options, "-reverse" would ask for the version
+  // and "-stylesheet" for the help.
+  const Request what = Parse(WithoutToolkitOptions(arguments)).What();
   return what == Request::Help || what == Request::Version;
+}
+
+QStringList CommandLine::WithoutToolkitOptions(const QStringList& arguments) {
+  const auto named = [](const auto& names, QStringView option) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](const char* name) { return option == QLatin1String(name); });
+  };
+  QStringList left;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    // The toolkit reads its options with one dash or two, and a value also after "=".
+    QStringView option(argument);
+    if (i == 0 || !option.startsWith(QLatin1Char('-'))) {
+      left << argument;
+      continue;
+    }
+    option = option.mid(option.startsWith(QStringLiteral("--")) ? 2 : 1);
+    option = option.left(option.indexOf(QLatin1Char('=')) < 0 ? option.size()
+                                                              : option.indexOf(QLatin1Char('=')));
+    if (named(ToolkitOptionsWithValue, option)) {
+      if (!argument.contains(QLatin1Char('='))) {
+        ++i;
+      }
+    } else if (option.startsWith(QStringLiteral("qmljsdebugger")) ||
+               named(ToolkitOptionsAlone, option)) {
+      // taken away, nothing follows
+    } else {
+      left << argument;
+    }
+  }
+  return left;
 }
 
 QString CommandLine::HelpText() {

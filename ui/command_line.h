@@ -28,6 +28,10 @@ class CommandLine {
   // Whether the arguments, as the system passed them, ask for the help or the version only: the
   // program then answers without a display.
   static bool AsksForTextOnly(int argc, const char* const* argv);
+  // The arguments without the toolkit's own options and their values: the line as the program
+  // reads it once the application object has started, for a start that never gets that far
+  // (no display).
+  static QStringList WithoutToolkitOptions(const QStringList& arguments);
 
   Request What() const { return what_; }
   // Whether the option of that long name was given.

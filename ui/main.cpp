@@ -16,6 +16,15 @@ int main(int argc, char** argv) {
     return lk::AnswerCommandLine(lk::CommandLine::Parse(QCoreApplication::arguments()));
   }
   if (!lk::DisplayConfigured()) {
+    // A line that is wrong whatever the toolkit would take away is told as with a display, with
+    // its own status; only a right one meets the missing display.
+    QCoreApplication app(argc, argv);
+    lk::InstallTranslations(app);
+    const lk::CommandLine line = lk::CommandLine::Parse(
+        lk::CommandLine::WithoutToolkitOptions(QCoreApplication::arguments()));
+    if (line.What() == lk::CommandLine::Request::Fail) {
+      return lk::AnswerCommandLine(line);
+    }
     lk::PrintNoDisplayMessage();
     return 1;
   }

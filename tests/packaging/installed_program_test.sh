@@ -63,6 +63,14 @@ problems=$(printf '%s\n' "$report" | grep -E '^[EW]: ' | grep -v 'url-homepage-m
 tags=$(lintian --no-tag-display-limit "$deb" 2>/dev/null | grep -E '^[EW]: ' |
        grep -v '^W: lichtkurven: appstream-metadata-validation-failed' || true)
 [[ -z "$tags" ]] || fail "lintian reports: $tags"
+# The debug symbol package too, and the programs built as Debian hardens its own (the pedantic
+# and informational hardening tags).
+ddeb=$(ls "$scratch"/pkg/lichtkurven-dbgsym_*.ddeb)
+tags=$(lintian --no-tag-display-limit "$ddeb" 2>/dev/null | grep -E '^[EW]: ' || true)
+[[ -z "$tags" ]] || fail "lintian reports on the debug package: $tags"
+tags=$(lintian --pedantic -I --no-tag-display-limit "$deb" 2>/dev/null | grep -E 'hardening-' ||
+       true)
+[[ -z "$tags" ]] || fail "lintian reports: $tags"
 
 # The manual pages display without a warning from the formatter: English where man looks by
 # default, German where it looks for German readers.

@@ -81,6 +81,23 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"VersionAfterQtOption", "", "-platform offscreen --version", 0, Version, ""},
         OptionCase{"UnknownOption", "QT_QPA_PLATFORM=offscreen", "--bogus", 2, "",
                    "lichtkurven: Unknown option 'bogus'."},
+        // Without a display a wrong line is told as with one; the toolkit's own options are
+        // no fault of the line, and a right line meets the missing display (status 1).
+        OptionCase{"UnknownOptionWithoutDisplay", "", "--bogus", 2, "",
+                   "lichtkurven: Unknown option 'bogus'."},
+        OptionCase{"UnknownAfterQtOptionsWithoutDisplay", "",
+                   "-platform xcb --style=Fusion -reverse --bogus", 2, "",
+                   "lichtkurven: Unknown option 'bogus'."},
+        OptionCase{"ClassCodeWithoutDisplay", "", "--class-code RFE8C", 2, "",
+                   "A class code has 6 characters, here there are 5."},
+        // Read as short options, these would ask for the version and the help.
+        OptionCase{"QtOptionsAreNotShortOptions", "QT_QPA_PLATFORM=offscreen",
+                   "-reverse -stylesheet none.qss --bogus", 2, "",
+                   "lichtkurven: Unknown option 'bogus'."},
+        OptionCase{"QtOptionsWithoutDisplay", "", "-style Fusion -qwindowtitle Lichtkurven", 1, "",
+                   ""},
+        OptionCase{"RightLineWithoutDisplay", "", "--class-code RFE8CV --hold-back-answers", 1, "",
+                   ""},
         OptionCase{"UnknownArgument", "QT_QPA_PLATFORM=offscreen", "stray", 2, "",
                    "Help: lichtkurven --help"},
         OptionCase{"ClassCodeTooShort", "QT_QPA_PLATFORM=offscreen", "--class-code RFE8C", 2, "",
