@@ -9,6 +9,7 @@ set -euo pipefail
 run=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
+  qt6-svg-dev
   fonts-dejavu-core fonts-dejavu-extra scdoc
 )
 test=(
@@ -16,7 +17,7 @@ test=(
   xvfb xauth openbox wmctrl x11-utils desktop-file-utils dpkg-dev file
   lintian appstream man-db at-spi2-core python3-pyatspi dbus
   emscripten node-acorn chromium firefox-esr poppler-utils default-jre-headless
-  libreoffice-calc-nogui unzip libxml2-utils
+  libreoffice-calc-nogui gnumeric unzip libxml2-utils
 )
 
 case "${1:-}" in

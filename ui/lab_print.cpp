@@ -1,30 +1,23 @@
 #include "ui/lab_print.h"
 
-#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPainterPathStroker>
 #include <QPen>
-#include <QPointF>
-#include <QPolygonF>
 #include <QRectF>
+#include <QSvgRenderer>
 #include <QString>
 #include <QTextOption>
-#include <QTransform>
 #include <algorithm>
-#include <array>
-#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "assets/pictures.h"
 #include "form/evaluation.h"
 #include "form/lab_texts.h"
+#include "plot/diagram_svg.h"
 #include "plot/evaluation_diagram.h"
-#include "plot/font.h"
 #include "ui/controls.h"
 
 namespace lk {
@@ -57,118 +50,17 @@ QTextOption Wrapped(Qt::Alignment alignment) {
   return option;
 }
 
-QColor QtColour(Color color) {
-  return QColor(Red(color), Green(color), Blue(color));
-}
-
-// The diagram's texts in an outline font at the bitmap font's size: capitals eight diagram
-// pixels tall on the baseline eleven pixels below the cell's top, stretched or squeezed to the
-// bitmap font's width so that every text stands where the screen's stands.
-QFont DiagramFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(11);
-  return font;
-}
-
-QTransform TextPlace(const DiagramShape& shape, const QString& text) {
-  const double natural = QFontMetricsF(DiagramFont()).horizontalAdvance(text);
-  const double stretch = natural > 0 && shape.Width > 1 ? (shape.Width - 1) / natural : 1.0;
-  QTransform place;
-  place.translate(shape.X0, shape.Y0 + font::Ascent);
-  place.scale(stretch, 1.0);
-  return place;
-}
-
 }  // namespace
 
 void PaintDiagramShapes(QPainter& painter, const std::vector<DiagramShape>& shapes,
                         const QRectF& target) {
+  // The core's one drawing of the diagram, which the page prints as well.
+  QSvgRenderer drawing(QByteArray::fromStdString(DiagramSvg(shapes)));
   painter.save();
-  painter.translate(target.topLeft());
-  painter.scale(target.width() / DiagramWidth, target.height() / DiagramHeight);
   painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.fillRect(QRectF(0, 0, DiagramWidth, DiagramHeight), QtColour(DiagramBackground));
-  painter.setClipRect(QRectF(0, 0, DiagramWidth, DiagramHeight));
-  // A pixel (x, y) of the screen's diagram is the square from (x, y) to (x + 1, y + 1): a line
-  // through pixels runs through their centres.
-  const auto centre = [](double x, double y) { return QPointF(x + 0.5, y + 0.5); };
-  const auto pen = [](Color color, double width) {
-    QPen line(QtColour(color), width);
-    line.setCapStyle(Qt::FlatCap);
-    line.setJoinStyle(Qt::RoundJoin);
-    return line;
-  };
-  for (const DiagramShape& shape : shapes) {
-    switch (shape.What) {
-      case DiagramShape::Kind::Line: {
-        // Both end pixels are covered: the line reaches half a pixel beyond their centres.
-        QPen line = pen(shape.Colour, 1.0);
-        line.setCapStyle(Qt::SquareCap);
-        painter.setPen(line);
-        painter.drawLine(centre(shape.X0, shape.Y0), centre(shape.X1, shape.Y1));
-        break;
-      }
-      case DiagramShape::Kind::DashedRow: {
-        painter.setPen(pen(shape.Colour, 1.0));
-        for (std::int32_t x = shape.X0; x <= shape.X1; x += 10) {
-          const double end = std::min<double>(x + 6, shape.X1 + 1);
-          painter.drawLine(QPointF(x, shape.Y0 + 0.5), QPointF(end, shape.Y0 + 0.5));
-        }
-        break;
-      }
-      case DiagramShape::Kind::Fit: {
-        // The curve at a quarter of a pixel, two pixels thick about the middle of its two rows.
-        QPolygonF curve;
-        for (const DiagramCurvePoint& point : DiagramFitCurve(shape.Exponent, 0.25)) {
-          curve << QPointF(point.X, point.Y);
-        }
-        painter.save();
-        painter.setClipRect(QRectF(shape.X0, shape.Y0, shape.X1 - shape.X0, shape.Y1 - shape.Y0),
-                            Qt::IntersectClip);
-        painter.setPen(pen(shape.Colour, 2.0));
-        painter.drawPolyline(curve);
-        painter.restore();
-        break;
-      }
-      case DiagramShape::Kind::Disc:
-      case DiagramShape::Kind::Ring:
-        painter.setPen(pen(shape.Colour, 1.0));
-        painter.setBrush(shape.What == DiagramShape::Kind::Disc ? QtColour(shape.Colour)
-                                                                : QtColour(DiagramBackground));
-        painter.drawEllipse(centre(shape.X0, shape.Y0), 3.0, 3.0);
-        painter.setBrush(Qt::NoBrush);
-        break;
-      case DiagramShape::Kind::Label:
-      case DiagramShape::Kind::Text: {
-        // Text stays text on the page (a PDF keeps it searchable); a label's halo is the
-        // outline of its glyphs, widened.
-        const QString text = QString::fromStdString(shape.Text);
-        const QTransform place = TextPlace(shape, text);
-        if (shape.What == DiagramShape::Kind::Label) {
-          QPainterPath outline;
-          outline.addText(0, 0, DiagramFont(), text);
-          QPainterPathStroker halo;
-          halo.setWidth(2.0);
-          halo.setJoinStyle(Qt::RoundJoin);
-          painter.fillPath(place.map(halo.createStroke(outline)), QtColour(DiagramBackground));
-        }
-        painter.save();
-        painter.setTransform(place, true);
-        painter.setFont(DiagramFont());
-        painter.setPen(QtColour(shape.Colour));
-        painter.drawText(QPointF(0, 0), text);
-        painter.restore();
-        break;
-      }
-      case DiagramShape::Kind::Box:
-        painter.fillRect(QRectF(shape.X0, shape.Y0, shape.X1 - shape.X0, shape.Y1 - shape.Y0),
-                         QtColour(DiagramBackground));
-        painter.setPen(pen(shape.Colour, 1.0));
-        painter.drawRect(QRectF(shape.X0 + 0.5, shape.Y0 + 0.5, shape.X1 - shape.X0 - 1,
-                                shape.Y1 - shape.Y0 - 1));
-        break;
-    }
-  }
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setClipRect(target, Qt::IntersectClip);
+  drawing.render(&painter, target);
   painter.restore();
 }
 
