@@ -137,9 +137,8 @@ modules.set("lichtkurven:texts", [
 ].join("\n"));
 // The core's script as emscripten writes it, and its WebAssembly packed as the guides are (less
 // than half its size), for the module factory to instantiate from memory (a fetch of it would be
-// refused from file://).
-// The script ends in the lines that hand the factory to a CommonJS or AMD loader; in a scope where
-// those names stand for nothing, they do nothing.
+// refused from file://). The script ends in the lines that hand the factory to a CommonJS or AMD
+// loader; in a scope where those names stand for nothing, they do nothing.
 modules.set("lichtkurven:core", [
   "const factory = (() => {",
   "const exports = undefined, module = undefined, define = undefined;",
@@ -167,8 +166,12 @@ async function bundle(modules, entry) {
   const result = await esbuild.build({
     entryPoints: [entry], bundle: true, write: false, format: "esm", minify: true,
     charset: "utf8", logLevel: "silent", plugins: [pageModules],
-  }).catch((failure) => failure);
-  const messages = [...(result.errors || []), ...(result.warnings || [])];
+  }).catch((failure) => {
+    if (!Array.isArray(failure.errors)) throw failure;
+    return failure;
+  });
+  // A warning fails the build too: the page is written only from what esbuild takes as it is.
+  const messages = [...result.errors, ...result.warnings];
   if (messages.length > 0) {
     const text = await esbuild.formatMessages(messages, { kind: "error" });
     console.error(`assemble.mjs: esbuild:\n${text.join("")}`);
