@@ -180,7 +180,7 @@ async function bundle(modules, entry) {
   // esbuild writes control characters of the strings as they are (the catalogue's keys hold
   // U+0004), which HTML forbids in a page; as escapes they mean the same in every literal. Tabs,
   // line breaks and the other characters that JavaScript takes for white space stay.
-  return result.outputFiles[0].text.replace(/[\u0000-\u0008\u000e-\u001f\u007f]/g,
+  return result.outputFiles[0].text.replace(/[^\t\n\v\f\r\u0020-\u007e\u0080-\uffff]/g,
     (c) => `\\x${c.charCodeAt(0).toString(16).padStart(2, "0")}`);
 }
 
