@@ -8,7 +8,8 @@ cd "$(dirname "$0")"
 # the run takes C.UTF-8, which every Debian has; a locale that is set stays.
 export LANG="${LANG:-C.UTF-8}"
 tools/install-deps.sh test
-# The pinned test driver for the browsers (it downloads no browser of its own).
+# The pinned npm packages: esbuild for the page's build, the test driver for the browsers (it
+# downloads no browser of its own).
 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
 # The browser edition, whose page the Release half tests.
 cmake --preset web

@@ -32,18 +32,20 @@ std::string WriteAnswerCsv(const ClassCode& code, Language language, CsvConventi
     if (c > 0) {
       text += separator;
     }
-    text += CsvField(header[c], separator);
+    text += CsvField(header[c], separator, CsvValue::Text);
   }
   text += "\r\n";
   for (const UnknownSupernova& unknown : UnknownSupernovae(code)) {
-    text += CsvField(CodeText(code), separator);
+    text += CsvField(CodeText(code), separator, CsvValue::Text);
     text += separator;
-    text += CsvField(Translate("lk::TForm1", unknown.Entry.Caption, language), separator);
+    text += CsvField(Translate("lk::TForm1", unknown.Entry.Caption, language), separator,
+                     CsvValue::Text);
     for (const auto& [scaled, decimals] :
          {std::pair{unknown.StretchHundredths, 2}, std::pair{unknown.ZHundredths, 2},
           std::pair{unknown.WidthThousandths, 3}}) {
       text += separator;
-      text += CsvField(ScaledDecimalText(scaled, decimals, false, decimal), separator);
+      text += CsvField(ScaledDecimalText(scaled, decimals, false, decimal), separator,
+                       CsvValue::Number);
     }
     text += "\r\n";
   }

@@ -87,40 +87,13 @@ OverviewCell TextCell(std::string text) {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view LineEnd = "\r\n";
 
-// A field in double quotes (a quote inside doubled) where it holds the separator, a comma, a
-// semicolon, a tab, a quote, a line break or spaces at its ends; a text that a spreadsheet would
-// take for a formula (it begins with = + - @) after an apostrophe, as the lab's tables write the
-// student's name. Numbers are never formulas: their sign stays.
-std::string CsvField(const OverviewCell& cell, char separator) {
-  std::string text;
-  if (!cell.Number && !cell.Text.empty() &&
-      std::string_view("=+-@").find(cell.Text.front()) != std::string_view::npos) {
-    text += '\'';
-  }
-  text += cell.Text;
-  const bool quoted =
-      text.find_first_of(std::string{separator} + ",;\t\"\r\n") != std::string::npos ||
-      (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-  if (!quoted) {
-    return text;
-  }
-  std::string field = "\"";
-  for (const char c : text) {
-    field += c;
-    if (c == '"') {
-      field += '"';
-    }
-  }
-  return field + '"';
-}
-
 std::string CsvRow(const std::vector<OverviewCell>& cells, char separator) {
   std::string line;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) {
       line += separator;
     }
-    line += CsvField(cells[i], separator);
+    line += CsvField(cells[i].Text, separator, cells[i].Number ? CsvValue::Number : CsvValue::Text);
   }
   return line + std::string(LineEnd);
 }

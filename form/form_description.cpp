@@ -13,7 +13,7 @@ namespace lk {
 // The client area holds the panels beside each other and, under them, the strip of the task line
 // and the legend.
 const WindowSpec WindowDescription{
-    "Form1", WindowColour, 1017, 720, ControlRect{131, 439, 1175, 1007}, "Button5",
+    "Form1", "Lichtkurven", WindowColour, 1017, 720, ControlRect{131, 439, 1175, 1007}, "Button5",
 };
 
 namespace {

@@ -167,6 +167,9 @@ struct ControlSpec {
 
 // The window itself.
 struct WindowSpec {
+  // The window's object name, which the page takes as its element's id.
+  std::string_view Name;
+  // The title of the window, the program's name in either language.
   std::string_view Caption;
   Rgb Colour;
   // The client area that holds every control.

@@ -302,44 +302,6 @@ std::optional<ExtraColumns> HeaderColumns(
   return extra;
 }
 
-// A spreadsheet takes a field that begins with one of these for a formula.
-bool LooksLikeFormula(std::string_view text) {
-  return !text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos;
-}
-
-// The name as its field: after an apostrophe where it would look like a formula, in quotes where
-// it holds the separator, a comma, a semicolon, a tab, a quote or spaces at its ends (spreadsheets
-// offer several separators at once when they import a file, LibreOffice Calc comma, semicolon
-// and tab, so a name is quoted against each of them).
-std::string NameField(std::string_view name, char separator) {
-  std::string text;
-  if (LooksLikeFormula(name)) {
-    text += '\'';
-  }
-  text += name;
-  const bool quoted = text.find_first_of(std::string{separator} + ",;\t\"") != std::string::npos ||
-                      text.front() == ' ' || text.back() == ' ';
-  if (!quoted) {
-    return text;
-  }
-  std::string field = "\"";
-  for (const char c : text) {
-    field += c;
-    if (c == '"') {
-      field += '"';
-    }
-  }
-  return field + '"';
-}
-
-// The name back from its field: the apostrophe before a formula's sign dropped.
-std::string NameOfField(std::string_view field) {
-  if (field.size() > 1 && field.front() == '\'' && LooksLikeFormula(field.substr(1))) {
-    field.remove_prefix(1);
-  }
-  return std::string(field);
-}
-
 CsvReadResult Failure(std::int32_t line, std::int32_t column, CsvProblem problem) {
   CsvReadResult result;
   result.Error = CsvError{line, column, problem};
@@ -411,20 +373,6 @@ RowResult ReadRow(const std::vector<std::string>& fields) {
 
 }  // namespace
 
-std::string CsvField(std::string_view text, char separator) {
-  if (text.find_first_of(std::string{separator} + ",\"\r\n") == std::string_view::npos) {
-    return std::string(text);
-  }
-  std::string quoted = "\"";
-  for (const char c : text) {
-    quoted += c;
-    if (c == '"') {
-      quoted += '"';
-    }
-  }
-  return quoted + '"';
-}
-
 CsvConvention CsvConventionFor(std::string_view decimalSeparator) {
   return decimalSeparator == "," ? CsvConvention::DecimalComma : CsvConvention::DecimalPoint;
 }
@@ -444,7 +392,7 @@ std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
     if (c > 0) {
       text += separator;
     }
-    text += CsvField(header[c], separator);
+    text += CsvField(header[c], separator, CsvValue::Text);
   }
   if (!studentName.empty()) {
     text += separator;
@@ -455,7 +403,8 @@ std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
     text += CsvClassCodeHeader[language == Language::English ? 1 : 0];
   }
   text += LineEnd;
-  const std::string name = studentName.empty() ? std::string() : NameField(studentName, separator);
+  const std::string name =
+      studentName.empty() ? std::string() : CsvField(studentName, separator, CsvValue::Text);
   for (const LabEstimate& row : rows) {
     const SpectraRedshift* spectra = SpectraRedshiftOf(row.Index);
     const bool unknown = IsUnknownIndex(row.Index);
@@ -463,17 +412,18 @@ std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
     if ((spectra == nullptr && !unknown) || (unknown && classCode.empty())) {
       continue;
     }
-    text += CsvField(DesignationOf(row, language), separator);
+    text += CsvField(DesignationOf(row, language), separator, CsvValue::Text);
     text += separator;
-    text += CsvField(ScaledDecimalText(LightHundredths(row), 2, false, decimal), separator);
+    text += CsvField(ScaledDecimalText(LightHundredths(row), 2, false, decimal), separator,
+                     CsvValue::Number);
     text += separator;
     if (spectra != nullptr && answers == Answers::Shown) {
       text += CsvField(ScaledDecimalText(spectra->Scaled, spectra->Decimals, false, decimal),
-                       separator);
+                       separator, CsvValue::Number);
     }
     for (const std::int32_t position : {row.X, row.Y, row.Stretch}) {
       text += separator;
-      text += CsvField(std::to_string(position), separator);
+      text += CsvField(std::to_string(position), separator, CsvValue::Number);
     }
     if (!name.empty()) {
       text += separator;
@@ -481,7 +431,7 @@ std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
     }
     if (!classCode.empty()) {
       text += separator;
-      text += CsvField(classCode, separator);
+      text += CsvField(classCode, separator, CsvValue::Text);
     }
     text += LineEnd;
   }
@@ -571,7 +521,7 @@ CsvReadResult ReadLabCsv(std::string_view bytes) {
     }
     result.Rows.push_back(*row.Estimate);
     if (extra.Name) {
-      std::string name = NameOfField((*fields)[CsvColumnCount]);
+      std::string name = CsvTextOfField((*fields)[CsvColumnCount]);
       if (!shared) {
         shared = std::move(name);
       } else if (*shared != name) {

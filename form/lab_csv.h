@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/csv_field.h"
 #include "form/lab.h"
 #include "texts/language.h"
 
@@ -55,13 +56,6 @@ const std::array<std::string_view, CsvColumnCount>& CsvHeader(Language language)
 inline constexpr std::string_view CsvNameHeader = "Name";
 // The header of the column of the class code, German and English (the reader takes either).
 inline constexpr std::array<std::string_view, 2> CsvClassCodeHeader{"Klassencode", "Class code"};
-
-// A field as the file holds it: in double quotes (a quote inside doubled) where it holds the field
-// separator, a comma, a quote or a line break. Spreadsheets offer ',' as a field separator beside
-// ';' when they import a file (LibreOffice Calc ticks tab, comma and semicolon at once), so a
-// decimal comma outside quotes would split "0,478" into two cells; in quotes the field stays one
-// and is still read as a number under a decimal comma.
-std::string CsvField(std::string_view text, char separator);
 
 // The whole file; with a student's name, its column after the six; with a class code ("RFE8CV"),
 // its column last. Rows of unknowns are written only with a class code. With the answers held

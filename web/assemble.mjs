@@ -1,5 +1,7 @@
 // Writes the one self-contained page: the template with the style, the fonts, the pictures, and
-// one module script that holds the page's modules, the core's script and its WebAssembly.
+// one module script that holds the page's modules, the core's script and its WebAssembly. esbuild
+// (pinned in package-lock.json, installed by npm ci) joins the modules and minifies the script
+// and the style.
 //   node assemble.mjs --source DIR --core lichtkurven_core.js --wasm lichtkurven_core.wasm \
 //        --texts lichtkurven_texts.js --version 1.0.0 --out lichtkurven.html [--test]
 // With --test it writes the test build: the same page started by web/testing.js, which gives the
@@ -8,9 +10,16 @@ import { createHash } from "node:crypto";
 import { readdirSync, readFileSync, writeFileSync, renameSync } from "node:fs";
 import { deflateRawSync, inflateRawSync } from "node:zlib";
 import { join } from "node:path";
-import { bundle } from "./bundle.mjs";
 import { describeForm, fillPanels, formModule, formStyle, pngSize } from "./form_page.mjs";
 import { catalogueKey, readPageTexts } from "./texts.mjs";
+
+let esbuild;
+try {
+  esbuild = await import("esbuild");
+} catch {
+  console.error("assemble.mjs: esbuild fehlt; im Quellordner `npm ci --ignore-scripts` ausführen");
+  process.exit(2);
+}
 
 const args = { test: false };
 for (let i = 2; i < process.argv.length; ++i) {
@@ -92,8 +101,8 @@ const guidesBlock = `{"de": ${packed(guides.de)}, "en": ${packed(guides.en)}}`;
 // (web/package.mjs), packed as the guides are.
 const schemaNames = readdirSync(join(source, "assets/scorm12")).filter((name) => name.endsWith(".xsd"))
   .sort();
-const packedFile = (path) => JSON.stringify(deflateRawSync(readFileSync(join(source, path)),
-                                                           { level: 9 }).toString("base64"));
+const packedBytes = (bytes) => JSON.stringify(deflateRawSync(bytes, { level: 9 }).toString("base64"));
+const packedFile = (path) => packedBytes(readFileSync(join(source, path)));
 modules.set("lichtkurven:package", [
   "// The program's version and the SCORM 1.2 schema files by name, packed.",
   `export const version = ${JSON.stringify(args.version)};`,
@@ -126,19 +135,66 @@ modules.set("lichtkurven:texts", [
   `export const named = Object.freeze(${scriptJson(texts.named)});`,
   `export const catalogue = Object.freeze(${scriptJson(captionCatalogue)});`,
 ].join("\n"));
-// The core's script as emscripten writes it, and its WebAssembly as base64, for the module
-// factory to instantiate from memory (a fetch of it would be refused from file://).
-modules.set("lichtkurven:core", readFileSync(args.core, "utf8") + "\n" +
-  `export default Object.freeze({ factory: LichtkurvenCore, ` +
-  `wasm: "${readFileSync(args.wasm).toString("base64")}" });\n`);
-const app = bundle(modules, args.test ? "./testing.js" : "./main.js");
+// The core's script as emscripten writes it, and its WebAssembly packed as the guides are (less
+// than half its size), for the module factory to instantiate from memory (a fetch of it would be
+// refused from file://). The script ends in the lines that hand the factory to a CommonJS or AMD
+// loader; in a scope where those names stand for nothing, they do nothing.
+modules.set("lichtkurven:core", [
+  "const factory = (() => {",
+  "const exports = undefined, module = undefined, define = undefined;",
+  readFileSync(args.core, "utf8"),
+  "return LichtkurvenCore;",
+  "})();",
+  `export default Object.freeze({ factory, wasm: ${packedBytes(readFileSync(args.wasm))} });`,
+].join("\n"));
+const app = await bundle(modules, args.test ? "./testing.js" : "./main.js");
+
+// The modules joined into the text of one inline <script type="module"> (a page opened from
+// file:// cannot load a module by its address) and minified. modules: a Map from the names that
+// imports use ("./page.js", "lichtkurven:core") to their texts; nothing else is read.
+async function bundle(modules, entry) {
+  const pageModules = {
+    name: "page-modules",
+    setup(build) {
+      build.onResolve({ filter: /.*/ }, ({ path, importer }) => (modules.has(path)
+        ? { path, namespace: "page" }
+        : { errors: [{ text: `${importer || "the entry"}: no module ${path}` }] }));
+      build.onLoad({ filter: /.*/, namespace: "page" }, ({ path }) =>
+        ({ contents: modules.get(path), loader: "js" }));
+    },
+  };
+  const result = await esbuild.build({
+    entryPoints: [entry], bundle: true, write: false, format: "esm", minify: true,
+    charset: "utf8", logLevel: "silent", plugins: [pageModules],
+  }).catch((failure) => {
+    if (!Array.isArray(failure.errors)) throw failure;
+    return failure;
+  });
+  // A warning fails the build too: the page is written only from what esbuild takes as it is.
+  const messages = [...result.errors, ...result.warnings];
+  if (messages.length > 0) {
+    const text = await esbuild.formatMessages(messages, { kind: "error" });
+    console.error(`assemble.mjs: esbuild:\n${text.join("")}`);
+    process.exit(1);
+  }
+  // esbuild writes control characters of the strings as they are (the catalogue's keys hold
+  // U+0004), which HTML forbids in a page; as escapes they mean the same in every literal. Tabs,
+  // line breaks and the other characters that JavaScript takes for white space stay.
+  return result.outputFiles[0].text.replace(/[^\t\n\v\f\r\u0020-\u007e\u0080-\uffff]/g,
+    (c) => `\\x${c.charCodeAt(0).toString(16).padStart(2, "0")}`);
+}
+
+// The style minified.
+async function minifiedStyle(css) {
+  return (await esbuild.transform(css, { loader: "css", minify: true, charset: "utf8" })).code;
+}
 
 const values = {
   VERSION: escapeHtml(args.version),
   FONT_LICENSE: license.trimEnd(),
   FONT_SANS: base64("web/fonts/DejaVuSans.woff2"),
   FONT_CONDENSED_BOLD: base64("web/fonts/DejaVuSansCondensed-Bold.woff2"),
-  STYLE: formStyle(form) + read("web/style.css"),
+  STYLE: await minifiedStyle(formStyle(form) + read("web/style.css")),
   APP: scriptText(app),
 };
 // The page's texts by their names, in German: LabAnswerSave fills @LAB_ANSWER_SAVE@, and a text
@@ -230,7 +286,7 @@ function withOwnSource(text) {
 
 // The whole lesson in one file that a school network loads at once: program, pictures, fonts, the
 // teacher's guide, the page's own source for class copies and the teacher's class overview.
-const limit = 750 * 1024;
+const limit = 600000;
 const size = Buffer.byteLength(page, "utf8");
 if (size > limit) {
   console.error(`assemble.mjs: die Seite ist ${size} Bytes groß, erlaubt sind ${limit}`);

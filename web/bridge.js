@@ -406,7 +406,15 @@ class Bridge {
   }
 }
 
-// Starts the core. core: { factory, wasm } (the module factory and the wasm's bytes in base64);
+// The bytes of a part that the page holds compressed (raw deflate, in base64; web/assemble.mjs).
+export async function unpackedBytes(base64) {
+  const stream = new Blob([decodeBase64(base64)]).stream()
+    .pipeThrough(new DecompressionStream("deflate-raw"));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+// Starts the core. core: { factory, wasm } (the module factory and the wasm's bytes, packed as
+// unpackedBytes reads them);
 // host: what the core calls back and how the page hears of a fault:
 //   showZText(text), present(imageData), failed({ call, kind, detail }), and view: the form's
 //   part of the page, which shows the core's changes of state (see form.js), set on the host
@@ -415,7 +423,7 @@ class Bridge {
 export async function startCore(core, host) {
   const bridge = new Bridge(host);
   const module = await core.factory({
-    wasmBinary: decodeBase64(core.wasm),
+    wasmBinary: await unpackedBytes(core.wasm),
     page: {
       enableScrollBar: (bar, enabled) => host.view.enableScrollBar(bar, enabled),
       showScrollPosition: (bar, position) => host.view.showScrollPosition(bar, position),

@@ -5,6 +5,7 @@
 // the page (web/scorm_package.js, web/zip.js): the build's zip is the same bytes every time.
 import { readFileSync, writeFileSync, renameSync } from "node:fs";
 import { join } from "node:path";
+import { deflateRawSync } from "node:zlib";
 
 // The page's own modules, which import nothing. Their files end in .js in a folder that does not
 // declare its scripts to be modules, which Node 18 reads as CommonJS: they are loaded from their
@@ -28,7 +29,9 @@ for (const required of ["source", "page", "version", "out"]) {
 const bytes = (path) => new Uint8Array(readFileSync(path));
 const schemas = Object.fromEntries(SCHEMA_FILES.map((name) =>
   [name, bytes(join(args.source, "assets", "scorm12", name))]));
-const zip = zipFiles(packageFiles(bytes(args.page), schemas, args.version));
+// Deflated by Node's zlib at its best compression (Node 18 has no CompressionStream of raw deflate).
+const zip = await zipFiles(packageFiles(bytes(args.page), schemas, args.version),
+                           (data) => deflateRawSync(data, { level: 9 }));
 writeFileSync(args.out + ".part", zip);
 renameSync(args.out + ".part", args.out);
 console.log(`${args.out}: ${zip.length} Bytes`);

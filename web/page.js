@@ -309,7 +309,7 @@ function bindTeachers(lesson, bridge) {
     for (const [name, packed] of Object.entries(platformPackage.schemas)) {
       schemas[name] = await unpackBytes(packed);
     }
-    const zip = zipFiles(packageFiles(page, schemas, platformPackage.version));
+    const zip = await zipFiles(packageFiles(page, schemas, platformPackage.version));
     const code = "classCode" in chosen ? `-${chosen.classCode}` : "";
     offerFile(zip, `lichtkurven-scorm12${code}.zip`, "application/zip");
   });

@@ -230,11 +230,10 @@ std::string ControlJson(const lk::ControlSpec& described) {
 
 std::string FormJson() {
   const lk::WindowSpec& window = lk::WindowDescription;
-  std::string out = "{\"window\": {\"name\": " + Json(window.Caption) +
-                    ", \"width\": " + Json(window.ClientWidth) +
-                    ", \"height\": " + Json(window.ClientHeight) +
-                    ", \"colour\": " + Colour(window.Colour) +
-                    ", \"defaultButton\": " + Json(window.DefaultButton) + "},\n\"controls\": [";
+  std::string out =
+      "{\"window\": {\"name\": " + Json(window.Name) + ", \"width\": " + Json(window.ClientWidth) +
+      ", \"height\": " + Json(window.ClientHeight) + ", \"colour\": " + Colour(window.Colour) +
+      ", \"defaultButton\": " + Json(window.DefaultButton) + "},\n\"controls\": [";
   const char* separator = "\n  ";
   for (const lk::ControlSpec& described : lk::FormDescription()) {
     out += separator + ControlJson(described);

@@ -1,14 +1,15 @@
-// A zip archive of files stored as they are (no compression): the learning platform's package
-// of the page. The page is by far its largest file and is already packed inside, so storing
-// loses little. Every entry has the same fixed time, so that the same files give the same bytes
-// in the build and in the browser, on any day. Names are UTF-8 (general purpose flag bit 11).
+// A zip archive of files, each deflated where that makes it smaller and stored as it is where not:
+// the learning platform's package of the page. Every entry has the same fixed time, so that the
+// same files give the same archive on any day. Names are UTF-8 (general purpose flag bit 11).
 
 // The time every entry carries, as MS-DOS writes it: 1 January 2026, 12:00:00.
 const DOS_TIME = 12 << 11;
 const DOS_DATE = ((2026 - 1980) << 9) | (1 << 5) | 1;
 const UTF8_NAMES = 0x0800;
-// Version 2.0 of the format: what stored entries with these fields need.
+// Version 2.0 of the format: what stored and deflated entries with these fields need.
 const VERSION = 20;
+const STORED = 0;
+const DEFLATED = 8;
 // Made on Unix (3), with a file's mode in the external attributes: an unpacked file can be read
 // by everyone and written by its owner (0644). Made on MS-DOS, unzip would read the names as
 // code page 437 beside the flag of UTF-8.
@@ -32,9 +33,17 @@ export function crc32(bytes) {
   return (crc ^ 0xffffffff) >>> 0;
 }
 
+// The bytes raw-deflated (RFC 1951, as zip holds them) by the browser's CompressionStream.
+export async function deflateRaw(bytes) {
+  const stream = new Blob([bytes]).stream().pipeThrough(new CompressionStream("deflate-raw"));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
 // The archive of the files [{ name, bytes }], in their order. A name is a path with "/" between
-// folders; bytes a Uint8Array. Archives beyond 4 GiB or 65535 entries (zip64) are refused.
-export function zipFiles(files) {
+// folders; bytes a Uint8Array. deflate(bytes) gives the bytes raw-deflated, or a promise of them
+// (the browser's by default; the build passes Node's). Archives beyond 4 GiB or 65535 entries
+// (zip64) are refused.
+export async function zipFiles(files, deflate = deflateRaw) {
   const encoder = new TextEncoder();
   const entries = files.map(({ name, bytes }) => {
     if (typeof name !== "string" || name === "" || name.startsWith("/") || name.includes("\\")) {
@@ -43,12 +52,18 @@ export function zipFiles(files) {
     if (!(bytes instanceof Uint8Array)) throw new Error(`zip: ${name} has no bytes`);
     return { name: encoder.encode(name), bytes, crc: crc32(bytes), offset: 0 };
   });
+  for (const entry of entries) {
+    const packed = await deflate(entry.bytes);
+    const smaller = packed.length < entry.bytes.length;
+    entry.method = smaller ? DEFLATED : STORED;
+    entry.data = smaller ? new Uint8Array(packed) : entry.bytes;
+  }
   if (entries.length > 0xffff) throw new Error("zip: too many entries");
   let localSize = 0;
   let centralSize = 0;
   for (const entry of entries) {
     entry.offset = localSize;
-    localSize += 30 + entry.name.length + entry.bytes.length;
+    localSize += 30 + entry.name.length + entry.data.length;
     centralSize += 46 + entry.name.length;
   }
   if (localSize + centralSize > 0xffffffff) throw new Error("zip: the archive is too large");
@@ -63,11 +78,11 @@ export function zipFiles(files) {
   const common = (entry) => {
     u16(VERSION);
     u16(UTF8_NAMES);
-    u16(0);  // stored
+    u16(entry.method);
     u16(DOS_TIME);
     u16(DOS_DATE);
     u32(entry.crc);
-    u32(entry.bytes.length);  // compressed size
+    u32(entry.data.length);  // compressed size
     u32(entry.bytes.length);
     u16(entry.name.length);
     u16(0);  // no extra field
@@ -76,7 +91,7 @@ export function zipFiles(files) {
     u32(0x04034b50);
     common(entry);
     put(entry.name);
-    put(entry.bytes);
+    put(entry.data);
   }
   for (const entry of entries) {
     u32(0x02014b50);

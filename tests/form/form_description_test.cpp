@@ -140,7 +140,8 @@ TEST(FormDescription, NamesAndIdsAreUniqueAndEveryParentIsAPanelBeforeItsChildre
 }
 
 TEST(FormDescription, WindowValues) {
-  EXPECT_EQ(WindowDescription.Caption, "Form1");
+  EXPECT_EQ(WindowDescription.Name, "Form1");
+  EXPECT_EQ(WindowDescription.Caption, "Lichtkurven");
   EXPECT_EQ(WindowDescription.Colour, (Rgb{75, 75, 75}));
   EXPECT_EQ(WindowDescription.ClientWidth, 1017);
   // The panels reach down to 689, the strip under them to 720.

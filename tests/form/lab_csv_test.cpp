@@ -469,7 +469,10 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Quote", "Ben \"Benni\" K", "\"Ben \"\"Benni\"\" K\"", "\"Ben \"\"Benni\"\" K\""},
         NameCase{"Formula", "=1+1", "'=1+1", "'=1+1"},
         NameCase{"Minus", "-Anna", "'-Anna", "'-Anna"},
-        NameCase{"ApostropheAlone", "'Anna", "'Anna", "'Anna"}),
+        NameCase{"ApostropheAlone", "'Anna", "'Anna", "'Anna"},
+        NameCase{"ApostropheBeforeFormula", "'=1+1", "''=1+1", "''=1+1"},
+        NameCase{"SpacesAtTheEnds", " Anna ", "\" Anna \"", "\" Anna \""},
+        NameCase{"Tab", "Anna\tB", "\"Anna\tB\"", "\"Anna\tB\""}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LabCsvName, FilesWithoutANameOrWithSeveralGiveNone) {

@@ -130,13 +130,13 @@ app=$!
 pids+=($app)
 shown=""
 for _ in $(seq 200); do
-  if DISPLAY=$display wmctrl -l 2>/dev/null | grep -q 'Form1$'; then shown=yes; break; fi
+  if DISPLAY=$display wmctrl -l 2>/dev/null | grep -q 'Lichtkurven$'; then shown=yes; break; fi
   kill -0 "$app" 2>/dev/null || break
   sleep 0.1
 done
 [[ -n "$shown" ]] || { cat "$scratch/out.log" >&2; fail "the window did not show"; }
 # The window manager maximises the window as the program asks; the program is still running then.
-window=$(DISPLAY=$display wmctrl -l | awk '/Form1$/ { print $1; exit }')
+window=$(DISPLAY=$display wmctrl -l | awk '/Lichtkurven$/ { print $1; exit }')
 maximised=""
 for _ in $(seq 200); do
   state=$(DISPLAY=$display xprop -id "$window" _NET_WM_STATE 2>/dev/null || true)
@@ -147,7 +147,7 @@ for _ in $(seq 200); do
 done
 kill -0 "$app" 2>/dev/null || fail "the program ended by itself"
 [[ -n "$maximised" ]] || fail "the window was not maximised: $state"
-DISPLAY=$display wmctrl -c Form1
+DISPLAY=$display wmctrl -c Lichtkurven
 ended=""
 for _ in $(seq 200); do
   kill -0 "$app" 2>/dev/null || { ended=yes; break; }

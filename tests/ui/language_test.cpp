@@ -86,7 +86,7 @@ std::string German(std::string_view control) {
   return std::string(CaptionKey(ControlNamed(control)).German);
 }
 const std::vector<Text> kTexts = {
-    {"Title", std::string(WindowDescription.Caption), "Form1"},
+    {"Title", std::string(WindowDescription.Caption), "Lichtkurven"},
     {"Label1", German("Label1"), "Shift: left <--> right"},
     {"Label2", German("Label2"), "Shift: down <--> up"},
     {"Label3", German("Label3"), "Compression of the time axis by the factor 1/(z+1)"},

@@ -36,7 +36,7 @@ unset QT_QPA_PLATFORM
 client_area() {
   local info
   for _ in $(seq 100); do
-    if info=$(xwininfo -name Form1 2>/dev/null) && grep -q 'Map State: IsViewable' <<<"$info"; then
+    if info=$(xwininfo -name Lichtkurven 2>/dev/null) && grep -q 'Map State: IsViewable' <<<"$info"; then
       awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
            /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}' <<<"$info"
       return 0
@@ -83,7 +83,7 @@ start_program
 client_area >/dev/null || { cat "$scratch/out.log" >&2; fail "no window under openbox"; }
 state=""
 for _ in $(seq 50); do
-  state=$(xprop -name Form1 _NET_WM_STATE 2>/dev/null || true)
+  state=$(xprop -name Lichtkurven _NET_WM_STATE 2>/dev/null || true)
   [[ "$state" == *_NET_WM_STATE_MAXIMIZED_VERT* ]] && break
   sleep 0.1
 done
@@ -97,9 +97,9 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [[ -n "$maximised_ok" ]] || fail "maximised under openbox the client area is $w x $h at y = $y"
-wmctrl -r Form1 -b remove,maximized_vert,maximized_horz
+wmctrl -r Lichtkurven -b remove,maximized_vert,maximized_horz
 for _ in $(seq 50); do
-  state=$(xprop -name Form1 _NET_WM_STATE 2>/dev/null || true)
+  state=$(xprop -name Lichtkurven _NET_WM_STATE 2>/dev/null || true)
   [[ "$state" != *MAXIMIZED* ]] && break
   sleep 0.1
 done
@@ -108,7 +108,7 @@ done
 frame_ok=""
 for _ in $(seq 50); do
   read -r x y w h < <(client_area)
-  read -r left right top bottom < <(xprop -name Form1 _NET_FRAME_EXTENTS |
+  read -r left right top bottom < <(xprop -name Lichtkurven _NET_FRAME_EXTENTS |
                                     sed 's/.*= //; s/,/ /g')
   fx=$((x - left)) fy=$((y - top)) fw=$((w + left + right)) fh=$((h + top + bottom))
   # The frame keeps the design width and takes the whole height of the screen.
@@ -121,7 +121,7 @@ for _ in $(seq 50); do
 done
 [[ -n "$frame_ok" ]] ||
   fail "the restored frame under openbox ($fx, $fy, $fw x $fh) is not 1175 x $height inside the screen"
-wmctrl -c Form1
+wmctrl -c Lichtkurven
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "the program did not end when its window was closed"
 echo "window on a ${width} x ${height} screen: inside the screen with and without a window manager"

@@ -8,15 +8,22 @@ import { readFileSync, writeFileSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
+import { inflateRawSync } from "node:zlib";
 import { launch, pagePath, productPath, productUrl } from "./harness.mjs";
 
 const product = readFileSync(productPath, "utf8");
 const testBuild = readFileSync(pagePath, "utf8");
 
-// The names of the exports of the WebAssembly module embedded in a page (as base64 in a string).
+// The names of the exports of the WebAssembly module embedded in a page (packed, raw deflate, as
+// base64 in a string).
 function coreExports(html) {
   for (const [, text] of html.matchAll(/"([A-Za-z0-9+/]{1000,}={0,2})"/g)) {
-    const bytes = Buffer.from(text, "base64");
+    let bytes;
+    try {
+      bytes = inflateRawSync(Buffer.from(text, "base64"));
+    } catch {
+      continue;  // a picture, a font or no packed part
+    }
     if (bytes.subarray(0, 4).equals(Buffer.from([0, 0x61, 0x73, 0x6d]))) {
       return WebAssembly.Module.exports(new WebAssembly.Module(bytes)).map((e) => e.name);
     }

@@ -54,9 +54,11 @@ async function downloadedPackage(action) {
   return { name: file.name, ...readZip(file.path) };
 }
 
-// The package holds the build's files in the build's order, the launch file aside.
+// The package holds the build's files in the build's order, the launch file aside, each deflated
+// as the browser deflates it.
 function assertBuildsFiles(saved) {
   assert.deepEqual(saved.names, built.names);
+  for (const name of saved.names) assert.equal(saved.methods.get(name), "defN", name);
   for (const name of built.names.filter((n) => n !== "lichtkurven.html")) {
     assert.ok(saved.files.get(name).equals(built.files.get(name)), `${name} differs from the build's`);
   }

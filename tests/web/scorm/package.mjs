@@ -12,8 +12,9 @@ export const MANIFEST = "imsmanifest.xml";
 const DRIVER = fileURLToPath(new URL("manifest.xsd", import.meta.url));
 const C_LOCALE = { ...process.env, LC_ALL: "C" };
 
-// The zip at the path as unzip reads it: its test's verdict, its names in their order and each
-// entry's bytes. Throws where unzip finds a fault.
+// The zip at the path as unzip reads it: its test's verdict, its names in their order, each
+// entry's bytes and how it is held ("defN" deflated, "stor" stored: unzip's words). Throws where
+// unzip finds a fault.
 export function readZip(path) {
   const tested = spawnSync("unzip", ["-t", path], { env: C_LOCALE });
   if (tested.status !== 0 || !/No errors detected/.test(tested.stdout.toString("utf8"))) {
@@ -23,7 +24,12 @@ export function readZip(path) {
     .trimEnd().split("\n");
   const files = new Map(names.map((name) => [name,
     execFileSync("unzip", ["-p", path, name], { env: C_LOCALE, maxBuffer: 1 << 26 })]));
-  return { names, files };
+  // One row an entry, in the names' order: mode, version, system, size, kind, packed size,
+  // method, date, time, name.
+  const rows = execFileSync("unzip", ["-Z", "-l", path], { env: C_LOCALE }).toString("utf8")
+    .split("\n").filter((line) => /^[-d]/.test(line));
+  const methods = new Map(rows.map((row, i) => [names[i], row.trim().split(/\s+/)[6]]));
+  return { names, files, methods };
 }
 
 // xmllint's XPath on a manifest, in any namespace (local names only).

@@ -5,7 +5,7 @@
 // reading.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync, readFileSync, statSync } from "node:fs";
 import { MANIFEST, manifestProblems, readZip } from "./package.mjs";
 
 const zipPath = process.env.LK_PACKAGE;
@@ -29,6 +29,12 @@ test("the package holds the manifest, the product page and the schema files, as 
   for (const name of SCHEMAS) {
     assert.ok(built.files.get(name).equals(readFileSync(new URL(name, schemaFolder))), name);
   }
+});
+
+// A platform takes the package as an upload of limited size: every entry deflated.
+test("every entry of the package is deflated", () => {
+  for (const name of built.names) assert.equal(built.methods.get(name), "defN", name);
+  assert.ok(statSync(zipPath).size <= 350000, `the package has ${statSync(zipPath).size} bytes`);
 });
 
 test("the manifest is valid, launches the page and lists every file of the package", () => {
