@@ -241,7 +241,7 @@ std::vector<CsvFileError> AddOverviewFiles(ClassOverview& overview,
                                            std::span<const std::string> shownNames) {
   std::vector<CsvFileError> errors;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    CsvReadResult read = ReadLabCsv(files[i].Bytes);
+    CsvReadResult read = ReadLabTable(files[i].Bytes);
     if (!read.Ok()) {
       errors.push_back(CsvFileError{i, *read.Error});
       continue;

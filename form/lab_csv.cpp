@@ -381,30 +381,21 @@ const std::array<std::string_view, CsvColumnCount>& CsvHeader(Language language)
   return language == Language::English ? EnglishHeader : GermanHeader;
 }
 
-std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
-                        CsvConvention convention, Answers answers, std::string_view studentName,
-                        std::string_view classCode) {
-  const char separator = FieldSeparatorOf(convention);
-  const std::string_view decimal = DecimalSeparatorOf(convention);
-  std::string text(ByteOrderMark);
-  const auto& header = CsvHeader(language);
-  for (std::size_t c = 0; c < header.size(); ++c) {
-    if (c > 0) {
-      text += separator;
-    }
-    text += CsvField(header[c], separator, CsvValue::Text);
+std::vector<SheetRow> LabTableRows(std::span<const LabEstimate> rows, Language language,
+                                   Answers answers, std::string_view studentName,
+                                   std::string_view classCode) {
+  std::vector<SheetRow> table;
+  SheetRow& header = table.emplace_back();
+  for (const std::string_view heading : CsvHeader(language)) {
+    header.push_back(SheetCell::Text(std::string(heading)));
   }
   if (!studentName.empty()) {
-    text += separator;
-    text += CsvNameHeader;
+    header.push_back(SheetCell::Text(std::string(CsvNameHeader)));
   }
   if (!classCode.empty()) {
-    text += separator;
-    text += CsvClassCodeHeader[language == Language::English ? 1 : 0];
+    header.push_back(
+        SheetCell::Text(std::string(CsvClassCodeHeader[language == Language::English ? 1 : 0])));
   }
-  text += LineEnd;
-  const std::string name =
-      studentName.empty() ? std::string() : CsvField(studentName, separator, CsvValue::Text);
   for (const LabEstimate& row : rows) {
     const SpectraRedshift* spectra = SpectraRedshiftOf(row.Index);
     const bool unknown = IsUnknownIndex(row.Index);
@@ -412,30 +403,83 @@ std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
     if ((spectra == nullptr && !unknown) || (unknown && classCode.empty())) {
       continue;
     }
-    text += CsvField(DesignationOf(row, language), separator, CsvValue::Text);
-    text += separator;
-    text += CsvField(ScaledDecimalText(LightHundredths(row), 2, false, decimal), separator,
-                     CsvValue::Number);
-    text += separator;
-    if (spectra != nullptr && answers == Answers::Shown) {
-      text += CsvField(ScaledDecimalText(spectra->Scaled, spectra->Decimals, false, decimal),
-                       separator, CsvValue::Number);
-    }
+    SheetRow& cells = table.emplace_back();
+    cells.push_back(SheetCell::Text(std::string(DesignationOf(row, language))));
+    cells.push_back(SheetCell::Number(ScaledDecimalText(LightHundredths(row), 2, false, ".")));
+    cells.push_back(spectra != nullptr && answers == Answers::Shown
+                        ? SheetCell::Number(
+                              ScaledDecimalText(spectra->Scaled, spectra->Decimals, false, "."))
+                        : SheetCell{});
     for (const std::int32_t position : {row.X, row.Y, row.Stretch}) {
-      text += separator;
-      text += CsvField(std::to_string(position), separator, CsvValue::Number);
+      cells.push_back(SheetCell::Number(std::to_string(position)));
     }
-    if (!name.empty()) {
-      text += separator;
-      text += name;
+    if (!studentName.empty()) {
+      cells.push_back(SheetCell::Text(std::string(studentName)));
     }
     if (!classCode.empty()) {
-      text += separator;
-      text += CsvField(classCode, separator, CsvValue::Text);
+      cells.push_back(SheetCell::Text(std::string(classCode)));
+    }
+  }
+  return table;
+}
+
+std::string CsvText(std::span<const SheetRow> rows, char separator, std::string_view decimal) {
+  std::string text;
+  for (const SheetRow& row : rows) {
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      if (c > 0) {
+        text += separator;
+      }
+      const SheetCell& cell = row[c];
+      if (cell.What == SheetCell::Kind::Number) {
+        std::string number = cell.Value;
+        std::replace(number.begin(), number.end(), '.', decimal.front());
+        text += CsvField(number, separator, CsvValue::Number);
+      } else {
+        text += CsvField(cell.Value, separator, CsvValue::Text);
+      }
     }
     text += LineEnd;
   }
   return text;
+}
+
+std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
+                        CsvConvention convention, Answers answers, std::string_view studentName,
+                        std::string_view classCode) {
+  const std::vector<SheetRow> table =
+      LabTableRows(rows, language, answers, studentName, classCode);
+  return std::string(ByteOrderMark) +
+         CsvText(table, FieldSeparatorOf(convention), DecimalSeparatorOf(convention));
+}
+
+std::string WriteLabOds(std::span<const LabEstimate> rows, Language language, Answers answers,
+                        std::string_view studentName, std::string_view classCode) {
+  Sheet sheet;
+  sheet.Name = language == Language::English ? "Evaluation" : "Auswertung";
+  sheet.Rows = LabTableRows(rows, language, answers, studentName, classCode);
+  // The designation ("Unbekannte Supernova A") and the headings, whole.
+  sheet.ColumnWidths = {4.6, 3.6, 3.0, 4.0, 3.8, 2.6, 5.0, 2.6};
+  return WriteOds(sheet);
+}
+
+CsvReadResult ReadLabOds(std::string_view bytes) {
+  if (bytes.size() > MaxTableFileBytes) {
+    return Failure(0, 0, CsvProblem::TooLarge);
+  }
+  const OdsReadResult sheet = ReadOds(bytes);
+  if (!sheet.Ok()) {
+    return Failure(0, 0,
+                   *sheet.Problem == OdsProblem::TooLarge ? CsvProblem::TooLarge
+                                                          : CsvProblem::NotATable);
+  }
+  // The cells as the CSV file of the same table, read by the same rules: a row of the sheet is a
+  // line, so every problem names the sheet's row and column.
+  return ReadLabCsv(CsvText(sheet.Rows, ',', "."));
+}
+
+CsvReadResult ReadLabTable(std::string_view bytes) {
+  return LooksLikeZip(bytes) ? ReadLabOds(bytes) : ReadLabCsv(bytes);
 }
 
 CsvReadResult ReadLabCsv(std::string_view bytes) {
@@ -545,7 +589,7 @@ std::optional<CsvFileError> OpenLabFiles(Lab& lab, std::span<const CsvFileInput>
   std::vector<LabFile> read;
   read.reserve(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
-    CsvReadResult result = ReadLabCsv(files[i].Bytes);
+    CsvReadResult result = ReadLabTable(files[i].Bytes);
     if (!result.Ok()) {
       return CsvFileError{i, *result.Error};
     }

@@ -11,6 +11,7 @@
 
 #include "form/csv_field.h"
 #include "form/lab.h"
+#include "form/ods.h"
 #include "texts/language.h"
 
 namespace lk {
@@ -64,10 +65,24 @@ std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
                         CsvConvention convention, Answers answers,
                         std::string_view studentName = {}, std::string_view classCode = {});
 
+// The same table as its cells: the header row, then a row per estimate as WriteLabCsv writes it
+// (numbers as decimals with a point, an empty cell where the file leaves a field empty).
+std::vector<SheetRow> LabTableRows(std::span<const LabEstimate> rows, Language language,
+                                   Answers answers, std::string_view studentName = {},
+                                   std::string_view classCode = {});
+
+// The same table as an OpenDocument spreadsheet: its numbers are number cells, so it reads
+// right in a spreadsheet of any language and decimal separator, which no CSV file can.
+std::string WriteLabOds(std::span<const LabEstimate> rows, Language language, Answers answers,
+                        std::string_view studentName = {}, std::string_view classCode = {});
+
 // What the reader accepts. A file of a whole class stays far below the size; a row is some
 // forty bytes.
 inline constexpr std::size_t MaxCsvBytes = 64 * 1024;
 inline constexpr std::size_t MaxCsvLineBytes = 1000;
+// What an edition reads of a file that is offered as such a table, CSV or spreadsheet: a
+// spreadsheet saves a small table with its styles, settings and a picture of the first page.
+inline constexpr std::size_t MaxTableFileBytes = 1024 * 1024;
 
 // Why a file is not such a table.
 enum class CsvProblem {
@@ -88,6 +103,7 @@ enum class CsvProblem {
   NoClassCode,       // a row of an unknown supernova in a file that names no class code for it
   BadClassCode,      // the column of the class code holds something that is no class code
   MixedClassCodes,   // rows that name different class codes
+  NotATable,         // a ZIP archive that is no spreadsheet the reader understands (line 0)
 };
 
 struct CsvError {
@@ -127,6 +143,12 @@ struct CsvReadResult {
   bool Ok() const { return !Error.has_value(); }
 };
 CsvReadResult ReadLabCsv(std::string_view bytes);
+// The first sheet of a spreadsheet file (.ods, as the program writes it or a spreadsheet saves it
+// again) read as such a table by the same rules: its rows are the lines, its cells the fields,
+// a number cell its value. Up to MaxTableFileBytes.
+CsvReadResult ReadLabOds(std::string_view bytes);
+// Either kind of file, told apart by its first bytes.
+CsvReadResult ReadLabTable(std::string_view bytes);
 
 // A file offered for opening: the name the evaluation tells files apart by (the window passes its
 // path, the page its name with a hash of its bytes) and its bytes.

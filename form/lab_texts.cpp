@@ -194,6 +194,11 @@ std::string_view ProblemText(CsvProblem problem, Language language) {
       return Text(LK_TRANSLATE("lk::Lab",
                                "Die Zeile nennt einen anderen Klassencode als die Zeilen davor."),
                   language);
+    case CsvProblem::NotATable:
+      return Text(LK_TRANSLATE("lk::Lab",
+                               "Die Datei ist weder eine CSV-Tabelle noch eine "
+                               "OpenDocument-Tabelle, die das Programm lesen kann."),
+                  language);
     case CsvProblem::Inconsistent:
       break;
   }

@@ -682,7 +682,7 @@ void TForm1::Button10Click(QObject* /*Sender*/) {
     QFile file(path);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly)) {
-      bytes = file.read(static_cast<qint64>(MaxCsvBytes) + 1);
+      bytes = file.read(static_cast<qint64>(MaxTableFileBytes) + 1);
     }
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
       QMessageBox::warning(this, windowTitle(),

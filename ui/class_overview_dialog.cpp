@@ -395,7 +395,7 @@ class OverviewDialog : public QDialog {
             FillIn(LabTextOf(LabText::ReadFailed, language_), {info.fileName().toStdString()}));
         continue;
       }
-      contents.push_back(file.read(static_cast<qint64>(MaxCsvBytes) + 1));
+      contents.push_back(file.read(static_cast<qint64>(MaxTableFileBytes) + 1));
       names.push_back(info.canonicalFilePath().toStdString());
       shown.push_back(info.fileName().toStdString());
     }

@@ -727,7 +727,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_may_close() {
 // The most bytes of a file that "Öffnen…" reads; the page passes at most one byte more of a
 // larger file, which the reader then refuses as too large.
 EMSCRIPTEN_KEEPALIVE std::int32_t lk_max_file_bytes() {
-  return static_cast<std::int32_t>(lk::MaxCsvBytes);
+  return static_cast<std::int32_t>(lk::MaxTableFileBytes);
 }
 
 // A file for "Öffnen…": its name (nameBytes of UTF-8) followed by its bytes, passed in before.

@@ -1,7 +1,8 @@
 // Writes a table file of the lab as the program saves it, for tests that hand it to other
 // programs: the estimates given as designation and the three positions, German with the decimal
-// comma or English with the decimal point.
-//   write_lab_csv OUT.csv de|en DESIGNATION X Y STRETCH [DESIGNATION X Y STRETCH ...]
+// comma or English with the decimal point; a file named *.ods as the spreadsheet, optionally with
+// a student's name.
+//   write_lab_csv OUT.csv|OUT.ods de|en [--name NAME] DESIGNATION X Y STRETCH [...]
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -32,9 +33,14 @@ std::int32_t IndexOf(std::string_view designation) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  std::string_view name;
+  if (args.size() > 3 && args[2] == "--name") {
+    name = args[3];
+    args.erase(args.begin() + 2, args.begin() + 4);
+  }
   if (args.size() < 6 || (args.size() - 2) % 4 != 0 || (args[1] != "de" && args[1] != "en")) {
-    std::fputs("usage: write_lab_csv OUT.csv de|en DESIGNATION X Y STRETCH ...\n", stderr);
+    std::fputs("usage: write_lab_csv OUT.csv|OUT.ods de|en [--name NAME] DESIGNATION X Y STRETCH ...\n", stderr);
     return 2;
   }
   std::vector<lk::LabEstimate> rows;
@@ -42,17 +48,21 @@ int main(int argc, char** argv) {
     lk::LabEstimate estimate{IndexOf(args[i]), 0, 0, 0};
     if (!WholeNumber(args[i + 1], estimate.X) || !WholeNumber(args[i + 2], estimate.Y) ||
         !WholeNumber(args[i + 3], estimate.Stretch) || !lk::IsValidEstimate(estimate)) {
-      std::fprintf(stderr, "not an estimate: %s %s %s %s\n", argv[i + 1], argv[i + 2], argv[i + 3],
-                   argv[i + 4]);
+      std::fprintf(stderr, "not an estimate: %.*s\n", static_cast<int>(args[i].size()),
+                   args[i].data());
       return 2;
     }
     rows.push_back(estimate);
   }
   const bool german = args[1] == "de";
+  const lk::Language language = german ? lk::Language::German : lk::Language::English;
   const std::string bytes =
-      lk::WriteLabCsv(rows, german ? lk::Language::German : lk::Language::English,
-                      german ? lk::CsvConvention::DecimalComma : lk::CsvConvention::DecimalPoint,
-                      lk::Answers::Shown);
+      args[0].ends_with(".ods")
+          ? lk::WriteLabOds(rows, language, lk::Answers::Shown, name)
+          : lk::WriteLabCsv(rows, language,
+                            german ? lk::CsvConvention::DecimalComma
+                                   : lk::CsvConvention::DecimalPoint,
+                            lk::Answers::Shown, name);
   std::ofstream out(argv[1], std::ios::binary);
   out << bytes;
   out.close();
