@@ -97,21 +97,21 @@ int main(int argc, char** argv) {
       {"evaluationTableHeader",
        Control<QTableWidget>(form, "evaluationTable")->horizontalHeaderItem(1)->text()},
       {"fitLine", Control<QLabel>(form, "fitLine")->text().section(QLatin1Char(':'), 0, 0)},
-      {"InfoName", Control<Image>(form, "infoPicture")->accessibleName()},
-      {"InfoText", Control<Image>(form, "infoPicture")->accessibleDescription()},
-      {"DataName", Control<Image>(form, "dataPicture")->accessibleName()},
-      {"DataText", Control<Image>(form, "dataPicture")->accessibleDescription()},
+      {"InfoName", Control(form, "infoPicture")->accessibleName()},
+      {"InfoText", Control(form, "infoPicture")->accessibleDescription()},
+      {"DataName", Control(form, "dataPicture")->accessibleName()},
+      {"DataText", Control(form, "dataPicture")->accessibleDescription()},
   };
   for (const auto& caption : captions) {
     Print(caption.name, caption.text);
   }
   Print("ReferencePicture",
-        QString::fromLatin1(
-            WhichPicture(Control<Image>(form, "referencePicture")->Picture(), lk::ReferenceImage)));
+        QString::fromLatin1(WhichPicture(Control<lk::Image>(form, "referencePicture")->Picture(),
+                                         lk::ReferenceImage)));
   Print("InfoPicture", QString::fromLatin1(WhichPicture(
-                           Control<Image>(form, "infoPicture")->Picture(), lk::InfoImage)));
+                           Control<lk::Image>(form, "infoPicture")->Picture(), lk::InfoImage)));
   Print("DataPicture", QString::fromLatin1(WhichPicture(
-                           Control<Image>(form, "dataPicture")->Picture(), lk::DataImage)));
+                           Control<lk::Image>(form, "dataPicture")->Picture(), lk::DataImage)));
   // The toolkit's own text in the scroll bars' context menu.
   Print("ScrollHere", QCoreApplication::translate("QScrollBar", "Scroll here"));
 
@@ -127,9 +127,10 @@ int main(int argc, char** argv) {
   };
   Print("plotAreaName", accessible(Control<QFrame>(form, "plotArea"), QAccessible::Name));
   Print("shiftXName", accessible(Control<QScrollBar>(form, "shiftX"), QAccessible::Name));
-  Print("PlotName", accessible(Control<PaintBox>(form, "plot"), QAccessible::Name));
-  Print("PlotDescription", accessible(Control<PaintBox>(form, "plot"), QAccessible::Description)
-                               .section(QLatin1Char(','), 0, 0));
+  Print("PlotName", accessible(Control(form, "plot"), QAccessible::Name));
+  Print(
+      "PlotDescription",
+      accessible(Control(form, "plot"), QAccessible::Description).section(QLatin1Char(','), 0, 0));
 
   PrintErrorBox("Error", [] { throw std::runtime_error("Testfehler"); });
   PrintErrorBox("Unknown", [] { throw 42; });

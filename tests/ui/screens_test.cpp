@@ -372,7 +372,7 @@ TEST_F(ScreenTest, TheEvaluationWithTenRowsShowsEveryLineWithoutOverlap) {
   for (const char* radio :
        {"choiceSN1995K", "choiceSN1997ck", "choiceSN2002fw", "choiceSN2002kd", "choiceSN2003eq",
         "choiceUnknownA", "choiceUnknownB", "choiceUnknownC", "choiceUnknownD", "choiceUnknownE"}) {
-    auto* choice = static_cast<QRadioButton*>(form->Control(radio));
+    auto* choice = Control<QRadioButton>(*form, radio);
     ASSERT_TRUE(choice->isVisible()) << radio;
     choice->click();
     Control<QScrollBar>(*form, "stretch")->setValue(stretch += 7);

@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(Window, LayoutTest, ::testing::ValuesIn(FormDescription
 // SN 1990N on white in the reference picture, and the red drawing of a chosen supernova.
 TEST_F(WindowTest, TheLegendsColoursAreThePlots) {
   const auto colour = [](std::string_view swatch) {
-    const Rgb rgb = ControlNamed(swatch).Colour.value();
+    const Rgb rgb = ControlWithId(swatch).Colour.value();
     return MakeColor(rgb.Red, rgb.Green, rgb.Blue);
   };
   const Bitmap& reference = form->Core().ReferencePicture();
