@@ -360,6 +360,16 @@ const ControlSpec& ControlNamed(std::string_view name) {
   return *described;
 }
 
+const ControlSpec& ControlWithId(std::string_view id) {
+  const auto found =
+      std::find_if(Controls.begin(), Controls.end(),
+                   [id](const ControlSpec& described) { return described.Id == id; });
+  if (found == Controls.end()) {
+    throw std::invalid_argument("no control with the id " + std::string(id));
+  }
+  return *found;
+}
+
 const ControlSpec& RadioButtonOf(std::int32_t choice) {
   for (const ControlSpec& described : Controls) {
     if (described.Kind == ControlKind::RadioButton && described.Entry == choice) {

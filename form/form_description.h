@@ -200,6 +200,8 @@ std::optional<std::string_view> AccessibleNameOf(const ControlSpec& control, Lan
 const ControlSpec* FindControl(std::string_view name);
 // The control with the given name; the name must be in the description.
 const ControlSpec& ControlNamed(std::string_view name);
+// The control with the given readable id ("save"); the id must be in the description.
+const ControlSpec& ControlWithId(std::string_view id);
 // The control that is the core's tab stop (for the choice: the radio button of `choice`).
 const ControlSpec& ControlOfTabStop(FormControl control, std::int32_t choice = ReferenceChoice);
 // The radio button that chooses `choice`; the reference's for a choice it does not know.

@@ -6,6 +6,8 @@
 //   ready, error         set once the window stands, or where it cannot start
 //   redraws()            the core's redraws so far
 //   announcements()      the plot descriptions written for screen readers so far
+//   settling()           whether the timer of the plot's description runs (the core started it
+//                        for a change and it has not fired yet)
 //   positions(), enabled()  of the three scroll bars, as they show them
 //   language, describe(), separator()
 //   scrollTo(bar, position)  puts a bar at a position as a drag of its thumb would
@@ -32,6 +34,7 @@ const lichtkurven = {
   error: null,
   redraws: () => (module !== null ? module._lk_redraws() : 0),
   announcements: () => announcements,
+  settling: () => app !== null && app.form.settle !== null,
   positions: () => BAR_NAMES.map((name) =>
     Number(document.getElementById(name).getAttribute("aria-valuenow"))),
   enabled: () => BAR_NAMES.map((name) =>

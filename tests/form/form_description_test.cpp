@@ -129,6 +129,7 @@ TEST(FormDescription, NamesAndIdsAreUniqueAndEveryParentIsAPanelBeforeItsChildre
   for (const ControlSpec& described : FormDescription()) {
     EXPECT_TRUE(names.insert(described.Name).second) << described.Name;
     EXPECT_TRUE(ids.insert(described.Id).second) << described.Id;
+    EXPECT_EQ(&ControlWithId(described.Id), &described) << described.Id;
     if (!described.Parent.empty()) {
       const ControlSpec* parent = FindControl(described.Parent);
       ASSERT_NE(parent, nullptr) << described.Name;
@@ -267,6 +268,8 @@ TEST(FormDescription, EveryTabStopOfTheCoreHasItsControl) {
   EXPECT_EQ(PanelOf(FormPage::Evaluation).Name, "Panel6");
   EXPECT_EQ(FindControl("Panel99"), nullptr);
   EXPECT_THROW(ControlNamed("Panel99"), std::invalid_argument);
+  EXPECT_EQ(ControlWithId("save").Name, "Button9");
+  EXPECT_THROW(ControlWithId("Button9"), std::invalid_argument);
 }
 
 TEST(FormDescription, PrintedPageIsA4WithMargins) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "tests/robustness/window_driver.h"
+#include "tests/support/control_by_id.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -33,8 +34,10 @@ TEST_F(LongSession, ResidentMemoryStaysWithinOneMebibyteFromTheHundredthToTheTen
   TForm1& f = *form;
   WindowDriver driver(f);
 
-  driver.Click(f.RadioButton4, QPoint(7, f.RadioButton4->height() / 2));
-  QScrollBar* bars[] = {f.stretch, f.xscrollbar, f.yscrollbar};
+  driver.Click(Control<QRadioButton>(f, "choiceSN2002fw"),
+               QPoint(7, Control<QRadioButton>(f, "choiceSN2002fw")->height() / 2));
+  QScrollBar* bars[] = {Control<QScrollBar>(f, "stretch"), Control<QScrollBar>(f, "shiftX"),
+                        Control<QScrollBar>(f, "shiftY")};
   int next = 0;
   // Steps the bars through their ranges with the arrow keys, one redraw per key, letting the
   // window repaint after each like the event loop does.

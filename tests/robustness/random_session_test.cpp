@@ -46,6 +46,7 @@
 #include "plot/geometry.h"
 #include "plot/redraw.h"
 #include "tests/robustness/window_driver.h"
+#include "tests/support/control_by_id.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -169,9 +170,9 @@ class Session {
     }
     QCoreApplication::processEvents();
     expected_ = Expected{};
-    expected_.Radio = form_->RadioButton3;
+    expected_.Radio = Control<QRadioButton>(*form_, "referenceChoice");
     redrawnSinceStart_ = false;
-    if (QApplication::focusWidget() != form_->Button5) {
+    if (QApplication::focusWidget() != Control<QPushButton>(*form_, "info")) {
       return "after start the focus is not on Info";
     }
     return Verify();
@@ -187,11 +188,16 @@ class Session {
   }
 
   std::vector<QRadioButton*> Radios() const {
-    return {form_->RadioButton1, form_->RadioButton2, form_->RadioButton3,
-            form_->RadioButton4, form_->RadioButton5, form_->RadioButton6};
+    return {Control<QRadioButton>(*form_, "choiceSN1995K"),
+            Control<QRadioButton>(*form_, "choiceSN1997ck"),
+            Control<QRadioButton>(*form_, "referenceChoice"),
+            Control<QRadioButton>(*form_, "choiceSN2002fw"),
+            Control<QRadioButton>(*form_, "choiceSN2002kd"),
+            Control<QRadioButton>(*form_, "choiceSN2003eq")};
   }
   std::vector<QScrollBar*> Bars() const {
-    return {form_->xscrollbar, form_->yscrollbar, form_->stretch};
+    return {Control<QScrollBar>(*form_, "shiftX"), Control<QScrollBar>(*form_, "shiftY"),
+            Control<QScrollBar>(*form_, "stretch")};
   }
 
   std::string OneAction() {
@@ -222,17 +228,17 @@ class Session {
     } else if (roll < 900) {
       failure = KeyOnFocus(Qt::Key_Tab, Draw(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
     } else if (roll < 945) {
-      failure = ClickButton(form_->Button5, "Info");
+      failure = ClickButton(Control<QPushButton>(*form_, "info"), "Info");
     } else if (roll < 975) {
-      failure = ClickButton(form_->Button1, "Daten");
+      failure = ClickButton(Control<QPushButton>(*form_, "data"), "Daten");
     } else if (roll < 985) {
-      failure = ClickButton(form_->Button6, "Übernehmen");
+      failure = ClickButton(Control<QPushButton>(*form_, "record"), "Übernehmen");
     } else if (roll < 995) {
-      failure = ClickButton(form_->Button7, "Auswertung");
+      failure = ClickButton(Control<QPushButton>(*form_, "evaluation"), "Auswertung");
     } else if (roll < 997) {
       failure = Arrow(Pick(Bars()), Draw(2) == 0);
     } else {
-      failure = ClickButton(form_->Button2, "Ende");
+      failure = ClickButton(Control<QPushButton>(*form_, "end"), "Ende");
     }
     return failure;
   }
@@ -249,16 +255,16 @@ class Session {
                                            : control->objectName().toStdString();
   }
   std::string BarName(const QScrollBar* bar) const {
-    return bar == form_->xscrollbar   ? "xscrollbar"
-           : bar == form_->yscrollbar ? "yscrollbar"
-                                      : "stretch";
+    return bar == Control<QScrollBar>(*form_, "shiftX")   ? "shiftX"
+           : bar == Control<QScrollBar>(*form_, "shiftY") ? "shiftY"
+                                                          : "stretch";
   }
   std::string ControlName(const QWidget* widget) const {
     if (widget == nullptr) {
       return "nothing";
     }
-    if (widget == form_->EditName) {
-      return "EditName";
+    if (widget == Control<QLineEdit>(*form_, "studentName")) {
+      return "studentName";
     }
     if (const auto* bar = qobject_cast<const QScrollBar*>(widget)) {
       return BarName(bar);
@@ -439,19 +445,22 @@ class Session {
   }
 
   std::string Back() {
-    QPushButton* back = expected_.Shown == Page::Info   ? form_->Button3
-                        : expected_.Shown == Page::Data ? form_->Button4
-                                                        : form_->Button8;
-    return ClickButton(back, back == form_->Button3   ? "zurück (Info)"
-                             : back == form_->Button4 ? "zurück (Daten)"
-                                                      : "zurück (Auswertung)");
+    QPushButton* back = expected_.Shown == Page::Info ? Control<QPushButton>(*form_, "infoBack")
+                        : expected_.Shown == Page::Data
+                            ? Control<QPushButton>(*form_, "dataBack")
+                            : Control<QPushButton>(*form_, "evaluationBack");
+    return ClickButton(back, back == Control<QPushButton>(*form_, "infoBack") ? "zurück (Info)"
+                             : back == Control<QPushButton>(*form_, "dataBack")
+                                 ? "zurück (Daten)"
+                                 : "zurück (Auswertung)");
   }
 
   // A key on whatever has the focus.
   std::string KeyOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget* focus = QApplication::focusWidget();
     auto* focusedButton = qobject_cast<QPushButton*>(focus);
-    QPushButton* const enterButton = focusedButton != nullptr ? focusedButton : form_->Button5;
+    QPushButton* const enterButton =
+        focusedButton != nullptr ? focusedButton : Control<QPushButton>(*form_, "info");
     const bool enterClicks = Clickable(enterButton);
     const bool focusClickable = focusedButton != nullptr && Clickable(focusedButton);
     Log(std::string(modifiers == Qt::ShiftModifier ? "Shift+" : "") +
@@ -460,17 +469,18 @@ class Session {
 
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       // Enter in the student's name ends nothing and clicks no button.
-      if (modifiers == Qt::NoModifier && enterClicks && focus != form_->EditName) {
+      if (modifiers == Qt::NoModifier && enterClicks &&
+          focus != Control<QLineEdit>(*form_, "studentName")) {
         ExpectButton(enterButton);
       }
     } else if (key == Qt::Key_Escape) {
       // Esc closes an open page as its "zurück" does, wherever the focus is.
       if (expected_.Shown == Page::Info) {
-        ExpectButton(form_->Button3);
+        ExpectButton(Control<QPushButton>(*form_, "infoBack"));
       } else if (expected_.Shown == Page::Data) {
-        ExpectButton(form_->Button4);
+        ExpectButton(Control<QPushButton>(*form_, "dataBack"));
       } else if (expected_.Shown == Page::Evaluation) {
-        ExpectButton(form_->Button8);
+        ExpectButton(Control<QPushButton>(*form_, "evaluationBack"));
       }
     } else if (key == Qt::Key_Tab) {
       if (std::string failure = CheckTabStop(QApplication::focusWidget()); !failure.empty()) {
@@ -522,12 +532,14 @@ class Session {
   // What the actions must do.
 
   int& Position(const QScrollBar* bar) {
-    return bar == form_->xscrollbar   ? expected_.X
-           : bar == form_->yscrollbar ? expected_.Y
-                                      : expected_.S;
+    return bar == Control<QScrollBar>(*form_, "shiftX")   ? expected_.X
+           : bar == Control<QScrollBar>(*form_, "shiftY") ? expected_.Y
+                                                          : expected_.S;
   }
 
-  bool SupernovaMode() const { return expected_.Radio != form_->RadioButton3; }
+  bool SupernovaMode() const {
+    return expected_.Radio != Control<QRadioButton>(*form_, "referenceChoice");
+  }
 
   const SupernovaRecord* EntryOf(const QRadioButton* radio) const {
     const QString caption = radio->text();
@@ -575,32 +587,35 @@ class Session {
 
   // The click of a button that could be clicked.
   void ExpectButton(QPushButton* button) {
-    if (button == form_->Button5) {
+    if (button == Control<QPushButton>(*form_, "info")) {
       expected_.Shown = Page::Info;
-    } else if (button == form_->Button1) {
+    } else if (button == Control<QPushButton>(*form_, "data")) {
       expected_.Shown = Page::Data;
-    } else if (button == form_->Button7) {
+    } else if (button == Control<QPushButton>(*form_, "evaluation")) {
       expected_.Shown = Page::Evaluation;
-    } else if (button == form_->Button3 || button == form_->Button4 || button == form_->Button8) {
+    } else if (button == Control<QPushButton>(*form_, "infoBack") ||
+               button == Control<QPushButton>(*form_, "dataBack") ||
+               button == Control<QPushButton>(*form_, "evaluationBack")) {
       expected_.Shown = Page::None;
       if (SupernovaMode()) {
         ++expected_.Redraws;
       }
-    } else if (button == form_->Button6) {
+    } else if (button == Control<QPushButton>(*form_, "record")) {
       if (SupernovaMode()) {
         expected_
             .Records[static_cast<std::int32_t>(expected_.Selected - SupernovaCatalogue.data())] =
             expected_.S;
         expected_.Unsaved = true;
       }
-    } else if (button == form_->Button2) {
+    } else if (button == Control<QPushButton>(*form_, "end")) {
       expected_.Closed = !expected_.Unsaved || AnswerTheQuestion();
-    } else if (button == form_->Button12 || button == ClassCodeButton()) {
+    } else if (button == Control<QPushButton>(*form_, "forTeachers") ||
+               button == ClassCodeButton()) {
       expected_.Dialog = button;
     }
   }
 
-  QPushButton* ClassCodeButton() const { return form_->Find<QPushButton>("Button13"); }
+  QPushButton* ClassCodeButton() const { return Control<QPushButton>(*form_, "classCode"); }
 
   // "Für Lehrkräfte…" and "Klassencode…" open a window-modal dialog with the focus in it. While
   // it is open, a click on the window behind does nothing. It closes by Esc, by "Schließen" or
@@ -610,7 +625,7 @@ class Session {
   // own, so that a seed draws the same actions however its dialogs are answered.
   std::string AnswerDialog() {
     QPushButton* const opener = std::exchange(expected_.Dialog, nullptr);
-    const bool classCode = opener != form_->Button12;
+    const bool classCode = opener != Control<QPushButton>(*form_, "forTeachers");
     const QString name =
         classCode ? QStringLiteral("ClassCodeDialog") : QStringLiteral("TeachersDialog");
     QPointer<QDialog> dialog;
@@ -632,8 +647,10 @@ class Session {
       return std::uniform_int_distribution<int>(0, below - 1)(answers_);
     };
     if (answer(3) == 0) {
-      QPushButton* const behind[] = {form_->Button5, form_->Button1, form_->Button7, form_->Button2,
-                                     form_->Button3};
+      QPushButton* const behind[] = {
+          Control<QPushButton>(*form_, "info"), Control<QPushButton>(*form_, "data"),
+          Control<QPushButton>(*form_, "evaluation"), Control<QPushButton>(*form_, "end"),
+          Control<QPushButton>(*form_, "infoBack")};
       QPushButton* const clicked = behind[answer(5)];
       Log("click on \"" + ControlName(clicked) + "\" behind the dialog");
       driver_->Click(clicked);
@@ -775,30 +792,33 @@ class Session {
                  << "; ";
       }
     }
-    if (form_->xscrollbar->value() < -50 || form_->xscrollbar->value() > 500 ||
-        form_->yscrollbar->value() < 0 || form_->yscrollbar->value() > 460 ||
-        form_->stretch->value() < 0 || form_->stretch->value() > 150) {
+    if (Control<QScrollBar>(*form_, "shiftX")->value() < -50 ||
+        Control<QScrollBar>(*form_, "shiftX")->value() > 500 ||
+        Control<QScrollBar>(*form_, "shiftY")->value() < 0 ||
+        Control<QScrollBar>(*form_, "shiftY")->value() > 460 ||
+        Control<QScrollBar>(*form_, "stretch")->value() < 0 ||
+        Control<QScrollBar>(*form_, "stretch")->value() > 150) {
       problems << "a position outside its range; ";
     }
-    if (form_->Label5->isVisible() == supernova) {
-      problems << "Label5 " << (supernova ? "visible" : "hidden") << "; ";
+    if (Control<QLabel>(*form_, "referenceCaption")->isVisible() == supernova) {
+      problems << "referenceCaption " << (supernova ? "visible" : "hidden") << "; ";
     }
     if (const SupernovaRecord* selected = form_->Core().SelectedSupernova();
         selected != e.Selected) {
       problems << "selected entry "
                << (selected != nullptr ? Designation(*selected) : std::string_view("none")) << "; ";
     }
-    if (form_->Panel4->isVisible() != (e.Shown == Page::Info) ||
-        form_->Panel5->isVisible() != (e.Shown == Page::Data) ||
-        form_->Panel6->isVisible() != (e.Shown == Page::Evaluation)) {
-      problems << "pages shown: Info " << form_->Panel4->isVisible() << ", Daten "
-               << form_->Panel5->isVisible() << ", Auswertung " << form_->Panel6->isVisible()
-               << "; ";
+    if (Control<QFrame>(*form_, "infoPage")->isVisible() != (e.Shown == Page::Info) ||
+        Control<QFrame>(*form_, "dataPage")->isVisible() != (e.Shown == Page::Data) ||
+        Control<QFrame>(*form_, "evaluationPage")->isVisible() != (e.Shown == Page::Evaluation)) {
+      problems << "pages shown: Info " << Control<QFrame>(*form_, "infoPage")->isVisible()
+               << ", Daten " << Control<QFrame>(*form_, "dataPage")->isVisible() << ", Auswertung "
+               << Control<QFrame>(*form_, "evaluationPage")->isVisible() << "; ";
     }
-    if (form_->Button6->isEnabled() != supernova) {
+    if (Control<QPushButton>(*form_, "record")->isEnabled() != supernova) {
       problems << "Übernehmen " << (supernova ? "disabled" : "enabled") << "; ";
     }
-    if (form_->Button9->isEnabled() == e.Records.empty()) {
+    if (Control<QPushButton>(*form_, "save")->isEnabled() == e.Records.empty()) {
       problems << "Speichern… " << (e.Records.empty() ? "enabled" : "disabled") << "; ";
     }
     if (Form1->Core().MayClose() == e.Unsaved) {
@@ -809,11 +829,13 @@ class Session {
       problems << redraws << " redraws instead of " << e.Redraws << "; ";
     }
     redrawnSinceStart_ = redrawnSinceStart_ || redraws > 0;
-    const std::string zText =
-        redrawnSinceStart_ ? ZText(form_->stretch->value(), QLocale().decimalPoint().toStdString())
-                           : std::string();
-    if (form_->Edit1->text().toStdString() != zText) {
-      problems << "Edit1 shows \"" << form_->Edit1->text().toStdString() << "\" instead of \""
+    const std::string zText = redrawnSinceStart_
+                                  ? ZText(Control<QScrollBar>(*form_, "stretch")->value(),
+                                          QLocale().decimalPoint().toStdString())
+                                  : std::string();
+    if (Control<QLineEdit>(*form_, "redshift")->text().toStdString() != zText) {
+      problems << "redshift shows \""
+               << Control<QLineEdit>(*form_, "redshift")->text().toStdString() << "\" instead of \""
                << zText << "\"; ";
     }
     if (const QWidget* focus = QApplication::focusWidget();
@@ -830,12 +852,14 @@ class Session {
     long differing = 0;
     std::string what;
     if (expected_.Shown == Page::Info) {
-      differing = DifferingPixels(driver_->OnScreen(form_->Image2, form_->Image2->rect()),
-                                  Cut(infoPage_, form_->Image2));
+      differing = DifferingPixels(driver_->OnScreen(Control<Image>(*form_, "infoPicture"),
+                                                    Control<Image>(*form_, "infoPicture")->rect()),
+                                  Cut(infoPage_, Control<Image>(*form_, "infoPicture")));
       what = "the info page";
     } else if (expected_.Shown == Page::Data) {
-      differing = DifferingPixels(driver_->OnScreen(form_->Image3, form_->Image3->rect()),
-                                  Cut(dataPage_, form_->Image3));
+      differing = DifferingPixels(driver_->OnScreen(Control<Image>(*form_, "dataPicture"),
+                                                    Control<Image>(*form_, "dataPicture")->rect()),
+                                  Cut(dataPage_, Control<Image>(*form_, "dataPicture")));
       what = "the data page";
     } else if (expected_.Shown == Page::Evaluation) {
       // The diagram of the records as this account has them.
@@ -843,9 +867,11 @@ class Session {
       for (const auto& [index, stretch] : expected_.Records) {
         lab.Records().Record(index, 306, 372, stretch);
       }
-      differing = DifferingPixels(driver_->OnScreen(form_->Image4, form_->Image4->rect()),
-                                  DrawLabDiagram(lab, QLocale().decimalPoint().toStdString(),
-                                                 Language::German, Answers::Shown));
+      differing =
+          DifferingPixels(driver_->OnScreen(Control<Image>(*form_, "evaluationDiagram"),
+                                            Control<Image>(*form_, "evaluationDiagram")->rect()),
+                          DrawLabDiagram(lab, QLocale().decimalPoint().toStdString(),
+                                         Language::German, Answers::Shown));
       what = "the evaluation diagram";
     } else if (SupernovaMode()) {
       const Bitmap fresh =
@@ -854,7 +880,9 @@ class Session {
       what = "the plot of " + std::string(Designation(*expected_.Selected));
     } else {
       // Label5 lies over the reference picture; its place in plot-area coordinates.
-      const QRect label = form_->Label5->geometry().translated(-form_->PaintBox1->pos());
+      const QRect label = Control<QLabel>(*form_, "referenceCaption")
+                              ->geometry()
+                              .translated(-Control<PaintBox>(*form_, "plot")->pos());
       differing = DifferingPixels(driver_->PlotAreaOnScreen(), reference_, label);
       what = "the reference picture";
     }

@@ -29,6 +29,7 @@
 
 #include "bench/support/scrollbar_parts.h"
 #include "plot/redraw.h"
+#include "tests/support/control_by_id.h"
 #include "ui/TForm1.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -93,7 +94,7 @@ class WindowDriver {
   }
   // The plot area on the screen, 750 x 670.
   QImage PlotAreaOnScreen() const {
-    return OnScreen(form_.PaintBox1, QRect(0, 0, PlotWidth, PlotHeight));
+    return OnScreen(Control<PaintBox>(form_, "plot"), QRect(0, 0, PlotWidth, PlotHeight));
   }
 
  private:

@@ -25,6 +25,7 @@
 #include "form/task_line.h"
 #include "model/catalogue.h"
 #include "plot/description.h"
+#include "tests/support/control_by_id.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -54,7 +55,7 @@ class AccessibilityTest : public WindowFixture {
   }
   static std::string Separator() { return std::string(Form1->Core().DecimalSeparator()); }
   std::string Description() const {
-    return Of(form->PaintBox1)->text(QAccessible::Description).toStdString();
+    return Of(Control<PaintBox>(*form, "plot"))->text(QAccessible::Description).toStdString();
   }
   static void Choose(QRadioButton* radio) {
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, radio->height() / 2));
@@ -93,54 +94,61 @@ TEST_P(NameTest, ControlHasItsRoleAndName) {
   EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), e.accessibleName);
 }
 
-#define LK_CONTROL(member) [](TForm1& f) -> QWidget* { return f.member; }
+#define LK_CONTROL(id) [](TForm1& f) -> QWidget* { return Control(f, id); }
 
 INSTANTIATE_TEST_SUITE_P(
     Window, NameTest,
     ::testing::Values(
-        Expected{"xscrollbar", LK_CONTROL(xscrollbar), QAccessible::ScrollBar,
+        Expected{"shiftX", LK_CONTROL("shiftX"), QAccessible::ScrollBar,
                  "Verschiebung: links <--> rechts"},
-        Expected{"yscrollbar", LK_CONTROL(yscrollbar), QAccessible::ScrollBar,
+        Expected{"shiftY", LK_CONTROL("shiftY"), QAccessible::ScrollBar,
                  "Verschiebung: unten <--> oben"},
-        Expected{"stretch", LK_CONTROL(stretch), QAccessible::ScrollBar,
+        Expected{"stretch", LK_CONTROL("stretch"), QAccessible::ScrollBar,
                  "Stauchung der Zeitachse mit dem Faktor 1/(z+1)"},
-        Expected{"Edit1", LK_CONTROL(Edit1), QAccessible::EditableText, "Rotverschiebung z"},
-        Expected{"PaintBox1", LK_CONTROL(PaintBox1), QAccessible::Chart, "Lichtkurven-Diagramm"},
-        Expected{"Image1", LK_CONTROL(Image1), QAccessible::Graphic,
+        Expected{"redshift", LK_CONTROL("redshift"), QAccessible::EditableText,
+                 "Rotverschiebung z"},
+        Expected{"plot", LK_CONTROL("plot"), QAccessible::Chart, "Lichtkurven-Diagramm"},
+        Expected{"referencePicture", LK_CONTROL("referencePicture"), QAccessible::Graphic,
                  "Referenz-Lichtkurve SN 1990N"},
-        Expected{"Panel1", LK_CONTROL(Panel1), QAccessible::Grouping, "Diagramm"},
-        Expected{"Panel2", LK_CONTROL(Panel2), QAccessible::Grouping, "Auswahl und Regler"},
-        Expected{"Panel3", LK_CONTROL(Panel3), QAccessible::Grouping, "Schaltflächen"},
-        Expected{"Panel4", LK_CONTROL(Panel4), QAccessible::Grouping, "Info-Seite"},
-        Expected{"Panel5", LK_CONTROL(Panel5), QAccessible::Grouping, "Daten-Seite"},
-        Expected{"Image2", LK_CONTROL(Image2), QAccessible::Graphic,
+        Expected{"plotArea", LK_CONTROL("plotArea"), QAccessible::Grouping, "Diagramm"},
+        Expected{"controlPanel", LK_CONTROL("controlPanel"), QAccessible::Grouping,
+                 "Auswahl und Regler"},
+        Expected{"buttonPanel", LK_CONTROL("buttonPanel"), QAccessible::Grouping, "Schaltflächen"},
+        Expected{"infoPage", LK_CONTROL("infoPage"), QAccessible::Grouping, "Info-Seite"},
+        Expected{"dataPage", LK_CONTROL("dataPage"), QAccessible::Grouping, "Daten-Seite"},
+        Expected{"infoPicture", LK_CONTROL("infoPicture"), QAccessible::Graphic,
                  "Info: Lichtkurven von High-z-Supernovae"},
-        Expected{"Image3", LK_CONTROL(Image3), QAccessible::Graphic,
+        Expected{"dataPicture", LK_CONTROL("dataPicture"), QAccessible::Graphic,
                  "Daten: Quellen der Lichtkurven und Rotverschiebungen"},
-        Expected{"RadioButton3", LK_CONTROL(RadioButton3), QAccessible::RadioButton,
+        Expected{"referenceChoice", LK_CONTROL("referenceChoice"), QAccessible::RadioButton,
                  "Referenz-Lichtkurve"},
-        Expected{"RadioButton1", LK_CONTROL(RadioButton1), QAccessible::RadioButton,
+        Expected{"choiceSN1995K", LK_CONTROL("choiceSN1995K"), QAccessible::RadioButton,
                  "Supernova SN 1995K"},
-        Expected{"RadioButton6", LK_CONTROL(RadioButton6), QAccessible::RadioButton,
+        Expected{"choiceSN2003eq", LK_CONTROL("choiceSN2003eq"), QAccessible::RadioButton,
                  "Supernova SN 2003eq"},
-        Expected{"Button5", LK_CONTROL(Button5), QAccessible::Button, "Info"},
-        Expected{"Button2", LK_CONTROL(Button2), QAccessible::Button, "Ende"},
-        Expected{"Button3", LK_CONTROL(Button3), QAccessible::Button, "zurück"},
-        Expected{"Label4", LK_CONTROL(Label4), QAccessible::StaticText, "Rotverschiebung z"},
-        Expected{"Button6", LK_CONTROL(Button6), QAccessible::Button, "Übernehmen"},
-        Expected{"Button7", LK_CONTROL(Button7), QAccessible::Button, "Auswertung"},
-        Expected{"Panel6", LK_CONTROL(Panel6), QAccessible::Grouping, "Auswertungsseite"},
-        Expected{"Image4", LK_CONTROL(Image4), QAccessible::Graphic, "Diagramm der Auswertung"},
-        Expected{"Table1", LK_CONTROL(Table1), QAccessible::Table, "Übernommene Werte"},
-        Expected{"Button8", LK_CONTROL(Button8), QAccessible::Button, "zurück"},
-        Expected{"Button9", LK_CONTROL(Button9), QAccessible::Button, "Speichern…"},
-        Expected{"Button10", LK_CONTROL(Button10), QAccessible::Button, "Öffnen…"},
-        Expected{"Button11", LK_CONTROL(Button11), QAccessible::Button, "Drucken…"},
-        Expected{"Panel7", LK_CONTROL(Panel7), QAccessible::Grouping, "Aufgabe und Legende"},
-        Expected{"Label11", LK_CONTROL(Label11), QAccessible::StaticText,
+        Expected{"info", LK_CONTROL("info"), QAccessible::Button, "Info"},
+        Expected{"end", LK_CONTROL("end"), QAccessible::Button, "Ende"},
+        Expected{"infoBack", LK_CONTROL("infoBack"), QAccessible::Button, "zurück"},
+        Expected{"redshiftCaption", LK_CONTROL("redshiftCaption"), QAccessible::StaticText,
+                 "Rotverschiebung z"},
+        Expected{"record", LK_CONTROL("record"), QAccessible::Button, "Übernehmen"},
+        Expected{"evaluation", LK_CONTROL("evaluation"), QAccessible::Button, "Auswertung"},
+        Expected{"evaluationPage", LK_CONTROL("evaluationPage"), QAccessible::Grouping,
+                 "Auswertungsseite"},
+        Expected{"evaluationDiagram", LK_CONTROL("evaluationDiagram"), QAccessible::Graphic,
+                 "Diagramm der Auswertung"},
+        Expected{"evaluationTable", LK_CONTROL("evaluationTable"), QAccessible::Table,
+                 "Übernommene Werte"},
+        Expected{"evaluationBack", LK_CONTROL("evaluationBack"), QAccessible::Button, "zurück"},
+        Expected{"save", LK_CONTROL("save"), QAccessible::Button, "Speichern…"},
+        Expected{"open", LK_CONTROL("open"), QAccessible::Button, "Öffnen…"},
+        Expected{"print", LK_CONTROL("print"), QAccessible::Button, "Drucken…"},
+        Expected{"lessonStrip", LK_CONTROL("lessonStrip"), QAccessible::Grouping,
+                 "Aufgabe und Legende"},
+        Expected{"taskLine", LK_CONTROL("taskLine"), QAccessible::StaticText,
                  "Rechts eine Supernova wählen. Ihre Lichtkurve erscheint dann rot über der "
                  "grünen Kurve von SN 1990N."},
-        Expected{"Label12", LK_CONTROL(Label12), QAccessible::StaticText,
+        Expected{"referenceLegend", LK_CONTROL("referenceLegend"), QAccessible::StaticText,
                  "Blaue Punkte, grüne Kurve: SN 1990N (nah, z = 0,003)"}),
     [](const ::testing::TestParamInfo<Expected>& row) { return std::string(row.param.name); });
 
@@ -151,16 +159,19 @@ TEST_F(AccessibilityTest, EveryWidgetOfTheFormIsNamed) {
   QList<QWidget*> widgets = form->ClientArea->findChildren<QWidget*>();
   widgets.push_back(form->ClientArea);
   for (QWidget* widget : widgets) {
-    if (form->Table1->isAncestorOf(widget)) {
+    if (Control<QTableWidget>(*form, "evaluationTable")->isAncestorOf(widget)) {
       continue;
     }
     // The legend's swatches are no part of the tree: their lines say what they show.
-    if (widget->parentWidget() == form->Panel7 && Of(form->Panel7)->indexOfChild(Of(widget)) < 0) {
+    if (widget->parentWidget() == Control<QFrame>(*form, "lessonStrip") &&
+        Of(Control<QFrame>(*form, "lessonStrip"))->indexOfChild(Of(widget)) < 0) {
       EXPECT_NE(dynamic_cast<Swatch*>(widget), nullptr) << widget->x() << "," << widget->y();
       continue;
     }
     if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && label->text().isEmpty()) {
-      EXPECT_TRUE(label == form->Label7 || label == form->Label9 || label == form->Label13)
+      EXPECT_TRUE(label == Control<QLabel>(*form, "recordStatus") ||
+                  label == Control<QLabel>(*form, "pointsLine") ||
+                  label == Control<QLabel>(*form, "chosenLegend"))
           << label->x() << "," << label->y();
       continue;
     }
@@ -175,12 +186,12 @@ TEST_F(AccessibilityTest, EveryWidgetOfTheFormIsNamed) {
 // The labels are the buddies of what they name: the relation is there for screen readers, and
 // a new caption renames the control.
 TEST_F(AccessibilityTest, ScrollBarNamesFollowTheirLabels) {
-  QAccessibleInterface* bar = Of(form->stretch);
+  QAccessibleInterface* bar = Of(Control<QScrollBar>(*form, "stretch"));
   const auto labelled = bar->relations(QAccessible::Label);
   ASSERT_EQ(labelled.size(), 1);
-  EXPECT_EQ(labelled.front().first->object(), form->Label3);
-  form->Label1->setText(QStringLiteral("Shift: left <--> right"));
-  EXPECT_EQ(Of(form->xscrollbar)->text(QAccessible::Name),
+  EXPECT_EQ(labelled.front().first->object(), Control<QLabel>(*form, "stretchCaption"));
+  Control<QLabel>(*form, "shiftXCaption")->setText(QStringLiteral("Shift: left <--> right"));
+  EXPECT_EQ(Of(Control<QScrollBar>(*form, "shiftX"))->text(QAccessible::Name),
             QStringLiteral("Shift: left <--> right"));
 }
 
@@ -188,16 +199,16 @@ TEST_F(AccessibilityTest, ScrollBarNamesFollowTheirLabels) {
 // record, the diagram described in words, and the status line named by its news. (Whether the
 // news is announced shows over AT-SPI: atspi_tree.py.)
 TEST_F(AccessibilityTest, TheEvaluationIsATableADescribedDiagramAndANamedStatus) {
-  Choose(form->RadioButton1);
-  form->stretch->setValue(47);
-  QTest::mouseClick(form->Button6, Qt::LeftButton);
-  Choose(form->RadioButton2);
-  form->stretch->setValue(96);
-  QTest::mouseClick(form->Button6, Qt::LeftButton);
-  EXPECT_EQ(Of(form->Label7)->text(QAccessible::Name).toStdString(),
+  Choose(Control<QRadioButton>(*form, "choiceSN1995K"));
+  Control<QScrollBar>(*form, "stretch")->setValue(47);
+  QTest::mouseClick(Control<QPushButton>(*form, "record"), Qt::LeftButton);
+  Choose(Control<QRadioButton>(*form, "choiceSN1997ck"));
+  Control<QScrollBar>(*form, "stretch")->setValue(96);
+  QTest::mouseClick(Control<QPushButton>(*form, "record"), Qt::LeftButton);
+  EXPECT_EQ(Of(Control<QLabel>(*form, "recordStatus"))->text(QAccessible::Name).toStdString(),
             "SN 1997ck: z = " + std::string(Separator() == "," ? "0,96" : "0.96") + " übernommen");
 
-  QAccessibleInterface* table = Of(form->Table1);
+  QAccessibleInterface* table = Of(Control<QTableWidget>(*form, "evaluationTable"));
   ASSERT_NE(table, nullptr);
   ASSERT_NE(table->tableInterface(), nullptr);
   EXPECT_EQ(table->tableInterface()->rowCount(), 2);
@@ -210,7 +221,8 @@ TEST_F(AccessibilityTest, TheEvaluationIsATableADescribedDiagramAndANamedStatus)
   }
   EXPECT_TRUE(headerCells);
 
-  const QString diagram = Of(form->Image4)->text(QAccessible::Description);
+  const QString diagram =
+      Of(Control<Image>(*form, "evaluationDiagram"))->text(QAccessible::Description);
   EXPECT_TRUE(diagram.contains("SN 1995K")) << diagram.toStdString();
   EXPECT_TRUE(diagram.contains("SN 1997ck")) << diagram.toStdString();
 }
@@ -219,7 +231,7 @@ TEST_F(AccessibilityTest, TheEvaluationIsATableADescribedDiagramAndANamedStatus)
 // swatches left out; the task line is named by what it asks now, and the legend names the red
 // drawing while there is one. (That the news is heard shows over AT-SPI: atspi_tree.py.)
 TEST_F(AccessibilityTest, TheStripReadsTheTaskAndTheLegendWithoutTheSwatches) {
-  QAccessibleInterface* strip = Of(form->Panel7);
+  QAccessibleInterface* strip = Of(Control<QFrame>(*form, "lessonStrip"));
   const auto children = [strip] {
     std::vector<QObject*> read;
     for (int i = 0; i < strip->childCount(); ++i) {
@@ -228,31 +240,42 @@ TEST_F(AccessibilityTest, TheStripReadsTheTaskAndTheLegendWithoutTheSwatches) {
     }
     return read;
   };
-  EXPECT_EQ(children(), (std::vector<QObject*>{form->Label11, form->Label12, form->Label13}));
-  for (Swatch* swatch : {form->Shape1, form->Shape2, form->Shape3}) {
+  EXPECT_EQ(children(), (std::vector<QObject*>{Control<QLabel>(*form, "taskLine"),
+                                               Control<QLabel>(*form, "referenceLegend"),
+                                               Control<QLabel>(*form, "chosenLegend")}));
+  for (Swatch* swatch :
+       {Control<Swatch>(*form, "pointsSwatch"), Control<Swatch>(*form, "referenceCurveSwatch"),
+        Control<Swatch>(*form, "chosenCurveSwatch")}) {
     EXPECT_EQ(strip->indexOfChild(Of(swatch)), -1);
   }
-  const auto task = [this] { return Of(form->Label11)->text(QAccessible::Name).toStdString(); };
+  const auto task = [this] {
+    return Of(Control<QLabel>(*form, "taskLine"))->text(QAccessible::Name).toStdString();
+  };
   EXPECT_EQ(task(), TaskText(TaskStep::ChooseSupernova, Language::German));
-  EXPECT_TRUE(Of(form->Label13)->state().invisible);
-  Choose(form->RadioButton2);
+  EXPECT_TRUE(Of(Control<QLabel>(*form, "chosenLegend"))->state().invisible);
+  Choose(Control<QRadioButton>(*form, "choiceSN1997ck"));
   EXPECT_EQ(task(), TaskText(TaskStep::MatchCurve, Language::German));
-  EXPECT_FALSE(Of(form->Label13)->state().invisible);
-  EXPECT_EQ(Of(form->Label13)->text(QAccessible::Name).toStdString(),
+  EXPECT_FALSE(Of(Control<QLabel>(*form, "chosenLegend"))->state().invisible);
+  EXPECT_EQ(Of(Control<QLabel>(*form, "chosenLegend"))->text(QAccessible::Name).toStdString(),
             "Rote Kurve: SN 1997ck (ausgewählt)");
-  QTest::mouseClick(form->Button6, Qt::LeftButton);
+  QTest::mouseClick(Control<QPushButton>(*form, "record"), Qt::LeftButton);
   EXPECT_EQ(task(), TaskText(TaskStep::ChooseNext, Language::German));
-  Choose(form->RadioButton3);
-  EXPECT_TRUE(Of(form->Label13)->state().invisible);
-  EXPECT_EQ(children(), (std::vector<QObject*>{form->Label11, form->Label12, form->Label13}));
+  Choose(Control<QRadioButton>(*form, "referenceChoice"));
+  EXPECT_TRUE(Of(Control<QLabel>(*form, "chosenLegend"))->state().invisible);
+  EXPECT_EQ(children(), (std::vector<QObject*>{Control<QLabel>(*form, "taskLine"),
+                                               Control<QLabel>(*form, "referenceLegend"),
+                                               Control<QLabel>(*form, "chosenLegend")}));
 }
 
 TEST_F(AccessibilityTest, DescriptionFollowsEveryPresentation) {
   EXPECT_EQ(Description(), DescribePlot(nullptr, 306, 372, 0, Separator()));
   for (const SupernovaRecord& entry : SupernovaCatalogue) {
     QRadioButton* radio = nullptr;
-    for (QRadioButton* r : {form->RadioButton1, form->RadioButton2, form->RadioButton4,
-                            form->RadioButton5, form->RadioButton6}) {
+    for (QRadioButton* r : {Control<QRadioButton>(*form, "choiceSN1995K"),
+                            Control<QRadioButton>(*form, "choiceSN1997ck"),
+                            Control<QRadioButton>(*form, "choiceSN2002fw"),
+                            Control<QRadioButton>(*form, "choiceSN2002kd"),
+                            Control<QRadioButton>(*form, "choiceSN2003eq")}) {
       if (r->text().toStdString() == entry.Caption) {
         radio = r;
       }
@@ -261,27 +284,27 @@ TEST_F(AccessibilityTest, DescriptionFollowsEveryPresentation) {
     Choose(radio);
     EXPECT_EQ(Description(), DescribePlot(&entry, 306, 372, 0, Separator())) << entry.Caption;
   }
-  form->stretch->setValue(97);
-  form->xscrollbar->setValue(120);
-  form->yscrollbar->setValue(400);
+  Control<QScrollBar>(*form, "stretch")->setValue(97);
+  Control<QScrollBar>(*form, "shiftX")->setValue(120);
+  Control<QScrollBar>(*form, "shiftY")->setValue(400);
   EXPECT_EQ(Description(), DescribePlot(FindSupernova("SN 2003eq"), 120, 400, 97, Separator()));
-  Choose(form->RadioButton3);
+  Choose(Control<QRadioButton>(*form, "referenceChoice"));
   EXPECT_EQ(Description(), DescribePlot(nullptr, 306, 372, 0, Separator()));
 }
 
 TEST_F(AccessibilityTest, AnnouncesOnceTheValueSettles) {
-  Choose(form->RadioButton1);
+  Choose(Control<QRadioButton>(*form, "choiceSN1995K"));
   // Nothing more at once (the first came once the window stood): the user may go on.
   EXPECT_EQ(Announcements(), 1);
   ASSERT_TRUE(WaitForSettling());
   EXPECT_EQ(Announcements(), 2);
 
   // Quick key presses on a bar: one announcement after the last.
-  form->stretch->setFocus();
+  Control<QScrollBar>(*form, "stretch")->setFocus();
   for (int i = 0; i < 8; ++i) {
-    QTest::keyClick(form->stretch, Qt::Key_Right);
+    QTest::keyClick(Control<QScrollBar>(*form, "stretch"), Qt::Key_Right);
   }
-  EXPECT_EQ(form->stretch->value(), 8);
+  EXPECT_EQ(Control<QScrollBar>(*form, "stretch")->value(), 8);
   EXPECT_EQ(Announcements(), 2);
   ASSERT_TRUE(WaitForSettling());
   EXPECT_EQ(Announcements(), 3);
@@ -289,7 +312,7 @@ TEST_F(AccessibilityTest, AnnouncesOnceTheValueSettles) {
   ExpectNothingWaits();
 
   // Back to the reference: announced as well.
-  Choose(form->RadioButton3);
+  Choose(Control<QRadioButton>(*form, "referenceChoice"));
   ASSERT_TRUE(WaitForSettling());
   EXPECT_EQ(Announcements(), 4);
   ExpectNothingWaits();
@@ -299,22 +322,22 @@ TEST_F(AccessibilityTest, AnnouncesOnceTheValueSettles) {
 // ahead once more. A round in which the machine stalled past the whole wait proves nothing and is
 // tried again.
 TEST_F(AccessibilityTest, EveryChangeStartsTheWaitAgain) {
-  Choose(form->RadioButton1);
+  Choose(Control<QRadioButton>(*form, "choiceSN1995K"));
   ASSERT_TRUE(WaitForSettling());
-  form->stretch->setFocus();
+  Control<QScrollBar>(*form, "stretch")->setFocus();
   const int half = PlotAnnouncer::SettleMilliseconds / 2;
   int restarts = 0;
   for (int round = 0; round < 20 && restarts < 3; ++round) {
     const int settled = Settlings();
     const int announced = Announcements();
-    QTest::keyClick(form->stretch, Qt::Key_Right);
+    QTest::keyClick(Control<QScrollBar>(*form, "stretch"), Qt::Key_Right);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return form->Announcer->MillisecondsToSettle() < half || Settlings() != settled; },
         20000));
     if (Settlings() != settled) {
       continue;
     }
-    QTest::keyClick(form->stretch, Qt::Key_Right);
+    QTest::keyClick(Control<QScrollBar>(*form, "stretch"), Qt::Key_Right);
     EXPECT_GT(form->Announcer->MillisecondsToSettle(), half);
     EXPECT_EQ(Announcements(), announced);
     ASSERT_TRUE(WaitForSettling());
@@ -327,11 +350,11 @@ TEST_F(AccessibilityTest, EveryChangeStartsTheWaitAgain) {
 // While a thumb is dragged nothing is announced, even when it rests longer than the settling
 // time; the release announces at once.
 TEST_F(AccessibilityTest, DraggedThumbAnnouncesAtItsRelease) {
-  Choose(form->RadioButton1);
+  Choose(Control<QRadioButton>(*form, "choiceSN1995K"));
   ASSERT_TRUE(WaitForSettling());
   const int before = Announcements();
   QWindow* window = form->windowHandle();
-  QScrollBar* bar = form->stretch;
+  QScrollBar* bar = Control<QScrollBar>(*form, "stretch");
   const QPoint grip =
       bar->mapTo(form.get(), ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center());
   QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grip);

@@ -25,6 +25,7 @@
 
 #include "form/lab.h"
 #include "form/lab_csv.h"
+#include "tests/support/control_by_id.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -94,9 +95,9 @@ class ClassOverviewWindow : public WindowFixture {
 
   // Opens "Für Lehrkräfte…" on the info page and from it the overview.
   QDialog* OpenOverview() {
-    Click(form->Button5);
-    form->Button12->setFocus();
-    Click(form->Button12);
+    Click(Control<QPushButton>(*form, "info"));
+    Control<QPushButton>(*form, "forTeachers")->setFocus();
+    Click(Control<QPushButton>(*form, "forTeachers"));
     auto* teachers = form->findChild<QDialog*>(QStringLiteral("TeachersDialog"));
     if (teachers == nullptr || !QTest::qWaitForWindowActive(teachers)) {
       return nullptr;

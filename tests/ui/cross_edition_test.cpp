@@ -28,6 +28,7 @@
 #include "bench/support/scrollbar_parts.h"
 #include "form/form.h"
 #include "model/catalogue.h"
+#include "tests/support/control_by_id.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -66,14 +67,26 @@ class CrossEditionSession {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     active_ = StartWindow(form_);
     TForm1& f = *form_;
-    bars_ = {{"xscrollbar", f.xscrollbar}, {"yscrollbar", f.yscrollbar}, {"stretch", f.stretch}};
-    radios_ = {{"RadioButton1", f.RadioButton1}, {"RadioButton2", f.RadioButton2},
-               {"RadioButton3", f.RadioButton3}, {"RadioButton4", f.RadioButton4},
-               {"RadioButton5", f.RadioButton5}, {"RadioButton6", f.RadioButton6}};
-    buttons_ = {{"Button1", f.Button1},   {"Button2", f.Button2},  {"Button3", f.Button3},
-                {"Button4", f.Button4},   {"Button5", f.Button5},  {"Button6", f.Button6},
-                {"Button7", f.Button7},   {"Button8", f.Button8},  {"Button9", f.Button9},
-                {"Button10", f.Button10}, {"Button11", f.Button11}};
+    bars_ = {{"shiftX", Control<QScrollBar>(f, "shiftX")},
+             {"shiftY", Control<QScrollBar>(f, "shiftY")},
+             {"stretch", Control<QScrollBar>(f, "stretch")}};
+    radios_ = {{"choiceSN1995K", Control<QRadioButton>(f, "choiceSN1995K")},
+               {"choiceSN1997ck", Control<QRadioButton>(f, "choiceSN1997ck")},
+               {"referenceChoice", Control<QRadioButton>(f, "referenceChoice")},
+               {"choiceSN2002fw", Control<QRadioButton>(f, "choiceSN2002fw")},
+               {"choiceSN2002kd", Control<QRadioButton>(f, "choiceSN2002kd")},
+               {"choiceSN2003eq", Control<QRadioButton>(f, "choiceSN2003eq")}};
+    buttons_ = {{"data", Control<QPushButton>(f, "data")},
+                {"end", Control<QPushButton>(f, "end")},
+                {"infoBack", Control<QPushButton>(f, "infoBack")},
+                {"dataBack", Control<QPushButton>(f, "dataBack")},
+                {"info", Control<QPushButton>(f, "info")},
+                {"record", Control<QPushButton>(f, "record")},
+                {"evaluation", Control<QPushButton>(f, "evaluation")},
+                {"evaluationBack", Control<QPushButton>(f, "evaluationBack")},
+                {"save", Control<QPushButton>(f, "save")},
+                {"open", Control<QPushButton>(f, "open")},
+                {"print", Control<QPushButton>(f, "print")}};
   }
 
   bool Active() const { return active_; }
@@ -117,10 +130,11 @@ class CrossEditionSession {
                                                                : Qt::NoModifier;
       Wheel(bar, QPointF(bar->rect().center()), std::stoi(argument), action == "hwheel", held);
     } else if (action == "plotwheel" || action == "plothwheel") {
-      Wheel(form_->Panel1, QPointF(304, 304), std::stoi(target), action == "plothwheel");
+      Wheel(Control<QFrame>(*form_, "plotArea"), QPointF(304, 304), std::stoi(target),
+            action == "plothwheel");
     } else if (action == "plotdrag") {
       // From the plot pixel (300, 300), in steps of at most 10 pixels.
-      QWidget* plot = form_->Panel1;
+      QWidget* plot = Control<QFrame>(*form_, "plotArea");
       const QPointF from(304, 304);
       const QPointF by(std::stoi(target), std::stoi(argument));
       const int steps =
@@ -136,7 +150,7 @@ class CrossEditionSession {
       // Fingers on the plot pixels (250, 300) and (350, 300); the second moves DX sideways in
       // steps of at most 10 pixels and is lifted, then the first.
       static QPointingDevice* const screen = QTest::createTouchDevice();
-      QWidget* plot = form_->Panel1;
+      QWidget* plot = Control<QFrame>(*form_, "plotArea");
       const QPoint first(254, 304);
       const QPoint second(354, 304);
       const int dx = std::stoi(target);
@@ -205,18 +219,21 @@ class CrossEditionSession {
     std::ostringstream out;
     out << "positions " << core.Position(ScrollBarId::X) << "," << core.Position(ScrollBarId::Y)
         << "," << core.Position(ScrollBarId::Stretch) << " enabled "
-        << (form_->xscrollbar->isEnabled() ? 1 : 0) << (form_->yscrollbar->isEnabled() ? 1 : 0)
-        << (form_->stretch->isEnabled() ? 1 : 0) << " z '" << form_->Edit1->text().toStdString()
-        << "' redraws " << core.RedrawCount() << " page "
-        << (form_->Panel4->isVisible()   ? "info"
-            : form_->Panel5->isVisible() ? "data"
-            : form_->Panel6->isVisible() ? "evaluation"
-                                         : "none")
+        << (Control<QScrollBar>(*form_, "shiftX")->isEnabled() ? 1 : 0)
+        << (Control<QScrollBar>(*form_, "shiftY")->isEnabled() ? 1 : 0)
+        << (Control<QScrollBar>(*form_, "stretch")->isEnabled() ? 1 : 0) << " z '"
+        << Control<QLineEdit>(*form_, "redshift")->text().toStdString() << "' redraws "
+        << core.RedrawCount() << " page "
+        << (Control<QFrame>(*form_, "infoPage")->isVisible()         ? "info"
+            : Control<QFrame>(*form_, "dataPage")->isVisible()       ? "data"
+            : Control<QFrame>(*form_, "evaluationPage")->isVisible() ? "evaluation"
+                                                                     : "none")
         << " choice " << ChosenName() << " focus " << FocusName() << " records "
-        << form_->Table1->rowCount() << " status '" << form_->Label7->text().toStdString()
-        << "' plot " << std::hex
-        << PictureHash(form_->PaintBox1->Presented() != nullptr ? *form_->PaintBox1->Presented()
-                                                                : core.ReferencePicture());
+        << Control<QTableWidget>(*form_, "evaluationTable")->rowCount() << " status '"
+        << Control<QLabel>(*form_, "recordStatus")->text().toStdString() << "' plot " << std::hex
+        << PictureHash(Control<PaintBox>(*form_, "plot")->Presented() != nullptr
+                           ? *Control<PaintBox>(*form_, "plot")->Presented()
+                           : core.ReferencePicture());
     return out.str();
   }
 
@@ -246,7 +263,7 @@ class CrossEditionSession {
         return name;
       }
     }
-    return focus == form_->Edit1 ? "Edit1" : "other";
+    return focus == Control<QLineEdit>(*form_, "redshift") ? "redshift" : "other";
   }
 
   std::unique_ptr<TForm1> form_;

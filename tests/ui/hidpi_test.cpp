@@ -13,6 +13,7 @@
 #include "assets/pictures.h"
 #include "model/catalogue.h"
 #include "plot/redraw.h"
+#include "tests/support/control_by_id.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -53,18 +54,20 @@ TEST_F(HighDensityDisplay, PlotAndReferenceAreDoubledCrisply) {
   TForm1& f = *form;
   ASSERT_EQ(f.devicePixelRatio(), 2.0);
   const auto plotArea = [&f] {
-    return f.Panel1->grab(QRect(4, 4, PlotWidth, PlotHeight))
+    return Control<QFrame>(f, "plotArea")
+        ->grab(QRect(4, 4, PlotWidth, PlotHeight))
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
   };
 
   // The reference picture through the paint box (Label5 hidden to see all of it).
-  f.Label5->hide();
+  Control<QLabel>(f, "referenceCaption")->hide();
   EXPECT_EQ(BlocksNotDoubled(plotArea(), ToBitmap(ReferenceImage())), 0);
 
-  QTest::mouseClick(f.RadioButton6, Qt::LeftButton, {}, QPoint(7, f.RadioButton6->height() / 2));
-  f.stretch->setValue(33);
-  ASSERT_NE(f.PaintBox1->Presented(), nullptr);
+  QTest::mouseClick(Control<QRadioButton>(f, "choiceSN2003eq"), Qt::LeftButton, {},
+                    QPoint(7, Control<QRadioButton>(f, "choiceSN2003eq")->height() / 2));
+  Control<QScrollBar>(f, "stretch")->setValue(33);
+  ASSERT_NE(Control<PaintBox>(f, "plot")->Presented(), nullptr);
   EXPECT_EQ(BlocksNotDoubled(plotArea(), f.Core().BackBuffer()), 0);
 }
 

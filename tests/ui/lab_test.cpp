@@ -44,6 +44,7 @@
 #include "form/lab_texts.h"
 #include "model/catalogue.h"
 #include "plot/evaluation_diagram.h"
+#include "tests/support/control_by_id.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "tools/render/render.h"
@@ -97,37 +98,39 @@ class LabTest : public WindowFixture {
   // the right, and clicks "Übernehmen".
   void Record(QRadioButton* radio, int stretch, int right = 3) {
     Choose(radio);
-    form->stretch->setFocus();
+    Control<QScrollBar>(*form, "stretch")->setFocus();
     for (int i = 0; i < stretch; ++i) {
       Key(Qt::Key_Right);
     }
-    form->xscrollbar->setFocus();
+    Control<QScrollBar>(*form, "shiftX")->setFocus();
     for (int i = 0; i < right; ++i) {
       Key(Qt::Key_Right);
     }
-    Click(form->Button6);
+    Click(Control<QPushButton>(*form, "record"));
   }
   // Five estimates, the first of them replaced by a later one.
   void RecordFive() {
-    Record(form->RadioButton1, 47);      // SN 1995K
-    Record(form->RadioButton5, 74);      // SN 2002kd
-    Record(form->RadioButton6, 83);      // SN 2003eq
-    Record(form->RadioButton2, 96);      // SN 1997ck
-    Record(form->RadioButton4, 129, 0);  // SN 2002fw
-    Record(form->RadioButton1, 40, 5);   // SN 1995K again
+    Record(Control<QRadioButton>(*form, "choiceSN1995K"), 47);       // SN 1995K
+    Record(Control<QRadioButton>(*form, "choiceSN2002kd"), 74);      // SN 2002kd
+    Record(Control<QRadioButton>(*form, "choiceSN2003eq"), 83);      // SN 2003eq
+    Record(Control<QRadioButton>(*form, "choiceSN1997ck"), 96);      // SN 1997ck
+    Record(Control<QRadioButton>(*form, "choiceSN2002fw"), 129, 0);  // SN 2002fw
+    Record(Control<QRadioButton>(*form, "choiceSN1995K"), 40, 5);    // SN 1995K again
   }
 
   QStringList TableRow(int row) const {
     QStringList cells;
-    for (int column = 0; column < form->Table1->columnCount(); ++column) {
-      const QTableWidgetItem* item = form->Table1->item(row, column);
+    for (int column = 0; column < Control<QTableWidget>(*form, "evaluationTable")->columnCount();
+         ++column) {
+      const QTableWidgetItem* item =
+          Control<QTableWidget>(*form, "evaluationTable")->item(row, column);
       cells << (item != nullptr ? item->text() : QStringLiteral("(none)"));
     }
     return cells;
   }
   std::vector<QStringList> Table() const {
     std::vector<QStringList> rows;
-    for (int row = 0; row < form->Table1->rowCount(); ++row) {
+    for (int row = 0; row < Control<QTableWidget>(*form, "evaluationTable")->rowCount(); ++row) {
       rows.push_back(TableRow(row));
     }
     return rows;
@@ -181,10 +184,10 @@ class LabTest : public WindowFixture {
   // Saves the records through "Speichern…" on the evaluation page.
   void SaveTo(const QString& path) {
     savePath = path;
-    if (!form->Panel6->isVisible()) {
-      Click(form->Button7);
+    if (!Control<QFrame>(*form, "evaluationPage")->isVisible()) {
+      Click(Control<QPushButton>(*form, "evaluation"));
     }
-    Click(form->Button9);
+    Click(Control<QPushButton>(*form, "save"));
   }
 
   QTemporaryDir folder;
@@ -207,49 +210,54 @@ const std::vector<QStringList> FiveRows = {
 // Recording
 
 TEST_F(LabTest, RecordsTheEstimatesShownAndReplacesOneOfTheSameSupernova) {
-  EXPECT_FALSE(form->Button6->isEnabled());
-  EXPECT_FALSE(form->Button9->isEnabled());
-  EXPECT_TRUE(form->Label7->text().isEmpty());
-  EXPECT_EQ(form->Table1->rowCount(), 0);
-  EXPECT_TRUE(form->Label8->text().startsWith(QString::fromUtf8("Noch keine Werte")));
+  EXPECT_FALSE(Control<QPushButton>(*form, "record")->isEnabled());
+  EXPECT_FALSE(Control<QPushButton>(*form, "save")->isEnabled());
+  EXPECT_TRUE(Control<QLabel>(*form, "recordStatus")->text().isEmpty());
+  EXPECT_EQ(Control<QTableWidget>(*form, "evaluationTable")->rowCount(), 0);
+  EXPECT_TRUE(
+      Control<QLabel>(*form, "fitLine")->text().startsWith(QString::fromUtf8("Noch keine Werte")));
 
-  Record(form->RadioButton1, 47);
-  EXPECT_EQ(form->Label7->text(), QString::fromUtf8("SN 1995K: z = 0,47 übernommen"));
-  EXPECT_TRUE(form->Button9->isEnabled());
+  Record(Control<QRadioButton>(*form, "choiceSN1995K"), 47);
+  EXPECT_EQ(Control<QLabel>(*form, "recordStatus")->text(),
+            QString::fromUtf8("SN 1995K: z = 0,47 übernommen"));
+  EXPECT_TRUE(Control<QPushButton>(*form, "save")->isEnabled());
   EXPECT_EQ(Table(), (std::vector<QStringList>{{"SN 1995K", "0,47", "0,478", "-0,008"}}));
-  EXPECT_EQ(form->Label8->text(), "b = 0,99 (ein Punkt, kein Fehler)");
+  EXPECT_EQ(Control<QLabel>(*form, "fitLine")->text(), "b = 0,99 (ein Punkt, kein Fehler)");
 
   RecordFive();
-  EXPECT_EQ(form->Label7->text(), QString::fromUtf8("SN 1995K: z = 0,4 übernommen"));
+  EXPECT_EQ(Control<QLabel>(*form, "recordStatus")->text(),
+            QString::fromUtf8("SN 1995K: z = 0,4 übernommen"));
   EXPECT_EQ(Table(), FiveRows);
-  EXPECT_EQ(form->Label8->text(), QString::fromUtf8("b = 0,98 ± 0,02"));
-  EXPECT_EQ(form->Label9->text(), "Punkte: 5, alle eigene");
-  EXPECT_TRUE(form->Label10->text().contains("Dark Energy Survey"));
+  EXPECT_EQ(Control<QLabel>(*form, "fitLine")->text(), QString::fromUtf8("b = 0,98 ± 0,02"));
+  EXPECT_EQ(Control<QLabel>(*form, "pointsLine")->text(), "Punkte: 5, alle eigene");
+  EXPECT_TRUE(Control<QLabel>(*form, "surveyLine")->text().contains("Dark Energy Survey"));
   // The designation stands on the left, the numbers in the middle of their columns.
-  EXPECT_TRUE(form->Table1->item(0, 0)->textAlignment() & Qt::AlignLeft);
-  EXPECT_TRUE(form->Table1->item(0, 2)->textAlignment() & Qt::AlignHCenter);
+  EXPECT_TRUE(Control<QTableWidget>(*form, "evaluationTable")->item(0, 0)->textAlignment() &
+              Qt::AlignLeft);
+  EXPECT_TRUE(Control<QTableWidget>(*form, "evaluationTable")->item(0, 2)->textAlignment() &
+              Qt::AlignHCenter);
 }
 
 TEST_F(LabTest, ANewNumberFormatRewritesTheEvaluation) {
-  Record(form->RadioButton2, 96);
+  Record(Control<QRadioButton>(*form, "choiceSN1997ck"), 96);
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
   QEvent change(QEvent::LocaleChange);
   QCoreApplication::sendEvent(qApp, &change);
   EXPECT_EQ(TableRow(0), (QStringList{"SN 1997ck", "0.96", "0.97", "-0.010"}));
-  EXPECT_EQ(form->Label8->text(), "b = 0.99 (ein Punkt, kein Fehler)");
+  EXPECT_EQ(Control<QLabel>(*form, "fitLine")->text(), "b = 0.99 (ein Punkt, kein Fehler)");
   std::string error;
   const QString saved = FilePath("punkt.csv");
   SaveTo(saved);
   const std::optional<Bitmap> rendered =
       render::RenderEvaluation(saved.toStdString(), {}, ".", Language::German, error);
   ASSERT_TRUE(rendered) << error;
-  EXPECT_EQ(ToBitmap(form->Image4->Picture()), *rendered);
+  EXPECT_EQ(ToBitmap(Control<Image>(*form, "evaluationDiagram")->Picture()), *rendered);
 }
 
 TEST_F(LabTest, TheTableIsWhiteWithABoldHeaderAndFourEqualColumns) {
   RecordFive();
-  Click(form->Button7);
-  QTableWidget* table = form->Table1;
+  Click(Control<QPushButton>(*form, "evaluation"));
+  QTableWidget* table = Control<QTableWidget>(*form, "evaluationTable");
   EXPECT_EQ(table->horizontalHeader()->height(), 20);
   EXPECT_TRUE(table->horizontalHeader()->font().bold());
   EXPECT_FALSE(table->verticalHeader()->isVisible());
@@ -275,14 +283,14 @@ TEST_F(LabTest, TheTableIsWhiteWithABoldHeaderAndFourEqualColumns) {
 }
 
 TEST_F(LabTest, UebernehmenIsEnabledOnlyWhileASupernovaIsShown) {
-  Choose(form->RadioButton2);
-  EXPECT_TRUE(form->Button6->isEnabled());
-  Choose(form->RadioButton3);
-  EXPECT_FALSE(form->Button6->isEnabled());
+  Choose(Control<QRadioButton>(*form, "choiceSN1997ck"));
+  EXPECT_TRUE(Control<QPushButton>(*form, "record")->isEnabled());
+  Choose(Control<QRadioButton>(*form, "referenceChoice"));
+  EXPECT_FALSE(Control<QPushButton>(*form, "record")->isEnabled());
   // A disabled button takes no click: nothing is recorded.
-  Click(form->Button6);
-  EXPECT_EQ(form->Table1->rowCount(), 0);
-  EXPECT_FALSE(form->Button9->isEnabled());
+  Click(Control<QPushButton>(*form, "record"));
+  EXPECT_EQ(Control<QTableWidget>(*form, "evaluationTable")->rowCount(), 0);
+  EXPECT_FALSE(Control<QPushButton>(*form, "save")->isEnabled());
 }
 
 // The colours of a button's caption: the pixels that differ most from its face.
@@ -313,8 +321,9 @@ std::vector<QColor> CaptionColours(QPushButton* button) {
 // A disabled "Übernehmen" or "Speichern…" writes its caption in the page's grey, an enabled one
 // in black.
 TEST_F(LabTest, ADisabledButtonLooksDisabled) {
-  Click(form->Button7);
-  for (QPushButton* button : {form->Button6, form->Button9}) {
+  Click(Control<QPushButton>(*form, "evaluation"));
+  for (QPushButton* button :
+       {Control<QPushButton>(*form, "record"), Control<QPushButton>(*form, "save")}) {
     ASSERT_FALSE(button->isEnabled());
     const std::vector<QColor> disabled = CaptionColours(button);
     ASSERT_FALSE(disabled.empty()) << button->objectName().toStdString();
@@ -322,10 +331,11 @@ TEST_F(LabTest, ADisabledButtonLooksDisabled) {
       EXPECT_EQ(c, QColor(0xA0, 0xA0, 0xA0)) << button->objectName().toStdString();
     }
   }
-  Click(form->Button8);
-  Record(form->RadioButton1, 47);
-  Click(form->Button7);
-  for (QPushButton* button : {form->Button6, form->Button9}) {
+  Click(Control<QPushButton>(*form, "evaluationBack"));
+  Record(Control<QRadioButton>(*form, "choiceSN1995K"), 47);
+  Click(Control<QPushButton>(*form, "evaluation"));
+  for (QPushButton* button :
+       {Control<QPushButton>(*form, "record"), Control<QPushButton>(*form, "save")}) {
     ASSERT_TRUE(button->isEnabled());
     const std::vector<QColor> enabled = CaptionColours(button);
     ASSERT_FALSE(enabled.empty()) << button->objectName().toStdString();
@@ -339,30 +349,30 @@ TEST_F(LabTest, ADisabledButtonLooksDisabled) {
 // The evaluation page
 
 TEST_F(LabTest, TheEvaluationPageCoversThePlotAndBackReturnsTheFocus) {
-  Record(form->RadioButton1, 47);
-  Click(form->Button7);
-  ASSERT_TRUE(form->Panel6->isVisible());
-  EXPECT_FALSE(form->Panel4->isVisible());
-  EXPECT_FALSE(form->Panel5->isVisible());
+  Record(Control<QRadioButton>(*form, "choiceSN1995K"), 47);
+  Click(Control<QPushButton>(*form, "evaluation"));
+  ASSERT_TRUE(Control<QFrame>(*form, "evaluationPage")->isVisible());
+  EXPECT_FALSE(Control<QFrame>(*form, "infoPage")->isVisible());
+  EXPECT_FALSE(Control<QFrame>(*form, "dataPage")->isVisible());
   // "Info" switches to its page directly, "Auswertung" back again.
-  Click(form->Button5);
-  EXPECT_TRUE(form->Panel4->isVisible());
-  EXPECT_FALSE(form->Panel6->isVisible());
-  Click(form->Button7);
-  EXPECT_TRUE(form->Panel6->isVisible());
-  form->Button9->setFocus();
+  Click(Control<QPushButton>(*form, "info"));
+  EXPECT_TRUE(Control<QFrame>(*form, "infoPage")->isVisible());
+  EXPECT_FALSE(Control<QFrame>(*form, "evaluationPage")->isVisible());
+  Click(Control<QPushButton>(*form, "evaluation"));
+  EXPECT_TRUE(Control<QFrame>(*form, "evaluationPage")->isVisible());
+  Control<QPushButton>(*form, "save")->setFocus();
   const std::int64_t before = Form1->Core().RedrawCount();
   Key(Qt::Key_Escape);
-  EXPECT_FALSE(form->Panel6->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), form->Button7);
+  EXPECT_FALSE(Control<QFrame>(*form, "evaluationPage")->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(*form, "evaluation"));
   EXPECT_EQ(Form1->Core().RedrawCount(), before + 1);
   // Enter on the focused "Auswertung" opens the page, Enter on "zurück" closes it.
   Key(Qt::Key_Return);
-  ASSERT_TRUE(form->Panel6->isVisible());
-  form->Button8->setFocus();
+  ASSERT_TRUE(Control<QFrame>(*form, "evaluationPage")->isVisible());
+  Control<QPushButton>(*form, "evaluationBack")->setFocus();
   Key(Qt::Key_Return);
-  EXPECT_FALSE(form->Panel6->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), form->Button7);
+  EXPECT_FALSE(Control<QFrame>(*form, "evaluationPage")->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(*form, "evaluation"));
 }
 
 TEST_F(LabTest, TheDiagramIsTheRenderersPictureOfTheSameRecords) {
@@ -370,7 +380,7 @@ TEST_F(LabTest, TheDiagramIsTheRenderersPictureOfTheSameRecords) {
   const QString saved = FilePath("eigene.csv");
   SaveTo(saved);
   ASSERT_TRUE(QFile::exists(saved));
-  const QImage shown = form->Image4->Picture();
+  const QImage shown = Control<Image>(*form, "evaluationDiagram")->Picture();
   ASSERT_EQ(shown.size(), QSize(DiagramWidth, DiagramHeight));
   std::string error;
   const std::optional<Bitmap> rendered =
@@ -378,19 +388,22 @@ TEST_F(LabTest, TheDiagramIsTheRenderersPictureOfTheSameRecords) {
   ASSERT_TRUE(rendered) << error;
   EXPECT_EQ(ToBitmap(shown), *rendered);
   // On the screen 1:1, where the page shows it.
-  const QImage onScreen = form->Image4->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage onScreen = Control<Image>(*form, "evaluationDiagram")
+                              ->grab()
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(ToBitmap(onScreen), *rendered);
 
   // With the same file opened as a class's file, the pooled points are drawn too.
   openPaths = {saved};
-  Click(form->Button10);
+  Click(Control<QPushButton>(*form, "open"));
   const std::vector<std::string> classes{saved.toStdString()};
   const std::optional<Bitmap> pooled =
       render::RenderEvaluation(saved.toStdString(), classes, ",", Language::German, error);
   ASSERT_TRUE(pooled) << error;
-  EXPECT_EQ(ToBitmap(form->Image4->Picture()), *pooled);
+  EXPECT_EQ(ToBitmap(Control<Image>(*form, "evaluationDiagram")->Picture()), *pooled);
   EXPECT_NE(*pooled, *rendered);
-  EXPECT_FALSE(form->Image4->accessibleDescription().isEmpty());
+  EXPECT_FALSE(Control<Image>(*form, "evaluationDiagram")->accessibleDescription().isEmpty());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -408,27 +421,32 @@ TEST_F(LabTest, SavesTheCoresFileAndOpensItBackAsAClassFile) {
       << suggestedPaths[0].toStdString();
 
   openPaths = {saved};
-  Click(form->Button10);
-  EXPECT_EQ(form->Label9->text(), "Punkte: 10 (eigene: 5, aus Dateien: 5; Dateien: 1)");
+  Click(Control<QPushButton>(*form, "open"));
+  EXPECT_EQ(Control<QLabel>(*form, "pointsLine")->text(),
+            "Punkte: 10 (eigene: 5, aus Dateien: 5; Dateien: 1)");
   EXPECT_EQ(Table(), FiveRows);  // the table holds the own records only
   // The same file again counts once, also by another way to it; a file of the same name in
   // another folder is another file.
-  Click(form->Button10);
-  EXPECT_EQ(form->Label9->text(), "Punkte: 10 (eigene: 5, aus Dateien: 5; Dateien: 1)");
+  Click(Control<QPushButton>(*form, "open"));
+  EXPECT_EQ(Control<QLabel>(*form, "pointsLine")->text(),
+            "Punkte: 10 (eigene: 5, aus Dateien: 5; Dateien: 1)");
   ASSERT_TRUE(QFile::link(saved, FilePath("verweis.csv")));
   openPaths = {FilePath("verweis.csv"), folder.path() + "/./klasse-a.csv"};
-  Click(form->Button10);
-  EXPECT_EQ(form->Label9->text(), "Punkte: 10 (eigene: 5, aus Dateien: 5; Dateien: 1)");
+  Click(Control<QPushButton>(*form, "open"));
+  EXPECT_EQ(Control<QLabel>(*form, "pointsLine")->text(),
+            "Punkte: 10 (eigene: 5, aus Dateien: 5; Dateien: 1)");
   ASSERT_TRUE(QDir(folder.path()).mkdir("b"));
   const QString copy = FilePath("b/klasse-a.csv");
   ASSERT_TRUE(QFile::copy(saved, copy));
   openPaths = {copy};
-  Click(form->Button10);
-  EXPECT_EQ(form->Label9->text(), "Punkte: 15 (eigene: 5, aus Dateien: 10; Dateien: 2)");
+  Click(Control<QPushButton>(*form, "open"));
+  EXPECT_EQ(Control<QLabel>(*form, "pointsLine")->text(),
+            "Punkte: 15 (eigene: 5, aus Dateien: 10; Dateien: 2)");
   // Cancelling the file chooser changes nothing.
   openPaths = {};
-  EXPECT_TRUE(ClickAndReadMessage(form->Button10).isEmpty());
-  EXPECT_EQ(form->Label9->text(), "Punkte: 15 (eigene: 5, aus Dateien: 10; Dateien: 2)");
+  EXPECT_TRUE(ClickAndReadMessage(Control<QPushButton>(*form, "open")).isEmpty());
+  EXPECT_EQ(Control<QLabel>(*form, "pointsLine")->text(),
+            "Punkte: 15 (eigene: 5, aus Dateien: 10; Dateien: 2)");
 }
 
 struct BadOpenCase {
@@ -453,13 +471,13 @@ TEST_P(BadOpenTest, ShowsAMessageNamingTheFileAndChangesNothing) {
   for (const char* file : GetParam().files) {
     openPaths << FilePath(QString::fromUtf8(file));
   }
-  const QImage diagram = form->Image4->Picture();
-  const QString points = form->Label9->text();
-  const QString message = ClickAndReadMessage(form->Button10);
+  const QImage diagram = Control<Image>(*form, "evaluationDiagram")->Picture();
+  const QString points = Control<QLabel>(*form, "pointsLine")->text();
+  const QString message = ClickAndReadMessage(Control<QPushButton>(*form, "open"));
   EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().message))) << message.toStdString();
   EXPECT_FALSE(message.contains(folder.path())) << "the name, not the path";
-  EXPECT_EQ(form->Label9->text(), points);
-  EXPECT_EQ(form->Image4->Picture(), diagram);
+  EXPECT_EQ(Control<QLabel>(*form, "pointsLine")->text(), points);
+  EXPECT_EQ(Control<Image>(*form, "evaluationDiagram")->Picture(), diagram);
   EXPECT_EQ(Table(), FiveRows);
 }
 
@@ -476,49 +494,54 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadOpenCase>& row) { return std::string(row.param.name); });
 
 TEST_F(LabTest, AFailedSaveSaysWhyAndKeepsTheRecordsUnsaved) {
-  Record(form->RadioButton1, 47);
-  Click(form->Button7);
+  Record(Control<QRadioButton>(*form, "choiceSN1995K"), 47);
+  Click(Control<QPushButton>(*form, "evaluation"));
   savePath = FilePath("kein/ordner.csv");
-  const QString message = ClickAndReadMessage(form->Button9);
+  const QString message = ClickAndReadMessage(Control<QPushButton>(*form, "save"));
   EXPECT_TRUE(message.startsWith(
       QString::fromUtf8("Die Datei „ordner.csv“ konnte nicht gespeichert werden: ")))
       << message.toStdString();
   EXPECT_FALSE(QFile::exists(savePath));
   EXPECT_FALSE(Form1->Core().MayClose());
   // The status line says so too.
-  EXPECT_EQ(form->Label7->text(), QString::fromUtf8("Nicht gespeichert: ordner.csv"));
+  EXPECT_EQ(Control<QLabel>(*form, "recordStatus")->text(),
+            QString::fromUtf8("Nicht gespeichert: ordner.csv"));
   // Cancelling the file chooser saves nothing either, and leaves the status line.
   savePath.clear();
-  EXPECT_TRUE(ClickAndReadMessage(form->Button9).isEmpty());
+  EXPECT_TRUE(ClickAndReadMessage(Control<QPushButton>(*form, "save")).isEmpty());
   EXPECT_FALSE(Form1->Core().MayClose());
-  EXPECT_EQ(form->Label7->text(), QString::fromUtf8("Nicht gespeichert: ordner.csv"));
+  EXPECT_EQ(Control<QLabel>(*form, "recordStatus")->text(),
+            QString::fromUtf8("Nicht gespeichert: ordner.csv"));
 }
 
 // The name typed on the evaluation page goes into the file and its suggested name; the status
 // line confirms the save with the name the file got.
 TEST_F(LabTest, TheStudentsNameGoesIntoTheSavedFile) {
-  Record(form->RadioButton1, 47);
-  Click(form->Button7);
-  EXPECT_TRUE(form->EditName->isVisible());
-  EXPECT_EQ(form->LabelName->text(), "Name");
-  EXPECT_EQ(form->LabelName->buddy(), form->EditName);
-  form->EditName->setFocus();
-  QTest::keyClicks(form->EditName, QStringLiteral("Anna Schmidt"));
+  Record(Control<QRadioButton>(*form, "choiceSN1995K"), 47);
+  Click(Control<QPushButton>(*form, "evaluation"));
+  EXPECT_TRUE(Control<QLineEdit>(*form, "studentName")->isVisible());
+  EXPECT_EQ(Control<QLabel>(*form, "studentNameCaption")->text(), "Name");
+  EXPECT_EQ(Control<QLabel>(*form, "studentNameCaption")->buddy(),
+            Control<QLineEdit>(*form, "studentName"));
+  Control<QLineEdit>(*form, "studentName")->setFocus();
+  QTest::keyClicks(Control<QLineEdit>(*form, "studentName"), QStringLiteral("Anna Schmidt"));
   // Enter in the field opens no page and clicks nothing.
-  QTest::keyClick(form->EditName, Qt::Key_Return);
-  EXPECT_TRUE(form->Panel6->isVisible());
-  EXPECT_FALSE(form->Panel4->isVisible());
+  QTest::keyClick(Control<QLineEdit>(*form, "studentName"), Qt::Key_Return);
+  EXPECT_TRUE(Control<QFrame>(*form, "evaluationPage")->isVisible());
+  EXPECT_FALSE(Control<QFrame>(*form, "infoPage")->isVisible());
   const QString saved = FilePath("anna.csv");
   SaveTo(saved);
   ASSERT_EQ(suggestedPaths.size(), 1U);
   EXPECT_TRUE(suggestedPaths[0].endsWith("/lichtkurven-auswertung Anna Schmidt.csv"))
       << suggestedPaths[0].toStdString();
-  EXPECT_EQ(form->Label7->text(), QStringLiteral("Gespeichert: anna.csv"));
+  EXPECT_EQ(Control<QLabel>(*form, "recordStatus")->text(),
+            QStringLiteral("Gespeichert: anna.csv"));
   const QString contents = QString::fromUtf8(Contents(saved));
   EXPECT_TRUE(contents.contains(QStringLiteral(";Stauchung;Name\r\n"))) << contents.toStdString();
   EXPECT_TRUE(contents.contains(QStringLiteral(";47;Anna Schmidt\r\n"))) << contents.toStdString();
   // The field takes no more than the core keeps.
-  EXPECT_EQ(form->EditName->maxLength(), static_cast<int>(MaxStudentNameLength));
+  EXPECT_EQ(Control<QLineEdit>(*form, "studentName")->maxLength(),
+            static_cast<int>(MaxStudentNameLength));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -545,25 +568,25 @@ TEST_F(LabTest, DruckenNamesThePageAfterTheStudent) {
     return true;
   };
   RecordFive();
-  Click(form->Button7);
-  form->EditName->setFocus();
-  QTest::keyClicks(form->EditName, QStringLiteral("Anna Schmidt: 7b"));
+  Click(Control<QPushButton>(*form, "evaluation"));
+  Control<QLineEdit>(*form, "studentName")->setFocus();
+  QTest::keyClicks(Control<QLineEdit>(*form, "studentName"), QStringLiteral("Anna Schmidt: 7b"));
   pdfPath = FilePath("name.pdf");
-  Click(form->Button11);
+  Click(Control<QPushButton>(*form, "print"));
   EXPECT_EQ(docName, QStringLiteral("lichtkurven-auswertung Anna Schmidt- 7b"));
   EXPECT_TRUE(PdfText(pdfPath).contains(QStringLiteral("Name: Anna Schmidt: 7b")));
   // Without a name the job is the program's name for the page, without the title's colon.
-  form->EditName->clear();
-  Click(form->Button11);
+  Control<QLineEdit>(*form, "studentName")->clear();
+  Click(Control<QPushButton>(*form, "print"));
   EXPECT_EQ(docName, QStringLiteral("lichtkurven-auswertung"));
   EXPECT_FALSE(PdfText(pdfPath).contains(QStringLiteral("Name:")));
 }
 
 TEST_F(LabTest, DruckenPrintsTitleTableDiagramAndFitOnOnePage) {
   RecordFive();
-  Click(form->Button7);
+  Click(Control<QPushButton>(*form, "evaluation"));
   pdfPath = FilePath("seite.pdf");
-  Click(form->Button11);
+  Click(Control<QPushButton>(*form, "print"));
   ASSERT_TRUE(QFile::exists(pdfPath));
   const QString text = PdfText(pdfPath);
   for (const char* expected :
@@ -773,7 +796,7 @@ TEST_P(QuestionTest, AsksBeforeUnsavedRecordsAreLost) {
     QCloseEvent request;
     QCoreApplication::sendEvent(form->windowHandle(), &request);
   } else {
-    Click(form->Button2);
+    Click(Control<QPushButton>(*form, "end"));
   }
   QMessageBox* box = Question();
   ASSERT_NE(box, nullptr);
@@ -799,7 +822,7 @@ TEST_P(QuestionTest, AsksBeforeUnsavedRecordsAreLost) {
   if (!c.closes) {
     // Nothing was lost: the records stand, and the next "Ende" asks again.
     EXPECT_EQ(Table(), FiveRows);
-    Click(form->Button2);
+    Click(Control<QPushButton>(*form, "end"));
     ASSERT_NE(Question(), nullptr);
     EXPECT_TRUE(form->isVisible());
   }
@@ -816,8 +839,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<QuestionCase>& row) { return std::string(row.param.name); });
 
 TEST_F(LabTest, ACancelledSaveInTheQuestionKeepsTheWindow) {
-  Record(form->RadioButton4, 100);
-  Click(form->Button2);
+  Record(Control<QRadioButton>(*form, "choiceSN2002fw"), 100);
+  Click(Control<QPushButton>(*form, "end"));
   QMessageBox* box = Question();
   ASSERT_NE(box, nullptr);
   savePath.clear();  // the user cancels the file chooser
@@ -830,7 +853,7 @@ TEST_F(LabTest, ACancelledSaveInTheQuestionKeepsTheWindow) {
 TEST_F(LabTest, SavedRecordsCloseWithoutAQuestion) {
   RecordFive();
   SaveTo(FilePath("fertig.csv"));
-  Click(form->Button2);
+  Click(Control<QPushButton>(*form, "end"));
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(form->findChild<QMessageBox*>(), nullptr);
 }

@@ -20,6 +20,7 @@
 #include <stdexcept>
 
 #include "assets/pictures.h"
+#include "tests/support/control_by_id.h"
 #include "tests/support/error_box.h"
 #include "ui/TForm1.h"
 #include "ui/application.h"
@@ -62,9 +63,9 @@ int main(int argc, char** argv) {
     form.grab().save(QString::fromLocal8Bit(argv[1]));
   }
   if (argc > 2) {
-    form.Button5->click();
+    Control<QPushButton>(form, "info")->click();
     form.grab().save(QString::fromLocal8Bit(argv[2]));
-    form.Button3->click();
+    Control<QPushButton>(form, "infoBack")->click();
   }
 
   Print("Title", form.windowTitle());
@@ -72,59 +73,64 @@ int main(int argc, char** argv) {
     const char* name;
     QString text;
   } captions[] = {
-      {"Label1", form.Label1->text()},
-      {"Label2", form.Label2->text()},
-      {"Label3", form.Label3->text()},
-      {"Label4", form.Label4->text()},
-      {"Label5", form.Label5->text()},
-      {"Label6", form.Label6->text()},
-      {"RadioButton3", form.RadioButton3->text()},
-      {"RadioButton1", form.RadioButton1->text()},
-      {"RadioButton2", form.RadioButton2->text()},
-      {"RadioButton4", form.RadioButton4->text()},
-      {"RadioButton5", form.RadioButton5->text()},
-      {"RadioButton6", form.RadioButton6->text()},
-      {"Button2", form.Button2->text()},
-      {"Button5", form.Button5->text()},
-      {"Button1", form.Button1->text()},
-      {"Button3", form.Button3->text()},
-      {"Button4", form.Button4->text()},
-      {"Button6", form.Button6->text()},
-      {"Button7", form.Button7->text()},
-      {"Button9", form.Button9->text()},
-      {"Button8", form.Button8->text()},
-      {"Table1Header", form.Table1->horizontalHeaderItem(1)->text()},
-      {"Label8", form.Label8->text().section(QLatin1Char(':'), 0, 0)},
-      {"InfoName", form.Image2->accessibleName()},
-      {"InfoText", form.Image2->accessibleDescription()},
-      {"DataName", form.Image3->accessibleName()},
-      {"DataText", form.Image3->accessibleDescription()},
+      {"shiftXCaption", Control<QLabel>(form, "shiftXCaption")->text()},
+      {"shiftYCaption", Control<QLabel>(form, "shiftYCaption")->text()},
+      {"stretchCaption", Control<QLabel>(form, "stretchCaption")->text()},
+      {"redshiftCaption", Control<QLabel>(form, "redshiftCaption")->text()},
+      {"referenceCaption", Control<QLabel>(form, "referenceCaption")->text()},
+      {"credit", Control<QLabel>(form, "credit")->text()},
+      {"referenceChoice", Control<QRadioButton>(form, "referenceChoice")->text()},
+      {"choiceSN1995K", Control<QRadioButton>(form, "choiceSN1995K")->text()},
+      {"choiceSN1997ck", Control<QRadioButton>(form, "choiceSN1997ck")->text()},
+      {"choiceSN2002fw", Control<QRadioButton>(form, "choiceSN2002fw")->text()},
+      {"choiceSN2002kd", Control<QRadioButton>(form, "choiceSN2002kd")->text()},
+      {"choiceSN2003eq", Control<QRadioButton>(form, "choiceSN2003eq")->text()},
+      {"end", Control<QPushButton>(form, "end")->text()},
+      {"info", Control<QPushButton>(form, "info")->text()},
+      {"data", Control<QPushButton>(form, "data")->text()},
+      {"infoBack", Control<QPushButton>(form, "infoBack")->text()},
+      {"dataBack", Control<QPushButton>(form, "dataBack")->text()},
+      {"record", Control<QPushButton>(form, "record")->text()},
+      {"evaluation", Control<QPushButton>(form, "evaluation")->text()},
+      {"save", Control<QPushButton>(form, "save")->text()},
+      {"evaluationBack", Control<QPushButton>(form, "evaluationBack")->text()},
+      {"evaluationTableHeader",
+       Control<QTableWidget>(form, "evaluationTable")->horizontalHeaderItem(1)->text()},
+      {"fitLine", Control<QLabel>(form, "fitLine")->text().section(QLatin1Char(':'), 0, 0)},
+      {"InfoName", Control(form, "infoPicture")->accessibleName()},
+      {"InfoText", Control(form, "infoPicture")->accessibleDescription()},
+      {"DataName", Control(form, "dataPicture")->accessibleName()},
+      {"DataText", Control(form, "dataPicture")->accessibleDescription()},
   };
   for (const auto& caption : captions) {
     Print(caption.name, caption.text);
   }
   Print("ReferencePicture",
-        QString::fromLatin1(WhichPicture(form.Image1->Picture(), lk::ReferenceImage)));
-  Print("InfoPicture", QString::fromLatin1(WhichPicture(form.Image2->Picture(), lk::InfoImage)));
-  Print("DataPicture", QString::fromLatin1(WhichPicture(form.Image3->Picture(), lk::DataImage)));
+        QString::fromLatin1(WhichPicture(Control<lk::Image>(form, "referencePicture")->Picture(),
+                                         lk::ReferenceImage)));
+  Print("InfoPicture", QString::fromLatin1(WhichPicture(
+                           Control<lk::Image>(form, "infoPicture")->Picture(), lk::InfoImage)));
+  Print("DataPicture", QString::fromLatin1(WhichPicture(
+                           Control<lk::Image>(form, "dataPicture")->Picture(), lk::DataImage)));
   // The toolkit's own text in the scroll bars' context menu.
   Print("ScrollHere", QCoreApplication::translate("QScrollBar", "Scroll here"));
 
   // z after choosing a supernova and compressing by 25 steps.
-  form.RadioButton1->setChecked(true);
-  form.stretch->setValue(25);
-  Print("ZText", form.Edit1->text());
+  Control<QRadioButton>(form, "choiceSN1995K")->setChecked(true);
+  Control<QScrollBar>(form, "stretch")->setValue(25);
+  Print("ZText", Control<QLineEdit>(form, "redshift")->text());
 
   // What a screen reader finds: names of a panel, a scroll bar and the plot, and the plot's
   // description up to its first comma.
   const auto accessible = [](QWidget* widget, QAccessible::Text which) {
     return QAccessible::queryAccessibleInterface(widget)->text(which);
   };
-  Print("Panel1Name", accessible(form.Panel1, QAccessible::Name));
-  Print("xscrollbarName", accessible(form.xscrollbar, QAccessible::Name));
-  Print("PlotName", accessible(form.PaintBox1, QAccessible::Name));
-  Print("PlotDescription",
-        accessible(form.PaintBox1, QAccessible::Description).section(QLatin1Char(','), 0, 0));
+  Print("plotAreaName", accessible(Control<QFrame>(form, "plotArea"), QAccessible::Name));
+  Print("shiftXName", accessible(Control<QScrollBar>(form, "shiftX"), QAccessible::Name));
+  Print("PlotName", accessible(Control(form, "plot"), QAccessible::Name));
+  Print(
+      "PlotDescription",
+      accessible(Control(form, "plot"), QAccessible::Description).section(QLatin1Char(','), 0, 0));
 
   PrintErrorBox("Error", [] { throw std::runtime_error("Testfehler"); });
   PrintErrorBox("Unknown", [] { throw 42; });

@@ -27,6 +27,7 @@
 #include "form/lab.h"
 #include "form/lab_texts.h"
 #include "form/task_line.h"
+#include "tests/support/control_by_id.h"
 #include "tests/support/offscreen_application.h"
 #include "ui/TForm1.h"
 #include "ui/controls.h"
@@ -83,35 +84,36 @@ struct Text {
 
 // The German caption of a control of the window's description.
 std::string German(std::string_view control) {
-  return std::string(CaptionKey(ControlNamed(control)).German);
+  return std::string(CaptionKey(ControlWithId(control)).German);
 }
 const std::vector<Text> kTexts = {
     {"Title", std::string(WindowDescription.Caption), "Lichtkurven"},
-    {"Label1", German("Label1"), "Shift: left <--> right"},
-    {"Label2", German("Label2"), "Shift: down <--> up"},
-    {"Label3", German("Label3"), "Compression of the time axis by the factor 1/(z+1)"},
-    {"Label4", German("Label4"), "Redshift z"},
-    {"Label5", German("Label5"),
+    {"shiftXCaption", German("shiftXCaption"), "Shift: left <--> right"},
+    {"shiftYCaption", German("shiftYCaption"), "Shift: down <--> up"},
+    {"stretchCaption", German("stretchCaption"),
+     "Compression of the time axis by the factor 1/(z+1)"},
+    {"redshiftCaption", German("redshiftCaption"), "Redshift z"},
+    {"referenceCaption", German("referenceCaption"),
      // The designation and z held together on the second line.
      "Light curve of the supernova SN\u00A01990N\u00A0(\u00A0z\u00A0=\u00A00.003\u00A0)"},
-    {"Label6", German("Label6"), "Lichtkurven team 2026"},
-    {"RadioButton3", German("RadioButton3"), "Reference light curve"},
-    {"RadioButton1", German("RadioButton1"), "Supernova SN 1995K"},
-    {"RadioButton2", German("RadioButton2"), "Supernova SN 1997ck"},
-    {"RadioButton4", German("RadioButton4"), "Supernova SN 2002fw"},
-    {"RadioButton5", German("RadioButton5"), "Supernova SN 2002kd"},
-    {"RadioButton6", German("RadioButton6"), "Supernova SN 2003eq"},
-    {"Button2", German("Button2"), "Exit"},
-    {"Button5", German("Button5"), "Info"},
-    {"Button1", German("Button1"), "Data"},
-    {"Button3", German("Button3"), "Back"},
-    {"Button4", German("Button4"), "Back"},
-    {"Button6", German("Button6"), "Record"},
-    {"Button7", German("Button7"), "Evaluation"},
-    {"Button9", German("Button9"), "Save…"},
-    {"Button8", German("Button8"), "Back"},
-    {"Table1Header", "z aus der Lichtkurve", "z from the light curve"},
-    {"Label8", "Noch keine Werte", "No values yet"},
+    {"credit", German("credit"), "Lichtkurven team 2026"},
+    {"referenceChoice", German("referenceChoice"), "Reference light curve"},
+    {"choiceSN1995K", German("choiceSN1995K"), "Supernova SN 1995K"},
+    {"choiceSN1997ck", German("choiceSN1997ck"), "Supernova SN 1997ck"},
+    {"choiceSN2002fw", German("choiceSN2002fw"), "Supernova SN 2002fw"},
+    {"choiceSN2002kd", German("choiceSN2002kd"), "Supernova SN 2002kd"},
+    {"choiceSN2003eq", German("choiceSN2003eq"), "Supernova SN 2003eq"},
+    {"end", German("end"), "Exit"},
+    {"info", German("info"), "Info"},
+    {"data", German("data"), "Data"},
+    {"infoBack", German("infoBack"), "Back"},
+    {"dataBack", German("dataBack"), "Back"},
+    {"record", German("record"), "Record"},
+    {"evaluation", German("evaluation"), "Evaluation"},
+    {"save", German("save"), "Save…"},
+    {"evaluationBack", German("evaluationBack"), "Back"},
+    {"evaluationTableHeader", "z aus der Lichtkurve", "z from the light curve"},
+    {"fitLine", "Noch keine Werte", "No values yet"},
     {"InfoName", "Info: Lichtkurven von High-z-Supernovae",
      "Info: Light Curves of High-z Supernovae"},
     {"DataName", "Daten: Quellen der Lichtkurven und Rotverschiebungen",
@@ -120,8 +122,8 @@ const std::vector<Text> kTexts = {
     {"InfoPicture", "German", "English"},
     {"DataPicture", "German", "English"},
     {"ScrollHere", "Hierher scrollen", "Scroll here"},
-    {"Panel1Name", "Diagramm", "Chart"},
-    {"xscrollbarName", "Verschiebung: links <--> rechts", "Shift: left <--> right"},
+    {"plotAreaName", "Diagramm", "Chart"},
+    {"shiftXName", "Verschiebung: links <--> rechts", "Shift: left <--> right"},
     {"PlotName", "Lichtkurven-Diagramm", "Light curve chart"},
     {"PlotDescription", "Supernova SN 1995K in Rot über der Referenz-Lichtkurve",
      "Supernova SN 1995K in red over the reference light curve"},
@@ -252,16 +254,18 @@ class CaptionFitTest : public ::testing::TestWithParam<FitLanguage> {
 
 TEST_P(CaptionFitTest, EveryCaptionFitsItsControl) {
   TForm1& f = *form_;
-  ASSERT_EQ(f.Button2->text() == "Ende", *GetParam().translation == '\0');
+  ASSERT_EQ(Control<QPushButton>(f, "end")->text() == "Ende", *GetParam().translation == '\0');
   // One-line labels: the text within the width, one line of the font within the height.
-  for (QLabel* label : {f.Label1, f.Label2, f.Label4, f.Label6}) {
+  for (QLabel* label : {Control<QLabel>(f, "shiftXCaption"), Control<QLabel>(f, "shiftYCaption"),
+                        Control<QLabel>(f, "redshiftCaption"), Control<QLabel>(f, "credit")}) {
     const QFontMetrics metrics(label->font());
     EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width())
         << label->text().toStdString();
     EXPECT_LE(metrics.height(), label->height()) << label->text().toStdString();
   }
   // Wrapped labels: every word within the width, and the wrapped lines within the height.
-  for (QLabel* label : {f.Label3, f.Label5}) {
+  for (QLabel* label :
+       {Control<QLabel>(f, "stretchCaption"), Control<QLabel>(f, "referenceCaption")}) {
     const QFontMetrics metrics(label->font());
     const QRect wrapped = metrics.boundingRect(QRect(0, 0, label->width(), 1000),
                                                Qt::AlignLeft | Qt::TextWordWrap, label->text());
@@ -270,15 +274,20 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsControl) {
   }
   // Radio buttons and push buttons: indicator, spacing and text, or text and margins.
   for (QWidget* control : std::initializer_list<QWidget*>{
-           f.RadioButton1, f.RadioButton2, f.RadioButton3, f.RadioButton4, f.RadioButton5,
-           f.RadioButton6, f.Button1, f.Button2, f.Button3, f.Button4, f.Button5}) {
+           Control<QRadioButton>(f, "choiceSN1995K"), Control<QRadioButton>(f, "choiceSN1997ck"),
+           Control<QRadioButton>(f, "referenceChoice"), Control<QRadioButton>(f, "choiceSN2002fw"),
+           Control<QRadioButton>(f, "choiceSN2002kd"), Control<QRadioButton>(f, "choiceSN2003eq"),
+           Control<QPushButton>(f, "data"), Control<QPushButton>(f, "end"),
+           Control<QPushButton>(f, "infoBack"), Control<QPushButton>(f, "dataBack"),
+           Control<QPushButton>(f, "info")}) {
     EXPECT_LE(control->sizeHint().width(), control->width())
         << control->objectName().toStdString()
         << control->property("text").toString().toStdString();
     EXPECT_LE(control->fontMetrics().height(), control->height());
   }
   // The credit line stays on its page.
-  EXPECT_LE(f.Label6->geometry().right(), f.Panel4->width() - 2);
+  EXPECT_LE(Control<QLabel>(f, "credit")->geometry().right(),
+            Control<QFrame>(f, "infoPage")->width() - 2);
 }
 
 // The strip under the panels in the window's language: the task line follows what the class does,
@@ -301,54 +310,69 @@ TEST_P(CaptionFitTest, TheStripFollowsTheStateAndItsTextsFit) {
   };
   const std::vector<Row> rows = {
       {"the start", [] {}, TaskStep::ChooseSupernova, {}},
-      {"SN 1995K chosen", [&] { click(f.RadioButton1); }, TaskStep::MatchCurve, chosen("SN 1995K")},
-      {"the stretch moved", [&] { f.stretch->setValue(47); }, TaskStep::MatchCurve,
+      {"SN 1995K chosen", [&] { click(Control<QRadioButton>(f, "choiceSN1995K")); },
+       TaskStep::MatchCurve, chosen("SN 1995K")},
+      {"the stretch moved", [&] { Control<QScrollBar>(f, "stretch")->setValue(47); },
+       TaskStep::MatchCurve, chosen("SN 1995K")},
+      {"\"Übernehmen\"", [&] { click(Control<QPushButton>(f, "record")); }, TaskStep::ChooseNext,
        chosen("SN 1995K")},
-      {"\"Übernehmen\"", [&] { click(f.Button6); }, TaskStep::ChooseNext, chosen("SN 1995K")},
-      {"\"Auswertung\" open", [&] { click(f.Button7); }, TaskStep::ChooseNext, chosen("SN 1995K")},
-      {"\"zurück\"", [&] { click(f.Button8); }, TaskStep::ChooseNext, chosen("SN 1995K")},
-      {"the reference", [&] { click(f.RadioButton3); }, TaskStep::ChooseNext, {}},
+      {"\"Auswertung\" open", [&] { click(Control<QPushButton>(f, "evaluation")); },
+       TaskStep::ChooseNext, chosen("SN 1995K")},
+      {"\"zurück\"", [&] { click(Control<QPushButton>(f, "evaluationBack")); },
+       TaskStep::ChooseNext, chosen("SN 1995K")},
+      {"the reference",
+       [&] { click(Control<QRadioButton>(f, "referenceChoice")); },
+       TaskStep::ChooseNext,
+       {}},
       {"the other four recorded",
        [&] {
-         for (QRadioButton* radio : {f.RadioButton2, f.RadioButton4, f.RadioButton5}) {
+         for (QRadioButton* radio : {Control<QRadioButton>(f, "choiceSN1997ck"),
+                                     Control<QRadioButton>(f, "choiceSN2002fw"),
+                                     Control<QRadioButton>(f, "choiceSN2002kd")}) {
            click(radio);
-           f.stretch->setValue(90);
-           click(f.Button6);
+           Control<QScrollBar>(f, "stretch")->setValue(90);
+           click(Control<QPushButton>(f, "record"));
          }
-         click(f.RadioButton6);
-         f.stretch->setValue(40);
-         click(f.Button6);
+         click(Control<QRadioButton>(f, "choiceSN2003eq"));
+         Control<QScrollBar>(f, "stretch")->setValue(40);
+         click(Control<QPushButton>(f, "record"));
        },
        TaskStep::ReadEvaluation, chosen("SN 2003eq")},
-      {"one moved again", [&] { f.xscrollbar->setValue(f.xscrollbar->value() + 1); },
+      {"one moved again",
+       [&] {
+         Control<QScrollBar>(f, "shiftX")->setValue(Control<QScrollBar>(f, "shiftX")->value() + 1);
+       },
        TaskStep::MatchCurve, chosen("SN 2003eq")},
   };
   for (const Row& row : rows) {
     row.act();
     SCOPED_TRACE(row.what);
-    EXPECT_EQ(f.Label11->text().toStdString(), TaskText(row.step, language));
-    EXPECT_EQ(f.Label13->isVisible(), !row.legend.isEmpty());
-    EXPECT_EQ(f.Shape3->isVisible(), !row.legend.isEmpty());
+    EXPECT_EQ(Control<QLabel>(f, "taskLine")->text().toStdString(), TaskText(row.step, language));
+    EXPECT_EQ(Control<QLabel>(f, "chosenLegend")->isVisible(), !row.legend.isEmpty());
+    EXPECT_EQ(Control<Swatch>(f, "chosenCurveSwatch")->isVisible(), !row.legend.isEmpty());
     if (!row.legend.isEmpty()) {
-      EXPECT_EQ(f.Label13->text(), row.legend);
+      EXPECT_EQ(Control<QLabel>(f, "chosenLegend")->text(), row.legend);
     }
   }
-  EXPECT_TRUE(f.Panel7->isVisible());
-  EXPECT_EQ(f.Label12->text().toStdString(), CaptionOf(ControlNamed("Label12"), language));
+  EXPECT_TRUE(Control<QFrame>(f, "lessonStrip")->isVisible());
+  EXPECT_EQ(Control<QLabel>(f, "referenceLegend")->text().toStdString(),
+            CaptionOf(ControlWithId("referenceLegend"), language));
 
   // Every step's words within two lines of the task line; the legend's lines within theirs.
-  const QFontMetrics metrics(f.Label11->font());
+  const QFontMetrics metrics(Control<QLabel>(f, "taskLine")->font());
   for (const TaskStep step : {TaskStep::ChooseSupernova, TaskStep::MatchCurve, TaskStep::ChooseNext,
                               TaskStep::ReadEvaluation}) {
     const QString text = QString::fromUtf8(std::string(TaskText(step, language)).c_str());
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, f.Label11->width(), 1000),
-                                               Qt::AlignLeft | Qt::TextWordWrap, text);
-    EXPECT_LE(wrapped.width(), f.Label11->width()) << text.toStdString();
-    EXPECT_LE(wrapped.height(), f.Label11->height()) << text.toStdString();
+    const QRect wrapped =
+        metrics.boundingRect(QRect(0, 0, Control<QLabel>(f, "taskLine")->width(), 1000),
+                             Qt::AlignLeft | Qt::TextWordWrap, text);
+    EXPECT_LE(wrapped.width(), Control<QLabel>(f, "taskLine")->width()) << text.toStdString();
+    EXPECT_LE(wrapped.height(), Control<QLabel>(f, "taskLine")->height()) << text.toStdString();
     EXPECT_LT(wrapped.height(), 3 * metrics.lineSpacing()) << text.toStdString();
   }
-  for (QLabel* line : {f.Label12, f.Label13}) {
-    line->setText(line == f.Label12 ? line->text() : chosen("SN 2002kd"));
+  for (QLabel* line : {Control<QLabel>(f, "referenceLegend"), Control<QLabel>(f, "chosenLegend")}) {
+    line->setText(line == Control<QLabel>(f, "referenceLegend") ? line->text()
+                                                                : chosen("SN 2002kd"));
     const QFontMetrics legend(line->font());
     EXPECT_LE(legend.horizontalAdvance(line->text()), line->width()) << line->text().toStdString();
     EXPECT_LE(legend.height(), line->height());
@@ -362,12 +386,16 @@ TEST(LabCaptionFitTest, EveryLabTextFitsItsControlInBothLanguages) {
   TForm1 f;
   f.showMaximized();
   const std::pair<QPushButton*, std::string_view> buttons[] = {
-      {f.Button6, "Button6"}, {f.Button7, "Button7"},   {f.Button8, "Button8"},
-      {f.Button9, "Button9"}, {f.Button10, "Button10"}, {f.Button11, "Button11"}};
+      {Control<QPushButton>(f, "record"), "record"},
+      {Control<QPushButton>(f, "evaluation"), "evaluation"},
+      {Control<QPushButton>(f, "evaluationBack"), "evaluationBack"},
+      {Control<QPushButton>(f, "save"), "save"},
+      {Control<QPushButton>(f, "open"), "open"},
+      {Control<QPushButton>(f, "print"), "print"}};
   const LabEstimate widest{3, 306, 372, 148};  // SN 2002kd, z = 1,48
   for (const Language language : {Language::German, Language::English}) {
     for (const auto& [button, name] : buttons) {
-      const std::string caption(CaptionOf(ControlNamed(name), language));
+      const std::string caption(CaptionOf(ControlWithId(name), language));
       button->setText(QString::fromUtf8(caption.c_str()));
       EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
     }
@@ -381,21 +409,24 @@ TEST(LabCaptionFitTest, EveryLabTextFitsItsControlInBothLanguages) {
       EXPECT_LE(needed.height(), label->height()) << text;
       EXPECT_LT(needed.height(), (lines + 1) * metrics.lineSpacing()) << text;  // lines
     };
-    fits(f.Label7, RecordStatusText(widest, ",", language), 1);
+    fits(Control<QLabel>(f, "recordStatus"), RecordStatusText(widest, ",", language), 1);
     const EvaluationContent empty = DescribeEvaluation(Lab(), ",", language, Answers::Shown);
-    fits(f.Label8, empty.FitLine, 1);
+    fits(Control<QLabel>(f, "fitLine"), empty.FitLine, 1);
     Lab single;  // the fit of one point says why it has no error
     single.Records().Record(widest);
-    fits(f.Label8, DescribeEvaluation(single, ",", language, Answers::Shown).FitLine, 1);
-    fits(f.Label10, empty.SurveyLine, 2);
+    fits(Control<QLabel>(f, "fitLine"),
+         DescribeEvaluation(single, ",", language, Answers::Shown).FitLine, 1);
+    fits(Control<QLabel>(f, "surveyLine"), empty.SurveyLine, 2);
     Lab pooled;
     pooled.Records().Record(widest);
     pooled.AddFiles({LabFile{"a", std::vector<LabEstimate>(120, widest)}});
-    fits(f.Label9, DescribeEvaluation(pooled, ",", language, Answers::Shown).PointsLine, 1);
-    const QFontMetrics header(f.Table1->horizontalHeader()->font());
+    fits(Control<QLabel>(f, "pointsLine"),
+         DescribeEvaluation(pooled, ",", language, Answers::Shown).PointsLine, 1);
+    const QFontMetrics header(
+        Control<QTableWidget>(f, "evaluationTable")->horizontalHeader()->font());
     for (const std::string_view caption : EvaluationHeader(language)) {
       EXPECT_LE(header.horizontalAdvance(QString::fromUtf8(std::string(caption).c_str())) + 8,
-                f.Table1->columnWidth(0))
+                Control<QTableWidget>(f, "evaluationTable")->columnWidth(0))
           << caption;
     }
   }

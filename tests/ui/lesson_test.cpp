@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "assets/pictures.h"
+#include "tests/support/control_by_id.h"
 #include "tests/support/offscreen_application.h"
 #include "ui/TForm1.h"
 #include "ui/controls.h"
@@ -153,13 +154,14 @@ class HeldBackWindow : public ::testing::Test {
   static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
   void Record(QRadioButton* radio, int stretch) {
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, radio->height() / 2));
-    form->stretch->setValue(stretch);
-    Click(form->Button6);
+    Control<QScrollBar>(*form, "stretch")->setValue(stretch);
+    Click(Control<QPushButton>(*form, "record"));
   }
   QStringList Row(int row) const {
     QStringList cells;
-    for (int column = 0; column < form->Table1->columnCount(); ++column) {
-      cells << form->Table1->item(row, column)->text();
+    for (int column = 0; column < Control<QTableWidget>(*form, "evaluationTable")->columnCount();
+         ++column) {
+      cells << Control<QTableWidget>(*form, "evaluationTable")->item(row, column)->text();
     }
     return cells;
   }
@@ -177,48 +179,57 @@ const QString Dash = QStringLiteral("\u2013");
 TEST_F(HeldBackWindow, ShowsTheOwnValuesUntilTheFifthRecordThenTheSpectraAndTheFit) {
   ASSERT_TRUE(form->Lesson().Settings.HoldBackAnswers);
   // The data page: the picture without the redshifts, and words without them.
-  Click(form->Button1);
-  EXPECT_EQ(form->Image3->Picture(),
-            DataHeldBackImage(Language::German).convertToFormat(form->Image3->Picture().format()));
-  EXPECT_EQ(Shown(form->Image3), DataHeldBackImage(Language::German));
-  EXPECT_FALSE(form->Image3->accessibleDescription().contains(QStringLiteral("0,478")));
-  Click(form->Button4);
+  Click(Control<QPushButton>(*form, "data"));
+  EXPECT_EQ(Control<Image>(*form, "dataPicture")->Picture(),
+            DataHeldBackImage(Language::German)
+                .convertToFormat(Control<Image>(*form, "dataPicture")->Picture().format()));
+  EXPECT_EQ(Shown(Control<Image>(*form, "dataPicture")), DataHeldBackImage(Language::German));
+  EXPECT_FALSE(Control<Image>(*form, "dataPicture")
+                   ->accessibleDescription()
+                   .contains(QStringLiteral("0,478")));
+  Click(Control<QPushButton>(*form, "dataBack"));
 
-  Record(form->RadioButton1, 47);  // SN 1995K
-  Record(form->RadioButton5, 74);  // SN 2002kd
-  Record(form->RadioButton6, 83);  // SN 2003eq
-  Record(form->RadioButton2, 96);  // SN 1997ck
-  Click(form->Button7);
-  ASSERT_EQ(form->Table1->rowCount(), 4);
+  Record(Control<QRadioButton>(*form, "choiceSN1995K"), 47);   // SN 1995K
+  Record(Control<QRadioButton>(*form, "choiceSN2002kd"), 74);  // SN 2002kd
+  Record(Control<QRadioButton>(*form, "choiceSN2003eq"), 83);  // SN 2003eq
+  Record(Control<QRadioButton>(*form, "choiceSN1997ck"), 96);  // SN 1997ck
+  Click(Control<QPushButton>(*form, "evaluation"));
+  ASSERT_EQ(Control<QTableWidget>(*form, "evaluationTable")->rowCount(), 4);
   EXPECT_EQ(Row(0), (QStringList{"SN 1995K", "0,47", Dash, Dash}));
   EXPECT_EQ(Row(3), (QStringList{"SN 1997ck", "0,96", Dash, Dash}));
-  EXPECT_FALSE(form->Label8->text().contains(QStringLiteral("b = ")))
-      << form->Label8->text().toStdString();
-  EXPECT_TRUE(form->Label8->text().contains(QStringLiteral("noch 1")))
-      << form->Label8->text().toStdString();
-  EXPECT_TRUE(form->Label10->text().isEmpty());
-  EXPECT_FALSE(form->Image4->accessibleDescription().contains(QStringLiteral("1,478")));
-  Click(form->Button8);
+  EXPECT_FALSE(Control<QLabel>(*form, "fitLine")->text().contains(QStringLiteral("b = ")))
+      << Control<QLabel>(*form, "fitLine")->text().toStdString();
+  EXPECT_TRUE(Control<QLabel>(*form, "fitLine")->text().contains(QStringLiteral("noch 1")))
+      << Control<QLabel>(*form, "fitLine")->text().toStdString();
+  EXPECT_TRUE(Control<QLabel>(*form, "surveyLine")->text().isEmpty());
+  EXPECT_FALSE(Control<Image>(*form, "evaluationDiagram")
+                   ->accessibleDescription()
+                   .contains(QStringLiteral("1,478")));
+  Click(Control<QPushButton>(*form, "evaluationBack"));
 
-  Record(form->RadioButton4, 129);  // SN 2002fw, the fifth
-  Click(form->Button7);
-  ASSERT_EQ(form->Table1->rowCount(), 5);
+  Record(Control<QRadioButton>(*form, "choiceSN2002fw"), 129);  // SN 2002fw, the fifth
+  Click(Control<QPushButton>(*form, "evaluation"));
+  ASSERT_EQ(Control<QTableWidget>(*form, "evaluationTable")->rowCount(), 5);
   EXPECT_EQ(Row(0), (QStringList{"SN 1995K", "0,47", "0,478", "-0,008"}));
-  EXPECT_TRUE(form->Label8->text().startsWith(QStringLiteral("b = ")))
-      << form->Label8->text().toStdString();
-  EXPECT_FALSE(form->Label10->text().isEmpty());
-  EXPECT_TRUE(form->Image4->accessibleDescription().contains(QStringLiteral("1,478")));
-  Click(form->Button8);
+  EXPECT_TRUE(Control<QLabel>(*form, "fitLine")->text().startsWith(QStringLiteral("b = ")))
+      << Control<QLabel>(*form, "fitLine")->text().toStdString();
+  EXPECT_FALSE(Control<QLabel>(*form, "surveyLine")->text().isEmpty());
+  EXPECT_TRUE(Control<Image>(*form, "evaluationDiagram")
+                  ->accessibleDescription()
+                  .contains(QStringLiteral("1,478")));
+  Click(Control<QPushButton>(*form, "evaluationBack"));
   // The lesson is done: the data page shows its redshifts too.
-  Click(form->Button1);
-  EXPECT_EQ(Shown(form->Image3), DataImage(Language::German));
-  EXPECT_TRUE(form->Image3->accessibleDescription().contains(QStringLiteral("0,478")));
+  Click(Control<QPushButton>(*form, "data"));
+  EXPECT_EQ(Shown(Control<Image>(*form, "dataPicture")), DataImage(Language::German));
+  EXPECT_TRUE(Control<Image>(*form, "dataPicture")
+                  ->accessibleDescription()
+                  .contains(QStringLiteral("0,478")));
 }
 
 TEST_F(HeldBackWindow, TheDialogForTeachersTellsWhereTheSettingComesFromAndClosesWithEsc) {
-  Click(form->Button5);
-  form->Button12->setFocus();
-  Click(form->Button12);
+  Click(Control<QPushButton>(*form, "info"));
+  Control<QPushButton>(*form, "forTeachers")->setFocus();
+  Click(Control<QPushButton>(*form, "forTeachers"));
   auto* dialog = form->findChild<QDialog*>(QStringLiteral("TeachersDialog"));
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
@@ -238,9 +249,10 @@ TEST_F(HeldBackWindow, TheDialogForTeachersTellsWhereTheSettingComesFromAndClose
   // dialog, as a desktop delivers it.)
   QTest::keyClick(dialog, Qt::Key_Escape);
   ASSERT_TRUE(QTest::qWaitFor([&] { return open.isNull(); }, 10000));
-  EXPECT_TRUE(form->Panel4->isVisible());
-  EXPECT_TRUE(
-      QTest::qWaitFor([&] { return QApplication::focusWidget() == form->Button12; }, 10000));
+  EXPECT_TRUE(Control<QFrame>(*form, "infoPage")->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return QApplication::focusWidget() == Control<QPushButton>(*form, "forTeachers"); },
+      10000));
 }
 
 // What the printed page (the PDF printer's text) and the saved table of one record hold.
@@ -258,13 +270,14 @@ Outputs PrintAndSaveOneRecord(TForm1& form, const QString& folder) {
     return true;
   };
   Dialogs().SavePath = [&](QWidget*, const QString&, const QString&) { return csv; };
-  QTest::mouseClick(form.RadioButton1, Qt::LeftButton, {},
-                    QPoint(7, form.RadioButton1->height() / 2));  // SN 1995K
-  form.stretch->setValue(47);
-  QTest::mouseClick(form.Button6, Qt::LeftButton);
-  QTest::mouseClick(form.Button7, Qt::LeftButton);
-  QTest::mouseClick(form.Button11, Qt::LeftButton);
-  QTest::mouseClick(form.Button9, Qt::LeftButton);
+  QTest::mouseClick(
+      Control<QRadioButton>(form, "choiceSN1995K"), Qt::LeftButton, {},
+      QPoint(7, Control<QRadioButton>(form, "choiceSN1995K")->height() / 2));  // SN 1995K
+  Control<QScrollBar>(form, "stretch")->setValue(47);
+  QTest::mouseClick(Control<QPushButton>(form, "record"), Qt::LeftButton);
+  QTest::mouseClick(Control<QPushButton>(form, "evaluation"), Qt::LeftButton);
+  QTest::mouseClick(Control<QPushButton>(form, "print"), Qt::LeftButton);
+  QTest::mouseClick(Control<QPushButton>(form, "save"), Qt::LeftButton);
   Dialogs() = saved;
   Outputs outputs;
   QProcess reader;
@@ -310,8 +323,8 @@ TEST(PlainWindow, TheDialogSaysTheAnswersAreShown) {
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   EXPECT_FALSE(form.Lesson().Settings.HoldBackAnswers);
-  QTest::mouseClick(form.Button5, Qt::LeftButton);
-  QTest::mouseClick(form.Button12, Qt::LeftButton);
+  QTest::mouseClick(Control<QPushButton>(form, "info"), Qt::LeftButton);
+  QTest::mouseClick(Control<QPushButton>(form, "forTeachers"), Qt::LeftButton);
   auto* dialog = form.findChild<QDialog*>(QStringLiteral("TeachersDialog"));
   ASSERT_NE(dialog, nullptr);
   const auto* state = dialog->findChild<QLabel*>(QStringLiteral("state"));

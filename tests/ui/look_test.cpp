@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "model/catalogue.h"
+#include "tests/support/control_by_id.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -107,13 +108,18 @@ TEST_F(LookTest, ChosenRadioButtonShowsASolidDotAndTheOthersStayWhite) {
 
   // At start the reference is chosen; later a supernova, and the reference's circle empties.
   for (int step = 0; step < 2; ++step) {
-    QRadioButton* chosen = step == 0 ? form->RadioButton3 : form->RadioButton6;
+    QRadioButton* chosen = step == 0 ? Control<QRadioButton>(*form, "referenceChoice")
+                                     : Control<QRadioButton>(*form, "choiceSN2003eq");
     if (step == 1) {
       Choose(chosen);
     }
     SCOPED_TRACE(chosen->text().toStdString());
-    for (QRadioButton* radio : {form->RadioButton3, form->RadioButton1, form->RadioButton5,
-                                form->RadioButton6, form->RadioButton2, form->RadioButton4}) {
+    for (QRadioButton* radio : {Control<QRadioButton>(*form, "referenceChoice"),
+                                Control<QRadioButton>(*form, "choiceSN1995K"),
+                                Control<QRadioButton>(*form, "choiceSN2002kd"),
+                                Control<QRadioButton>(*form, "choiceSN2003eq"),
+                                Control<QRadioButton>(*form, "choiceSN1997ck"),
+                                Control<QRadioButton>(*form, "choiceSN2002fw")}) {
       const std::vector<QRgb> middle = Middle(radio);
       if (radio == chosen) {
         // A dot of at least 4 x 4 pixels exactly in the text colour, 21 : 1 against the circle.
@@ -239,49 +245,49 @@ TEST_P(FocusMarkTest, RingAroundTheControlStandsOutThreeToOne) {
   EXPECT_EQ(Shot(panel), change.before);
 }
 
-#define LK_CONTROL(member) [](TForm1& f) -> QWidget* { return f.member; }
+#define LK_CONTROL(id) [](TForm1& f) -> QWidget* { return Control(f, id); }
 
 void ChooseSupernova(TForm1& f) {
-  FocusMarkTest::ChooseIt(f.RadioButton6);
+  FocusMarkTest::ChooseIt(Control<QRadioButton>(f, "choiceSN2003eq"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Window, FocusMarkTest,
     ::testing::Values(
-        FocusCase{"xscrollbar", ChooseSupernova, LK_CONTROL(xscrollbar), LK_CONTROL(Button2)},
-        FocusCase{"yscrollbar", ChooseSupernova, LK_CONTROL(yscrollbar), LK_CONTROL(Button2)},
-        FocusCase{"stretch", ChooseSupernova, LK_CONTROL(stretch), LK_CONTROL(Button2)},
-        FocusCase{"Edit1", nullptr, LK_CONTROL(Edit1), LK_CONTROL(Button1)},
-        FocusCase{"ChosenReference", nullptr, LK_CONTROL(RadioButton3), LK_CONTROL(Button1)},
-        FocusCase{"ChosenSupernova", ChooseSupernova, LK_CONTROL(RadioButton6),
-                  LK_CONTROL(Button1)},
-        FocusCase{"Ende", nullptr, LK_CONTROL(Button2), LK_CONTROL(Edit1)},
-        FocusCase{"Info", nullptr, LK_CONTROL(Button5), LK_CONTROL(Edit1)},
-        FocusCase{"Daten", nullptr, LK_CONTROL(Button1), LK_CONTROL(Edit1)},
-        FocusCase{"InfoZurueck", [](TForm1& f) { f.Button5->click(); }, LK_CONTROL(Button3),
-                  LK_CONTROL(Button5)},
-        FocusCase{"DataZurueck", [](TForm1& f) { f.Button1->click(); }, LK_CONTROL(Button4),
-                  LK_CONTROL(Button1)}),
+        FocusCase{"shiftX", ChooseSupernova, LK_CONTROL("shiftX"), LK_CONTROL("end")},
+        FocusCase{"shiftY", ChooseSupernova, LK_CONTROL("shiftY"), LK_CONTROL("end")},
+        FocusCase{"stretch", ChooseSupernova, LK_CONTROL("stretch"), LK_CONTROL("end")},
+        FocusCase{"redshift", nullptr, LK_CONTROL("redshift"), LK_CONTROL("data")},
+        FocusCase{"ChosenReference", nullptr, LK_CONTROL("referenceChoice"), LK_CONTROL("data")},
+        FocusCase{"ChosenSupernova", ChooseSupernova, LK_CONTROL("choiceSN2003eq"),
+                  LK_CONTROL("data")},
+        FocusCase{"Ende", nullptr, LK_CONTROL("end"), LK_CONTROL("redshift")},
+        FocusCase{"Info", nullptr, LK_CONTROL("info"), LK_CONTROL("redshift")},
+        FocusCase{"Daten", nullptr, LK_CONTROL("data"), LK_CONTROL("redshift")},
+        FocusCase{"InfoZurueck", [](TForm1& f) { Control<QPushButton>(f, "info")->click(); },
+                  LK_CONTROL("infoBack"), LK_CONTROL("info")},
+        FocusCase{"DataZurueck", [](TForm1& f) { Control<QPushButton>(f, "data")->click(); },
+                  LK_CONTROL("dataBack"), LK_CONTROL("data")}),
     [](const ::testing::TestParamInfo<FocusCase>& row) { return std::string(row.param.name); });
 
 TEST_F(LookTest, MarkShowsOnlyWhileTheWindowIsActive) {
   // At start the focus is on "Info", and its mark shows.
-  const QRect around = form->Button5->geometry().adjusted(-4, -4, 4, 4);
-  const QImage active = Shot(form->Panel3).copy(around);
-  form->Button1->setFocus(Qt::OtherFocusReason);
-  const QImage unfocused = Shot(form->Panel3).copy(around);
-  form->Button5->setFocus(Qt::OtherFocusReason);
-  ASSERT_NE(Shot(form->Panel3).copy(around), unfocused);
+  const QRect around = Control<QPushButton>(*form, "info")->geometry().adjusted(-4, -4, 4, 4);
+  const QImage active = Shot(Control<QFrame>(*form, "buttonPanel")).copy(around);
+  Control<QPushButton>(*form, "data")->setFocus(Qt::OtherFocusReason);
+  const QImage unfocused = Shot(Control<QFrame>(*form, "buttonPanel")).copy(around);
+  Control<QPushButton>(*form, "info")->setFocus(Qt::OtherFocusReason);
+  ASSERT_NE(Shot(Control<QFrame>(*form, "buttonPanel")).copy(around), unfocused);
 
   // Another window takes the activation: no control of this window has the keyboard.
   QWidget other;
   other.show();
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  EXPECT_EQ(Shot(form->Panel3).copy(around), unfocused);
+  EXPECT_EQ(Shot(Control<QFrame>(*form, "buttonPanel")).copy(around), unfocused);
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  EXPECT_EQ(Shot(form->Panel3).copy(around), active);
+  EXPECT_EQ(Shot(Control<QFrame>(*form, "buttonPanel")).copy(around), active);
 }
 
 }  // namespace

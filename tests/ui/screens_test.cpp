@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "plot/canvas.h"
 #include "plot/redraw.h"
 #include "tests/support/catalogue_index.h"
+#include "tests/support/control_by_id.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -124,10 +126,25 @@ class ScreenTest : public WindowFixture {
     ASSERT_NE(screenCase, nullptr) << "no expectations for this screen size";
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), screenCase->screen);
     WindowFixture::SetUp();
-    Settle();
+    // Maximised: the platform has given the window the whole available area.
+    ASSERT_TRUE(SettledWhen([this] {
+      return form->geometry() == QGuiApplication::primaryScreen()->availableGeometry();
+    }));
   }
 
-  static void Settle() { QTest::qWait(20); }
+  // Delivers what the last change of the window set going: the platform's new geometry, and the
+  // resizes and layouts that follow it (the scroll area's bars).
+  static void Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+  }
+  // Waits until the window's change has come to `holds`, delivering its events meanwhile.
+  static bool SettledWhen(const std::function<bool()>& holds) {
+    return QTest::qWaitFor([&holds] {
+      Settle();
+      return holds();
+    });
+  }
 
   QScrollBar* Across() const { return form->ClientScroller->horizontalScrollBar(); }
   QScrollBar* Down() const { return form->ClientScroller->verticalScrollBar(); }
@@ -143,15 +160,15 @@ class ScreenTest : public WindowFixture {
   // Makes the window's client area the given size, restored.
   void ResizeTo(const QSize& size) {
     form->showNormal();
-    Settle();
+    ASSERT_TRUE(SettledWhen([this] { return !form->isMaximized(); }));
     form->resize(size);
-    Settle();
+    ASSERT_TRUE(SettledWhen([this, size] { return form->size() == size; }));
   }
 
   // Compares what the viewport shows of the plot area with the BackBuffer, pixel for pixel.
   int PlotPixelsDiffering() const {
     const QImage shown = Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint plotOrigin = form->PaintBox1->mapTo(Viewport(), QPoint(0, 0));
+    const QPoint plotOrigin = Control<PaintBox>(*form, "plot")->mapTo(Viewport(), QPoint(0, 0));
     const Bitmap& backBuffer = form->Core().BackBuffer();
     const QRect plotOnViewport =
         QRect(plotOrigin, QSize(PlotWidth, PlotHeight)).intersected(Viewport()->rect());
@@ -177,13 +194,14 @@ TEST_F(ScreenTest, MaximisedFillsTheScreenAndScrollsOnlyWhenSmallerThanTheForm) 
   if (!Scrolls()) {
     // Nothing moves: the panels' surface fills the window from its top left corner.
     EXPECT_EQ(form->ClientArea->geometry(), form->rect());
-    EXPECT_EQ(form->Panel3->mapTo(form.get(), QPoint(0, 0)), QPoint(768, 504));
+    EXPECT_EQ(Control<QFrame>(*form, "buttonPanel")->mapTo(form.get(), QPoint(0, 0)),
+              QPoint(768, 504));
   }
 }
 
 TEST_F(ScreenTest, RestoredFrameLiesInsideTheAvailableArea) {
   form->showNormal();
-  Settle();
+  SettledWhen([this] { return form->frameGeometry() == screenCase->restored; });
   EXPECT_FALSE(form->isMaximized());
   EXPECT_EQ(form->frameGeometry(), screenCase->restored);
   EXPECT_TRUE(
@@ -226,10 +244,10 @@ TEST_F(ScreenTest, ScrollBarsAppearExactlyWhereTheFormDoesNotFit) {
 // scrolled.
 TEST_F(ScreenTest, PlotShowsUnchangedPixelsWhereverScrolled) {
   ResizeTo(QSize(640, 480));
-  QTest::mouseClick(form->RadioButton1, Qt::LeftButton, {},
-                    QPoint(7, form->RadioButton1->height() / 2));
+  QTest::mouseClick(Control<QRadioButton>(*form, "choiceSN1995K"), Qt::LeftButton, {},
+                    QPoint(7, Control<QRadioButton>(*form, "choiceSN1995K")->height() / 2));
   ASSERT_EQ(form->Core().SelectedSupernova(), FindSupernova("SN 1995K"));
-  form->stretch->setValue(40);
+  Control<QScrollBar>(*form, "stretch")->setValue(40);
   for (const QPoint& at : {QPoint(0, 0), QPoint(-1, -1), QPoint(100, 150)}) {
     Across()->setValue(at.x() < 0 ? Across()->maximum() : at.x());
     Down()->setValue(at.y() < 0 ? Down()->maximum() : at.y());
@@ -243,11 +261,18 @@ TEST_F(ScreenTest, PlotShowsUnchangedPixelsWhereverScrolled) {
 // and in supernova mode, where every tab stop is enabled.
 TEST_F(ScreenTest, KeyboardFocusBringsEachControlIntoView) {
   ResizeTo(QSize(420, 300));
-  QTest::mouseClick(form->RadioButton6, Qt::LeftButton, {},
-                    QPoint(7, form->RadioButton6->height() / 2));
-  const std::vector<QWidget*> stops = {
-      form->xscrollbar, form->yscrollbar, form->stretch, form->Edit1,   form->RadioButton6,
-      form->Button6,    form->Button2,    form->Button5, form->Button1, form->Button7};
+  QTest::mouseClick(Control<QRadioButton>(*form, "choiceSN2003eq"), Qt::LeftButton, {},
+                    QPoint(7, Control<QRadioButton>(*form, "choiceSN2003eq")->height() / 2));
+  const std::vector<QWidget*> stops = {Control<QScrollBar>(*form, "shiftX"),
+                                       Control<QScrollBar>(*form, "shiftY"),
+                                       Control<QScrollBar>(*form, "stretch"),
+                                       Control<QLineEdit>(*form, "redshift"),
+                                       Control<QRadioButton>(*form, "choiceSN2003eq"),
+                                       Control<QPushButton>(*form, "record"),
+                                       Control<QPushButton>(*form, "end"),
+                                       Control<QPushButton>(*form, "info"),
+                                       Control<QPushButton>(*form, "data"),
+                                       Control<QPushButton>(*form, "evaluation")};
   for (const bool forward : {true, false}) {
     std::vector<QWidget*> visited;
     for (std::size_t i = 0; i < stops.size(); ++i) {
@@ -267,8 +292,8 @@ TEST_F(ScreenTest, KeyboardFocusBringsEachControlIntoView) {
   // Focus given from code, as at the first activation.
   Across()->setValue(0);
   Down()->setValue(0);
-  form->Button2->setFocus(Qt::OtherFocusReason);
-  EXPECT_TRUE(InView(form->Button2));
+  Control<QPushButton>(*form, "end")->setFocus(Qt::OtherFocusReason);
+  EXPECT_TRUE(InView(Control<QPushButton>(*form, "end")));
 }
 
 // A click on a control that shows only in part does not scroll the form under the mouse, and the
@@ -278,27 +303,33 @@ TEST_F(ScreenTest, AClickDoesNotScroll) {
   ASSERT_TRUE(Down()->isVisible());
   Down()->setValue(0);
   // Twelve rows of "Info" in view.
-  const int infoTop = form->Button5->mapTo(Viewport(), QPoint(0, 0)).y();
+  const int infoTop = Control<QPushButton>(*form, "info")->mapTo(Viewport(), QPoint(0, 0)).y();
   ResizeTo(QSize(900, 600 - (Viewport()->height() - infoTop - 12)));
   ASSERT_EQ(Viewport()->height(), infoTop + 12);
-  ASSERT_FALSE(InView(form->Button5));
-  QTest::mouseClick(form->Button5, Qt::LeftButton, {}, QPoint(20, 3));
+  ASSERT_FALSE(InView(Control<QPushButton>(*form, "info")));
+  QTest::mouseClick(Control<QPushButton>(*form, "info"), Qt::LeftButton, {}, QPoint(20, 3));
   EXPECT_EQ(Down()->value(), 0);
-  EXPECT_TRUE(form->Panel4->isVisible());
+  EXPECT_TRUE(Control<QFrame>(*form, "infoPage")->isVisible());
 }
 
 // The lines under the evaluation's table, each text inside its label: the points in one line,
 // the fit and the comparison wrapped in their heights.
 void ExpectLinesWhole(const TForm1& form) {
-  EXPECT_LE(form.Label9->fontMetrics().horizontalAdvance(form.Label9->text()), form.Label9->width())
-      << form.Label9->text().toStdString();
-  for (QLabel* line : {form.Label8, form.Label10}) {
+  EXPECT_LE(Control<QLabel>(form, "pointsLine")
+                ->fontMetrics()
+                .horizontalAdvance(Control<QLabel>(form, "pointsLine")->text()),
+            Control<QLabel>(form, "pointsLine")->width())
+      << Control<QLabel>(form, "pointsLine")->text().toStdString();
+  for (QLabel* line : {Control<QLabel>(form, "fitLine"), Control<QLabel>(form, "surveyLine")}) {
     EXPECT_TRUE(line->wordWrap());
     EXPECT_LE(line->heightForWidth(line->width()), line->height()) << line->text().toStdString();
   }
-  EXPECT_LE(form.Label8->geometry().bottom(), form.Label9->geometry().top());
-  EXPECT_LE(form.Label9->geometry().bottom(), form.Label10->geometry().top());
-  EXPECT_LE(form.Label10->geometry().bottom(), form.Button8->geometry().top());
+  EXPECT_LE(Control<QLabel>(form, "fitLine")->geometry().bottom(),
+            Control<QLabel>(form, "pointsLine")->geometry().top());
+  EXPECT_LE(Control<QLabel>(form, "pointsLine")->geometry().bottom(),
+            Control<QLabel>(form, "surveyLine")->geometry().top());
+  EXPECT_LE(Control<QLabel>(form, "surveyLine")->geometry().bottom(),
+            Control<QPushButton>(form, "evaluationBack")->geometry().top());
 }
 
 // With the answers held back, the fit's line says what appears once all five are recorded, in
@@ -311,14 +342,15 @@ TEST_F(ScreenTest, TheHeldBackNoteUnderTheTableIsWhole) {
   form->showMaximized();
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  form->RadioButton1->click();
-  form->Button6->click();
-  form->Button7->click();
+  Control<QRadioButton>(*form, "choiceSN1995K")->click();
+  Control<QPushButton>(*form, "record")->click();
+  Control<QPushButton>(*form, "evaluation")->click();
   Settle();
-  ASSERT_TRUE(form->Label8->text().endsWith(QStringLiteral("(noch 4).")))
-      << form->Label8->text().toStdString();
-  EXPECT_GT(form->Label8->heightForWidth(form->Label8->width()),
-            form->Label8->fontMetrics().height())
+  ASSERT_TRUE(Control<QLabel>(*form, "fitLine")->text().endsWith(QStringLiteral("(noch 4).")))
+      << Control<QLabel>(*form, "fitLine")->text().toStdString();
+  EXPECT_GT(
+      Control<QLabel>(*form, "fitLine")->heightForWidth(Control<QLabel>(*form, "fitLine")->width()),
+      Control<QLabel>(*form, "fitLine")->fontMetrics().height())
       << "the note takes two lines";
   ExpectLinesWhole(*form);
 }
@@ -338,29 +370,31 @@ TEST_F(ScreenTest, TheEvaluationWithTenRowsShowsEveryLineWithoutOverlap) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   int stretch = 20;
   for (const char* radio :
-       {"RadioButton1", "RadioButton2", "RadioButton4", "RadioButton5", "RadioButton6",
-        "RadioButtonA", "RadioButtonB", "RadioButtonC", "RadioButtonD", "RadioButtonE"}) {
-    auto* choice = static_cast<QRadioButton*>(form->Control(radio));
+       {"choiceSN1995K", "choiceSN1997ck", "choiceSN2002fw", "choiceSN2002kd", "choiceSN2003eq",
+        "choiceUnknownA", "choiceUnknownB", "choiceUnknownC", "choiceUnknownD", "choiceUnknownE"}) {
+    auto* choice = Control<QRadioButton>(*form, radio);
     ASSERT_TRUE(choice->isVisible()) << radio;
     choice->click();
-    form->stretch->setValue(stretch += 7);
-    form->Button6->click();
+    Control<QScrollBar>(*form, "stretch")->setValue(stretch += 7);
+    Control<QPushButton>(*form, "record")->click();
   }
-  form->Button7->click();
+  Control<QPushButton>(*form, "evaluation")->click();
   Settle();
-  QTableWidget* table = form->Table1;
+  QTableWidget* table = Control<QTableWidget>(*form, "evaluationTable");
   ASSERT_EQ(table->rowCount(), 10);
-  EXPECT_FALSE(form->Label8->text().isEmpty());
-  EXPECT_FALSE(form->Label9->text().isEmpty());
-  EXPECT_FALSE(form->Label10->text().isEmpty());
+  EXPECT_FALSE(Control<QLabel>(*form, "fitLine")->text().isEmpty());
+  EXPECT_FALSE(Control<QLabel>(*form, "pointsLine")->text().isEmpty());
+  EXPECT_FALSE(Control<QLabel>(*form, "surveyLine")->text().isEmpty());
 
   // Each part on the page, none over another, the table where the design has it.
   EXPECT_EQ(table->geometry(), QRect(16, 448, 729, 116));
-  const std::vector<QWidget*> parts = {form->Image4, table,         form->Label8,
-                                       form->Label9, form->Label10, form->Button8};
+  const std::vector<QWidget*> parts = {
+      Control<Image>(*form, "evaluationDiagram"), table,
+      Control<QLabel>(*form, "fitLine"),          Control<QLabel>(*form, "pointsLine"),
+      Control<QLabel>(*form, "surveyLine"),       Control<QPushButton>(*form, "evaluationBack")};
   for (std::size_t i = 0; i < parts.size(); ++i) {
     EXPECT_TRUE(parts[i]->isVisible()) << parts[i]->objectName().toStdString();
-    EXPECT_TRUE(form->Panel6->rect().contains(parts[i]->geometry()))
+    EXPECT_TRUE(Control<QFrame>(*form, "evaluationPage")->rect().contains(parts[i]->geometry()))
         << parts[i]->objectName().toStdString();
     for (std::size_t j = i + 1; j < parts.size(); ++j) {
       EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry()))
@@ -373,9 +407,14 @@ TEST_F(ScreenTest, TheEvaluationWithTenRowsShowsEveryLineWithoutOverlap) {
   }
   ExpectLinesWhole(*form);
   // The status line of the last record whole, in the button panel.
-  EXPECT_EQ(form->Label7->text().left(23), QStringLiteral("Unbekannte Supernova E:"));
-  EXPECT_LE(form->Label7->heightForWidth(form->Label7->width()), form->Label7->height());
-  EXPECT_TRUE(form->Panel3->rect().contains(form->Label7->geometry()));
+  EXPECT_EQ(Control<QLabel>(*form, "recordStatus")->text().left(23),
+            QStringLiteral("Unbekannte Supernova E:"));
+  EXPECT_LE(Control<QLabel>(*form, "recordStatus")
+                ->heightForWidth(Control<QLabel>(*form, "recordStatus")->width()),
+            Control<QLabel>(*form, "recordStatus")->height());
+  EXPECT_TRUE(Control<QFrame>(*form, "buttonPanel")
+                  ->rect()
+                  .contains(Control<QLabel>(*form, "recordStatus")->geometry()));
 
   // The rows beyond the table's height scroll, with a bar inside the table's box.
   QScrollBar* rows = table->verticalScrollBar();
@@ -385,7 +424,7 @@ TEST_F(ScreenTest, TheEvaluationWithTenRowsShowsEveryLineWithoutOverlap) {
   EXPECT_FALSE(table->viewport()->rect().contains(table->visualItemRect(table->item(9, 0))));
 
   // By the keyboard: the table is the tab stop after the name, and End shows the last row.
-  form->EditName->setFocus(Qt::TabFocusReason);
+  Control<QLineEdit>(*form, "studentName")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), table);
   QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);

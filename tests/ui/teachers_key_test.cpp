@@ -28,6 +28,7 @@
 #include "form/answer_csv.h"
 #include "model/class_code.h"
 #include "tests/support/content_whole.h"
+#include "tests/support/control_by_id.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -57,8 +58,8 @@ class TeachersKey : public WindowFixture {
       return folder.filePath(QStringLiteral("antworten.csv"));
     };
     WindowFixture::SetUp();
-    QTest::mouseClick(form->Button5, Qt::LeftButton);
-    QTest::mouseClick(form->Button12, Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(*form, "info"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(*form, "forTeachers"), Qt::LeftButton);
     dialog = form->findChild<QDialog*>(QStringLiteral("TeachersDialog"));
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));

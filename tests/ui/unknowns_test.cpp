@@ -31,6 +31,7 @@
 #include "assets/pictures.h"
 #include "model/unknowns.h"
 #include "tests/support/content_whole.h"
+#include "tests/support/control_by_id.h"
 #include "tests/support/offscreen_application.h"
 #include "tools/render/render.h"
 #include "ui/TForm1.h"
@@ -69,11 +70,11 @@ class UnknownsWindow : public ::testing::Test {
   }
 
   QRadioButton* Unknown(std::size_t i) const {
-    return static_cast<QRadioButton*>(form->Control(std::string("RadioButton") + Letters[i]));
+    return Control<QRadioButton>(*form, std::string("choiceUnknown") + Letters[i]);
   }
-  QPushButton* CodeButton() const { return static_cast<QPushButton*>(form->Control("Button13")); }
+  QPushButton* CodeButton() const { return Control<QPushButton>(*form, "classCode"); }
   bool RowShown() const {
-    bool all = form->Control("LabelUnknown")->isVisible();
+    bool all = Control(*form, "unknownCaption")->isVisible();
     for (std::size_t i = 0; i < UnknownsPerClass; ++i) {
       all = all && Unknown(i)->isVisible();
     }
@@ -88,8 +89,8 @@ class UnknownsWindow : public ::testing::Test {
 
   // Opens the dialog from the info page's button, by the keyboard's focus on it and a click.
   QDialog* OpenDialog() {
-    Click(form->Button5);
-    EXPECT_TRUE(form->Panel4->isVisible());
+    Click(Control<QPushButton>(*form, "info"));
+    EXPECT_TRUE(Control<QFrame>(*form, "infoPage")->isVisible());
     CodeButton()->setFocus(Qt::TabFocusReason);
     Click(CodeButton());
     auto* dialog = form->findChild<QDialog*>(QStringLiteral("ClassCodeDialog"));
@@ -127,7 +128,7 @@ class UnknownsWindow : public ::testing::Test {
                                      static_cast<int>(png.size()), "PNG"));
   }
   Bitmap Shown() const {
-    const Bitmap* presented = form->PaintBox1->Presented();
+    const Bitmap* presented = Control<PaintBox>(*form, "plot")->Presented();
     EXPECT_NE(presented, nullptr);
     return presented != nullptr ? *presented : Bitmap();
   }
@@ -182,7 +183,7 @@ TEST_F(UnknownsWindow, ATypedCodeShowsTheRowAndEachUnknownIsTheRenderersPicture)
   EXPECT_TRUE(QTest::qWaitFor([&open] { return open.isNull(); }));
   EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == CodeButton(); }));
   EXPECT_EQ(CodeButton()->text(), QStringLiteral("Code RFE8CV"));
-  Click(form->Button3);
+  Click(Control<QPushButton>(*form, "infoBack"));
   EXPECT_TRUE(RowShown());
   for (std::size_t i = 0; i < UnknownsPerClass; ++i) {
     SCOPED_TRACE(i);
@@ -195,20 +196,21 @@ TEST_F(UnknownsWindow, ATypedCodeShowsTheRowAndEachUnknownIsTheRenderersPicture)
     ASSERT_TRUE(radio->isChecked());
     EXPECT_EQ(Shown(), Rendered(i, XScrollRange.Start, YScrollRange.Start, StretchRange.Start));
     // By the keyboard: the stretch and the horizontal shift a few steps on.
-    form->stretch->setFocus();
+    Control<QScrollBar>(*form, "stretch")->setFocus();
     for (std::size_t k = 0; k < 20 + 7 * i; ++k) {
       Key(Qt::Key_Right);
     }
-    form->xscrollbar->setFocus();
+    Control<QScrollBar>(*form, "shiftX")->setFocus();
     Key(Qt::Key_Left);
     Key(Qt::Key_Left);
-    const int stretch = form->stretch->value();
+    const int stretch = Control<QScrollBar>(*form, "stretch")->value();
     EXPECT_EQ(stretch, static_cast<int>(20 + 7 * i));
-    EXPECT_EQ(Shown(), Rendered(i, form->xscrollbar->value(), form->yscrollbar->value(), stretch));
-    EXPECT_EQ(form->Label13->text(), QString::fromUtf8("Rote Kurve: ") +
-                                         QString::fromUtf8(UnknownCaption(i).data()) +
-                                         QString::fromUtf8(" (ausgewählt)"));
-    Click(form->Button6);
+    EXPECT_EQ(Shown(), Rendered(i, Control<QScrollBar>(*form, "shiftX")->value(),
+                                Control<QScrollBar>(*form, "shiftY")->value(), stretch));
+    EXPECT_EQ(Control<QLabel>(*form, "chosenLegend")->text(),
+              QString::fromUtf8("Rote Kurve: ") + QString::fromUtf8(UnknownCaption(i).data()) +
+                  QString::fromUtf8(" (ausgewählt)"));
+    Click(Control<QPushButton>(*form, "record"));
   }
   // The arrow keys of the choices reach the row: from E up to the catalogue's and back down.
   Unknown(4)->setFocus();
@@ -217,23 +219,26 @@ TEST_F(UnknownsWindow, ATypedCodeShowsTheRowAndEachUnknownIsTheRenderersPicture)
   EXPECT_EQ(form->Core().Choice(), UnknownChoiceBase + 3);
 
   // The evaluation lists them with their own z alone, and the code stays now.
-  Click(form->Button7);
-  ASSERT_EQ(form->Table1->rowCount(), 5);
+  Click(Control<QPushButton>(*form, "evaluation"));
+  ASSERT_EQ(Control<QTableWidget>(*form, "evaluationTable")->rowCount(), 5);
   for (int row = 0; row < 5; ++row) {
-    EXPECT_EQ(form->Table1->item(row, 2)->text(), QString::fromUtf8("–"));
-    EXPECT_EQ(form->Table1->item(row, 3)->text(), QString::fromUtf8("–"));
+    EXPECT_EQ(Control<QTableWidget>(*form, "evaluationTable")->item(row, 2)->text(),
+              QString::fromUtf8("–"));
+    EXPECT_EQ(Control<QTableWidget>(*form, "evaluationTable")->item(row, 3)->text(),
+              QString::fromUtf8("–"));
   }
-  EXPECT_EQ(form->Table1->item(1, 1)->text(), QStringLiteral("0,27"));
+  EXPECT_EQ(Control<QTableWidget>(*form, "evaluationTable")->item(1, 1)->text(),
+            QStringLiteral("0,27"));
   EXPECT_TRUE(form->Core().ClassCodeFixed());
 
   // Saved, then opened back beside the own records.
-  Click(form->Button9);
+  Click(Control<QPushButton>(*form, "save"));
   QFile file(savePath);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray saved = file.readAll();
   EXPECT_TRUE(saved.contains("Stauchung;Klassencode\r\n"));
   EXPECT_TRUE(saved.contains("Unbekannte Supernova E;\"0,48\";;"));
-  Click(form->Control("Button10"));
+  Click(Control(*form, "open"));
   ASSERT_EQ(form->Core().LabState().Files().size(), 1U);
   EXPECT_EQ(form->Core().LabState().Files()[0].ClassCode, "RFE8CV");
   EXPECT_EQ(form->Core().LabState().Files()[0].Rows, form->Core().LabState().Records().AllRows());

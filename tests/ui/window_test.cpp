@@ -39,6 +39,7 @@
 #include "model/catalogue.h"
 #include "plot/canvas.h"
 #include "plot/redraw.h"
+#include "tests/support/control_by_id.h"
 #include "tests/support/error_box.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
@@ -96,7 +97,8 @@ class WindowTest : public WindowFixture {
 
   // What the plot area shows on the screen, 750 x 670.
   QImage PlotAreaOnScreen() const {
-    return form->Panel1->grab(QRect(4, 4, PlotWidth, PlotHeight))
+    return Control<QFrame>(*form, "plotArea")
+        ->grab(QRect(4, 4, PlotWidth, PlotHeight))
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
   }
@@ -180,7 +182,7 @@ TEST_P(LayoutTest, ControlSitsAtItsDesignPlaceOnItsParent) {
   QWidget* parent = described.Parent.empty() ? form->ClientArea : form->Control(described.Parent);
   EXPECT_EQ(control->parentWidget(), parent);
   const QRect design = RectOf(described.Rect);
-  if (described.Name == "Label6") {
+  if (described.Id == "credit") {
     // The credit line takes the width of its text from its design place.
     EXPECT_EQ(control->pos(), design.topLeft());
   } else {
@@ -319,27 +321,32 @@ INSTANTIATE_TEST_SUITE_P(Window, LayoutTest, ::testing::ValuesIn(FormDescription
 // SN 1990N on white in the reference picture, and the red drawing of a chosen supernova.
 TEST_F(WindowTest, TheLegendsColoursAreThePlots) {
   const auto colour = [](std::string_view swatch) {
-    const Rgb rgb = ControlNamed(swatch).Colour.value();
+    const Rgb rgb = ControlWithId(swatch).Colour.value();
     return MakeColor(rgb.Red, rgb.Green, rgb.Blue);
   };
   const Bitmap& reference = form->Core().ReferencePicture();
-  EXPECT_EQ(reference.Pixel(125, 277), colour("Shape1"));  // the first measured point
-  EXPECT_EQ(reference.Pixel(150, 199), colour("Shape2"));  // the curve rising towards its top
+  EXPECT_EQ(reference.Pixel(125, 277), colour("pointsSwatch"));  // the first measured point
+  EXPECT_EQ(reference.Pixel(150, 199),
+            colour("referenceCurveSwatch"));  // the curve rising towards its top
   const Bitmap& plot = form->Core().BackBuffer();
-  QTest::mouseClick(form->RadioButton1, Qt::LeftButton, {},
-                    QPoint(7, form->RadioButton1->height() / 2));
+  QTest::mouseClick(Control<QRadioButton>(*form, "choiceSN1995K"), Qt::LeftButton, {},
+                    QPoint(7, Control<QRadioButton>(*form, "choiceSN1995K")->height() / 2));
   std::int64_t red = 0;
   for (std::int32_t y = 0; y < plot.Height(); ++y) {
     for (std::int32_t x = 0; x < plot.Width(); ++x) {
-      red += plot.Pixel(x, y) == colour("Shape3") ? 1 : 0;
+      red += plot.Pixel(x, y) == colour("chosenCurveSwatch") ? 1 : 0;
     }
   }
   EXPECT_GT(red, 500);
 }
 
 TEST_F(WindowTest, RadioButtonsReadTopToBottomInTheGivenOrder) {
-  std::vector<QRadioButton*> radios = {form->RadioButton1, form->RadioButton2, form->RadioButton3,
-                                       form->RadioButton4, form->RadioButton5, form->RadioButton6};
+  std::vector<QRadioButton*> radios = {Control<QRadioButton>(*form, "choiceSN1995K"),
+                                       Control<QRadioButton>(*form, "choiceSN1997ck"),
+                                       Control<QRadioButton>(*form, "referenceChoice"),
+                                       Control<QRadioButton>(*form, "choiceSN2002fw"),
+                                       Control<QRadioButton>(*form, "choiceSN2002kd"),
+                                       Control<QRadioButton>(*form, "choiceSN2003eq")};
   std::sort(radios.begin(), radios.end(),
             [](QRadioButton* a, QRadioButton* b) { return a->y() < b->y(); });
   QStringList captions;
@@ -357,25 +364,32 @@ TEST_F(WindowTest, FontsHaveTheirPixelHeightsAndFitTheCaptions) {
   EXPECT_FALSE(window.bold());
   EXPECT_EQ(window.family(), "DejaVu Sans");
   for (QWidget* w : std::initializer_list<QWidget*>{
-           form->Label1, form->Label3, form->Label5, form->RadioButton2, form->Button5, form->Edit1,
-           form->Button3, form->Button6, form->Button9, form->Label7, form->Label8}) {
+           Control<QLabel>(*form, "shiftXCaption"), Control<QLabel>(*form, "stretchCaption"),
+           Control<QLabel>(*form, "referenceCaption"),
+           Control<QRadioButton>(*form, "choiceSN1997ck"), Control<QPushButton>(*form, "info"),
+           Control<QLineEdit>(*form, "redshift"), Control<QPushButton>(*form, "infoBack"),
+           Control<QPushButton>(*form, "record"), Control<QPushButton>(*form, "save"),
+           Control<QLabel>(*form, "recordStatus"), Control<QLabel>(*form, "fitLine")}) {
     const QFontInfo bold(w->font());
     EXPECT_EQ(bold.pixelSize(), 13) << w->objectName().toStdString();
     EXPECT_TRUE(bold.bold());
     EXPECT_EQ(bold.family(), "DejaVu Sans Condensed");
   }
   // The one-line captions fit their label widths.
-  for (QLabel* label : {form->Label1, form->Label2, form->Label4}) {
+  for (QLabel* label :
+       {Control<QLabel>(*form, "shiftXCaption"), Control<QLabel>(*form, "shiftYCaption"),
+        Control<QLabel>(*form, "redshiftCaption")}) {
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
         << label->text().toStdString();
   }
-  for (QWidget* w : {static_cast<QWidget*>(form->Label9), static_cast<QWidget*>(form->Label10),
-                     static_cast<QWidget*>(form->Table1)}) {
+  for (QWidget* w : {static_cast<QWidget*>(Control<QLabel>(*form, "pointsLine")),
+                     static_cast<QWidget*>(Control<QLabel>(*form, "surveyLine")),
+                     static_cast<QWidget*>(Control<QTableWidget>(*form, "evaluationTable"))}) {
     const QFontInfo text(w->font());
     EXPECT_EQ(text.pixelSize(), 11);
     EXPECT_FALSE(text.bold());
   }
-  const QFontInfo credit(form->Label6->font());
+  const QFontInfo credit(Control<QLabel>(*form, "credit")->font());
   EXPECT_EQ(credit.pixelSize(), 13);
   EXPECT_FALSE(credit.bold());
 }
@@ -395,8 +409,8 @@ TEST_F(WindowTest, ColoursOfTheWindowAndThePanels) {
             QColor(screen.pixel(768 + 248, 8 + 100)).lightness());
   // Label5: opaque white behind black text, over the plot.
   EXPECT_EQ(QColor(screen.pixel(392 + 298, 8 + 368 + 30)), QColor(255, 255, 255));
-  EXPECT_TRUE(form->Label5->wordWrap());
-  EXPECT_TRUE(form->Label5->autoFillBackground());
+  EXPECT_TRUE(Control<QLabel>(*form, "referenceCaption")->wordWrap());
+  EXPECT_TRUE(Control<QLabel>(*form, "referenceCaption")->autoFillBackground());
 }
 
 // The test screen is large enough for the design frame.
@@ -427,8 +441,9 @@ TEST_F(WindowTest, ScrollBarsHaveTheirRanges) {
     QScrollBar* bar;
     int minimum, maximum, position;
   };
-  for (const Range& r : {Range{form->xscrollbar, -50, 500, 306},
-                         Range{form->yscrollbar, 0, 460, 372}, Range{form->stretch, 0, 150, 0}}) {
+  for (const Range& r : {Range{Control<QScrollBar>(*form, "shiftX"), -50, 500, 306},
+                         Range{Control<QScrollBar>(*form, "shiftY"), 0, 460, 372},
+                         Range{Control<QScrollBar>(*form, "stretch"), 0, 150, 0}}) {
     EXPECT_EQ(r.bar->orientation(), Qt::Horizontal);
     EXPECT_EQ(r.bar->minimum(), r.minimum);
     EXPECT_EQ(r.bar->maximum(), r.maximum);
@@ -442,18 +457,18 @@ TEST_F(WindowTest, ScrollBarsHaveTheirRanges) {
 // Start state
 
 TEST_F(WindowTest, StartStateIsReferenceModeWithFocusOnInfo) {
-  EXPECT_FALSE(form->xscrollbar->isEnabled());
-  EXPECT_FALSE(form->yscrollbar->isEnabled());
-  EXPECT_FALSE(form->stretch->isEnabled());
-  EXPECT_TRUE(form->Label5->isVisible());
-  EXPECT_TRUE(form->RadioButton3->isChecked());
-  EXPECT_TRUE(form->Edit1->text().isEmpty());
-  EXPECT_TRUE(form->Edit1->isReadOnly());
-  EXPECT_FALSE(form->Panel4->isVisible());
-  EXPECT_FALSE(form->Panel5->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), form->Button5);
+  EXPECT_FALSE(Control<QScrollBar>(*form, "shiftX")->isEnabled());
+  EXPECT_FALSE(Control<QScrollBar>(*form, "shiftY")->isEnabled());
+  EXPECT_FALSE(Control<QScrollBar>(*form, "stretch")->isEnabled());
+  EXPECT_TRUE(Control<QLabel>(*form, "referenceCaption")->isVisible());
+  EXPECT_TRUE(Control<QRadioButton>(*form, "referenceChoice")->isChecked());
+  EXPECT_TRUE(Control<QLineEdit>(*form, "redshift")->text().isEmpty());
+  EXPECT_TRUE(Control<QLineEdit>(*form, "redshift")->isReadOnly());
+  EXPECT_FALSE(Control<QFrame>(*form, "infoPage")->isVisible());
+  EXPECT_FALSE(Control<QFrame>(*form, "dataPage")->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(*form, "info"));
   EXPECT_EQ(Redraws(), 0);
-  EXPECT_EQ(form->PaintBox1->Presented(), nullptr);
+  EXPECT_EQ(Control<PaintBox>(*form, "plot")->Presented(), nullptr);
   EXPECT_EQ(form->Core().BackBuffer().Width(), PlotWidth);
   EXPECT_EQ(form->Core().BackBuffer().Height(), PlotHeight);
   EXPECT_EQ(form->Core().SelectedSupernova(), nullptr);
@@ -461,31 +476,31 @@ TEST_F(WindowTest, StartStateIsReferenceModeWithFocusOnInfo) {
   EXPECT_EQ(DifferingPixels(PlotAreaOnScreen(), ToBitmap(ReferenceImage()), Label5Area), 0);
 
   Key(Qt::Key_Return);
-  EXPECT_TRUE(form->Panel4->isVisible());
+  EXPECT_TRUE(Control<QFrame>(*form, "infoPage")->isVisible());
   EXPECT_EQ(Redraws(), 0);
 }
 
 TEST_F(WindowTest, LaterActivationsLeaveTheFocusWhereItWas) {
-  form->Edit1->setFocus();
+  Control<QLineEdit>(*form, "redshift")->setFocus();
   QWidget other;
   other.show();
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+  EXPECT_EQ(QApplication::focusWidget(), Control<QLineEdit>(*form, "redshift"));
 }
 
 TEST_F(WindowTest, EditBoxTakesFocusAndSelectionButNoTyping) {
-  Choose(form->RadioButton1);
-  const QString z = form->Edit1->text();
-  Click(form->Edit1);
-  EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+  Choose(Control<QRadioButton>(*form, "choiceSN1995K"));
+  const QString z = Control<QLineEdit>(*form, "redshift")->text();
+  Click(Control<QLineEdit>(*form, "redshift"));
+  EXPECT_EQ(QApplication::focusWidget(), Control<QLineEdit>(*form, "redshift"));
   Key(Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(form->Edit1->selectedText(), z);
-  QTest::keyClicks(form->Edit1, "123");
+  EXPECT_EQ(Control<QLineEdit>(*form, "redshift")->selectedText(), z);
+  QTest::keyClicks(Control<QLineEdit>(*form, "redshift"), "123");
   Key(Qt::Key_Backspace);
-  EXPECT_EQ(form->Edit1->text(), z);
+  EXPECT_EQ(Control<QLineEdit>(*form, "redshift")->text(), z);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -513,9 +528,9 @@ class RedrawCountTest : public WindowTest, public ::testing::WithParamInterface<
     Key(key, modifiers);
   }
   static void MoveAllThree(TForm1& f) {
-    Right(f.xscrollbar);
-    Right(f.yscrollbar);
-    Right(f.stretch);
+    Right(Control<QScrollBar>(f, "shiftX"));
+    Right(Control<QScrollBar>(f, "shiftY"));
+    Right(Control<QScrollBar>(f, "stretch"));
   }
 };
 
@@ -538,157 +553,183 @@ INSTANTIATE_TEST_SUITE_P(
     Window, RedrawCountTest,
     ::testing::Values(
         RedrawCase{"ReferenceRightAfterStart", nullptr,
-                   [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton3); }, 0,
-                   [](TForm1& f) {
-                     EXPECT_TRUE(f.RadioButton3->isChecked());
-                     EXPECT_FALSE(f.stretch->isEnabled());
-                     EXPECT_TRUE(f.Edit1->text().isEmpty());
-                   }},
-        RedrawCase{"FirstChoice", nullptr,
-                   [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton1); }, 1,
-                   [](TForm1& f) {
-                     EXPECT_TRUE(f.xscrollbar->isEnabled());
-                     EXPECT_TRUE(f.yscrollbar->isEnabled());
-                     EXPECT_TRUE(f.stretch->isEnabled());
-                     EXPECT_FALSE(f.Label5->isVisible());
-                     EXPECT_EQ(f.Core().SelectedSupernova(), FindSupernova("SN 1995K"));
-                     EXPECT_EQ(f.Edit1->text(), "0");
-                   }},
-        RedrawCase{"FirstChoiceByKeyboard",
-                   [](WindowTest&, TForm1& f) { f.RadioButton3->setFocus(); },
-                   [](WindowTest&, TForm1&) { T::Press(Qt::Key_Down); }, 1,
-                   [](TForm1& f) { EXPECT_TRUE(f.RadioButton1->isChecked()); }},
-        RedrawCase{"SameSupernovaAgain",
                    [](WindowTest&, TForm1& f) {
-                     T::ChooseIt(f.RadioButton4);
-                     T::MoveAllThree(f);
+                     T::ChooseIt(Control<QRadioButton>(f, "referenceChoice"));
                    },
-                   [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton4); }, 0,
+                   0,
                    [](TForm1& f) {
-                     EXPECT_EQ(f.xscrollbar->value(), 307);
-                     EXPECT_EQ(f.yscrollbar->value(), 373);
-                     EXPECT_EQ(f.stretch->value(), 1);
+                     EXPECT_TRUE(Control<QRadioButton>(f, "referenceChoice")->isChecked());
+                     EXPECT_FALSE(Control<QScrollBar>(f, "stretch")->isEnabled());
+                     EXPECT_TRUE(Control<QLineEdit>(f, "redshift")->text().isEmpty());
                    }},
+        RedrawCase{
+            "FirstChoice", nullptr,
+            [](WindowTest&, TForm1& f) { T::ChooseIt(Control<QRadioButton>(f, "choiceSN1995K")); },
+            1,
+            [](TForm1& f) {
+              EXPECT_TRUE(Control<QScrollBar>(f, "shiftX")->isEnabled());
+              EXPECT_TRUE(Control<QScrollBar>(f, "shiftY")->isEnabled());
+              EXPECT_TRUE(Control<QScrollBar>(f, "stretch")->isEnabled());
+              EXPECT_FALSE(Control<QLabel>(f, "referenceCaption")->isVisible());
+              EXPECT_EQ(f.Core().SelectedSupernova(), FindSupernova("SN 1995K"));
+              EXPECT_EQ(Control<QLineEdit>(f, "redshift")->text(), "0");
+            }},
+        RedrawCase{
+            "FirstChoiceByKeyboard",
+            [](WindowTest&, TForm1& f) { Control<QRadioButton>(f, "referenceChoice")->setFocus(); },
+            [](WindowTest&, TForm1&) { T::Press(Qt::Key_Down); }, 1,
+            [](TForm1& f) { EXPECT_TRUE(Control<QRadioButton>(f, "choiceSN1995K")->isChecked()); }},
+        RedrawCase{
+            "SameSupernovaAgain",
+            [](WindowTest&, TForm1& f) {
+              T::ChooseIt(Control<QRadioButton>(f, "choiceSN2002fw"));
+              T::MoveAllThree(f);
+            },
+            [](WindowTest&, TForm1& f) { T::ChooseIt(Control<QRadioButton>(f, "choiceSN2002fw")); },
+            0,
+            [](TForm1& f) {
+              EXPECT_EQ(Control<QScrollBar>(f, "shiftX")->value(), 307);
+              EXPECT_EQ(Control<QScrollBar>(f, "shiftY")->value(), 373);
+              EXPECT_EQ(Control<QScrollBar>(f, "stretch")->value(), 1);
+            }},
         RedrawCase{"SameSupernovaBySpace",
                    [](WindowTest&, TForm1& f) {
-                     T::ChooseIt(f.RadioButton4);
-                     f.RadioButton4->setFocus();
+                     T::ChooseIt(Control<QRadioButton>(f, "choiceSN2002fw"));
+                     Control<QRadioButton>(f, "choiceSN2002fw")->setFocus();
                    },
                    [](WindowTest&, TForm1&) { T::Press(Qt::Key_Space); }, 0, nullptr},
-        RedrawCase{"OtherSupernovaAfterStretch",
-                   [](WindowTest&, TForm1& f) {
-                     T::ChooseIt(f.RadioButton1);
-                     T::Right(f.stretch);
-                     T::Right(f.stretch);
-                   },
-                   [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton2); }, 2,
-                   [](TForm1& f) {
-                     EXPECT_EQ(f.stretch->value(), 0);
-                     EXPECT_EQ(f.Core().SelectedSupernova(), FindSupernova("SN 1997ck"));
-                   }},
-        RedrawCase{"OtherSupernovaAfterAllThree",
-                   [](WindowTest&, TForm1& f) {
-                     T::ChooseIt(f.RadioButton5);
-                     T::MoveAllThree(f);
-                   },
-                   [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton6); }, 4, nullptr},
+        RedrawCase{
+            "OtherSupernovaAfterStretch",
+            [](WindowTest&, TForm1& f) {
+              T::ChooseIt(Control<QRadioButton>(f, "choiceSN1995K"));
+              T::Right(Control<QScrollBar>(f, "stretch"));
+              T::Right(Control<QScrollBar>(f, "stretch"));
+            },
+            [](WindowTest&, TForm1& f) { T::ChooseIt(Control<QRadioButton>(f, "choiceSN1997ck")); },
+            2,
+            [](TForm1& f) {
+              EXPECT_EQ(Control<QScrollBar>(f, "stretch")->value(), 0);
+              EXPECT_EQ(f.Core().SelectedSupernova(), FindSupernova("SN 1997ck"));
+            }},
+        RedrawCase{
+            "OtherSupernovaAfterAllThree",
+            [](WindowTest&, TForm1& f) {
+              T::ChooseIt(Control<QRadioButton>(f, "choiceSN2002kd"));
+              T::MoveAllThree(f);
+            },
+            [](WindowTest&, TForm1& f) { T::ChooseIt(Control<QRadioButton>(f, "choiceSN2003eq")); },
+            4, nullptr},
         RedrawCase{"ReferenceAfterAllThree",
                    [](WindowTest&, TForm1& f) {
-                     T::ChooseIt(f.RadioButton2);
+                     T::ChooseIt(Control<QRadioButton>(f, "choiceSN1997ck"));
                      T::MoveAllThree(f);
                    },
-                   [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton3); }, 3,
+                   [](WindowTest&, TForm1& f) {
+                     T::ChooseIt(Control<QRadioButton>(f, "referenceChoice"));
+                   },
+                   3,
                    [](TForm1& f) {
-                     EXPECT_FALSE(f.xscrollbar->isEnabled());
-                     EXPECT_FALSE(f.yscrollbar->isEnabled());
-                     EXPECT_FALSE(f.stretch->isEnabled());
-                     EXPECT_TRUE(f.Label5->isVisible());
-                     EXPECT_EQ(f.Edit1->text(), "0");
-                     EXPECT_EQ(f.xscrollbar->value(), 306);
-                     EXPECT_EQ(f.yscrollbar->value(), 372);
+                     EXPECT_FALSE(Control<QScrollBar>(f, "shiftX")->isEnabled());
+                     EXPECT_FALSE(Control<QScrollBar>(f, "shiftY")->isEnabled());
+                     EXPECT_FALSE(Control<QScrollBar>(f, "stretch")->isEnabled());
+                     EXPECT_TRUE(Control<QLabel>(f, "referenceCaption")->isVisible());
+                     EXPECT_EQ(Control<QLineEdit>(f, "redshift")->text(), "0");
+                     EXPECT_EQ(Control<QScrollBar>(f, "shiftX")->value(), 306);
+                     EXPECT_EQ(Control<QScrollBar>(f, "shiftY")->value(), 372);
                      EXPECT_EQ(f.Core().BackBuffer(), ToBitmap(ReferenceImage()));
                      EXPECT_EQ(f.Core().SelectedSupernova(), FindSupernova("SN 1997ck"));
                    }},
-        RedrawCase{"ReferenceThenSupernovaAgain",
-                   [](WindowTest&, TForm1& f) {
-                     T::ChooseIt(f.RadioButton2);
-                     T::MoveAllThree(f);
-                     T::ChooseIt(f.RadioButton3);
-                   },
-                   [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton1); }, 1, nullptr},
-        RedrawCase{"ArrowStep", [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton1); },
-                   [](WindowTest&, TForm1& f) { T::Left(f.xscrollbar); }, 1,
-                   [](TForm1& f) { EXPECT_EQ(f.xscrollbar->value(), 305); }},
         RedrawCase{
-            "TroughClickIsOneStep", [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton1); },
-            [](WindowTest&, TForm1& f) { T::Trough(f.stretch, QStyle::SC_ScrollBarAddPage); }, 1,
-            [](TForm1& f) { EXPECT_EQ(f.stretch->value(), 1); }},
+            "ReferenceThenSupernovaAgain",
+            [](WindowTest&, TForm1& f) {
+              T::ChooseIt(Control<QRadioButton>(f, "choiceSN1997ck"));
+              T::MoveAllThree(f);
+              T::ChooseIt(Control<QRadioButton>(f, "referenceChoice"));
+            },
+            [](WindowTest&, TForm1& f) { T::ChooseIt(Control<QRadioButton>(f, "choiceSN1995K")); },
+            1, nullptr},
+        RedrawCase{
+            "ArrowStep",
+            [](WindowTest&, TForm1& f) { T::ChooseIt(Control<QRadioButton>(f, "choiceSN1995K")); },
+            [](WindowTest&, TForm1& f) { T::Left(Control<QScrollBar>(f, "shiftX")); }, 1,
+            [](TForm1& f) { EXPECT_EQ(Control<QScrollBar>(f, "shiftX")->value(), 305); }},
+        RedrawCase{
+            "TroughClickIsOneStep",
+            [](WindowTest&, TForm1& f) { T::ChooseIt(Control<QRadioButton>(f, "choiceSN1995K")); },
+            [](WindowTest&, TForm1& f) {
+              T::Trough(Control<QScrollBar>(f, "stretch"), QStyle::SC_ScrollBarAddPage);
+            },
+            1, [](TForm1& f) { EXPECT_EQ(Control<QScrollBar>(f, "stretch")->value(), 1); }},
         RedrawCase{"KeysRightAndLeft",
                    [](WindowTest&, TForm1& f) {
-                     T::ChooseIt(f.RadioButton1);
-                     f.yscrollbar->setFocus();
+                     T::ChooseIt(Control<QRadioButton>(f, "choiceSN1995K"));
+                     Control<QScrollBar>(f, "shiftY")->setFocus();
                    },
                    [](WindowTest&, TForm1&) {
                      T::Press(Qt::Key_Right);
                      T::Press(Qt::Key_Right);
                      T::Press(Qt::Key_Left);
                    },
-                   3, [](TForm1& f) { EXPECT_EQ(f.yscrollbar->value(), 373); }},
+                   3, [](TForm1& f) { EXPECT_EQ(Control<QScrollBar>(f, "shiftY")->value(), 373); }},
         RedrawCase{"KeysPageAndEnds",
                    [](WindowTest&, TForm1& f) {
-                     T::ChooseIt(f.RadioButton1);
-                     f.xscrollbar->setFocus();
+                     T::ChooseIt(Control<QRadioButton>(f, "choiceSN1995K"));
+                     Control<QScrollBar>(f, "shiftX")->setFocus();
                    },
                    [](WindowTest&, TForm1&) {
                      T::Press(Qt::Key_PageDown);
                      T::Press(Qt::Key_Home);
                      T::Press(Qt::Key_End);
                    },
-                   3, [](TForm1& f) { EXPECT_EQ(f.xscrollbar->value(), 500); }},
+                   3, [](TForm1& f) { EXPECT_EQ(Control<QScrollBar>(f, "shiftX")->value(), 500); }},
         RedrawCase{"StretchAtItsEnd",
                    [](WindowTest&, TForm1& f) {
-                     T::ChooseIt(f.RadioButton1);
-                     f.stretch->setFocus();
+                     T::ChooseIt(Control<QRadioButton>(f, "choiceSN1995K"));
+                     Control<QScrollBar>(f, "stretch")->setFocus();
                      T::Press(Qt::Key_End);
                    },
                    [](WindowTest&, TForm1& f) {
-                     T::Right(f.stretch);
+                     T::Right(Control<QScrollBar>(f, "stretch"));
                      T::Press(Qt::Key_Right);
                      T::Press(Qt::Key_End);
                    },
-                   0, [](TForm1& f) { EXPECT_EQ(f.stretch->value(), 150); }},
-        RedrawCase{"StretchAtItsStart", [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton1); },
-                   [](WindowTest&, TForm1& f) { T::Left(f.stretch); }, 0, nullptr},
+                   0,
+                   [](TForm1& f) { EXPECT_EQ(Control<QScrollBar>(f, "stretch")->value(), 150); }},
+        RedrawCase{
+            "StretchAtItsStart",
+            [](WindowTest&, TForm1& f) { T::ChooseIt(Control<QRadioButton>(f, "choiceSN1995K")); },
+            [](WindowTest&, TForm1& f) { T::Left(Control<QScrollBar>(f, "stretch")); }, 0, nullptr},
         RedrawCase{"XAtItsStart",
                    [](WindowTest&, TForm1& f) {
-                     T::ChooseIt(f.RadioButton1);
-                     f.xscrollbar->setFocus();
+                     T::ChooseIt(Control<QRadioButton>(f, "choiceSN1995K"));
+                     Control<QScrollBar>(f, "shiftX")->setFocus();
                      T::Press(Qt::Key_Home);
                    },
                    [](WindowTest&, TForm1& f) {
-                     T::Left(f.xscrollbar);
+                     T::Left(Control<QScrollBar>(f, "shiftX"));
                      T::Press(Qt::Key_Left);
                    },
-                   0, [](TForm1& f) { EXPECT_EQ(f.xscrollbar->value(), -50); }},
+                   0, [](TForm1& f) { EXPECT_EQ(Control<QScrollBar>(f, "shiftX")->value(), -50); }},
         RedrawCase{"YAtItsEnd",
                    [](WindowTest&, TForm1& f) {
-                     T::ChooseIt(f.RadioButton1);
-                     f.yscrollbar->setFocus();
+                     T::ChooseIt(Control<QRadioButton>(f, "choiceSN1995K"));
+                     Control<QScrollBar>(f, "shiftY")->setFocus();
                      T::Press(Qt::Key_End);
                    },
-                   [](WindowTest&, TForm1& f) { T::Right(f.yscrollbar); }, 0,
-                   [](TForm1& f) { EXPECT_EQ(f.yscrollbar->value(), 460); }},
+                   [](WindowTest&, TForm1& f) { T::Right(Control<QScrollBar>(f, "shiftY")); }, 0,
+                   [](TForm1& f) { EXPECT_EQ(Control<QScrollBar>(f, "shiftY")->value(), 460); }},
         RedrawCase{"DisabledBarIgnoresTheUser", nullptr,
                    [](WindowTest&, TForm1& f) {
-                     T::Right(f.xscrollbar);
-                     T::Trough(f.stretch, QStyle::SC_ScrollBarAddPage);
+                     T::Right(Control<QScrollBar>(f, "shiftX"));
+                     T::Trough(Control<QScrollBar>(f, "stretch"), QStyle::SC_ScrollBarAddPage);
                    },
-                   0, [](TForm1& f) { EXPECT_EQ(f.xscrollbar->value(), 306); }}),
+                   0,
+                   [](TForm1& f) { EXPECT_EQ(Control<QScrollBar>(f, "shiftX")->value(), 306); }}),
     CaseName<RedrawCase>);
 
 TEST_F(WindowTest, DraggingTheThumbRedrawsAtEveryTrackedPosition) {
-  Choose(form->RadioButton1);
-  QScrollBar* bar = form->stretch;
+  Choose(Control<QRadioButton>(*form, "choiceSN1995K"));
+  QScrollBar* bar = Control<QScrollBar>(*form, "stretch");
   const QPoint start = SubControl(bar, QStyle::SC_ScrollBarSlider).center();
   const std::int64_t before = Redraws();
   std::vector<int> positions;
@@ -726,49 +767,51 @@ class PlotPictureTest : public WindowTest, public ::testing::WithParamInterface<
 TEST_P(PlotPictureTest, ShowsTheHeadlessPipelinesPicture) {
   const PictureCase& c = GetParam();
   Choose(c.radio(*form));
-  form->xscrollbar->setFocus();
+  Control<QScrollBar>(*form, "shiftX")->setFocus();
   for (int i = 0; i < c.xSteps; ++i) {
     Key(Qt::Key_Right);
   }
-  form->yscrollbar->setFocus();
+  Control<QScrollBar>(*form, "shiftY")->setFocus();
   for (int i = 0; i < c.ySteps; ++i) {
     Key(Qt::Key_Left);
   }
-  form->stretch->setFocus();
+  Control<QScrollBar>(*form, "stretch")->setFocus();
   for (int i = 0; i < c.stretchSteps; ++i) {
     Key(Qt::Key_Right);
   }
   const QImage shown = PlotAreaOnScreen();
-  const QString zShown = form->Edit1->text();
+  const QString zShown = Control<QLineEdit>(*form, "redshift")->text();
 
   // A second host with the window's state: the headless pipeline's picture and z text.
   const Bitmap reference = ToBitmap(ReferenceImage());
-  FixedPlotHost headless(reference, form->xscrollbar->value(), form->yscrollbar->value(),
-                         form->stretch->value(), std::string(Form1->Core().DecimalSeparator()));
+  FixedPlotHost headless(reference, Control<QScrollBar>(*form, "shiftX")->value(),
+                         Control<QScrollBar>(*form, "shiftY")->value(),
+                         Control<QScrollBar>(*form, "stretch")->value(),
+                         std::string(Form1->Core().DecimalSeparator()));
   RedrawHeadless(headless);
   EXPECT_EQ(DifferingPixels(shown, headless.Presented()), 0);
   EXPECT_EQ(zShown.toStdString(), headless.ShownZText());
   EXPECT_NE(headless.Presented(), ToBitmap(ReferenceImage()));
 }
 
-#define LK_RADIO(member) [](TForm1& f) { return f.member; }
+#define LK_RADIO(id) [](TForm1& f) { return Control<QRadioButton>(f, id); }
 
 INSTANTIATE_TEST_SUITE_P(
     Window, PlotPictureTest,
-    ::testing::Values(PictureCase{"SN1995KAtStart", LK_RADIO(RadioButton1), 0, 0, 0},
-                      PictureCase{"SN1997ckShifted", LK_RADIO(RadioButton2), 30, 40, 0},
-                      PictureCase{"SN2002fwStretched", LK_RADIO(RadioButton4), 0, 0, 70},
-                      PictureCase{"SN2002kdAllThree", LK_RADIO(RadioButton5), 12, 7, 45},
-                      PictureCase{"SN2003eqStretchedFar", LK_RADIO(RadioButton6), 0, 100, 150}),
+    ::testing::Values(PictureCase{"SN1995KAtStart", LK_RADIO("choiceSN1995K"), 0, 0, 0},
+                      PictureCase{"SN1997ckShifted", LK_RADIO("choiceSN1997ck"), 30, 40, 0},
+                      PictureCase{"SN2002fwStretched", LK_RADIO("choiceSN2002fw"), 0, 0, 70},
+                      PictureCase{"SN2002kdAllThree", LK_RADIO("choiceSN2002kd"), 12, 7, 45},
+                      PictureCase{"SN2003eqStretchedFar", LK_RADIO("choiceSN2003eq"), 0, 100, 150}),
     CaseName<PictureCase>);
 
 TEST_F(WindowTest, ReferenceModeShowsExactlyTheReferencePicture) {
-  Choose(form->RadioButton6);
-  RightArrow(form->stretch);
-  Choose(form->RadioButton3);
+  Choose(Control<QRadioButton>(*form, "choiceSN2003eq"));
+  RightArrow(Control<QScrollBar>(*form, "stretch"));
+  Choose(Control<QRadioButton>(*form, "referenceChoice"));
   const Bitmap reference = ToBitmap(ReferenceImage());
-  ASSERT_NE(form->PaintBox1->Presented(), nullptr);
-  EXPECT_EQ(*form->PaintBox1->Presented(), reference);
+  ASSERT_NE(Control<PaintBox>(*form, "plot")->Presented(), nullptr);
+  EXPECT_EQ(*Control<PaintBox>(*form, "plot")->Presented(), reference);
   EXPECT_EQ(DifferingPixels(PlotAreaOnScreen(), reference, Label5Area), 0);
   // Label5 lies over the picture again, opaque.
   const QImage shown = PlotAreaOnScreen();
@@ -780,12 +823,12 @@ TEST_F(WindowTest, ReferenceModeShowsExactlyTheReferencePicture) {
 // The pages
 
 TEST_F(WindowTest, BackBeforeAnyChoiceShowsTheReferenceWithoutRedraw) {
-  Click(form->Button5);
-  ASSERT_TRUE(form->Panel4->isVisible());
-  Click(form->Button3);
-  EXPECT_FALSE(form->Panel4->isVisible());
-  EXPECT_FALSE(form->Panel5->isVisible());
-  EXPECT_TRUE(form->Label5->isVisible());
+  Click(Control<QPushButton>(*form, "info"));
+  ASSERT_TRUE(Control<QFrame>(*form, "infoPage")->isVisible());
+  Click(Control<QPushButton>(*form, "infoBack"));
+  EXPECT_FALSE(Control<QFrame>(*form, "infoPage")->isVisible());
+  EXPECT_FALSE(Control<QFrame>(*form, "dataPage")->isVisible());
+  EXPECT_TRUE(Control<QLabel>(*form, "referenceCaption")->isVisible());
   EXPECT_EQ(Redraws(), 0);
   EXPECT_EQ(DifferingPixels(PlotAreaOnScreen(), ToBitmap(ReferenceImage()), Label5Area), 0);
 }
@@ -810,34 +853,38 @@ class PageTest : public WindowTest, public ::testing::WithParamInterface<PageCas
 
 TEST_P(PageTest, BackShowsThePlotWithTheSettingsOfThatMoment) {
   const PageCase& c = GetParam();
-  Choose(form->RadioButton1);
-  RightArrow(form->stretch);
+  Choose(Control<QRadioButton>(*form, "choiceSN1995K"));
+  RightArrow(Control<QScrollBar>(*form, "stretch"));
   Click(c.open(*form));
-  QFrame* page = form->Panel4->isVisible() ? form->Panel4 : form->Panel5;
+  QFrame* page = Control<QFrame>(*form, "infoPage")->isVisible()
+                     ? Control<QFrame>(*form, "infoPage")
+                     : Control<QFrame>(*form, "dataPage");
   ASSERT_TRUE(page->isVisible());
   // The page covers the whole plot area, Label5 included; the right-hand panels stay visible.
   EXPECT_EQ(form->grab(QRect(0, 8, 761, 681)).toImage().convertToFormat(QImage::Format_RGB32),
             page->grab().toImage().convertToFormat(QImage::Format_RGB32));
-  EXPECT_TRUE(form->Panel2->isVisible());
-  EXPECT_TRUE(form->Panel3->isVisible());
+  EXPECT_TRUE(Control<QFrame>(*form, "controlPanel")->isVisible());
+  EXPECT_TRUE(Control<QFrame>(*form, "buttonPanel")->isVisible());
   if (c.whileOpen) {
     c.whileOpen(*this, *form);
   }
-  const QString zBefore = form->Edit1->text();
+  const QString zBefore = Control<QLineEdit>(*form, "redshift")->text();
   const std::int64_t before = Redraws();
   Click(c.back(*form));
-  EXPECT_FALSE(form->Panel4->isVisible());
-  EXPECT_FALSE(form->Panel5->isVisible());
+  EXPECT_FALSE(Control<QFrame>(*form, "infoPage")->isVisible());
+  EXPECT_FALSE(Control<QFrame>(*form, "dataPage")->isVisible());
   EXPECT_EQ(Redraws() - before, c.redrawsAtBack);
-  EXPECT_EQ(form->Edit1->text(), zBefore);
+  EXPECT_EQ(Control<QLineEdit>(*form, "redshift")->text(), zBefore);
   const QImage shown = PlotAreaOnScreen();
   if (c.referenceAfter) {
-    EXPECT_TRUE(form->Label5->isVisible());
+    EXPECT_TRUE(Control<QLabel>(*form, "referenceCaption")->isVisible());
     EXPECT_EQ(DifferingPixels(shown, ToBitmap(ReferenceImage()), Label5Area), 0);
   } else {
     const Bitmap reference = ToBitmap(ReferenceImage());
-    FixedPlotHost headless(reference, form->xscrollbar->value(), form->yscrollbar->value(),
-                           form->stretch->value(), std::string(Form1->Core().DecimalSeparator()));
+    FixedPlotHost headless(reference, Control<QScrollBar>(*form, "shiftX")->value(),
+                           Control<QScrollBar>(*form, "shiftY")->value(),
+                           Control<QScrollBar>(*form, "stretch")->value(),
+                           std::string(Form1->Core().DecimalSeparator()));
     RedrawHeadless(headless);
     EXPECT_EQ(DifferingPixels(shown, headless.Presented()), 0);
   }
@@ -845,54 +892,59 @@ TEST_P(PageTest, BackShowsThePlotWithTheSettingsOfThatMoment) {
 
 INSTANTIATE_TEST_SUITE_P(
     Window, PageTest,
-    ::testing::Values(PageCase{"InfoUnchanged", [](TForm1& f) { return f.Button5; },
-                               [](TForm1& f) { return f.Button3; }, nullptr, 1, false},
-                      PageCase{"DataUnchanged", [](TForm1& f) { return f.Button1; },
-                               [](TForm1& f) { return f.Button4; }, nullptr, 1, false},
-                      PageCase{"InfoOtherChoiceAndMove", [](TForm1& f) { return f.Button5; },
-                               [](TForm1& f) { return f.Button3; },
-                               [](WindowTest&, TForm1& f) {
-                                 PageTest::ChooseIt(f.RadioButton4);
-                                 PageTest::Right(f.stretch);
-                                 PageTest::Right(f.xscrollbar);
-                                 EXPECT_EQ(f.Core().SelectedSupernova(),
-                                           FindSupernova("SN 2002fw"));
-                               },
-                               1, false},
-                      PageCase{"DataReferenceChosen", [](TForm1& f) { return f.Button1; },
-                               [](TForm1& f) { return f.Button4; },
-                               [](WindowTest&, TForm1& f) { PageTest::ChooseIt(f.RadioButton3); },
-                               0, true}),
+    ::testing::Values(
+        PageCase{"InfoUnchanged", [](TForm1& f) { return Control<QPushButton>(f, "info"); },
+                 [](TForm1& f) { return Control<QPushButton>(f, "infoBack"); }, nullptr, 1, false},
+        PageCase{"DataUnchanged", [](TForm1& f) { return Control<QPushButton>(f, "data"); },
+                 [](TForm1& f) { return Control<QPushButton>(f, "dataBack"); }, nullptr, 1, false},
+        PageCase{"InfoOtherChoiceAndMove",
+                 [](TForm1& f) { return Control<QPushButton>(f, "info"); },
+                 [](TForm1& f) { return Control<QPushButton>(f, "infoBack"); },
+                 [](WindowTest&, TForm1& f) {
+                   PageTest::ChooseIt(Control<QRadioButton>(f, "choiceSN2002fw"));
+                   PageTest::Right(Control<QScrollBar>(f, "stretch"));
+                   PageTest::Right(Control<QScrollBar>(f, "shiftX"));
+                   EXPECT_EQ(f.Core().SelectedSupernova(), FindSupernova("SN 2002fw"));
+                 },
+                 1, false},
+        PageCase{"DataReferenceChosen", [](TForm1& f) { return Control<QPushButton>(f, "data"); },
+                 [](TForm1& f) { return Control<QPushButton>(f, "dataBack"); },
+                 [](WindowTest&, TForm1& f) {
+                   PageTest::ChooseIt(Control<QRadioButton>(f, "referenceChoice"));
+                 },
+                 0, true}),
     CaseName<PageCase>);
 
 TEST_F(WindowTest, InfoAndDataSwitchDirectlyBetweenThePages) {
-  Click(form->Button5);
-  EXPECT_TRUE(form->Panel4->isVisible());
-  EXPECT_FALSE(form->Panel5->isVisible());
-  Click(form->Button1);
-  EXPECT_TRUE(form->Panel5->isVisible());
-  EXPECT_FALSE(form->Panel4->isVisible());
-  Click(form->Button1);
-  EXPECT_TRUE(form->Panel5->isVisible());
-  Click(form->Button5);
-  EXPECT_TRUE(form->Panel4->isVisible());
-  EXPECT_FALSE(form->Panel5->isVisible());
+  Click(Control<QPushButton>(*form, "info"));
+  EXPECT_TRUE(Control<QFrame>(*form, "infoPage")->isVisible());
+  EXPECT_FALSE(Control<QFrame>(*form, "dataPage")->isVisible());
+  Click(Control<QPushButton>(*form, "data"));
+  EXPECT_TRUE(Control<QFrame>(*form, "dataPage")->isVisible());
+  EXPECT_FALSE(Control<QFrame>(*form, "infoPage")->isVisible());
+  Click(Control<QPushButton>(*form, "data"));
+  EXPECT_TRUE(Control<QFrame>(*form, "dataPage")->isVisible());
+  Click(Control<QPushButton>(*form, "info"));
+  EXPECT_TRUE(Control<QFrame>(*form, "infoPage")->isVisible());
+  EXPECT_FALSE(Control<QFrame>(*form, "dataPage")->isVisible());
   EXPECT_EQ(Redraws(), 0);
 }
 
 TEST_F(WindowTest, PagesShowTheirPicturesAndTellScreenReadersWhatTheyShow) {
-  EXPECT_EQ(form->Image2->Picture().size(), QSize(669, 596));
-  EXPECT_EQ(form->Image2->width(), 668);  // the picture's last column is cut off
-  EXPECT_EQ(form->Image3->Picture().size(), QSize(716, 460));
-  EXPECT_FALSE(form->Image2->accessibleName().isEmpty());
-  EXPECT_FALSE(form->Image3->accessibleName().isEmpty());
-  const QString info = form->Image2->accessibleDescription();
+  EXPECT_EQ(Control<Image>(*form, "infoPicture")->Picture().size(), QSize(669, 596));
+  EXPECT_EQ(Control<Image>(*form, "infoPicture")->width(),
+            668);  // the picture's last column is cut off
+  EXPECT_EQ(Control<Image>(*form, "dataPicture")->Picture().size(), QSize(716, 460));
+  EXPECT_FALSE(Control<Image>(*form, "infoPicture")->accessibleName().isEmpty());
+  EXPECT_FALSE(Control<Image>(*form, "dataPicture")->accessibleName().isEmpty());
+  const QString info = Control<Image>(*form, "infoPicture")->accessibleDescription();
   for (const char* phrase :
        {"Standardkerzen", "Faktor z + 1", "1/(z + 1)", "SN 1990N", "Expansion"}) {
     EXPECT_TRUE(info.contains(QString::fromUtf8(phrase))) << phrase;
   }
   // One line per table row, in the table's order: designation, source, redshift.
-  const QStringList rows = form->Image3->accessibleDescription().split('\n');
+  const QStringList rows =
+      Control<Image>(*form, "dataPicture")->accessibleDescription().split('\n');
   const std::vector<std::pair<const char*, const char*>> table = {
       {"SN 1990N", "0,003"}, {"SN 1995K", "0,478"}, {"SN 2002kd", "0,735"},
       {"SN 2003eq", "0,84"}, {"SN 1997ck", "0,97"}, {"SN 2002fw", "1,30"}};
@@ -904,9 +956,9 @@ TEST_F(WindowTest, PagesShowTheirPicturesAndTellScreenReadersWhatTheyShow) {
         << row.toStdString();
   }
   EXPECT_TRUE(rows.last().contains("Fehlerbalken"));
-  EXPECT_EQ(form->Label6->pos(), QPoint(600, 656));
-  EXPECT_FALSE(form->Label6->text().isEmpty());
-  EXPECT_LE(form->Label6->geometry().right(), 760);
+  EXPECT_EQ(Control<QLabel>(*form, "credit")->pos(), QPoint(600, 656));
+  EXPECT_FALSE(Control<QLabel>(*form, "credit")->text().isEmpty());
+  EXPECT_LE(Control<QLabel>(*form, "credit")->geometry().right(), 760);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -946,82 +998,151 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TabCase{"ReferenceForward", nullptr, true,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Button1, f.Button7, f.Edit1,  f.RadioButton3,
-                                               f.Button2, f.Button5, f.Button1};
+                  return std::vector<QWidget*>{Control<QPushButton>(f, "data"),
+                                               Control<QPushButton>(f, "evaluation"),
+                                               Control<QLineEdit>(f, "redshift"),
+                                               Control<QRadioButton>(f, "referenceChoice"),
+                                               Control<QPushButton>(f, "end"),
+                                               Control<QPushButton>(f, "info"),
+                                               Control<QPushButton>(f, "data")};
                 }},
         TabCase{"ReferenceBackward", nullptr, false,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Button2, f.RadioButton3, f.Edit1,
-                                               f.Button7, f.Button1,      f.Button5};
+                  return std::vector<QWidget*>{Control<QPushButton>(f, "end"),
+                                               Control<QRadioButton>(f, "referenceChoice"),
+                                               Control<QLineEdit>(f, "redshift"),
+                                               Control<QPushButton>(f, "evaluation"),
+                                               Control<QPushButton>(f, "data"),
+                                               Control<QPushButton>(f, "info")};
                 }},
-        TabCase{"SupernovaForward", [](TForm1& f) { TabOrderTest::ChooseIt(f.RadioButton5); }, true,
-                [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Button6, f.Button2,     f.Button5,    f.Button1,
-                                               f.Button7, f.xscrollbar,  f.yscrollbar, f.stretch,
-                                               f.Edit1,   f.RadioButton5};
-                }},
-        TabCase{"SupernovaBackward", [](TForm1& f) { TabOrderTest::ChooseIt(f.RadioButton2); },
-                false,
-                [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Edit1,   f.stretch,     f.yscrollbar, f.xscrollbar,
-                                               f.Button7, f.Button1,     f.Button5,    f.Button2,
-                                               f.Button6, f.RadioButton2};
-                }},
+        TabCase{
+            "SupernovaForward",
+            [](TForm1& f) { TabOrderTest::ChooseIt(Control<QRadioButton>(f, "choiceSN2002kd")); },
+            true,
+            [](TForm1& f) {
+              return std::vector<QWidget*>{Control<QPushButton>(f, "record"),
+                                           Control<QPushButton>(f, "end"),
+                                           Control<QPushButton>(f, "info"),
+                                           Control<QPushButton>(f, "data"),
+                                           Control<QPushButton>(f, "evaluation"),
+                                           Control<QScrollBar>(f, "shiftX"),
+                                           Control<QScrollBar>(f, "shiftY"),
+                                           Control<QScrollBar>(f, "stretch"),
+                                           Control<QLineEdit>(f, "redshift"),
+                                           Control<QRadioButton>(f, "choiceSN2002kd")};
+            }},
+        TabCase{
+            "SupernovaBackward",
+            [](TForm1& f) { TabOrderTest::ChooseIt(Control<QRadioButton>(f, "choiceSN1997ck")); },
+            false,
+            [](TForm1& f) {
+              return std::vector<QWidget*>{Control<QLineEdit>(f, "redshift"),
+                                           Control<QScrollBar>(f, "stretch"),
+                                           Control<QScrollBar>(f, "shiftY"),
+                                           Control<QScrollBar>(f, "shiftX"),
+                                           Control<QPushButton>(f, "evaluation"),
+                                           Control<QPushButton>(f, "data"),
+                                           Control<QPushButton>(f, "info"),
+                                           Control<QPushButton>(f, "end"),
+                                           Control<QPushButton>(f, "record"),
+                                           Control<QRadioButton>(f, "choiceSN1997ck")};
+            }},
         TabCase{"AfterSlidingOffAnUncheckedRadio",
                 [](TForm1& f) {
                   // Focus left on an unchecked radio button: Tab still skips the others.
-                  f.RadioButton6->setFocus();
+                  Control<QRadioButton>(f, "choiceSN2003eq")->setFocus();
                 },
                 true,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Button2, f.Button5, f.Button1,
-                                               f.Button7, f.Edit1,   f.RadioButton3};
+                  return std::vector<QWidget*>{Control<QPushButton>(f, "end"),
+                                               Control<QPushButton>(f, "info"),
+                                               Control<QPushButton>(f, "data"),
+                                               Control<QPushButton>(f, "evaluation"),
+                                               Control<QLineEdit>(f, "redshift"),
+                                               Control<QRadioButton>(f, "referenceChoice")};
                 }},
-        TabCase{"InfoPageOpen", [](TForm1& f) { f.Button5->click(); }, true,
+        TabCase{"InfoPageOpen", [](TForm1& f) { Control<QPushButton>(f, "info")->click(); }, true,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{
-                      f.Button1, f.Button7,      f.Button3, f.Button12, f.Control("Button13"),
-                      f.Edit1,   f.RadioButton3, f.Button2, f.Button5};
+                  return std::vector<QWidget*>{Control<QPushButton>(f, "data"),
+                                               Control<QPushButton>(f, "evaluation"),
+                                               Control<QPushButton>(f, "infoBack"),
+                                               Control<QPushButton>(f, "forTeachers"),
+                                               Control(f, "classCode"),
+                                               Control<QLineEdit>(f, "redshift"),
+                                               Control<QRadioButton>(f, "referenceChoice"),
+                                               Control<QPushButton>(f, "end"),
+                                               Control<QPushButton>(f, "info")};
                 }},
         // "Speichern…" only once something is recorded.
         TabCase{"EvaluationPageWithoutRecords",
                 [](TForm1& f) {
-                  f.Button7->click();
-                  f.Button7->setFocus();
+                  Control<QPushButton>(f, "evaluation")->click();
+                  Control<QPushButton>(f, "evaluation")->setFocus();
                 },
                 true,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Button8, f.Button10,     f.Button11, f.EditName,
-                                               f.Edit1,   f.RadioButton3, f.Button2,  f.Button5,
-                                               f.Button1, f.Button7};
+                  return std::vector<QWidget*>{Control<QPushButton>(f, "evaluationBack"),
+                                               Control<QPushButton>(f, "open"),
+                                               Control<QPushButton>(f, "print"),
+                                               Control<QLineEdit>(f, "studentName"),
+                                               Control<QLineEdit>(f, "redshift"),
+                                               Control<QRadioButton>(f, "referenceChoice"),
+                                               Control<QPushButton>(f, "end"),
+                                               Control<QPushButton>(f, "info"),
+                                               Control<QPushButton>(f, "data"),
+                                               Control<QPushButton>(f, "evaluation")};
                 }},
         TabCase{"EvaluationPageWithARecord",
                 [](TForm1& f) {
-                  TabOrderTest::ChooseIt(f.RadioButton1);
-                  f.Button6->click();
-                  f.Button7->click();
-                  f.Button7->setFocus();
+                  TabOrderTest::ChooseIt(Control<QRadioButton>(f, "choiceSN1995K"));
+                  Control<QPushButton>(f, "record")->click();
+                  Control<QPushButton>(f, "evaluation")->click();
+                  Control<QPushButton>(f, "evaluation")->setFocus();
                 },
                 true,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Button8,  f.Button9, f.Button10,     f.Button11,
-                                               f.EditName, f.Table1,  f.xscrollbar,   f.yscrollbar,
-                                               f.stretch,  f.Edit1,   f.RadioButton1, f.Button6,
-                                               f.Button2,  f.Button5, f.Button1,      f.Button7};
+                  return std::vector<QWidget*>{Control<QPushButton>(f, "evaluationBack"),
+                                               Control<QPushButton>(f, "save"),
+                                               Control<QPushButton>(f, "open"),
+                                               Control<QPushButton>(f, "print"),
+                                               Control<QLineEdit>(f, "studentName"),
+                                               Control<QTableWidget>(f, "evaluationTable"),
+                                               Control<QScrollBar>(f, "shiftX"),
+                                               Control<QScrollBar>(f, "shiftY"),
+                                               Control<QScrollBar>(f, "stretch"),
+                                               Control<QLineEdit>(f, "redshift"),
+                                               Control<QRadioButton>(f, "choiceSN1995K"),
+                                               Control<QPushButton>(f, "record"),
+                                               Control<QPushButton>(f, "end"),
+                                               Control<QPushButton>(f, "info"),
+                                               Control<QPushButton>(f, "data"),
+                                               Control<QPushButton>(f, "evaluation")};
                 }},
         TabCase{"EvaluationPageBackward",
                 [](TForm1& f) {
-                  TabOrderTest::ChooseIt(f.RadioButton1);
-                  f.Button6->click();
-                  f.Button7->click();
-                  f.Button8->setFocus();
+                  TabOrderTest::ChooseIt(Control<QRadioButton>(f, "choiceSN1995K"));
+                  Control<QPushButton>(f, "record")->click();
+                  Control<QPushButton>(f, "evaluation")->click();
+                  Control<QPushButton>(f, "evaluationBack")->setFocus();
                 },
                 false,
                 [](TForm1& f) {
-                  return std::vector<QWidget*>{f.Button7,    f.Button1,      f.Button5, f.Button2,
-                                               f.Button6,    f.RadioButton1, f.Edit1,   f.stretch,
-                                               f.yscrollbar, f.xscrollbar,   f.Table1,  f.EditName,
-                                               f.Button11,   f.Button10,     f.Button9, f.Button8};
+                  return std::vector<QWidget*>{Control<QPushButton>(f, "evaluation"),
+                                               Control<QPushButton>(f, "data"),
+                                               Control<QPushButton>(f, "info"),
+                                               Control<QPushButton>(f, "end"),
+                                               Control<QPushButton>(f, "record"),
+                                               Control<QRadioButton>(f, "choiceSN1995K"),
+                                               Control<QLineEdit>(f, "redshift"),
+                                               Control<QScrollBar>(f, "stretch"),
+                                               Control<QScrollBar>(f, "shiftY"),
+                                               Control<QScrollBar>(f, "shiftX"),
+                                               Control<QTableWidget>(f, "evaluationTable"),
+                                               Control<QLineEdit>(f, "studentName"),
+                                               Control<QPushButton>(f, "print"),
+                                               Control<QPushButton>(f, "open"),
+                                               Control<QPushButton>(f, "save"),
+                                               Control<QPushButton>(f, "evaluationBack")};
                 }}),
     CaseName<TabCase>);
 
@@ -1040,44 +1161,43 @@ class EnterTest : public WindowTest, public ::testing::WithParamInterface<EnterC
 
 TEST_P(EnterTest, ClicksTheFocusedButtonOrElseInfo) {
   const EnterCase& c = GetParam();
-  Choose(form->RadioButton1);
+  Choose(Control<QRadioButton>(*form, "choiceSN1995K"));
   c.focus(*form)->setFocus();
   const std::int64_t before = Redraws();
   Key(c.key, c.modifiers);
-  EXPECT_EQ(form->Panel4->isVisible(), c.infoShown);
-  EXPECT_EQ(form->Panel5->isVisible(), c.dataShown);
+  EXPECT_EQ(Control<QFrame>(*form, "infoPage")->isVisible(), c.infoShown);
+  EXPECT_EQ(Control<QFrame>(*form, "dataPage")->isVisible(), c.dataShown);
   EXPECT_EQ(Redraws(), before);
   EXPECT_TRUE(form->isVisible());
 }
 
-#define LK_FOCUS(member) [](TForm1& f) -> QWidget* { return f.member; }
+#define LK_FOCUS(id) [](TForm1& f) -> QWidget* { return Control(f, id); }
 
 INSTANTIATE_TEST_SUITE_P(
     Window, EnterTest,
     ::testing::Values(
-        EnterCase{"OnInfo", LK_FOCUS(Button5), Qt::Key_Return, Qt::NoModifier, true, false},
-        EnterCase{"OnDaten", LK_FOCUS(Button1), Qt::Key_Return, Qt::NoModifier, false, true},
-        EnterCase{"KeypadOnDaten", LK_FOCUS(Button1), Qt::Key_Enter, Qt::KeypadModifier, false,
+        EnterCase{"OnInfo", LK_FOCUS("info"), Qt::Key_Return, Qt::NoModifier, true, false},
+        EnterCase{"OnDaten", LK_FOCUS("data"), Qt::Key_Return, Qt::NoModifier, false, true},
+        EnterCase{"KeypadOnDaten", LK_FOCUS("data"), Qt::Key_Enter, Qt::KeypadModifier, false,
                   true},
-        EnterCase{"OnEditBox", LK_FOCUS(Edit1), Qt::Key_Return, Qt::NoModifier, true, false},
-        EnterCase{"OnScrollBar", LK_FOCUS(stretch), Qt::Key_Return, Qt::NoModifier, true, false},
-        EnterCase{"KeypadOnRadio", LK_FOCUS(RadioButton1), Qt::Key_Enter, Qt::KeypadModifier, true,
+        EnterCase{"OnEditBox", LK_FOCUS("redshift"), Qt::Key_Return, Qt::NoModifier, true, false},
+        EnterCase{"OnScrollBar", LK_FOCUS("stretch"), Qt::Key_Return, Qt::NoModifier, true, false},
+        EnterCase{"KeypadOnRadio", LK_FOCUS("choiceSN1995K"), Qt::Key_Enter, Qt::KeypadModifier,
+                  true, false},
+        EnterCase{"ShiftOnInfo", LK_FOCUS("info"), Qt::Key_Return, Qt::ShiftModifier, false, false},
+        EnterCase{"CtrlOnEditBox", LK_FOCUS("redshift"), Qt::Key_Return, Qt::ControlModifier, false,
                   false},
-        EnterCase{"ShiftOnInfo", LK_FOCUS(Button5), Qt::Key_Return, Qt::ShiftModifier, false,
-                  false},
-        EnterCase{"CtrlOnEditBox", LK_FOCUS(Edit1), Qt::Key_Return, Qt::ControlModifier, false,
-                  false},
-        EnterCase{"AltOnDaten", LK_FOCUS(Button1), Qt::Key_Return, Qt::AltModifier, false, false},
-        EnterCase{"EscapeDoesNothing", LK_FOCUS(Button5), Qt::Key_Escape, Qt::NoModifier, false,
+        EnterCase{"AltOnDaten", LK_FOCUS("data"), Qt::Key_Return, Qt::AltModifier, false, false},
+        EnterCase{"EscapeDoesNothing", LK_FOCUS("info"), Qt::Key_Escape, Qt::NoModifier, false,
                   false}),
     CaseName<EnterCase>);
 
 TEST_F(WindowTest, EnterOnZurueckClosesThePage) {
-  Click(form->Button1);
-  form->Button4->setFocus();
+  Click(Control<QPushButton>(*form, "data"));
+  Control<QPushButton>(*form, "dataBack")->setFocus();
   Key(Qt::Key_Return);
-  EXPECT_FALSE(form->Panel5->isVisible());
-  EXPECT_FALSE(form->Panel4->isVisible());
+  EXPECT_FALSE(Control<QFrame>(*form, "dataPage")->isVisible());
+  EXPECT_FALSE(Control<QFrame>(*form, "infoPage")->isVisible());
 }
 
 // Esc on an open page closes it with the back steps of its "zurück", wherever the focus is.
@@ -1096,19 +1216,21 @@ class EscapeTest : public WindowTest, public ::testing::WithParamInterface<Escap
 TEST_P(EscapeTest, ClosesThePageAsZurueckDoes) {
   const EscapeCase& c = GetParam();
   if (c.supernova) {
-    Choose(form->RadioButton2);
-    RightArrow(form->stretch);
+    Choose(Control<QRadioButton>(*form, "choiceSN1997ck"));
+    RightArrow(Control<QScrollBar>(*form, "stretch"));
   }
-  Click(c.dataPage ? form->Button1 : form->Button5);
-  QWidget* focus = c.focusOnBar && c.supernova ? static_cast<QWidget*>(form->stretch)
-                                               : (c.dataPage ? form->Button4 : form->Button3);
+  Click(c.dataPage ? Control<QPushButton>(*form, "data") : Control<QPushButton>(*form, "info"));
+  QWidget* focus = c.focusOnBar && c.supernova
+                       ? static_cast<QWidget*>(Control<QScrollBar>(*form, "stretch"))
+                       : (c.dataPage ? Control<QPushButton>(*form, "dataBack")
+                                     : Control<QPushButton>(*form, "infoBack"));
   focus->setFocus();
   const std::int64_t before = Redraws();
   Key(Qt::Key_Escape);
-  EXPECT_FALSE(form->Panel4->isVisible());
-  EXPECT_FALSE(form->Panel5->isVisible());
+  EXPECT_FALSE(Control<QFrame>(*form, "infoPage")->isVisible());
+  EXPECT_FALSE(Control<QFrame>(*form, "dataPage")->isVisible());
   EXPECT_EQ(Redraws(), before + (c.supernova ? 1 : 0));
-  EXPECT_EQ(form->stretch->value(), c.supernova ? 1 : 0);
+  EXPECT_EQ(Control<QScrollBar>(*form, "stretch")->value(), c.supernova ? 1 : 0);
   EXPECT_TRUE(form->isVisible());
 }
 
@@ -1145,11 +1267,11 @@ TEST_P(DecimalSeparatorTest, ZTextUsesTheRegionalSettings) {
   } else {
     Start();
   }
-  Choose(form->RadioButton1);
+  Choose(Control<QRadioButton>(*form, "choiceSN1995K"));
   for (int i = 0; i < 25; ++i) {
-    RightArrow(form->stretch);
+    RightArrow(Control<QScrollBar>(*form, "stretch"));
   }
-  EXPECT_EQ(form->Edit1->text(), QString::fromUtf8(c.zText));
+  EXPECT_EQ(Control<QLineEdit>(*form, "redshift")->text(), QString::fromUtf8(c.zText));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1175,7 +1297,7 @@ void PrintTo(const CloseCase& row, std::ostream* out) {
 class CloseTest : public WindowTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CloseTest, EndsTheEventLoopWithoutAQuestion) {
-  Choose(form->RadioButton2);
+  Choose(Control<QRadioButton>(*form, "choiceSN1997ck"));
   TForm1* window = form.get();
   bool questionAsked = false;
   const auto close = GetParam().close;
@@ -1198,11 +1320,13 @@ TEST_P(CloseTest, EndsTheEventLoopWithoutAQuestion) {
 INSTANTIATE_TEST_SUITE_P(
     Window, CloseTest,
     ::testing::Values(CloseCase{"ByEnde",
-                                [](TForm1& f) { QTest::mouseClick(f.Button2, Qt::LeftButton); }},
+                                [](TForm1& f) {
+                                  QTest::mouseClick(Control<QPushButton>(f, "end"), Qt::LeftButton);
+                                }},
                       CloseCase{"ByEnterOnEnde",
                                 [](TForm1& f) {
-                                  f.Button2->setFocus();
-                                  QTest::keyClick(f.Button2, Qt::Key_Return);
+                                  Control<QPushButton>(f, "end")->setFocus();
+                                  QTest::keyClick(Control<QPushButton>(f, "end"), Qt::Key_Return);
                                 }},
                       CloseCase{"ByCloseRequest",
                                 [](TForm1& f) {
@@ -1223,9 +1347,9 @@ TEST_F(WindowTest, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
   // The program goes on: the window is still shown, no box is left open, and it still reacts.
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  Choose(form->RadioButton1);
+  Choose(Control<QRadioButton>(*form, "choiceSN1995K"));
   EXPECT_EQ(Redraws(), 1);
-  EXPECT_EQ(form->Edit1->text(), "0");
+  EXPECT_EQ(Control<QLineEdit>(*form, "redshift")->text(), "0");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1237,7 +1361,7 @@ class GrabTest : public WindowTest {
   static QPointF PlotPoint(double x, double y) { return {4 + x, 4 + y}; }
 
   void MouseDrag(QPointF from, QPointF to, int steps) {
-    QWidget* plot = form->Panel1;
+    QWidget* plot = Control<QFrame>(*form, "plotArea");
     Send(plot, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     for (int i = 1; i <= steps; ++i) {
       Send(plot, QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::LeftButton);
@@ -1251,27 +1375,31 @@ class GrabTest : public WindowTest {
   }
   void Wheel(int eighths) {
     const QPointF at = PlotPoint(300, 300);
-    QWheelEvent event(at, form->Panel1->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(form->Panel1, &event);
+    QWheelEvent event(at, Control<QFrame>(*form, "plotArea")->mapToGlobal(at), QPoint(),
+                      QPoint(0, eighths), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Control<QFrame>(*form, "plotArea"), &event);
   }
   std::array<int, 3> Positions() const {
-    return {form->xscrollbar->value(), form->yscrollbar->value(), form->stretch->value()};
+    return {Control<QScrollBar>(*form, "shiftX")->value(),
+            Control<QScrollBar>(*form, "shiftY")->value(),
+            Control<QScrollBar>(*form, "stretch")->value()};
   }
   // The plot on the screen is the renderer's picture at the bars' positions, and so is the z.
   void ExpectThePlotOfThePositions() {
     const Bitmap reference = ToBitmap(ReferenceImage());
-    FixedPlotHost headless(reference, form->xscrollbar->value(), form->yscrollbar->value(),
-                           form->stretch->value(), std::string(Form1->Core().DecimalSeparator()));
+    FixedPlotHost headless(reference, Control<QScrollBar>(*form, "shiftX")->value(),
+                           Control<QScrollBar>(*form, "shiftY")->value(),
+                           Control<QScrollBar>(*form, "stretch")->value(),
+                           std::string(Form1->Core().DecimalSeparator()));
     RedrawHeadless(headless);
     EXPECT_EQ(DifferingPixels(PlotAreaOnScreen(), headless.Presented()), 0);
-    EXPECT_EQ(form->Edit1->text().toStdString(), headless.ShownZText());
+    EXPECT_EQ(Control<QLineEdit>(*form, "redshift")->text().toStdString(), headless.ShownZText());
   }
 };
 
 TEST_F(GrabTest, AMouseDragMovesTheDrawingWithThePointer) {
-  Choose(form->RadioButton2);
-  EXPECT_EQ(form->Panel1->cursor().shape(), Qt::OpenHandCursor);
+  Choose(Control<QRadioButton>(*form, "choiceSN1997ck"));
+  EXPECT_EQ(Control<QFrame>(*form, "plotArea")->cursor().shape(), Qt::OpenHandCursor);
   const std::int64_t before = Redraws();
   MouseDrag(PlotPoint(300, 300), PlotPoint(340, 280), 4);
   EXPECT_EQ(Positions(), (std::array<int, 3>{346, 392, 0}));
@@ -1285,20 +1413,20 @@ TEST_F(GrabTest, AMouseDragMovesTheDrawingWithThePointer) {
 }
 
 TEST_F(GrabTest, TheWheelOverThePlotStepsTheStretch) {
-  Choose(form->RadioButton1);
+  Choose(Control<QRadioButton>(*form, "choiceSN1995K"));
   Wheel(120);
   Wheel(120);
   Wheel(-120);
   Wheel(60);
   Wheel(60);
-  EXPECT_EQ(form->stretch->value(), 2);
+  EXPECT_EQ(Control<QScrollBar>(*form, "stretch")->value(), 2);
   ExpectThePlotOfThePositions();
 }
 
 TEST_F(GrabTest, FingersDragAndPinch) {
-  Choose(form->RadioButton4);
+  Choose(Control<QRadioButton>(*form, "choiceSN2002fw"));
   QPointingDevice* screen = QTest::createTouchDevice();
-  QWidget* plot = form->Panel1;
+  QWidget* plot = Control<QFrame>(*form, "plotArea");
   const auto point = [](double x, double y) { return PlotPoint(x, y).toPoint(); };
   // One finger drags.
   QTest::touchEvent(plot, screen).press(0, point(300, 300));
@@ -1308,21 +1436,21 @@ TEST_F(GrabTest, FingersDragAndPinch) {
   QTest::touchEvent(plot, screen).move(0, point(320, 300)).press(1, point(400, 300));
   EXPECT_EQ(Positions(), (std::array<int, 3>{326, 372, 0}));
   QTest::touchEvent(plot, screen).move(0, point(340, 300)).move(1, point(380, 300));
-  EXPECT_EQ(form->stretch->value(), 100);
-  EXPECT_EQ(form->xscrollbar->value(), 326);
+  EXPECT_EQ(Control<QScrollBar>(*form, "stretch")->value(), 100);
+  EXPECT_EQ(Control<QScrollBar>(*form, "shiftX")->value(), 326);
   QTest::touchEvent(plot, screen).release(0, point(340, 300)).release(1, point(380, 300));
   EXPECT_FALSE(Form1->Core().PlotGrabbed());
   ExpectThePlotOfThePositions();
 }
 
 TEST_F(GrabTest, InReferenceModeAndUnderAPageThePlotDoesNothing) {
-  EXPECT_NE(form->Panel1->cursor().shape(), Qt::OpenHandCursor);
+  EXPECT_NE(Control<QFrame>(*form, "plotArea")->cursor().shape(), Qt::OpenHandCursor);
   MouseDrag(PlotPoint(300, 300), PlotPoint(340, 280), 2);
   Wheel(120);
   EXPECT_EQ(Positions(), (std::array<int, 3>{306, 372, 0}));
   EXPECT_EQ(Redraws(), 0);
-  Choose(form->RadioButton1);
-  Click(form->Button5);
+  Choose(Control<QRadioButton>(*form, "choiceSN1995K"));
+  Click(Control<QPushButton>(*form, "info"));
   const std::int64_t before = Redraws();
   // The page covers the plot: what lands there is the page's.
   MouseDrag(PlotPoint(300, 300), PlotPoint(340, 280), 2);

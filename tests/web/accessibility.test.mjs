@@ -5,7 +5,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { launch, open, click, pointIn, browserName, announcements, waitForAnnouncements,
-         positions, pastSettling, nativeDescription } from "./harness.mjs";
+         positions, pastSettling, nativeDescription, el } from "./harness.mjs";
 
 let browser;
 before(async () => { browser = await launch("de-DE"); });
@@ -92,14 +92,14 @@ test("every control has its name and role", async () => {
 
 test("the pages' pictures carry their texts", async () => {
   const page = await open(browser);
-  await click(page, "#Button5");
+  await click(page, el("info"));
   let nodes = await tree(page);
   assert.ok(find(nodes, "group", "Info-Seite"));
   assert.ok(find(nodes, "button", "zurück"));
   const info = find(nodes, "image", "Info: Lichtkurven von High-z-Supernovae");
   assert.ok(info, "the info picture");
   assert.match(info.description, /Standardkerzen/);
-  await click(page, "#Button1");
+  await click(page, el("data"));
   nodes = await tree(page);
   assert.ok(find(nodes, "group", "Daten-Seite"));
   const data = find(nodes, "image", "Daten: Quellen der Lichtkurven und Rotverschiebungen");
@@ -121,12 +121,12 @@ test("the plot's description is announced once, when the thumb is let go", async
   assert.equal(atStart.polite, "polite");
   assert.equal(atStart.text, await nativeDescription(page, null));
   const started = await announcements(page);
-  await click(page, "#RadioButton2");
+  await click(page, el("choiceSN1997ck"));
   await waitForAnnouncements(page, started);
   const chosen = await announcements(page);
   assert.equal((await live()).text, await nativeDescription(page, "SN 1997ck"));
 
-  const thumb = await pointIn(page, "#stretch .thumb");
+  const thumb = await pointIn(page, `${el("stretch")} .thumb`);
   await page.mouse.move(thumb.x, thumb.y);
   await page.mouse.down();
   for (let dx = 5; dx <= 50; dx += 5) {

@@ -3,7 +3,7 @@
 // real input (choices, arrows, a thumb drag, keys, the pages, the language switch, "Ende").
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launch, click, pointIn, productUrl, until, watchProblems } from "./harness.mjs";
+import { launch, click, pointIn, productUrl, until, watchProblems, el } from "./harness.mjs";
 
 let browser;
 before(async () => { browser = await launch("de-DE"); });
@@ -25,10 +25,10 @@ test("no console error or policy breach on load and in use", async () => {
   assert.deepEqual(problems(), [], "on load");
   assert.equal(await page.$eval("#failure", (e) => e.hidden), true);
 
-  await click(page, "#RadioButton1");
-  await click(page, "#stretch", 227 / 233);
-  await click(page, "#xscrollbar", 0.8);
-  const thumb = await pointIn(page, "#yscrollbar .thumb");
+  await click(page, el("choiceSN1995K"));
+  await click(page, el("stretch"), 227 / 233);
+  await click(page, el("shiftX"), 0.8);
+  const thumb = await pointIn(page, `${el("shiftY")} .thumb`);
   await page.mouse.move(thumb.x, thumb.y);
   await page.mouse.down();
   for (let dx = 4; dx <= 40; dx += 4) await page.mouse.move(thumb.x + dx, thumb.y);
@@ -36,12 +36,12 @@ test("no console error or policy breach on load and in use", async () => {
   for (const key of ["ArrowRight", "PageDown", "End", "Home", "Tab", "Tab"]) {
     await page.keyboard.press(key);
   }
-  await click(page, "#RadioButton2");
+  await click(page, el("choiceSN1997ck"));
   await page.keyboard.press("Enter");
-  await click(page, "#Button3");
-  await click(page, "#Button1");
-  await click(page, "#Button4");
-  await click(page, "#RadioButton3");
+  await click(page, el("infoBack"));
+  await click(page, el("data"));
+  await click(page, el("dataBack"));
+  await click(page, el("referenceChoice"));
   await page.waitForFunction(() =>
     document.getElementById("plotDescription").textContent.startsWith("Referenz-Lichtkurve"));
   await click(page, "#languageEn");
@@ -51,8 +51,8 @@ test("no console error or policy breach on load and in use", async () => {
   await page.goto(`${productUrl}?lang=en&again`, { waitUntil: "load" });
   await started(page);
   assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
-  await click(page, "#RadioButton4");
-  await click(page, "#Button2");
+  await click(page, el("choiceSN2002fw"));
+  await click(page, el("end"));
   await page.waitForSelector("#endScreen:not([hidden])");
   assert.deepEqual(problems(), []);
 

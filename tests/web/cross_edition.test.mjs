@@ -5,7 +5,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { browserName, launch, open, plotPoint, pointIn } from "./harness.mjs";
+import { browserName, launch, open, plotPoint, pointIn, el, form } from "./harness.mjs";
 
 const windowLog = process.env.LK_CROSS_LOG;
 const session = readFileSync(new URL("../cross_edition/session.txt", import.meta.url), "utf8")
@@ -19,9 +19,12 @@ const KEYS = { Right: "ArrowRight", Left: "ArrowLeft", Up: "ArrowUp", Down: "Arr
                PageUp: "PageUp", PageDown: "PageDown", Home: "Home", End: "End", Tab: "Tab",
                Enter: "Enter", Escape: "Escape" };
 
+// The readable id of each control by its element's id: the state line names controls so.
+const IDS = Object.fromEntries(form.controls.map((c) => [c.name, c.id]));
+
 // The state line, in the window player's words.
 function stateLine(page) {
-  return page.evaluate(() => {
+  return page.evaluate((ids) => {
     const lk = window.lichtkurven;
     const $ = (id) => document.getElementById(id);
     const canvas = $("PaintBox1");
@@ -31,12 +34,12 @@ function stateLine(page) {
       hash ^= data[i];
       hash = Math.imul(hash, 16777619) >>> 0;
     }
-    const checked = document.querySelector('input[name="choice"]:checked').closest("label").id;
+    const checked = ids[document.querySelector('input[name="choice"]:checked').closest("label").id];
     const active = document.activeElement;
     let focus = "other";
-    if (active && active.type === "radio") focus = active.closest("label").id;
+    if (active && active.type === "radio") focus = ids[active.closest("label").id];
     else if (active && /^(xscrollbar|yscrollbar|stretch|Edit1|Button([1-9]|1[01]))$/.test(active.id)) {
-      focus = active.id;
+      focus = ids[active.id];
     }
     const pageShown = !$("Panel4").hidden ? "info" : !$("Panel5").hidden ? "data"
       : !$("Panel6").hidden ? "evaluation" : "none";
@@ -44,7 +47,7 @@ function stateLine(page) {
       `z '${$("Edit1").value}' redraws ${lk.redraws()} page ${pageShown} choice ${checked} ` +
       `focus ${focus} records ${$("Table1").tBodies[0].rows.length} ` +
       `status '${$("Label7").textContent}' plot ${hash.toString(16)}`;
-  });
+  }, IDS);
 }
 
 // Makes the page a touch screen from here on (Chromium sends several fingers only to a mobile
@@ -83,13 +86,13 @@ async function play(page, line) {
   const [action, target, argument] = line.split(/\s+/);
   const scale = await page.$eval("#Form1", (form) => Number(form.dataset.scale));
   if (action === "choose") {
-    const p = await pointIn(page, `#${target} input`);
+    const p = await pointIn(page, `${el(target)} input`);
     await page.mouse.click(p.x, p.y);
   } else if (action === "arrow") {
-    const p = await pointIn(page, `#${target}`, argument === "right" ? 227 / 233 : 6 / 233);
+    const p = await pointIn(page, el(target), argument === "right" ? 227 / 233 : 6 / 233);
     await page.mouse.click(p.x, p.y);
   } else if (action === "trough") {
-    const [bar, thumb] = await Promise.all([`#${target}`, `#${target} .thumb`].map((selector) =>
+    const [bar, thumb] = await Promise.all([el(target), `${el(target)} .thumb`].map((selector) =>
       page.$eval(selector, (e) => {
         const box = e.getBoundingClientRect();
         return { left: box.left, right: box.right, y: box.top + box.height / 2 };
@@ -99,7 +102,7 @@ async function play(page, line) {
                                    : (bar.left + arrow + thumb.left) / 2;
     await page.mouse.click(x, bar.y);
   } else if (action === "drag") {
-    const from = await pointIn(page, `#${target} .thumb`);
+    const from = await pointIn(page, `${el(target)} .thumb`);
     const dx = Number(argument);
     const steps = Math.max(1, Math.trunc(Math.abs(dx) / 10));
     await page.mouse.move(from.x, from.y);
@@ -113,7 +116,7 @@ async function play(page, line) {
     await page.mouse.up();
   } else if (["wheel", "hwheel", "plotwheel", "plothwheel"].includes(action)) {
     const overBar = action === "wheel" || action === "hwheel";
-    const p = overBar ? await pointIn(page, `#${target}`) : await plotPoint(page, 300, 300);
+    const p = overBar ? await pointIn(page, el(target)) : await plotPoint(page, 300, 300);
     const notches = Number(overBar ? argument : target);
     const held = { Ctrl: "Control", Shift: "Shift" }[line.split(/\s+/)[3]];
     await page.mouse.move(p.x, p.y);
@@ -164,7 +167,7 @@ async function play(page, line) {
     await page.keyboard.press(KEYS[key]);
     for (const m of held.reverse()) await page.keyboard.up(m);
   } else if (action === "click") {
-    const p = await pointIn(page, `#${target}`);
+    const p = await pointIn(page, el(target));
     await page.mouse.click(p.x, p.y);
   } else {
     throw new Error(`cannot play: ${line}`);

@@ -9,7 +9,7 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "nod
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { browserName, launch, open, openTouch, pagePath, until } from "./harness.mjs";
+import { browserName, launch, open, openTouch, pagePath, until, el } from "./harness.mjs";
 
 let browser;
 before(async () => { browser = await launch("de-DE"); });
@@ -23,18 +23,18 @@ const PARTS = ["Image4", "Table1Box", "Label8", "Label9", "Label10", "Button8"];
 // evaluation opened.
 async function tenRows(page) {
   const press = (selector) => page.$eval(selector, (element) => element.click());
-  await press("#Button5");
-  await press("#Button13");
+  await press(el("info"));
+  await press(el("classCode"));
   await until(() => page.$eval("#classCode", (dialog) => dialog.open));
   await page.$eval("#classCodeField", (field) => { field.value = "RFE8CV"; });
   await press("#classCodeTake");
   await until(() => page.$eval("#classCode", (dialog) => !dialog.open));
-  await press("#Button3");
+  await press(el("infoBack"));
   for (const radio of RADIOS) {
     await page.$eval(`#${radio} input`, (input) => input.click());
-    await press("#Button6");
+    await press(el("record"));
   }
-  await press("#Button7");
+  await press(el("evaluation"));
   await page.waitForFunction(() => !document.getElementById("Panel6").hidden &&
                                    document.querySelectorAll("#Table1 tbody tr").length === 10);
 }
@@ -112,7 +112,7 @@ for (const screen of [{ width: 1366, height: 768 }, { width: 1024, height: 768 }
 
     // The keyboard: Tab from the name reaches the table, End scrolls its box to the last row,
     // the header still on top.
-    await page.focus("#EditName");
+    await page.focus(el("studentName"));
     await page.keyboard.press("Tab");
     assert.equal(await page.evaluate(() => document.activeElement.id), "Table1");
     await page.keyboard.press("End");
@@ -147,9 +147,9 @@ test("with the answers held back the note under the table is whole, over the poi
     writeFileSync(copy, readFileSync(pagePath, "utf8").replace("</head>", `${lesson}</head>`));
     const page = await open(browser, pathToFileURL(copy).href,
                             { width: 1024, height: 768, deviceScaleFactor: 1 });
-    await page.$eval("#RadioButton1 input", (input) => input.click());
-    await page.$eval("#Button6", (button) => button.click());
-    await page.$eval("#Button7", (button) => button.click());
+    await page.$eval(`${el("choiceSN1995K")} input`, (input) => input.click());
+    await page.$eval(el("record"), (button) => button.click());
+    await page.$eval(el("evaluation"), (button) => button.click());
     await page.waitForFunction(() => /\(noch 4\)\.$/.test(
       document.getElementById("Label8").textContent));
     const seen = await layout(page, PARTS);

@@ -3,7 +3,7 @@
 // After it the window is gone, and the message's button starts it again.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launch, open, fileUrl, click, state, until } from "./harness.mjs";
+import { launch, open, fileUrl, click, state, until, el } from "./harness.mjs";
 
 let browser;
 before(async () => { browser = await launch("de-DE"); });
@@ -50,7 +50,7 @@ for (const fault of faults) {
                            page.keyboard.press("Enter")]);
         await page.waitForFunction(() => window.lichtkurven && window.lichtkurven.ready);
         assert.equal(await page.evaluate(() => document.documentElement.lang), language);
-        await click(page, "#RadioButton1");
+        await click(page, el("choiceSN1995K"));
         const s = await state(page);
         assert.deepEqual([s.z, s.redraws, s.enabled], ["0", 1, [true, true, true]]);
       } finally {

@@ -3,7 +3,7 @@
 // and the dot of the chosen radio button.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launch, open, click, decodePng } from "./harness.mjs";
+import { launch, open, click, decodePng, el } from "./harness.mjs";
 
 let browser;
 before(async () => { browser = await launch("de-DE"); });
@@ -52,28 +52,28 @@ async function focused(page) {
 // The controls, each with what leads to it and a control that holds the focus before; `box` is
 // what the ring goes round (for a radio button its label), `area` the part of the page shot.
 const controls = [
-  { name: "xscrollbar", prepare: "#RadioButton6", control: "#xscrollbar", elsewhere: "#Button2" },
-  { name: "yscrollbar", prepare: "#RadioButton6", control: "#yscrollbar", elsewhere: "#Button2" },
-  { name: "stretch", prepare: "#RadioButton6", control: "#stretch", elsewhere: "#Button2" },
-  { name: "Edit1", control: "#Edit1", elsewhere: "#Button1" },
-  { name: "chosen reference", control: "#RadioButton3 input", box: "#RadioButton3",
-    elsewhere: "#Button1" },
-  { name: "chosen supernova", prepare: "#RadioButton6", control: "#RadioButton6 input",
-    box: "#RadioButton6", elsewhere: "#Button1" },
-  { name: "Ende", control: "#Button2", elsewhere: "#Edit1" },
-  { name: "Info", control: "#Button5", elsewhere: "#Edit1" },
-  { name: "Daten", control: "#Button1", elsewhere: "#Edit1" },
-  { name: "zurück on the info page", prepare: "#Button5", control: "#Button3",
-    elsewhere: "#Button5" },
-  { name: "zurück on the data page", prepare: "#Button1", control: "#Button4",
-    elsewhere: "#Button1" },
-  { name: "Übernehmen", prepare: "#RadioButton6", control: "#Button6", elsewhere: "#Button2" },
-  { name: "Auswertung", control: "#Button7", elsewhere: "#Edit1" },
-  { name: "zurück on the evaluation page", prepare: "#Button7", control: "#Button8",
-    elsewhere: "#Button7" },
-  { name: "Öffnen…", prepare: "#Button7", control: "#Button10", elsewhere: "#Button7" },
-  { name: "Drucken…", prepare: "#Button7", control: "#Button11", elsewhere: "#Button7" },
-  { name: "language switch", control: "#languageEn", elsewhere: "#Button1", area: "#languages" },
+  { name: "xscrollbar", prepare: el("choiceSN2003eq"), control: el("shiftX"), elsewhere: el("end") },
+  { name: "yscrollbar", prepare: el("choiceSN2003eq"), control: el("shiftY"), elsewhere: el("end") },
+  { name: "stretch", prepare: el("choiceSN2003eq"), control: el("stretch"), elsewhere: el("end") },
+  { name: "Edit1", control: el("redshift"), elsewhere: el("data") },
+  { name: "chosen reference", control: `${el("referenceChoice")} input`, box: el("referenceChoice"),
+    elsewhere: el("data") },
+  { name: "chosen supernova", prepare: el("choiceSN2003eq"), control: `${el("choiceSN2003eq")} input`,
+    box: el("choiceSN2003eq"), elsewhere: el("data") },
+  { name: "Ende", control: el("end"), elsewhere: el("redshift") },
+  { name: "Info", control: el("info"), elsewhere: el("redshift") },
+  { name: "Daten", control: el("data"), elsewhere: el("redshift") },
+  { name: "zurück on the info page", prepare: el("info"), control: el("infoBack"),
+    elsewhere: el("info") },
+  { name: "zurück on the data page", prepare: el("data"), control: el("dataBack"),
+    elsewhere: el("data") },
+  { name: "Übernehmen", prepare: el("choiceSN2003eq"), control: el("record"), elsewhere: el("end") },
+  { name: "Auswertung", control: el("evaluation"), elsewhere: el("redshift") },
+  { name: "zurück on the evaluation page", prepare: el("evaluation"), control: el("evaluationBack"),
+    elsewhere: el("evaluation") },
+  { name: "Öffnen…", prepare: el("evaluation"), control: el("open"), elsewhere: el("evaluation") },
+  { name: "Drucken…", prepare: el("evaluation"), control: el("print"), elsewhere: el("evaluation") },
+  { name: "language switch", control: "#languageEn", elsewhere: el("data"), area: "#languages" },
 ];
 
 for (const c of controls) {
@@ -161,7 +161,7 @@ for (const c of controls) {
         for (let x = left + thickness; x <= right - thickness; ++x) {
           const corner = (x === left + thickness || x === right - thickness) &&
                          (y === top + thickness || y === bottom - thickness);
-          const inBox = c.control === "#Edit1" && x > own.x && x < own.x + own.width - 1 &&
+          const inBox = c.control === el("redshift") && x > own.x && x < own.x + own.width - 1 &&
                         y > own.y && y < own.y + own.height - 1;
           if (differs(x, y) && !corner && !inBox) ++inside;
         }
@@ -187,10 +187,10 @@ test("the chosen radio button's circle has a black dot, the others are white", a
       const c = Math.floor(b.width / 2);
       return [image.pixel(c, c), image.pixel(c - 1, c - 1), image.pixel(c + 1, c + 1)];
     };
-    for (const chosen of ["#RadioButton3", "#RadioButton6"]) {
-      if (chosen !== "#RadioButton3") await click(page, chosen);
-      for (const radio of ["#RadioButton3", "#RadioButton1", "#RadioButton5", "#RadioButton6",
-                           "#RadioButton2", "#RadioButton4"]) {
+    for (const chosen of [el("referenceChoice"), el("choiceSN2003eq")]) {
+      if (chosen !== el("referenceChoice")) await click(page, chosen);
+      for (const radio of [el("referenceChoice"), el("choiceSN1995K"), el("choiceSN2002kd"), el("choiceSN2003eq"),
+                           el("choiceSN1997ck"), el("choiceSN2002fw")]) {
         const expected = radio === chosen ? [0, 0, 0] : [255, 255, 255];
         assert.deepEqual(await middle(radio), [expected, expected, expected],
                          `${radio} with ${chosen} chosen`);

@@ -4,7 +4,7 @@
 import { execFileSync } from "node:child_process";
 import { createServer } from "node:http";
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, statSync } from "node:fs";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { after } from "node:test";
 import puppeteer from "puppeteer-core";
@@ -103,6 +103,36 @@ export async function serve() {
 }
 
 export const fileUrl = pathToFileURL(pagePath).href;
+
+// ---- The window's description ------------------------------------------------------------------
+// The form core's description of the window as the page's build prints it (web/page_texts.cpp,
+// the program beside the page): every control with its readable id ("save") and its name, which
+// is its element's id on the page ("Button9"); the core's tab stops and the order of the Tab key;
+// the scroll bars' parts; the settle time of the plot's description. The tests name the controls
+// by their readable ids.
+const textsProgram = process.env.LK_TEXTS || join(dirname(pagePath), "lichtkurven_texts.js");
+export const form = JSON.parse(execFileSync(process.execPath, [textsProgram],
+                                            { encoding: "utf8", maxBuffer: 64 << 20 })).form;
+const controlsById = new Map(form.controls.map((c) => [c.id, c]));
+const controlsByName = new Map(form.controls.map((c) => [c.name, c]));
+// A control of the description by its readable id.
+export function control(id) {
+  const found = controlsById.get(id);
+  if (!found) throw new Error(`no control with the id ${id} in the description`);
+  return found;
+}
+// The element id of a control on the page, by its readable id: elementId("save") is "Button9".
+export const elementId = (id) => control(id).name;
+// The selector of a control's element, by its readable id: el("save") is "#Button9".
+export const el = (id) => `#${elementId(id)}`;
+// The readable id of a control by its element's id, for what the page reports by element.
+export function idOf(name) {
+  const found = controlsByName.get(name);
+  return found ? found.id : name;
+}
+// The element ids of the core's tab stops in the order of the Tab key; "choice" stands for the
+// chosen radio button.
+export const TAB_ORDER = form.tabOrder.map((number) => form.tabStops[number]);
 
 // Waits until a condition of the test's own holds, polling, at most the given milliseconds. The
 // condition may answer at once or with a promise (a question to the page).
@@ -263,15 +293,14 @@ export async function click(page, selector, fx = 0.5, fy = 0.5) {
 
 // ---- Screen readers ---------------------------------------------------------------------------
 
-// How long the plot must stay unchanged before the page announces its description.
-export const SETTLE_MILLISECONDS = 250;
-
-// Waits in the page until the wait after the last change has surely run out: the input events
-// sent so far have reached the page by its next animation frame, and a timer started after that
-// with a longer delay than the page's own fires after it.
-export const pastSettling = (page) =>
-  page.evaluate((ms) => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, ms))),
-                SETTLE_MILLISECONDS + 50);
+// Waits until the plot has settled: the input events sent so far have reached the page by its
+// next animation frame, and the timer the core started for the plot's description after the last
+// change has fired (none runs). What the core did when it fired (announced or, with a thumb
+// held, not) is then done.
+export async function pastSettling(page) {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+  await page.waitForFunction(() => !window.lichtkurven.settling());
+}
 
 // The description the native build writes for the reference alone (entry null) or an entry at
 // the positions [x, y, stretch], with the page's separator and language.

@@ -2,7 +2,7 @@
 // keys, touch; the positions, redraws, z text, modes, pages, tab order and "Ende".
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launch, open, tabThrough, fileUrl, click, pointIn, startAgain, state, waitForStart } from
+import { launch, open, tabThrough, fileUrl, click, pointIn, startAgain, state, waitForStart, el } from
   "./harness.mjs";
 
 let browser;
@@ -34,20 +34,20 @@ test("start state, and Enter opens the info page", () => withPage(async (page) =
     focus: "Button5",
   });
   // A click on the chosen reference does nothing, nor does a click on a disabled bar.
-  await click(page, "#RadioButton3");
-  await click(page, "#stretch", RIGHT_ARROW);
+  await click(page, el("referenceChoice"));
+  await click(page, el("stretch"), RIGHT_ARROW);
   await page.keyboard.press("Escape");
   assert.equal((await state(page)).redraws, 0);
   assert.deepEqual((await state(page)).positions, [306, 372, 0]);
-  await page.focus("#Button5");
+  await page.focus(el("info"));
   await page.keyboard.press("Enter");
   assert.equal((await state(page)).info, true);
 }));
 
 test("Esc closes the open page wherever the focus is, on the language switch too", () =>
   withPage(async (page) => {
-    for (const [button, shown] of [["#Button5", "info"], ["#Button1", "data"],
-                                   ["#Button7", "evaluation"]]) {
+    for (const [button, shown] of [[el("info"), "info"], [el("data"), "data"],
+                                   [el("evaluation"), "evaluation"]]) {
       await click(page, button);
       assert.equal((await state(page))[shown], true, shown);
       await page.focus("#languageEn");
@@ -60,30 +60,30 @@ test("Esc closes the open page wherever the focus is, on the language switch too
 
 test("choices: one redraw for the first, none for the chosen one, resets redraw the previous", () =>
   withPage(async (page) => {
-    await click(page, "#RadioButton1");
+    await click(page, el("choiceSN1995K"));
     let s = await state(page);
     assert.equal(s.redraws, 1);
     assert.deepEqual(s.enabled, [true, true, true]);
     assert.equal(s.label5, false);
     assert.equal(s.z, "0");
-    await click(page, "#RadioButton1");
+    await click(page, el("choiceSN1995K"));
     assert.equal((await state(page)).redraws, 1);
 
     // Only stretch moved: another choice redraws twice.
-    await click(page, "#stretch", RIGHT_ARROW);
+    await click(page, el("stretch"), RIGHT_ARROW);
     assert.equal((await state(page)).redraws, 2);
-    await click(page, "#RadioButton2");
+    await click(page, el("choiceSN1997ck"));
     s = await state(page);
     assert.equal(s.redraws, 4);
     assert.deepEqual(s.positions, [306, 372, 0]);
 
     // All three moved: back to the reference redraws three times, then shows the reference.
-    await click(page, "#xscrollbar", RIGHT_ARROW);
-    await click(page, "#yscrollbar", LEFT_ARROW);
-    await click(page, "#stretch", RIGHT_ARROW);
+    await click(page, el("shiftX"), RIGHT_ARROW);
+    await click(page, el("shiftY"), LEFT_ARROW);
+    await click(page, el("stretch"), RIGHT_ARROW);
     assert.deepEqual((await state(page)).positions, [307, 371, 1]);
     assert.equal((await state(page)).redraws, 7);
-    await click(page, "#RadioButton3");
+    await click(page, el("referenceChoice"));
     s = await state(page);
     assert.equal(s.redraws, 10);
     assert.deepEqual(s.enabled, [false, false, false]);
@@ -93,14 +93,14 @@ test("choices: one redraw for the first, none for the chosen one, resets redraw 
 
 test("arrows, trough and keys step by one and stop at the ends without a redraw", () =>
   withPage(async (page) => {
-    await click(page, "#RadioButton5");
-    await click(page, "#stretch", RIGHT_ARROW);
-    await click(page, "#stretch", 0.6);  // the trough right of the thumb
+    await click(page, el("choiceSN2002kd"));
+    await click(page, el("stretch"), RIGHT_ARROW);
+    await click(page, el("stretch"), 0.6);  // the trough right of the thumb
     let s = await state(page);
     assert.deepEqual(s.positions, [306, 372, 2]);
     assert.equal(s.z, "0,02");
     assert.equal(s.focus, "stretch");
-    await click(page, "#stretch", LEFT_ARROW);
+    await click(page, el("stretch"), LEFT_ARROW);
     assert.equal((await state(page)).positions[2], 1);
     // The window's rule: Right, Up and Page Up raise the position, Left, Down and Page Down
     // lower it.
@@ -117,20 +117,20 @@ test("arrows, trough and keys step by one and stop at the ends without a redraw"
     // At the ends a further arrow click changes nothing and redraws nothing.
     await page.keyboard.press("End");
     const atEnd = (await state(page)).redraws;
-    await click(page, "#stretch", RIGHT_ARROW);
+    await click(page, el("stretch"), RIGHT_ARROW);
     s = await state(page);
     assert.equal(s.redraws, atEnd);
     assert.equal(s.z, "1,5");
     await page.keyboard.press("Home");
-    await click(page, "#stretch", LEFT_ARROW);
+    await click(page, el("stretch"), LEFT_ARROW);
     assert.equal((await state(page)).redraws, atEnd + 1);
   }));
 
 test("a thumb drag redraws once at every position it passes through", () =>
   withPage(async (page) => {
-    await click(page, "#RadioButton6");
+    await click(page, el("choiceSN2003eq"));
     const start = await thumbCentre(page, "xscrollbar");
-    const bar = await pointIn(page, "#xscrollbar", 1, 0.5);
+    const bar = await pointIn(page, el("shiftX"), 1, 0.5);
     await page.mouse.move(start.x, start.y);
     await page.mouse.down();
     let last = await state(page);
@@ -154,10 +154,10 @@ test("a thumb drag redraws once at every position it passes through", () =>
 
 test("touch: taps on a choice and an arrow, a finger drag of the thumb", () =>
   withPage(async (page) => {
-    const radio = await pointIn(page, "#RadioButton4");
+    const radio = await pointIn(page, el("choiceSN2002fw"));
     await page.touchscreen.tap(radio.x, radio.y);
     assert.equal((await state(page)).choice, "RadioButton4");
-    const arrow = await pointIn(page, "#yscrollbar", RIGHT_ARROW);
+    const arrow = await pointIn(page, el("shiftY"), RIGHT_ARROW);
     await page.touchscreen.tap(arrow.x, arrow.y);
     assert.equal((await state(page)).positions[1], 373);
     const thumb = await thumbCentre(page, "stretch");
@@ -174,16 +174,16 @@ test("touch: taps on a choice and an arrow, a finger drag of the thumb", () =>
 // A wheel moved both ways at once, over stretch and over the plot: the movement that counts, and
 // the stretch position after it (a notch is 100 pixels, one step).
 const WHEELS = [
-  { over: "#stretch", deltaX: 0, deltaY: -100, stretch: 1 },
-  { over: "#stretch", deltaX: -100, deltaY: -25, stretch: 2 },  // mostly sideways: sideways
-  { over: "#stretch", deltaX: -25, deltaY: -100, stretch: 2 },  // upright with sideways: none
-  { over: "#PaintBox1", deltaX: -25, deltaY: -100, stretch: 3 },  // upright where there is any
-  { over: "#PaintBox1", deltaX: -100, deltaY: 0, stretch: 4 },
-  { over: "#stretch", deltaX: 0, deltaY: 100, stretch: 3 },
+  { over: el("stretch"), deltaX: 0, deltaY: -100, stretch: 1 },
+  { over: el("stretch"), deltaX: -100, deltaY: -25, stretch: 2 },  // mostly sideways: sideways
+  { over: el("stretch"), deltaX: -25, deltaY: -100, stretch: 2 },  // upright with sideways: none
+  { over: el("plot"), deltaX: -25, deltaY: -100, stretch: 3 },  // upright where there is any
+  { over: el("plot"), deltaX: -100, deltaY: 0, stretch: 4 },
+  { over: el("stretch"), deltaX: 0, deltaY: 100, stretch: 3 },
 ];
 
 test("the wheel moved both ways counts as the form's rule says", () => withPage(async (page) => {
-  await click(page, "#RadioButton1");
+  await click(page, el("choiceSN1995K"));
   for (const wheel of WHEELS) {
     const p = await pointIn(page, wheel.over);
     await page.mouse.move(p.x, p.y);
@@ -197,7 +197,7 @@ test("the wheel moved both ways counts as the form's rule says", () => withPage(
 
 test("radio buttons by keyboard follow the column from top to bottom", () =>
   withPage(async (page) => {
-    await page.focus('#RadioButton3 input');
+    await page.focus(`${el("referenceChoice")} input`);
     await page.keyboard.press("ArrowDown");
     let s = await state(page);
     assert.equal(s.choice, "RadioButton1");
@@ -213,7 +213,7 @@ test("tab order in reference mode and in supernova mode", () => withPage(async (
   // The form's controls, then the language switch beside it, and round again.
   assert.deepEqual(await visit(9), ["Button1", "Button7", "languageDe", "languageEn", "Edit1",
                                     "RadioButton3", "Button2", "Button5", "Button1"]);
-  await click(page, "#RadioButton2");
+  await click(page, el("choiceSN1997ck"));
   assert.deepEqual(await visit(12), ["Button6", "Button2", "Button5", "Button1", "Button7",
                                      "languageDe", "languageEn", "xscrollbar", "yscrollbar",
                                      "stretch", "Edit1", "RadioButton2"]);
@@ -231,35 +231,35 @@ test("tab order in reference mode and in supernova mode", () => withPage(async (
 
 test("pages: Info and Daten switch, zurück redraws unless the reference is chosen", () =>
   withPage(async (page) => {
-    await click(page, "#Button5");
-    await click(page, "#Button3");
+    await click(page, el("info"));
+    await click(page, el("infoBack"));
     let s = await state(page);
     assert.equal(s.info, false);
     assert.equal(s.redraws, 0);
     assert.equal(s.label5, true);
 
-    await click(page, "#RadioButton1");
-    await click(page, "#Button1");
+    await click(page, el("choiceSN1995K"));
+    await click(page, el("data"));
     assert.equal((await state(page)).data, true);
-    await click(page, "#Button5");
+    await click(page, el("info"));
     s = await state(page);
     assert.equal(s.info, true);
     assert.equal(s.data, false);
     // The choices and bars keep working while a page is open.
-    await click(page, "#stretch", RIGHT_ARROW);
+    await click(page, el("stretch"), RIGHT_ARROW);
     s = await state(page);
     assert.equal(s.positions[2], 1);
     assert.equal(s.redraws, 2);
-    await click(page, "#Button3");
+    await click(page, el("infoBack"));
     s = await state(page);
     assert.equal(s.info, false);
     assert.equal(s.redraws, 3);
     assert.equal(s.focus, "Button5", "the focus goes back to the button that opened the page");
     assert.equal(s.z, "0,01");
 
-    await click(page, "#Button1");
-    await click(page, "#RadioButton3");
-    await click(page, "#Button4");
+    await click(page, el("data"));
+    await click(page, el("referenceChoice"));
+    await click(page, el("dataBack"));
     s = await state(page);
     assert.equal(s.data, false);
     assert.equal(s.label5, true);
@@ -272,8 +272,8 @@ test("Ende shows the end screen where the browser keeps the window, and starts a
     // A second entry in the history: no browser lets a script close this window.
     await page.goto(fileUrl + "?again", { waitUntil: "load" });
     await waitForStart(page);
-    await click(page, "#RadioButton1");
-    await click(page, "#Button2");
+    await click(page, el("choiceSN1995K"));
+    await click(page, el("end"));
     assert.equal(page.isClosed(), false);
     assert.equal(await page.$eval("#endScreen", (e) => !e.hidden), true);
     assert.equal(await page.$eval("#viewport", (e) => e.hidden), true);
@@ -293,7 +293,7 @@ test("Ende closes a window that a script opened", async () => {
     await page.evaluate(() => { window.popup = window.open(location.href, "lichtkurven"); });
     const popup = await popupOpened;
     await waitForStart(popup);
-    await click(popup, "#Button2");
+    await click(popup, el("end"));
     await page.waitForFunction(() => window.popup.closed);
   } finally {
     await page.close();

@@ -14,12 +14,13 @@ import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSy
 import { tmpdir } from "node:os";
 import { basename, dirname, join } from "node:path";
 import { open, tabThrough, click, pointIn, positions, state, browserName, fileUrl, waitForStart,
-         decodePng, watchProblems, comparePictures, screenshotOf, Downloads } from "./harness.mjs";
+         decodePng, watchProblems, comparePictures, screenshotOf, Downloads, el, control, form } from "./harness.mjs";
 
 const BARS = ["xscrollbar", "yscrollbar", "stretch"];
 const RANGES = [[-50, 500], [0, 460], [0, 150]];
-// The travel of a thumb on its bar, in design pixels: the bar less its arrows and the thumb.
-const TRAVEL = 233 - 28 - 26;
+// The travel of a thumb on its bar, in design pixels: the bar less its arrows and the thumb, as
+// described.
+const TRAVEL = control("stretch").width - 2 * form.scrollBar.arrowWidth - form.scrollBar.thumbWidth;
 
 const folder = mkdtempSync(join(tmpdir(), "lk-lab-"));
 const downloads = new Downloads(join(folder, "downloads"));
@@ -65,7 +66,7 @@ async function record(page, { radio, at }) {
   await click(page, radio);
   for (let bar = 0; bar < 3; ++bar) await setBar(page, bar, at[bar]);
   assert.deepEqual(await positions(page), at);
-  await click(page, "#Button6");
+  await click(page, el("record"));
   return (await state(page)).z;
 }
 
@@ -144,13 +145,13 @@ function csvRows(bytes) {
 
 // Five estimates, one per supernova, and the first one again at another stretch.
 const RECORDS = [
-  { radio: "#RadioButton1", designation: "SN 1995K", at: [310, 370, 45] },
-  { radio: "#RadioButton5", designation: "SN 2002kd", at: [300, 375, 74] },
-  { radio: "#RadioButton6", designation: "SN 2003eq", at: [306, 372, 84] },
-  { radio: "#RadioButton2", designation: "SN 1997ck", at: [320, 360, 97] },
-  { radio: "#RadioButton4", designation: "SN 2002fw", at: [290, 380, 125] },
+  { radio: el("choiceSN1995K"), designation: "SN 1995K", at: [310, 370, 45] },
+  { radio: el("choiceSN2002kd"), designation: "SN 2002kd", at: [300, 375, 74] },
+  { radio: el("choiceSN2003eq"), designation: "SN 2003eq", at: [306, 372, 84] },
+  { radio: el("choiceSN1997ck"), designation: "SN 1997ck", at: [320, 360, 97] },
+  { radio: el("choiceSN2002fw"), designation: "SN 2002fw", at: [290, 380, 125] },
 ];
-const REPLACED = { radio: "#RadioButton1", designation: "SN 1995K", at: [306, 372, 48] };
+const REPLACED = { radio: el("choiceSN1995K"), designation: "SN 1995K", at: [306, 372, 48] };
 // The data page's order, in which the table and the file list them.
 const DATA_ORDER = ["SN 1995K", "SN 2002kd", "SN 2003eq", "SN 1997ck", "SN 2002fw"];
 
@@ -185,30 +186,30 @@ for (const edition of editions) {
                                                "Button10", "Button11"]
         .map((id) => document.getElementById(id).textContent));
       assert.deepEqual(texts, edition.buttons);
-      assert.deepEqual(await page.$$eval("#Table1 thead th", (all) => all.map((e) => e.textContent)),
+      assert.deepEqual(await page.$$eval(`${el("evaluationTable")} thead th`, (all) => all.map((e) => e.textContent)),
                        edition.header);
       // Nothing to record in reference mode, nothing to save before a record.
       assert.deepEqual(await page.$$eval("#Button6, #Button9", (all) => all.map((e) => e.disabled)),
                        [true, true]);
-      assert.equal(await page.$eval("#Label7", (e) => e.textContent), "");
+      assert.equal(await page.$eval(el("recordStatus"), (e) => e.textContent), "");
 
       const expectedRows = new Map();
       for (const r of edition.records) {
         const z = await record(page, r);
-        const status = await page.$eval("#Label7", (e) => e.textContent);
+        const status = await page.$eval(el("recordStatus"), (e) => e.textContent);
         assert.equal(status, edition.status(r.designation, z));
         expectedRows.set(r.designation, r.at);
       }
-      assert.equal(await page.$eval("#Button9", (e) => e.disabled), false);
+      assert.equal(await page.$eval(el("save"), (e) => e.disabled), false);
 
-      await click(page, "#Button7");
+      await click(page, el("evaluation"));
       assert.equal((await state(page)).evaluation, true);
       const shown = await shownEvaluation(page);
       const order = DATA_ORDER.filter((d) => expectedRows.has(d));
       assert.deepEqual(shown.rows.map((row) => row[0]), order, "one row per supernova, in order");
       assert.deepEqual(shown.rows, edition.table);
 
-      const file = await downloaded(page, () => click(page, "#Button9"));
+      const file = await downloaded(page, () => click(page, el("save")));
       assert.match(file.name, edition.lang === "de" ? /^lichtkurven-auswertung.*\.csv$/
                                                     : /^light-curves-evaluation.*\.csv$/);
       assert.deepEqual(csvRows(file.bytes), order.map((d) => [d, ...expectedRows.get(d)]),
@@ -233,8 +234,8 @@ async function saved() {
   const page = await open(browser);
   try {
     for (const r of RECORDS.slice(0, 3)) await record(page, r);
-    await click(page, "#Button7");
-    const file = await downloaded(page, () => click(page, "#Button9"));
+    await click(page, el("evaluation"));
+    const file = await downloaded(page, () => click(page, el("save")));
     savedFile = join(folder, "klasse-a.csv");
     copyFileSync(file.path, savedFile);
     copyFileSync(file.path, join(folder, "klasse-b.csv"));
@@ -246,7 +247,7 @@ async function saved() {
 
 // Chooses files with "Öffnen…" through the browser's file chooser.
 async function openThrough(page, paths) {
-  const [chooser] = await Promise.all([page.waitForFileChooser(), click(page, "#Button10")]);
+  const [chooser] = await Promise.all([page.waitForFileChooser(), click(page, el("open"))]);
   assert.equal(chooser.isMultiple(), true);
   await chooser.accept(paths);
 }
@@ -256,7 +257,7 @@ test("files saved by the page open back through the file chooser, the same file 
   const first = await saved();
   const page = await open(browser);
   try {
-    await click(page, "#Button7");
+    await click(page, el("evaluation"));
     await openThrough(page, [first, join(folder, "klasse-b.csv")]);
     await page.waitForFunction(() => document.getElementById("Label9").textContent !== "");
     const opened = await shownEvaluation(page);
@@ -310,11 +311,11 @@ test("a bad file shows a message naming it and its line, and nothing changes", a
   ];
   const page = await open(browser);
   try {
-    await click(page, "#Button7");
+    await click(page, el("evaluation"));
     await openThrough(page, [good]);
     await page.waitForFunction(() => document.getElementById("Label9").textContent !== "");
     const before = await shownEvaluation(page);
-    const diagram = await page.$eval("#Image4", (canvas) => canvas.toDataURL());
+    const diagram = await page.$eval(el("evaluationDiagram"), (canvas) => canvas.toDataURL());
     for (const c of cases) {
       await page.$eval("#openMessage", (e) => { e.textContent = ""; });
       await openThrough(page, c.files);
@@ -327,7 +328,7 @@ test("a bad file shows a message naming it and its line, and nothing changes", a
       assert.ok(message.text.includes(`„${c.named}“`) && message.text.includes(c.where),
                 `${c.named}: ${message.text}`);
       assert.deepEqual(await shownEvaluation(page), before, `${c.named} changed the evaluation`);
-      assert.equal(await page.$eval("#Image4", (canvas) => canvas.toDataURL()), diagram);
+      assert.equal(await page.$eval(el("evaluationDiagram"), (canvas) => canvas.toDataURL()), diagram);
     }
   } finally {
     await page.close();
@@ -339,23 +340,23 @@ test("the student's name goes into the saved file and its name; the status line 
   const page = await open(browser);
   try {
     await record(page, RECORDS[0]);
-    await click(page, "#Button7");
+    await click(page, el("evaluation"));
     // The field has its label, for the eye and for screen readers.
     assert.equal(await page.$eval("label[for=EditName]", (l) => l.textContent), "Name");
-    await click(page, "#EditName");
+    await click(page, el("studentName"));
     await page.keyboard.type("Jörg Weiß");
     // Enter in the field opens no page.
     await page.keyboard.press("Enter");
-    assert.equal(await page.$eval("#Panel4", (p) => p.hidden), true);
-    const file = await downloaded(page, () => click(page, "#Button9"));
+    assert.equal(await page.$eval(el("infoPage"), (p) => p.hidden), true);
+    const file = await downloaded(page, () => click(page, el("save")));
     assert.equal(file.name, "lichtkurven-auswertung Jörg Weiß.csv");
     const [header, row] = file.bytes.toString("utf8").replace(/^\uFEFF/, "").split("\r\n");
     assert.ok(header.endsWith(";Stauchung;Name"), header);
     assert.ok(row.endsWith(";Jörg Weiß"), row);
-    assert.equal(await page.$eval("#Label7", (l) => l.textContent),
+    assert.equal(await page.$eval(el("recordStatus"), (l) => l.textContent),
                  "Gespeichert: lichtkurven-auswertung Jörg Weiß.csv");
     // Tab goes from "Drucken…" to the name.
-    await page.focus("#Button11");
+    await page.focus(el("print"));
     await page.keyboard.press("Tab");
     assert.equal(await page.evaluate(() => document.activeElement.id), "EditName");
   } finally {
@@ -367,17 +368,17 @@ test("printing: the evaluation alone on one A4 page, black on white", async () =
   const page = await open(browser);
   try {
     for (const r of RECORDS) await record(page, r);
-    await click(page, "#Button7");
-    await click(page, "#EditName");
+    await click(page, el("evaluation"));
+    await click(page, el("studentName"));
     await page.keyboard.type("Anna Schmidt: 7b");
     const shown = await shownEvaluation(page);
     // The page as the browser prints it (with the print style), after the page has readied its
     // print: the diagram drawn at four times its pixels, named after the student.
     const title = await page.title();
-    const shownPicture = await page.$eval("#Image4", (c) => c.toDataURL());
+    const shownPicture = await page.$eval(el("evaluationDiagram"), (c) => c.toDataURL());
     await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
     assert.equal(await page.title(), "lichtkurven-auswertung Anna Schmidt- 7b");
-    assert.deepEqual(await page.$eval("#Image4", (c) => [c.width, c.height]), [2400, 1680]);
+    assert.deepEqual(await page.$eval(el("evaluationDiagram"), (c) => [c.width, c.height]), [2400, 1680]);
     const pdf = join(folder, "print.pdf");
     await page.pdf({ path: pdf, format: "A4", printBackground: true });
     assert.match(execFileSync("pdfinfo", [pdf]).toString(), /^Pages:\s+1$/m);
@@ -398,15 +399,15 @@ test("printing: the evaluation alone on one A4 page, black on white", async () =
     // After printing the page shows the core's picture and its own title again.
     await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
     assert.equal(await page.title(), title);
-    assert.deepEqual(await page.$eval("#Image4", (c) => [c.width, c.height]), [600, 420]);
-    assert.equal(await page.$eval("#Image4", (c) => c.toDataURL()), shownPicture);
+    assert.deepEqual(await page.$eval(el("evaluationDiagram"), (c) => [c.width, c.height]), [600, 420]);
+    assert.equal(await page.$eval(el("evaluationDiagram"), (c) => c.toDataURL()), shownPicture);
 
     // "Drucken…" asks the browser to print; the browser's dialog itself is left out.
     await page.evaluate(() => {
       window.printed = 0;
       window.print = () => { window.printed += 1; };
     });
-    await click(page, "#Button11");
+    await click(page, el("print"));
     assert.equal(await page.evaluate(() => window.printed), 1);
   } finally {
     await page.close();
@@ -417,10 +418,10 @@ test("at twice the device pixels every pixel of the diagram is a sharp 2 x 2 blo
   const page = await open(browser, undefined, { width: 1100, height: 760, deviceScaleFactor: 2 });
   try {
     await record(page, RECORDS[4]);
-    await click(page, "#Button7");
-    const own = Buffer.from((await page.$eval("#Image4", (canvas) => canvas.toDataURL()))
+    await click(page, el("evaluation"));
+    const own = Buffer.from((await page.$eval(el("evaluationDiagram"), (canvas) => canvas.toDataURL()))
       .replace(/^data:image\/png;base64,/, ""), "base64");
-    const result = await comparePictures(page, await screenshotOf(page, "#Image4"), own,
+    const result = await comparePictures(page, await screenshotOf(page, el("evaluationDiagram")), own,
                                          { scale: 2, channels: 3 });
     assert.deepEqual({ size: result.size, differing: result.differing },
                      { size: [1200, 840], differing: 0 }, result.first);
@@ -448,7 +449,7 @@ test("\"Ende\" with unsaved records asks, and each answer does what it says", as
     const page = await openKept();
     try {
       await record(page, RECORDS[0]);
-      await click(page, "#Button2");
+      await click(page, el("end"));
       await page.waitForSelector("#saveQuestion[open]");
       const question = await page.evaluate(() => {
         const dialog = document.getElementById("saveQuestion");
@@ -496,11 +497,11 @@ test("with everything saved \"Ende\" ends at once; unsaved, the browser asks bef
     assert.equal(await asked, "beforeunload");
     await leaving;
     assert.equal(await page.evaluate(() => document.documentElement.lang), "de");
-    assert.equal(await page.$eval("#Label7", (e) => e.textContent.startsWith("SN 2002kd")), true);
+    assert.equal(await page.$eval(el("recordStatus"), (e) => e.textContent.startsWith("SN 2002kd")), true);
 
-    await click(page, "#Button7");
-    await downloaded(page, () => click(page, "#Button9"));
-    await click(page, "#Button2");
+    await click(page, el("evaluation"));
+    await downloaded(page, () => click(page, el("save")));
+    await click(page, el("end"));
     await page.waitForSelector("#endScreen:not([hidden])");
     assert.equal(await page.$eval("#saveQuestion", (e) => e.open), false);
   } finally {
@@ -513,11 +514,11 @@ test("Tab reaches the lab's controls in the core's order; Enter and Esc on them"
   const visit = (count) => tabThrough(page, count);
   try {
     // The evaluation page without records: "Speichern…" is no stop.
-    await click(page, "#Button7");
+    await click(page, el("evaluation"));
     assert.deepEqual(await visit(5),
                      ["Button8", "Button10", "Button11", "EditName", "languageDe"]);
     await page.keyboard.press("Escape");
-    await click(page, "#RadioButton1");
+    await click(page, el("choiceSN1995K"));
     assert.deepEqual(await visit(1), ["Button6"]);
     // Enter on "Übernehmen" records.
     await page.keyboard.press("Enter");
@@ -546,7 +547,7 @@ test("screen readers: the table with its headers, the diagram with its descripti
   const page = await open(browser);
   try {
     await record(page, RECORDS[2]);
-    await click(page, "#Button7");
+    await click(page, el("evaluation"));
     const markup = await page.evaluate(() => ({
       page: document.getElementById("Panel6").getAttribute("aria-label"),
       table: document.getElementById("Table1").getAttribute("aria-label"),

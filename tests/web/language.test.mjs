@@ -5,7 +5,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launch, open, click, state, fileUrl, compareCanvas, waitForStart, description, language,
-         positions, scrollTo, pastSettling } from "./harness.mjs";
+         positions, scrollTo, pastSettling, el } from "./harness.mjs";
 
 const RIGHT_ARROW = 227 / 233;
 
@@ -15,9 +15,9 @@ for (const [language, texts] of [["de-DE", ["0", "0,01", "1,5"]], ["en-US", ["0"
     try {
       const page = await open(browser);
       assert.equal(await page.evaluate(() => navigator.language), language);
-      await click(page, "#RadioButton1");
+      await click(page, el("choiceSN1995K"));
       assert.equal((await state(page)).z, texts[0]);
-      await click(page, "#stretch", RIGHT_ARROW);
+      await click(page, el("stretch"), RIGHT_ARROW);
       assert.equal((await state(page)).z, texts[1]);
       await page.keyboard.press("End");
       assert.equal((await state(page)).z, texts[2]);
@@ -115,21 +115,21 @@ test("the switch beside the form changes the language in place and keeps everyth
   try {
     const page = await open(browser);
     // Two records, a file opened, the bars moved.
-    for (const [radio, at] of [["#RadioButton1", [310, 370, 45]], ["#RadioButton5", [300, 375, 74]]]) {
+    for (const [radio, at] of [[el("choiceSN1995K"), [310, 370, 45]], [el("choiceSN2002kd"), [300, 375, 74]]]) {
       await click(page, radio);
       for (let bar = 0; bar < 3; ++bar) await scrollTo(page, bar, at[bar]);
-      await click(page, "#Button6");
+      await click(page, el("record"));
     }
     const file = join(folder, "klasse.csv");
     writeFileSync(file, "Supernova;z aus der Lichtkurve;z aus Spektren;horizontale Verschiebung;" +
                         "vertikale Verschiebung;Stauchung\r\nSN 1997ck;0,95;0,97;306;372;95\r\n");
-    await click(page, "#Button7");
-    const [chooser] = await Promise.all([page.waitForFileChooser(), click(page, "#Button10")]);
+    await click(page, el("evaluation"));
+    const [chooser] = await Promise.all([page.waitForFileChooser(), click(page, el("open"))]);
     await chooser.accept([file]);
     await page.waitForFunction(() => /Dateien: 1\)$/.test(document.getElementById("Label9").textContent));
-    await click(page, "#Button8");
+    await click(page, el("evaluationBack"));
     // Back at a supernova recorded before: the status line tells its record.
-    await click(page, "#RadioButton1");
+    await click(page, el("choiceSN1995K"));
     await scrollTo(page, 0, 280);
     await scrollTo(page, 2, 30);
     await pastSettling(page);
@@ -170,14 +170,14 @@ test("the switch beside the form changes the language in place and keeps everyth
     // The reference picture of the language, once the reference is chosen again; a reload keeps
     // the language.
     await switchTo(page, "#languageEn", "en");
-    await click(page, "#RadioButton3");
+    await click(page, el("referenceChoice"));
     const reference = readFileSync(new URL("../../assets/reference-en.png", import.meta.url));
     assert.deepEqual(await compareCanvas(page, reference), { differing: 0, first: null });
     page.on("dialog", (dialog) => dialog.accept());
     await page.reload({ waitUntil: "load" });
     await waitForStart(page);
     assert.equal(await language(page), "en");
-    assert.equal(await page.$eval("#Button1", (e) => e.textContent), "Data");
+    assert.equal(await page.$eval(el("data"), (e) => e.textContent), "Data");
   } finally {
     await browser.close();
     rmSync(folder, { recursive: true, force: true });
@@ -193,17 +193,17 @@ test("the switch works by keyboard and in the reference mode redraws its picture
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => document.documentElement.lang === "en");
     assert.equal((await state(page)).info, false);
-    assert.equal(await page.$eval("#Button1", (e) => e.textContent), "Data");
+    assert.equal(await page.$eval(el("data"), (e) => e.textContent), "Data");
     const english = readFileSync(new URL("../../assets/reference-en.png", import.meta.url));
     assert.deepEqual(await compareCanvas(page, english), { differing: 0, first: null });
     await page.focus("#languageDe");
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => document.documentElement.lang === "de");
-    assert.equal(await page.$eval("#Button1", (e) => e.textContent), "Daten");
+    assert.equal(await page.$eval(el("data"), (e) => e.textContent), "Daten");
     const german = readFileSync(new URL("../../assets/reference.png", import.meta.url));
     assert.deepEqual(await compareCanvas(page, german), { differing: 0, first: null });
-    await click(page, "#Button5");
-    const info = await page.$eval("#Image2 img", (e) => e.alt);
+    await click(page, el("info"));
+    const info = await page.$eval(`${el("infoPicture")} img`, (e) => e.alt);
     assert.ok(info.startsWith("Info: Lichtkurven von"), info);
   } finally {
     await browser.close();

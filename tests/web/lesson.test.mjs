@@ -11,7 +11,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { inflateRawSync } from "node:zlib";
-import { Downloads, open, click, pagePath, decodePng, watchProblems } from "./harness.mjs";
+import { Downloads, open, click, pagePath, decodePng, watchProblems, el } from "./harness.mjs";
 
 const folder = mkdtempSync(join(tmpdir(), "lk-lesson-"));
 const downloads = new Downloads(join(folder, "downloads"));
@@ -52,8 +52,8 @@ async function openText(text) {
 }
 
 async function openTeachers(page) {
-  await click(page, "#Button5");
-  await click(page, "#Button12");
+  await click(page, el("info"));
+  await click(page, el("forTeachers"));
   await page.waitForFunction(() => document.getElementById("teachers").open);
 }
 
@@ -63,7 +63,7 @@ async function record(page, entry, stretch) {
     window.lichtkurven.choose(e);
     window.lichtkurven.scrollTo(2, s);
   }, entry, stretch);
-  await click(page, "#Button6");
+  await click(page, el("record"));
 }
 
 function evaluation(page) {
@@ -137,7 +137,7 @@ test("the class copy is the page's own file with the block, and holds the answer
   await page.keyboard.press("Escape");
   await page.waitForFunction(() => !document.getElementById("teachers").open);
   assert.equal(await page.evaluate(() => document.activeElement.id), "Button12");
-  assert.equal(await page.$eval("#Panel4", (e) => e.hidden), false);
+  assert.equal(await page.$eval(el("infoPage"), (e) => e.hidden), false);
   await page.close();
 
   const classPage = await openText(copy.text);
@@ -154,7 +154,7 @@ test("the class copy is the page's own file with the block, and holds the answer
   assert.ok(again.text === copy.text, "a copy of the copy differs from the copy");
   await classPage.keyboard.press("Escape");
   await classPage.waitForFunction(() => !document.getElementById("teachers").open);
-  await click(classPage, "#Button3");
+  await click(classPage, el("infoBack"));
   await expectHeldBackLesson(classPage);
   assert.deepEqual(classPage.lkProblems(), []);
   await classPage.close();
@@ -201,13 +201,13 @@ test("a lesson that holds the answers back lets them out nowhere: file, page, gu
            };
          });
          await record(page, 0, 47);
-         await click(page, "#Button7");
+         await click(page, el("evaluation"));
          const markup = await page.evaluate(() => document.documentElement.outerHTML);
          const found = answers.exec(markup);
          assert.equal(found !== null, !held, `${held}: the page's markup` +
                       (found ? `: …${markup.slice(found.index - 80, found.index + 40)}…` : ""));
 
-         const table = await downloads.saved(browser, () => click(page, "#Button9"), ".csv");
+         const table = await downloads.saved(browser, () => click(page, el("save")), ".csv");
          assert.equal(table.bytes.toString("utf8").includes("0,478"), !held, `${held}: the table`);
 
          await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));

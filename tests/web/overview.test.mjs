@@ -8,7 +8,7 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { Downloads, fileUrl, open, click, watchProblems } from "./harness.mjs";
+import { Downloads, fileUrl, open, click, watchProblems, el } from "./harness.mjs";
 
 const folder = mkdtempSync(join(tmpdir(), "lk-overview-"));
 const downloads = new Downloads(join(folder, "downloads"));
@@ -53,8 +53,8 @@ test("the overview opens the class's files, takes one out, keys, prints and save
   const page = await open(browser);
   const problems = await watchProblems(page);
   try {
-    await click(page, "#Button5");
-    await click(page, "#Button12");
+    await click(page, el("info"));
+    await click(page, el("forTeachers"));
     await click(page, "#teachersOverview");
     await page.waitForFunction(() => document.getElementById("overview").open);
     assert.equal(await page.evaluate(() => document.activeElement.id), "overviewOpen");
@@ -123,8 +123,8 @@ test("in English the overview's button and dialog speak English", async () => {
   const page = await open(browser, `${fileUrl}?lang=en`);
   const problems = await watchProblems(page);
   try {
-    await click(page, "#Button5");
-    await click(page, "#Button12");
+    await click(page, el("info"));
+    await click(page, el("forTeachers"));
     const text = (id) => page.$eval(`#${id}`, (element) => element.textContent);
     assert.equal(await text("teachersOverview"), "Class overview…");
     await click(page, "#teachersOverview");

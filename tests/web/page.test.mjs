@@ -3,7 +3,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { launch, open, click, browserName, screenshotOf, comparePictures, PLOT } from
+import { launch, open, click, browserName, screenshotOf, comparePictures, PLOT, el } from
   "./harness.mjs";
 
 let browser;
@@ -75,12 +75,12 @@ for (const screen of screens) {
     // switch over none of them; with each of the three pages open too, which lies over the plot
     // area exactly (3 px over its right and bottom edge, as in the window).
     const upright = screen.height > screen.width;
-    for (const open of [null, "#Button5", "#Button1", "#Button7"]) {
+    for (const open of [null, el("info"), el("data"), el("evaluation")]) {
       if (open) await click(page, open);
       // On a phone the evaluation page is laid out in the window's width and the window scrolls
       // it and the panels under it: every control lies within the window's width and the height
       // the window scrolls through.
-      const reflowed = open === "#Button7" && upright && screen.width < 600;
+      const reflowed = open === el("evaluation") && upright && screen.width < 600;
       const height = reflowed ? await page.$eval("#viewport", (v) => v.scrollHeight)
                               : screen.height;
       const inside = (b) => b.left >= -0.01 && b.top >= -0.01 && b.right <= screen.width + 0.01 &&
@@ -152,8 +152,8 @@ for (const screen of [{ width: 1100, height: 760 }, { width: 820, height: 1180 }
   test(`at twice the device pixels every plot pixel is a sharp 2 x 2 block (${screen.width} x ` +
        `${screen.height})`, async () => {
     const page = await open(browser, undefined, { ...screen, deviceScaleFactor: 2 });
-    await click(page, "#RadioButton2");
-    const shot = await screenshotOf(page, "#PaintBox1");
+    await click(page, el("choiceSN1997ck"));
+    const shot = await screenshotOf(page, el("plot"));
     const result = await comparePictures(page, shot, PLOT, { scale: 2, channels: 3 });
     assert.deepEqual({ size: result.size, differing: result.differing },
                      { size: [1500, 1340], differing: 0 }, result.first);
@@ -193,12 +193,12 @@ async function shownAgainst(page, selector, picture) {
 test("Info and Daten show their pictures whole at once, unscaled", async () => {
   // A window of the form's size, which shows it at one CSS pixel per pixel.
   const page = await open(browser, undefined, { width: 1017, height: 720 });
-  await click(page, "#Button5");
+  await click(page, el("info"));
   const info = readFileSync(new URL("../../assets/info.png", import.meta.url));
-  assert.deepEqual(await shownAgainst(page, "#Image2", info), { size: [668, 596], differing: 0 });
-  await click(page, "#Button1");
+  assert.deepEqual(await shownAgainst(page, el("infoPicture"), info), { size: [668, 596], differing: 0 });
+  await click(page, el("data"));
   const data = readFileSync(new URL("../../assets/data.png", import.meta.url));
-  assert.deepEqual(await shownAgainst(page, "#Image3", data), { size: [716, 460], differing: 0 });
+  assert.deepEqual(await shownAgainst(page, el("dataPicture"), data), { size: [716, 460], differing: 0 });
   await page.close();
 });
 

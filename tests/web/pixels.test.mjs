@@ -6,16 +6,16 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, open, serve, fileUrl, click, compareCanvas, positions, scrollTo } from
+import { launch, open, serve, fileUrl, click, compareCanvas, positions, scrollTo, el } from
   "./harness.mjs";
 
 const render = process.env.LK_RENDER;
 const entries = [
-  { radio: "#RadioButton1", designation: "SN 1995K" },
-  { radio: "#RadioButton5", designation: "SN 2002kd" },
-  { radio: "#RadioButton6", designation: "SN 2003eq" },
-  { radio: "#RadioButton2", designation: "SN 1997ck" },
-  { radio: "#RadioButton4", designation: "SN 2002fw" },
+  { radio: el("choiceSN1995K"), designation: "SN 1995K" },
+  { radio: el("choiceSN2002kd"), designation: "SN 2002kd" },
+  { radio: el("choiceSN2003eq"), designation: "SN 2003eq" },
+  { radio: el("choiceSN1997ck"), designation: "SN 1997ck" },
+  { radio: el("choiceSN2002fw"), designation: "SN 2002fw" },
 ];
 // Every entry at its start, at stretch 50 and 150, and with the x and y bars at both ends.
 const states = [

@@ -11,7 +11,7 @@ import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launch, open, fileUrl, pointIn, state, compareCanvas, browserName, waitForStart,
-  startAgain } from "./harness.mjs";
+  startAgain, el, TAB_ORDER, control, elementId, idOf, form } from "./harness.mjs";
 
 const FIXED_SEEDS = { chromium: 1414213562, firefox: 1732050807 };
 const fixed = Boolean(process.env.CI || process.env.LK_FIXED_SEEDS);
@@ -41,7 +41,10 @@ const RADIOS = ["RadioButton3", "RadioButton1", "RadioButton5", "RadioButton6", 
                 "RadioButton4"];  // top to bottom
 const ENTRY = { RadioButton1: "SN 1995K", RadioButton5: "SN 2002kd", RadioButton6: "SN 2003eq",
                 RadioButton2: "SN 1997ck", RadioButton4: "SN 2002fw" };
-const TROUGH = 233 - 28 - 26;
+// The travel of a thumb on its bar: the bar less its arrows and the thumb, as described.
+const BAR_WIDTH = control("stretch").width;
+const { arrowWidth: ARROW, thumbWidth: THUMB } = form.scrollBar;
+const TROUGH = BAR_WIDTH - 2 * ARROW - THUMB;
 
 function zText(s) {
   const whole = Math.floor(s / 100);
@@ -112,16 +115,24 @@ function pressButton(m, button) {
   }
 }
 
+// The controls the Tab key reaches in the model's state, in the order of the core's Tab key as
+// the description gives it: a bar only while enabled, the chosen radio button, "Übernehmen" only
+// in supernova mode, a page's controls only while it is shown, "Speichern…" and the table only
+// with own records; then the page's language switch.
 function tabStops(m) {
+  const shown = m.info ? 1 : m.data ? 2 : m.evaluation ? 3 : 0;
   const stops = [];
-  for (let bar = 0; bar < 3; ++bar) if (m.enabled[bar]) stops.push(BARS[bar]);
-  stops.push("Edit1", m.choice);
-  if (m.choice !== "RadioButton3") stops.push("Button6");
-  stops.push("Button2", "Button5", "Button1", "Button7");
-  if (m.info) stops.push("Button3", "Button12", "Button13");
-  if (m.data) stops.push("Button4");
-  if (m.evaluation) {
-    stops.push("Button8", ...(m.recorded ? ["Button9"] : []), "Button10", "Button11", "EditName");
+  for (const name of TAB_ORDER) {
+    if (name === "choice") {
+      stops.push(m.choice);
+      continue;
+    }
+    const c = control(idOf(name));
+    if (c.page !== 0 && c.page !== shown) continue;
+    if (c.kind === "ScrollBar" && !m.enabled[c.bar]) continue;
+    if (c.id === "record" && m.choice === elementId("referenceChoice")) continue;
+    if ((c.id === "save" || c.id === "evaluationTable") && !m.recorded) continue;
+    stops.push(name);
   }
   stops.push("languageDe", "languageEn");
   return stops;
@@ -129,7 +140,7 @@ function tabStops(m) {
 
 function thumbLeft(m, bar) {
   const [min, max] = RANGES[bar];
-  return 14 + Math.round((m.positions[bar] - min) * TROUGH / (max - min));
+  return ARROW + Math.round((m.positions[bar] - min) * TROUGH / (max - min));
 }
 
 let browser;
@@ -179,7 +190,7 @@ test(`a random session of ${actions} actions (seed ${seed})`, async () => {
     async arrow() {
       const bar = Math.floor(random() * 3);
       const right = random() < 0.5;
-      await clickAt(`#${BARS[bar]}`, right ? 227 / 233 : 6 / 233, 0.5, random() < 0.2);
+      await clickAt(`#${BARS[bar]}`, right ? (BAR_WIDTH - 6) / BAR_WIDTH : 6 / BAR_WIDTH, 0.5, random() < 0.2);
       if (m.enabled[bar]) {
         m.focus = BARS[bar];
         setPosition(m, bar, m.positions[bar] + (right ? 1 : -1));
@@ -189,10 +200,10 @@ test(`a random session of ${actions} actions (seed ${seed})`, async () => {
     },
     async trough() {
       const bar = Math.floor(random() * 3);
-      const x = 14 + Math.floor(random() * (233 - 28));
+      const x = ARROW + Math.floor(random() * (BAR_WIDTH - 2 * ARROW));
       const left = thumbLeft(m, bar);
-      if (m.enabled[bar] && x >= left - 1 && x <= left + 27) return "trough (skipped: thumb)";
-      await clickAt(`#${BARS[bar]}`, (x + 0.5) / 233);
+      if (m.enabled[bar] && x >= left - 1 && x <= left + THUMB + 1) return "trough (skipped: thumb)";
+      await clickAt(`#${BARS[bar]}`, (x + 0.5) / BAR_WIDTH);
       if (m.enabled[bar]) {
         m.focus = BARS[bar];
         setPosition(m, bar, m.positions[bar] + (x < left ? -1 : 1));
@@ -311,7 +322,7 @@ test(`a random session of ${actions} actions (seed ${seed})`, async () => {
       assert.equal(await page.$eval(`#${id}`, (e) => e.open), false, `the dialog of ${opener}`);
       return what;
     },
-    async end(how = () => clickAt("#Button2", 0.5)) {
+    async end(how = () => clickAt(el("end"), 0.5)) {
       await how();
       // With unsaved records "Ende" asks first; the records are discarded here.
       if (m.unsaved) {

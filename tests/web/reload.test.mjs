@@ -2,7 +2,7 @@
 // reference light curve chosen, the bars at their start positions, no z shown.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launch, open, click, state, waitForStart } from "./harness.mjs";
+import { launch, open, click, state, waitForStart, el } from "./harness.mjs";
 
 let browser;
 before(async () => { browser = await launch("de-DE"); });
@@ -12,7 +12,7 @@ test("a reload after another choice starts on the reference light curve", async 
   const page = await open(browser);
   const fresh = await state(page);
   assert.equal(fresh.choice, "RadioButton3");
-  await click(page, "#RadioButton1");
+  await click(page, el("choiceSN1995K"));
   await page.waitForFunction(() => document.querySelector("#RadioButton1 input").checked);
   assert.notDeepEqual(await state(page), fresh);
   await page.reload({ waitUntil: "load" });

@@ -15,7 +15,7 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { execFileSync } from "node:child_process";
-import { launch, productPath, until, watchProblems } from "./harness.mjs";
+import { launch, productPath, until, watchProblems, el } from "./harness.mjs";
 import { platformRuntime } from "./platform_runtime.mjs";
 
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
@@ -213,14 +213,14 @@ async function clickIn(lesson, selector, fx = 0.5, fy = 0.5) {
 // clicks "Übernehmen"; the z shown.
 async function record(lesson, radio, stretch) {
   await clickIn(lesson, `#${radio}`, 0.2);
-  await lesson.frame.focus("#stretch");
-  const at = () => lesson.frame.$eval("#stretch", (e) => Number(e.getAttribute("aria-valuenow")));
+  await lesson.frame.focus(el("stretch"));
+  const at = () => lesson.frame.$eval(el("stretch"), (e) => Number(e.getAttribute("aria-valuenow")));
   if (Math.abs(stretch - (await at())) > 75) await lesson.page.keyboard.press("End");
   for (let now = await at(); now !== stretch; now = await at()) {
     await lesson.page.keyboard.press(now < stretch ? "ArrowRight" : "ArrowLeft");
   }
-  await clickIn(lesson, "#Button6");
-  return lesson.frame.$eval("#Edit1", (e) => e.value);
+  await clickIn(lesson, el("record"));
+  return lesson.frame.$eval(el("redshift"), (e) => e.value);
 }
 
 // The platform's log of calls, without the questions for the last error, and its data model as
@@ -232,7 +232,7 @@ const named = (log, name) => log.filter((c) => c.name === name);
 const waitForCalls = (page, name, count) => page.waitForFunction(
   (n, c) => window.calls.filter((call) => call.name === n).length >= c, {}, name, count);
 const pick = ({ id, type, student_response, result }) => ({ id, type, student_response, result });
-const statusLine = (lesson) => lesson.frame.$eval("#Label7", (e) => e.textContent);
+const statusLine = (lesson) => lesson.frame.$eval(el("recordStatus"), (e) => e.textContent);
 
 test("the page connects to the platform at start and reads what it holds", async () => {
   const lesson = await openLesson("platform.html");
@@ -263,7 +263,7 @@ test("without a reachable platform the page in a frame calls nothing and logs no
     await record(lesson, "RadioButton1", 3);
     await lesson.frame.waitForFunction((b) => document.getElementById("Label7").textContent !== b,
                                        {}, before);
-    await clickIn(lesson, "#Button2");
+    await clickIn(lesson, el("end"));
     await frame.waitForSelector("#saveQuestion[open]");
     if (c.runtime) assert.deepEqual(await calls(page), [], c.name);
     assert.deepEqual(problems(), [], c.name);
@@ -322,7 +322,7 @@ test("each record is reported and committed; the five and the evaluation complet
   assert.deepEqual(pick(data.interactions["2"]),
                    { id: "SN2002fw", type: "numeric", student_response: "1.30", result: "correct" });
   assert.equal(data.core.score.raw, "80");
-  await clickIn(lesson, "#Button7");
+  await clickIn(lesson, el("evaluation"));
   await waitForCalls(page, "LMSCommit", 3 + FIVE.length);
   data = await cmi(page);
   assert.equal(data.core.lesson_status, "completed");
@@ -345,7 +345,7 @@ async function leaveFrame(lesson) {
 test("the session ends once, on \"Ende\" or when the page is left", async () => {
   const ways = [
     { name: "Ende", end: async (lesson) => {
-      await clickIn(lesson, "#Button2");
+      await clickIn(lesson, el("end"));
       // The platform holds the records: "Ende" asks nothing.
       await lesson.frame.waitForSelector("#endScreen:not([hidden])");
       assert.equal(await lesson.frame.$eval("#saveQuestion", (e) => e.open), false);
@@ -373,7 +373,7 @@ test("the session ends once, on \"Ende\" or when the page is left", async () => 
 });
 
 // The evaluation page's rows.
-const evaluationRows = (lesson) => lesson.frame.$$eval("#Table1 tbody tr",
+const evaluationRows = (lesson) => lesson.frame.$$eval(`${el("evaluationTable")} tbody tr`,
   (rows) => rows.map((row) => Array.from(row.cells, (cell) => cell.textContent)));
 
 test("a session the platform holds comes back: its records, and the next interaction's place",
@@ -384,7 +384,7 @@ test("a session the platform holds comes back: its records, and the next interac
     recorded.push([designation, await record(first, radio, 3 + i)]);
   }
   await waitForCalls(first.page, "LMSCommit", 3);
-  await clickIn(first, "#Button2");
+  await clickIn(first, el("end"));
   await waitForCalls(first.page, "LMSFinish", 1);
   const stored = await cmi(first.page);
   assert.equal(stored.core.exit, "suspend");
@@ -400,11 +400,11 @@ test("a session the platform holds comes back: its records, and the next interac
   const log = await calls(again.page);
   assert.deepEqual(log.slice(1, 4).map((c) => c.result), ["resume", stored.suspend_data, "2"]);
   assert.equal(await statusLine(again), "Fortgesetzt mit 2 Werten");
-  await clickIn(again, "#Button7");
-  await again.frame.waitForSelector("#Panel6:not([hidden])");
+  await clickIn(again, el("evaluation"));
+  await again.frame.waitForSelector(`${el("evaluationPage")}:not([hidden])`);
   assert.deepEqual((await evaluationRows(again)).map((row) => row.slice(0, 2)), recorded);
   // The records go on where they were; the next interaction takes the next place.
-  await clickIn(again, "#Button8");
+  await clickIn(again, el("evaluationBack"));
   await record(again, FIVE[2][0], 6);
   await waitForCalls(again.page, "LMSCommit", 3);
   const data = await cmi(again.page);
@@ -423,11 +423,11 @@ test("a platform whose calls fail: the page goes on, and \"Ende\" asks to save",
     const zs = [await record(lesson, FIVE[0][0], 3), await record(lesson, FIVE[1][0], 7)];
     assert.deepEqual(zs, ["0,03", "0,07"], address);
     assert.match(await statusLine(lesson), /^SN 1997ck/, address);
-    await clickIn(lesson, "#Button7");
-    await lesson.frame.waitForSelector("#Panel6:not([hidden])");
+    await clickIn(lesson, el("evaluation"));
+    await lesson.frame.waitForSelector(`${el("evaluationPage")}:not([hidden])`);
     assert.equal((await evaluationRows(lesson)).length, 2, address);
-    await clickIn(lesson, "#Button8");
-    await clickIn(lesson, "#Button2");
+    await clickIn(lesson, el("evaluationBack"));
+    await clickIn(lesson, el("end"));
     await lesson.frame.waitForSelector("#saveQuestion[open]");
     const log = await calls(lesson.page);
     // A start that failed is the end of it; after a good one, each report was tried.
@@ -452,15 +452,15 @@ function alignedStretches() {
 
 // Takes the class code through the info page's dialog, as a student types it.
 async function typeClassCode(lesson) {
-  await clickIn(lesson, "#Button5");
-  await clickIn(lesson, "#Button13");
+  await clickIn(lesson, el("info"));
+  await clickIn(lesson, el("classCode"));
   await lesson.frame.waitForSelector("#classCode[open]");
   await lesson.frame.waitForFunction(() => document.activeElement.id === "classCodeField");
   await lesson.frame.$eval("#classCodeField", (e) => e.select());
   await lesson.page.keyboard.type(CLASS_CODE);
   await clickIn(lesson, "#classCodeTake");
   await lesson.frame.waitForSelector("#classCode:not([open])");
-  await clickIn(lesson, "#Button3");
+  await clickIn(lesson, el("infoBack"));
 }
 
 test("with a class code the unknowns are judged and scored; all ten and the evaluation complete",
@@ -505,7 +505,7 @@ test("with a class code the unknowns are judged and scored; all ten and the eval
     for (const [radio] of FIVE) await record(lesson, radio, 10);
     await waitForCalls(page, "LMSCommit", commits + FIVE.length);
     assert.equal((await cmi(page)).core.lesson_status, "incomplete", way.name);
-    await clickIn(lesson, "#Button7");
+    await clickIn(lesson, el("evaluation"));
     await waitForCalls(page, "LMSCommit", commits + FIVE.length + 1);
     data = await cmi(page);
     assert.equal(data.core.lesson_status, "completed", way.name);
@@ -536,8 +536,8 @@ test("what the platform gives back unreadable, or not to resume, leaves the less
       `platform.html?${launch.name.length}#${encodeURIComponent(JSON.stringify(launch.held))}`);
     await waitForCalls(lesson.page, "LMSCommit", 1);
     assert.equal(await statusLine(lesson), launch.status, launch.name);
-    await clickIn(lesson, "#Button7");
-    await lesson.frame.waitForSelector("#Panel6:not([hidden])");
+    await clickIn(lesson, el("evaluation"));
+    await lesson.frame.waitForSelector(`${el("evaluationPage")}:not([hidden])`);
     assert.deepEqual(await evaluationRows(lesson), [], launch.name);
     // The platform is told the lesson as it is now.
     await waitForCalls(lesson.page, "LMSCommit", 2);
@@ -582,7 +582,7 @@ test("a loss the platform did not report: on the next entry each record goes to 
   await setOutage(first.page, false);
   await record(first, FIVE[2][0], 124);
   await waitForCalls(first.page, "LMSCommit", 4);
-  await clickIn(first, "#Button2");
+  await clickIn(first, el("end"));
   await waitForCalls(first.page, "LMSFinish", 1);
   // What arrived: the records' suspend data, and two of the three interactions.
   const held = await serverHolds(first.page);
@@ -628,7 +628,7 @@ test("a platform whose read-back shows the loss: told once, sent again, and on l
     await record(lesson, FIVE[2][0], 124);
     assert.match(await statusLine(lesson), /^SN 2002fw/, `${end}: told once`);
     // Not everything reached the platform: "Ende" asks to save.
-    await clickIn(lesson, "#Button2");
+    await clickIn(lesson, el("end"));
     await frame.waitForSelector("#saveQuestion[open]");
     await clickIn(lesson, "#answerCancel");
     await frame.waitForSelector("#saveQuestion:not([open])");
@@ -645,7 +645,7 @@ test("a platform whose read-back shows the loss: told once, sent again, and on l
       assert.deepEqual(storedRecords(await stored(page)),
                        { 0: "SN1995K 0.48", 1: "SN1997ck 0.92", 2: "SN2002fw 1.24",
                          3: "SN2002kd 0.74" }, end);
-      await clickIn(lesson, "#Button2");
+      await clickIn(lesson, el("end"));
       await frame.waitForSelector("#endScreen:not([hidden])");
       assert.equal(await frame.$eval("#saveQuestion", (e) => e.open), false, end);
       await leaveFrame(lesson);
@@ -668,7 +668,7 @@ test("after \"Ende\" in a platform the page offers no new start and points back 
   const lesson = await openLesson(moodle({}, "end"));
   await record(lesson, FIVE[0][0], 48);
   await waitForCalls(lesson.page, "LMSCommit", 2);
-  await clickIn(lesson, "#Button2");
+  await clickIn(lesson, el("end"));
   await lesson.frame.waitForSelector("#endScreen:not([hidden])");
   await waitForCalls(lesson.page, "LMSFinish", 1);
   const shown = await endScreen(lesson);
@@ -684,7 +684,7 @@ test("after \"Ende\" in a platform the page offers no new start and points back 
 
   // Outside a platform the end screen stays as it was, with its new start.
   const plain = await openLesson("plain.html");
-  await clickIn(plain, "#Button2");
+  await clickIn(plain, el("end"));
   await plain.frame.waitForSelector("#endScreen:not([hidden])");
   assert.deepEqual(await endScreen(plain),
                    { texts: ["Lichtkurven ist beendet. Sie können dieses Fenster jetzt schließen."],
@@ -698,12 +698,12 @@ test("a preview (lesson mode browse) works and tells the platform nothing", asyn
     const lesson = await openLesson(moodle({ options: { mode } }, mode));
     const { page, frame } = lesson;
     for (const [radio] of FIVE.slice(0, 2)) await record(lesson, radio, 50);
-    await clickIn(lesson, "#Button7");
-    await frame.waitForSelector("#Panel6:not([hidden])");
+    await clickIn(lesson, el("evaluation"));
+    await frame.waitForSelector(`${el("evaluationPage")}:not([hidden])`);
     assert.equal((await evaluationRows(lesson)).length, 2, mode);
-    await clickIn(lesson, "#Button8");
+    await clickIn(lesson, el("evaluationBack"));
     // Nobody holds the records: "Ende" asks, as without a platform.
-    await clickIn(lesson, "#Button2");
+    await clickIn(lesson, el("end"));
     await frame.waitForSelector("#saveQuestion[open]");
     await clickIn(lesson, "#answerDiscard");
     await frame.waitForSelector("#endScreen:not([hidden])");

@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
-import { Downloads, browserName, click, productPath, productUrl } from "./harness.mjs";
+import { Downloads, browserName, click, productPath, productUrl, el } from "./harness.mjs";
 import { MANIFEST, readZip } from "./scorm/package.mjs";
 
 const folder = mkdtempSync(join(tmpdir(), "lk-scorm-"));
@@ -36,8 +36,8 @@ async function openTeachers(viewport = { width: 1100, height: 760 }, query = "")
   await page.setViewport(viewport);
   await page.goto(productUrl + query, { waitUntil: "load" });
   await page.waitForFunction(() => document.getElementById("plotDescription").textContent !== "");
-  await click(page, "#Button5");
-  await click(page, "#Button12");
+  await click(page, el("info"));
+  await click(page, el("forTeachers"));
   await page.waitForFunction(() => document.getElementById("teachers").open);
   return page;
 }

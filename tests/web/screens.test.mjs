@@ -5,7 +5,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { launch, open, openTouch, decodePng } from "./harness.mjs";
+import { launch, open, openTouch, decodePng, el } from "./harness.mjs";
 import { LABELS, MINUS, measureLabel } from "./legibility.mjs";
 
 let browser;
@@ -86,11 +86,11 @@ test("on a phone the evaluation reads at 12 CSS px or more and fits the screen's
      async (t) => {
   const page = await openTouch(browser, PHONE);
   // Two records, so that the table, the fit and the survey have text.
-  for (const radio of ["#RadioButton1", "#RadioButton5"]) {
+  for (const radio of [el("choiceSN1995K"), el("choiceSN2002kd")]) {
     await page.$eval(`${radio} input`, (input) => input.click());
-    await page.$eval("#Button6", (button) => button.click());
+    await page.$eval(el("record"), (button) => button.click());
   }
-  await page.$eval("#Button7", (button) => button.click());
+  await page.$eval(el("evaluation"), (button) => button.click());
   await page.waitForFunction(() => !document.getElementById("Panel6").hidden);
   const { texts, width } = await evaluationTexts(page);
   const ids = new Set(texts.map((x) => x.id));
@@ -114,7 +114,7 @@ test("on a phone the evaluation reads at 12 CSS px or more and fits the screen's
     return viewport.scrollTop;
   });
   assert.ok(scrolled > 0, "the evaluation page is taller than the window and scrolls");
-  await page.$eval("#Button8", (button) => button.click());
+  await page.$eval(el("evaluationBack"), (button) => button.click());
   await page.waitForFunction(() => document.getElementById("Panel6").hidden);
   assert.deepEqual(await page.evaluate(() => ({
     reflow: document.getElementById("Form1").classList.contains("reflow"),

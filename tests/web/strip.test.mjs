@@ -3,7 +3,7 @@
 // red drawing while there is one, its swatches are hidden from screen readers.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { launch, open, click, fileUrl, scrollTo, browserName } from "./harness.mjs";
+import { launch, open, click, fileUrl, scrollTo, browserName, el } from "./harness.mjs";
 
 let browser;
 before(async () => { browser = await launch("de-DE"); });
@@ -73,24 +73,24 @@ for (const language of ["de", "en"]) {
     await countChanges(page);
     const rows = [
       ["the start", async () => {}, "choose", null],
-      ["SN 1995K chosen", () => click(page, "#RadioButton1"), "match", "SN 1995K"],
+      ["SN 1995K chosen", () => click(page, el("choiceSN1995K")), "match", "SN 1995K"],
       ["its time axis squeezed", () => scrollTo(page, 2, 47), "match", "SN 1995K"],
-      ["\"Übernehmen\"", () => click(page, "#Button6"), "next", "SN 1995K"],
-      ["\"Info\" open", () => click(page, "#Button5"), "next", "SN 1995K"],
-      ["\"zurück\"", () => click(page, "#Button3"), "next", "SN 1995K"],
-      ["moved after the record", () => click(page, "#xscrollbar", RIGHT_ARROW), "match",
+      ["\"Übernehmen\"", () => click(page, el("record")), "next", "SN 1995K"],
+      ["\"Info\" open", () => click(page, el("info")), "next", "SN 1995K"],
+      ["\"zurück\"", () => click(page, el("infoBack")), "next", "SN 1995K"],
+      ["moved after the record", () => click(page, el("shiftX"), RIGHT_ARROW), "match",
        "SN 1995K"],
-      ["recorded again", () => click(page, "#Button6"), "next", "SN 1995K"],
-      ["the reference", () => click(page, "#RadioButton3"), "next", null],
+      ["recorded again", () => click(page, el("record")), "next", "SN 1995K"],
+      ["the reference", () => click(page, el("referenceChoice")), "next", null],
       ["the other four recorded", async () => {
-        for (const [radio, stretch] of [["#RadioButton2", 96], ["#RadioButton4", 130],
-                                        ["#RadioButton5", 110], ["#RadioButton6", 40]]) {
+        for (const [radio, stretch] of [[el("choiceSN1997ck"), 96], [el("choiceSN2002fw"), 130],
+                                        [el("choiceSN2002kd"), 110], [el("choiceSN2003eq"), 40]]) {
           await click(page, radio);
           await scrollTo(page, 2, stretch);
-          await click(page, "#Button6");
+          await click(page, el("record"));
         }
       }, "evaluate", "SN 2003eq"],
-      ["\"Auswertung\" open", () => click(page, "#Button7"), "evaluate", "SN 2003eq"],
+      ["\"Auswertung\" open", () => click(page, el("evaluation")), "evaluate", "SN 2003eq"],
     ];
     // The live region changes once for each new step, never for a change that keeps it.
     const expectedChanges = [0, 1, 1, 2, 2, 2, 3, 4, 4, 12, 12];
@@ -154,7 +154,7 @@ test("screen readers hear the task line as a polite live region and read the leg
     assert.ok(nodes.some((n) => n.role === "status"), "a status in the strip");
     const texts = () => nodes.filter((n) => n.role === "StaticText").map((n) => n.name);
     assert.deepEqual(texts(), [TASKS.de.choose, LEGEND.de.reference]);
-    await click(page, "#RadioButton2");
+    await click(page, el("choiceSN1997ck"));
     await page.waitForFunction((t) => document.getElementById("Label11").textContent === t, {},
                                TASKS.de.match);
     nodes = await stripNode();

@@ -10,7 +10,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { Downloads, open, click, fileUrl, pagePath, watchProblems } from "./harness.mjs";
+import { Downloads, open, click, fileUrl, pagePath, watchProblems, el } from "./harness.mjs";
 
 const folder = mkdtempSync(join(tmpdir(), "lk-key-"));
 const downloads = new Downloads(join(folder, "downloads"));
@@ -38,8 +38,8 @@ async function press(page, selector) {
 }
 
 async function openTeachers(page) {
-  await click(page, "#Button5");
-  await click(page, "#Button12");
+  await click(page, el("info"));
+  await click(page, el("forTeachers"));
   await page.waitForFunction(() => document.getElementById("teachers").open);
 }
 

@@ -7,7 +7,7 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, openTouch, pointIn, plotPoint, state, compareCanvas, touchBands } from
+import { launch, openTouch, pointIn, plotPoint, state, compareCanvas, touchBands, el } from
   "./harness.mjs";
 
 const TABLET = { width: 1180, height: 820, deviceScaleFactor: 2 };
@@ -83,7 +83,7 @@ async function assertShows(page, positions, z) {
 
 test("one finger drags the red drawing, two fingers pinch its time axis", () =>
   withTouchPage(TABLET, async (page) => {
-    const radio = await pointIn(page, "#RadioButton1");
+    const radio = await pointIn(page, el("choiceSN1995K"));
     await page.touchscreen.tap(radio.x, radio.y);
     // A tap on the drawn button clicks it once the browser has told the tap from a drag.
     await page.waitForFunction(() => document.querySelector("#RadioButton1 input").checked);
@@ -119,20 +119,20 @@ test("one finger drags the red drawing, two fingers pinch its time axis", () =>
 
 // Places near a control, outside what is drawn of it, and what a finger there does.
 const NEAR = [
-  { what: "the row of SN 1995K, right of its caption", selector: "#RadioButton1",
+  { what: "the row of SN 1995K, right of its caption", selector: el("choiceSN1995K"),
     at: (row, panel) => ({ x: panel.right - 4, y: row.y }),
     done: (s) => s.choice === "RadioButton1" && s.redraws === 1 },
   ...["xscrollbar", "yscrollbar", "stretch"].map((bar, i) => ({
     what: `18 px above the right arrow of ${bar}`, selector: `#${bar}`, fx: 227 / 233,
     at: (p) => ({ x: p.x, y: p.y - 18 }),
     done: (s) => s.positions[i] === [307, 373, 1][i] })),
-  { what: "4 px below the button Daten", selector: "#Button1", fy: 1,
+  { what: "4 px below the button Daten", selector: el("data"), fy: 1,
     at: (p) => ({ x: p.x, y: p.y + 4 }), done: (s) => s.data },
 ];
 
 test("a finger near a control works it, the mouse at the same place does not", () =>
   withTouchPage(TABLET, async (page) => {
-    const panel = await page.$eval("#Panel2", (e) => e.getBoundingClientRect().toJSON());
+    const panel = await page.$eval(el("controlPanel"), (e) => e.getBoundingClientRect().toJSON());
     for (const near of NEAR) {
       const p = near.at(await pointIn(page, near.selector, near.fx ?? 0.5, near.fy ?? 0.5), panel);
       const before = await state(page);
@@ -145,7 +145,7 @@ test("a finger near a control works it, the mouse at the same place does not", (
                 JSON.stringify(await state(page)));
     }
     // A finger set down 18 px above the thumb of stretch takes the thumb along.
-    const thumb = await pointIn(page, "#stretch .thumb");
+    const thumb = await pointIn(page, `${el("stretch")} .thumb`);
     let finger;
     await handled(page, async () => {
       finger = await page.touchscreen.touchStart(thumb.x, thumb.y - 18);

@@ -10,7 +10,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { Downloads, open, click, compareCanvas, positions, scrollTo, until, pagePath }
+import { Downloads, open, click, compareCanvas, positions, scrollTo, until, pagePath, el }
   from "./harness.mjs";
 
 const render = process.env.LK_RENDER;
@@ -51,10 +51,10 @@ async function typeCode(page, typed) {
 test("a code typed into the dialog shows the unknowns, each the renderer's picture", async () => {
   const page = await open(browser);
   for (const letter of LETTERS) assert.equal(await hidden(page, `#RadioButton${letter}`), true);
-  assert.equal(await hidden(page, "#LabelUnknown"), true);
+  assert.equal(await hidden(page, el("unknownCaption")), true);
 
-  await click(page, "#Button5");
-  await click(page, "#Button13");
+  await click(page, el("info"));
+  await click(page, el("classCode"));
   await until(() => page.$eval("#classCode", (d) => d.open));
   await until(async () => (await focusedId(page)) === "classCodeField");
   // A malformed code: the message, the dialog open, nothing changed.
@@ -62,18 +62,18 @@ test("a code typed into the dialog shows the unknowns, each the renderer's pictu
   assert.equal(await page.$eval("#classCodeMessage", (e) => e.textContent),
                "Ein Klassencode hat 6 Zeichen, hier sind es 5.");
   assert.equal(await page.$eval("#classCode", (d) => d.open), true);
-  assert.equal(await hidden(page, "#RadioButtonA"), true);
+  assert.equal(await hidden(page, el("choiceUnknownA")), true);
   await typeCode(page, "rfe8-cv");
   await until(() => page.$eval("#classCode", (d) => !d.open));
   await until(async () => (await focusedId(page)) === "Button13");
-  assert.equal(await page.$eval("#Button13", (e) => e.textContent), "Code RFE8CV");
+  assert.equal(await page.$eval(el("classCode"), (e) => e.textContent), "Code RFE8CV");
   // Esc closes it again, the focus back on the button.
   await page.keyboard.press("Enter");
   await until(() => page.$eval("#classCode", (d) => d.open));
   await page.keyboard.press("Escape");
   await until(() => page.$eval("#classCode", (d) => !d.open));
   await until(async () => (await focusedId(page)) === "Button13");
-  await click(page, "#Button3");
+  await click(page, el("infoBack"));
 
   for (const [i, letter] of LETTERS.entries()) {
     assert.equal(await hidden(page, `#RadioButton${letter}`), false);
@@ -89,37 +89,37 @@ test("a code typed into the dialog shows the unknowns, each the renderer's pictu
     assert.deepEqual(await positions(page), at);
     assert.deepEqual(await compareCanvas(page, rendered(letter, at)), { differing: 0, first: null },
                      `${letter} at ${at}`);
-    assert.equal(await page.$eval("#Label13", (e) => e.textContent),
+    assert.equal(await page.$eval(el("chosenLegend"), (e) => e.textContent),
                  `Rote Kurve: Unbekannte Supernova ${letter} (ausgewählt)`);
-    await click(page, "#Button6");
+    await click(page, el("record"));
   }
   // The keyboard of the choices goes through the row: from E back to D.
-  await page.focus("#RadioButtonE input");
+  await page.focus(`${el("choiceUnknownE")} input`);
   await page.keyboard.press("ArrowLeft");
-  await until(() => page.$eval("#RadioButtonD input", (e) => e.checked));
+  await until(() => page.$eval(`${el("choiceUnknownD")} input`, (e) => e.checked));
   assert.deepEqual(await compareCanvas(page, rendered("D", [306, 372, 0])),
                    { differing: 0, first: null }, "D chosen by the keyboard");
 
   // The evaluation: the own z alone, a dash for the rest.
-  await click(page, "#Button7");
-  const rows = await page.$$eval("#Table1 tbody tr",
+  await click(page, el("evaluation"));
+  const rows = await page.$$eval(`${el("evaluationTable")} tbody tr`,
                                  (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
   assert.deepEqual(rows, LETTERS.map((letter, i) =>
     [`Unbekannte Supernova ${letter}`, `0,${30 + 7 * i}`, DASH, DASH]));
 
   // Saved with the code, and opened back: the file's unknowns are no points of the fit.
-  await click(page, "#Button8");
-  await click(page, "#RadioButton1", 0.2);
-  await click(page, "#Button6");
-  await click(page, "#Button7");
-  const path = await downloaded(() => click(page, "#Button9"));
+  await click(page, el("evaluationBack"));
+  await click(page, el("choiceSN1995K"), 0.2);
+  await click(page, el("record"));
+  await click(page, el("evaluation"));
+  const path = await downloaded(() => click(page, el("save")));
   const text = readFileSync(path, "utf8");
   assert.match(text, /;Stauchung;Klassencode\r\n/);
   assert.match(text, /\r\nUnbekannte Supernova A;"0,30";;280;350;30;RFE8CV\r\n/);
-  const [chooser] = await Promise.all([page.waitForFileChooser(), click(page, "#Button10")]);
+  const [chooser] = await Promise.all([page.waitForFileChooser(), click(page, el("open"))]);
   await chooser.accept([path]);
-  await until(() => page.$eval("#Label9", (e) => e.textContent.includes("Dateien: 1")));
-  assert.equal(await page.$eval("#Label9", (e) => e.textContent),
+  await until(() => page.$eval(el("pointsLine"), (e) => e.textContent.includes("Dateien: 1")));
+  assert.equal(await page.$eval(el("pointsLine"), (e) => e.textContent),
                "Punkte: 2 (eigene: 1, aus Dateien: 1; Dateien: 1)");
   await page.close();
 });
@@ -132,18 +132,18 @@ test("a class copy's code is fixed: the row shows at once, the dialog shows the 
   const path = join(folder, "copy.html");
   writeFileSync(path, copy);
   const page = await open(browser, pathToFileURL(path).href);
-  assert.equal(await hidden(page, "#RadioButtonA"), false);
-  assert.equal(await page.$eval("#Button13", (e) => e.textContent), "Code RFE8CV");
-  await click(page, "#Button5");
-  await click(page, "#Button13");
+  assert.equal(await hidden(page, el("choiceUnknownA")), false);
+  assert.equal(await page.$eval(el("classCode"), (e) => e.textContent), "Code RFE8CV");
+  await click(page, el("info"));
+  await click(page, el("classCode"));
   await until(() => page.$eval("#classCode", (d) => d.open));
   assert.equal(await hidden(page, "#classCodeEntry"), true);
   assert.equal(await page.$eval("#classCodeFixed", (e) => e.textContent),
                "Der Klassencode dieser Stunde ist RFE8CV.");
   await page.keyboard.press("Escape");
   await until(() => page.$eval("#classCode", (d) => !d.open));
-  await click(page, "#Button3");
-  await click(page, "#RadioButtonC", 0.2);
+  await click(page, el("infoBack"));
+  await click(page, el("choiceUnknownC"), 0.2);
   assert.deepEqual(await compareCanvas(page, rendered("C", [306, 372, 0])),
                    { differing: 0, first: null });
   await page.close();
