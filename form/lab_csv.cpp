@@ -406,10 +406,10 @@ std::vector<SheetRow> LabTableRows(std::span<const LabEstimate> rows, Language l
     SheetRow& cells = table.emplace_back();
     cells.push_back(SheetCell::Text(std::string(DesignationOf(row, language))));
     cells.push_back(SheetCell::Number(ScaledDecimalText(LightHundredths(row), 2, false, ".")));
-    cells.push_back(spectra != nullptr && answers == Answers::Shown
-                        ? SheetCell::Number(
-                              ScaledDecimalText(spectra->Scaled, spectra->Decimals, false, "."))
-                        : SheetCell{});
+    cells.push_back(
+        spectra != nullptr && answers == Answers::Shown
+            ? SheetCell::Number(ScaledDecimalText(spectra->Scaled, spectra->Decimals, false, "."))
+            : SheetCell{});
     for (const std::int32_t position : {row.X, row.Y, row.Stretch}) {
       cells.push_back(SheetCell::Number(std::to_string(position)));
     }
@@ -447,8 +447,7 @@ std::string CsvText(std::span<const SheetRow> rows, char separator, std::string_
 std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
                         CsvConvention convention, Answers answers, std::string_view studentName,
                         std::string_view classCode) {
-  const std::vector<SheetRow> table =
-      LabTableRows(rows, language, answers, studentName, classCode);
+  const std::vector<SheetRow> table = LabTableRows(rows, language, answers, studentName, classCode);
   return std::string(ByteOrderMark) +
          CsvText(table, FieldSeparatorOf(convention), DecimalSeparatorOf(convention));
 }
@@ -469,9 +468,9 @@ CsvReadResult ReadLabOds(std::string_view bytes) {
   }
   const OdsReadResult sheet = ReadOds(bytes);
   if (!sheet.Ok()) {
-    return Failure(0, 0,
-                   *sheet.Problem == OdsProblem::TooLarge ? CsvProblem::TooLarge
-                                                          : CsvProblem::NotATable);
+    return Failure(
+        0, 0,
+        *sheet.Problem == OdsProblem::TooLarge ? CsvProblem::TooLarge : CsvProblem::NotATable);
   }
   // The cells as the CSV file of the same table, read by the same rules: a row of the sheet is a
   // line, so every problem names the sheet's row and column.

@@ -376,6 +376,31 @@ std::optional<std::string> PlainDecimal(std::string_view value) {
   if (point > static_cast<std::int64_t>(digits.size())) {
     digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
   }
+  // Spreadsheets count in binary floating point and carry a number's value to 15 significant
+  // digits; some write more (Gnumeric: 0.47999999999999999999 for 0.48), which are the noise of
+  // the binary form. Rounded to 15 digits, half away from zero, every spreadsheet's 0.48 is 0.48.
+  const std::size_t firstDigit = digits.find_first_not_of('0');
+  constexpr std::size_t Significant = 15;
+  if (firstDigit != std::string::npos && digits.size() - firstDigit > Significant) {
+    const std::size_t cut = firstDigit + Significant;
+    const bool up = digits[cut] >= '5';
+    digits.resize(cut);
+    for (std::size_t d = cut; up && d-- > 0;) {
+      if (digits[d] == '9') {
+        digits[d] = '0';
+        if (d == 0) {
+          digits.insert(0, 1, '1');
+          ++point;
+        }
+      } else {
+        ++digits[d];
+        break;
+      }
+    }
+    if (point > static_cast<std::int64_t>(digits.size())) {
+      digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
+    }
+  }
   std::string whole = digits.substr(0, static_cast<std::size_t>(point));
   std::string fraction = digits.substr(static_cast<std::size_t>(point));
   while (whole.size() > 1 && whole[0] == '0') {

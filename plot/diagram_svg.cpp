@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "plot/font.h"
+#include "plot/outline_advances.h"
 
 namespace lk {
 
 namespace {
-
-#include "outline_advances.inc"
 
 // The parts joined, in order (one allocation, and none of the temporaries that operator+ makes).
 std::string Cat(std::initializer_list<std::string_view> parts) {

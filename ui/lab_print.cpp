@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
-#include <QSvgRenderer>
 #include <QString>
+#include <QSvgRenderer>
 #include <QTextOption>
 #include <algorithm>
 #include <string>

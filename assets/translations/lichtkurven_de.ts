@@ -384,6 +384,10 @@
         <source>Name: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Datei ist weder eine CSV-Tabelle noch eine OpenDocument-Tabelle, die das Programm lesen kann.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lk::LabDiagram</name>

@@ -385,6 +385,10 @@
         <source>Name: %1</source>
         <translation>Name: %1</translation>
     </message>
+    <message>
+        <source>Die Datei ist weder eine CSV-Tabelle noch eine OpenDocument-Tabelle, die das Programm lesen kann.</source>
+        <translation>The file is neither a CSV table nor an OpenDocument spreadsheet that the program can read.</translation>
+    </message>
 </context>
 <context>
     <name>lk::LabDiagram</name>

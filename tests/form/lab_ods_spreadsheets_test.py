@@ -36,6 +36,18 @@ NAME = "Anna Schmidt"
 LOCALES = {"de": "de-DE", "en": "en-US"}
 
 
+# A spreadsheet carries a number to 15 significant digits; some write more, the noise of its
+# binary form (Gnumeric: 0.47999999999999999999), which rounds back to the value written.
+PRECISION = decimal.Context(prec=15, rounding=decimal.ROUND_HALF_UP)
+
+
+def same_number(text, value):
+    try:
+        return PRECISION.create_decimal(text) == PRECISION.create_decimal(value)
+    except decimal.InvalidOperation:
+        return False
+
+
 def expected_numbers(designation, x, y, stretch):
     return [decimal.Decimal(stretch) / 100, decimal.Decimal(SPECTRA[designation]),
             decimal.Decimal(x), decimal.Decimal(y), decimal.Decimal(stretch)]
@@ -68,7 +80,7 @@ def check_spreadsheet(path):
                 designation, x, y, stretch)), start=2):
             kind = cell.get(f"{{{OFFICE}}}value-type")
             written = cell.get(f"{{{OFFICE}}}value")
-            if kind != "float" or written is None or decimal.Decimal(written) != value:
+            if kind != "float" or written is None or not same_number(written, value):
                 faults.append(f"row {number}, column {column}: {kind} {written!r}, "
                               f"expected the number {value}")
     return faults
@@ -87,11 +99,8 @@ def check_csv(path, comma):
         for column, (text, value) in enumerate(zip(row[1:6], expected_numbers(
                 designation, x, y, stretch)), start=2):
             as_number = text.replace(",", ".") if comma else text
-            try:
-                same = decimal.Decimal(as_number) == value and ("." not in text if comma else
-                                                                 "," not in text)
-            except decimal.InvalidOperation:
-                same = False
+            same = same_number(as_number, value) and ("." not in text if comma else
+                                                       "," not in text)
             if not same:
                 faults.append(f"CSV row {number}, column {column}: {text!r}, expected {value}")
     return faults

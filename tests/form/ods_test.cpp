@@ -246,7 +246,11 @@ TEST(Ods, ReadsCellsAsSpreadsheetsSaveThem) {
       "<table:table-row><table:table-cell office:value-type=\"string\"><office:annotation>"
       "<text:p>a comment</text:p></office:annotation><text:p><text:span>SN</text:span>"
       "<text:s/>1995K &amp; &#x4e;</text:p></table:table-cell><table:table-cell "
-      "office:value-type=\"float\" office:value=\"1.2E-05\"/></table:table-row>"
+      "office:value-type=\"float\" office:value=\"1.2E-05\"/><table:table-cell "
+      "office:value-type=\"float\" office:value=\"0.47999999999999999999\"/><table:table-cell "
+      "office:value-type=\"float\" office:value=\"9.9999999999999999999\"/><table:table-cell "
+      "office:value-type=\"float\" office:value=\"0.47999999999999998\"/><table:table-cell "
+      "office:value-type=\"float\" office:value=\"-1.29999999999999999996\"/></table:table-row>"
       "<table:table-row table:number-rows-repeated=\"1048570\"><table:table-cell "
       "table:number-columns-repeated=\"1024\"/></table:table-row>";
   const OdsReadResult read = ReadOds(Spreadsheet(rows));
@@ -256,7 +260,9 @@ TEST(Ods, ReadsCellsAsSpreadsheetsSaveThem) {
        SheetCell::Number("-0.05")},
       {},
       {},
-      {SheetCell::Text("SN 1995K & N"), SheetCell::Number("0.000012")},
+      // Digits past the fifteenth significant one are the binary form's noise.
+      {SheetCell::Text("SN 1995K & N"), SheetCell::Number("0.000012"), SheetCell::Number("0.48"),
+       SheetCell::Number("10"), SheetCell::Number("0.48"), SheetCell::Number("-1.3")},
   };
   EXPECT_EQ(read.Rows, expected);
 }

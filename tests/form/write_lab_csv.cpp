@@ -40,7 +40,9 @@ int main(int argc, char** argv) {
     args.erase(args.begin() + 2, args.begin() + 4);
   }
   if (args.size() < 6 || (args.size() - 2) % 4 != 0 || (args[1] != "de" && args[1] != "en")) {
-    std::fputs("usage: write_lab_csv OUT.csv|OUT.ods de|en [--name NAME] DESIGNATION X Y STRETCH ...\n", stderr);
+    std::fputs(
+        "usage: write_lab_csv OUT.csv|OUT.ods de|en [--name NAME] DESIGNATION X Y STRETCH ...\n",
+        stderr);
     return 2;
   }
   std::vector<lk::LabEstimate> rows;
@@ -56,13 +58,12 @@ int main(int argc, char** argv) {
   }
   const bool german = args[1] == "de";
   const lk::Language language = german ? lk::Language::German : lk::Language::English;
-  const std::string bytes =
-      args[0].ends_with(".ods")
-          ? lk::WriteLabOds(rows, language, lk::Answers::Shown, name)
-          : lk::WriteLabCsv(rows, language,
-                            german ? lk::CsvConvention::DecimalComma
-                                   : lk::CsvConvention::DecimalPoint,
-                            lk::Answers::Shown, name);
+  const std::string bytes = args[0].ends_with(".ods")
+                                ? lk::WriteLabOds(rows, language, lk::Answers::Shown, name)
+                                : lk::WriteLabCsv(rows, language,
+                                                  german ? lk::CsvConvention::DecimalComma
+                                                         : lk::CsvConvention::DecimalPoint,
+                                                  lk::Answers::Shown, name);
   std::ofstream out(argv[1], std::ios::binary);
   out << bytes;
   out.close();

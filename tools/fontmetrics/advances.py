@@ -6,7 +6,8 @@ stretched to the width the screen's bitmap font gives them; the core needs the o
 natural widths for that. Reads the font's tables directly (head, hhea, hmtx, cmap format 4), so
 nothing beyond Python's standard library is needed.
 
-Usage: advances.py /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf > plot/outline_advances.inc
+Usage: advances.py /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf > plot/outline_advances.h
+       clang-format -i plot/outline_advances.h
 """
 
 import struct
@@ -64,13 +65,14 @@ def main():
         return struct.unpack(">H", t["hmtx"][4 * index:4 * index + 2])[0]
 
     widths = [advance(lookup(c)) for c in range(0x20, 0x7F)]
+    print("#pragma once\n\n#include <array>\n#include <cstdint>\n\nnamespace lk {\n")
     print(f"// Made by tools/fontmetrics/advances.py from {sys.argv[1].split('/')[-1]}: the advance")
     print(f"// widths of U+0020 to U+007E in font units, {units} to the em.")
     print(f"inline constexpr int OutlineUnitsPerEm = {units};")
     print("inline constexpr std::array<std::uint16_t, 95> OutlineAdvances{")
     for i in range(0, 95, 12):
         print("    " + ", ".join(str(w) for w in widths[i:i + 12]) + ",")
-    print("};")
+    print("};\n\n}  // namespace lk")
 
 
 main()
