@@ -199,9 +199,12 @@ SupernovaRecord RealSupernovaEntry(const RealSupernova& supernova) {
     entry.Points[i] = {supernova.Points[i].Day, supernova.Points[i].Magnitude};
   }
   // The curve from 14 days before the maximum in the supernova's own time (as the reference
-  // picture's curve starts) to 3 days after the last point.
+  // picture's curve starts), or from a day before the first point where that is earlier, but not
+  // before 16 own days (the steep start of the rise), to 3 days after the last point.
   const double modelOffset = static_cast<double>(ModelTimeOffset);
-  entry.StartTime = modelOffset + fit.PeakDay - 14.0 * fit.Width;
+  const double firstDay = count > 0 ? supernova.Points[0].Day - 1.0 : fit.PeakDay;
+  entry.StartTime = modelOffset + std::max(std::min(fit.PeakDay - 14.0 * fit.Width, firstDay),
+                                           fit.PeakDay - 16.0 * fit.Width);
   const double lastDay = count > 0 ? supernova.Points[count - 1].Day : fit.PeakDay;
   entry.EndTime = modelOffset + lastDay + 3.0;
 

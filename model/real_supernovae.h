@@ -31,8 +31,10 @@ struct ReferenceFit {
 
 struct RealSupernova {
   std::string_view Name;       // "SN 2007af", "SNLS-04D1de", "DES-1262214", "PS1-190260"
-  std::string_view Survey;     // "CSP", "Foundation", "PS1MD", "DES", "SNLS"
+  std::string_view Survey;     // "CfA3", "CSP", "Foundation", "PS1MD", "DES", "SNLS"
+  std::int32_t SurveyId;       // IDSURVEY of the analysis table
   std::string_view Band;       // the survey's band: "B", "g", "r", "i", "z"
+  std::string_view FileBand;   // its letter in the light-curve file ("g" for CfA3's Keplercam B)
   double Z;                    // heliocentric redshift from spectra (zHEL of the analysis table)
   double PeakMjd;              // date of peak brightness (PKMJD of the analysis table)
   std::int32_t WindowPoints;   // points the rules keep before thinning to the plot's slots

@@ -114,7 +114,13 @@ TEST(RealSupernovaEntry, DrawsThePointsAndTheFittedCurveOnLabelledAxes) {
     const SupernovaRecord entry = RealSupernovaEntry(s);
     EXPECT_EQ(entry.Caption, s.Name);
     ASSERT_EQ(entry.PointCount, static_cast<std::int32_t>(s.Points.size()));
-    EXPECT_LT(entry.StartTime, s.Points.front().Day + static_cast<double>(ModelTimeOffset));
+    // The curve starts before the first point, unless that lies more than 16 own days before
+    // the maximum, and is drawn from its first sample on.
+    const double first = s.Points.front().Day + static_cast<double>(ModelTimeOffset);
+    EXPECT_TRUE(entry.StartTime < first ||
+                std::abs(entry.StartTime - (static_cast<double>(ModelTimeOffset) + s.Fit.PeakDay -
+                                            16.0 * s.Fit.Width)) < 1e-9);
+    EXPECT_TRUE(std::isfinite(ModelMagnitude(entry.Params, entry.StartTime)));
     EXPECT_GT(entry.EndTime, s.Points.back().Day + static_cast<double>(ModelTimeOffset));
     // The pixel rows of a point and of the curve at its time differ by the residual (113 pixels
     // per magnitude) within the rounding of the shared offset.

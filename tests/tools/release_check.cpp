@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -147,8 +148,9 @@ int main(int argc, char** argv) {
       }
     }
   }
-  const std::map<std::string, std::string> surveyIds{
-      {"CSP", "5"}, {"Foundation", "150"}, {"PS1MD", "15"}, {"DES", "10"}, {"SNLS", "4"}};
+  const std::map<std::string, std::set<int>> surveyIds{{"CfA3", {63, 64}},    {"CSP", {5}},
+                                                       {"Foundation", {150}}, {"PS1MD", {15}},
+                                                       {"DES", {10}},         {"SNLS", {4}}};
 
   int faults = 0;
   std::size_t points = 0;
@@ -163,13 +165,15 @@ int main(int argc, char** argv) {
       continue;
     }
     const auto id = surveyIds.find(std::string(s.Survey));
-    if (id == surveyIds.end()) {
-      fault(s, "survey " + std::string(s.Survey) + " is not one the tool reads");
+    if (id == surveyIds.end() || id->second.count(s.SurveyId) == 0) {
+      fault(s, "survey " + std::string(s.Survey) + " " + std::to_string(s.SurveyId) +
+                   " is not one the tool reads");
       continue;
     }
-    const auto row = table.find({curve.Snid, id->second});
+    const auto row = table.find({curve.Snid, std::to_string(s.SurveyId)});
     if (row == table.end()) {
-      fault(s, "no row " + curve.Snid + " " + id->second + " in the analysis table");
+      fault(s,
+            "no row " + curve.Snid + " " + std::to_string(s.SurveyId) + " in the analysis table");
       continue;
     }
     const auto [z, peak] = row->second;
@@ -179,8 +183,8 @@ int main(int argc, char** argv) {
     if (std::abs(peak - s.PeakMjd) > 5e-4) {
       fault(s, "peak " + std::to_string(s.PeakMjd) + " but PKMJD " + std::to_string(peak));
     }
-    if (curve.Filters.find(std::string(s.Band)) == std::string::npos) {
-      fault(s, "band " + std::string(s.Band) + " not among the file's " + curve.Filters);
+    if (curve.Filters.find(std::string(s.FileBand)) == std::string::npos) {
+      fault(s, "band " + std::string(s.FileBand) + " not among the file's " + curve.Filters);
     }
     const double wavelength = EffectiveWavelength(release / "filters" / std::string(s.FilterFile));
     if (!(std::abs(wavelength - s.EffectiveWavelength) <= 0.05)) {
@@ -196,7 +200,7 @@ int main(int argc, char** argv) {
       ++points;
       bool found = false;
       for (ObsLine& o : curve.Observations) {
-        if (o.Used || o.Band != s.Band || std::abs(o.Mjd - peak - p.Day) > 0.0005 + 1e-9 ||
+        if (o.Used || o.Band != s.FileBand || std::abs(o.Mjd - peak - p.Day) > 0.0005 + 1e-9 ||
             !(o.Flux > 0.0)) {
           continue;
         }
@@ -211,7 +215,7 @@ int main(int argc, char** argv) {
       if (!found) {
         char text[120];
         std::snprintf(text, sizeof text, "no observation in %s at day %.3f, mag %.3f +- %.3f",
-                      std::string(s.Band).c_str(), p.Day, p.Magnitude, p.Error);
+                      std::string(s.FileBand).c_str(), p.Day, p.Magnitude, p.Error);
         fault(s, text);
       }
     }
@@ -220,8 +224,8 @@ int main(int argc, char** argv) {
     int kept = 0;
     for (const ObsLine& o : curve.Observations) {
       const double rest = (o.Mjd - peak) / (1.0 + z);
-      if (o.Band == s.Band && o.FluxError > 0.0 && o.Flux / o.FluxError >= 5.0 && rest >= -15.0 &&
-          rest <= 45.0) {
+      if (o.Band == s.FileBand && o.FluxError > 0.0 && o.Flux / o.FluxError >= 5.0 &&
+          rest >= -15.0 && rest <= 45.0) {
         ++kept;
       }
     }

@@ -30,6 +30,11 @@ BEFORE_DAY = -1.0
 MIN_AFTER = 5
 AFTER_DAY = 5.0
 MIN_POINTS = 10
+# The reference curve must describe the light curve: with every error taken as at least
+# ERROR_FLOOR magnitudes, the reduced chi-square of its fit is at most MAX_REDUCED_CHI2. This
+# leaves out the few whose shape is not that of SN 1990N (a much faster or peculiar decline).
+ERROR_FLOOR = 0.03
+MAX_REDUCED_CHI2 = 8.0
 # At most this many points per light curve (the plot's slots); see README.md.
 MAX_POINTS = 40
 # The spread over redshift: below LOW_Z the LOW_Z_KEPT best sampled ones; from LOW_Z on the
@@ -44,22 +49,35 @@ MIN_CHOSEN = 30
 MIN_LOW = 8
 MIN_HIGH = 8
 
-# The surveys read: photometry folder, survey name, IDSURVEY of the analysis table, the bands
-# (letter in the files -> band name, filter file under filters/), and the prefix of the names.
+# The surveys read: photometry folder and the start of its files' names, survey name, IDSURVEY
+# of the analysis table, the prefix of the names, and the bands (letter in the files -> band
+# name, filter file under filters/).
 SURVEYS = [
-    ("CSPDR3_anthony", "CSP", 5, "SN ",
+    ("CfA3_DJ20", "CFA3_4SHOOTER2", "CfA3", 63, "SN ",
+     {"a": ("U", "CFA3_native/SNLS3_4shooter2_U.dat"),
+      "b": ("B", "CFA3_native/SNLS3_4shooter2_B.dat"),
+      "c": ("V", "CFA3_native/SNLS3_4shooter2_V.dat"),
+      "d": ("R", "CFA3_native/SNLS3_4shooter2_R.dat"),
+      "e": ("I", "CFA3_native/SNLS3_4shooter2_I.dat")}),
+    ("CfA3_DJ20", "CFA3_KEPLERCAM", "CfA3", 64, "SN ",
+     {"f": ("U", "CFA3_native/SNLS3_Keplercam_U.dat"),
+      "g": ("B", "CFA3_native/SNLS3_Keplercam_B.dat"),
+      "h": ("V", "CFA3_native/SNLS3_Keplercam_V.dat"),
+      "i": ("r", "CFA3_native/SNLS3_Keplercam_r.dat"),
+      "j": ("i", "CFA3_native/SNLS3_Keplercam_i.dat")}),
+    ("CSPDR3_anthony", "", "CSP", 5, "SN ",
      {"u": ("u", "CSP_TAMU_20180316/u_tel_ccd_atm_ext_1.2.dat"),
       "g": ("g", "CSP_TAMU_20180316/g_tel_ccd_atm_ext_1.2.dat"),
       "B": ("B", "CSP_TAMU_20180316/B_tel_ccd_atm_ext_1.2.dat"),
       "r": ("r", "CSP_TAMU_20180316/r_tel_ccd_atm_ext_1.2.dat"),
       "i": ("i", "CSP_TAMU_20180316/i_tel_ccd_atm_ext_1.2.dat")}),
-    ("Foundation_DJ17", "Foundation", 150, "SN ",
+    ("Foundation_DJ17", "", "Foundation", 150, "SN ",
      {b: (b, "PS1s_RS14_PS1_tonry/%s_filt_tonry.txt" % b) for b in "griz"}),
-    ("Pantheon_PS1MD", "PS1MD", 15, "PS1-",
+    ("Pantheon_PS1MD", "", "PS1MD", 15, "PS1-",
      {b: (b, "PS1s_RS14_PS1_tonry/%s_filt_tonry.txt" % b) for b in "griz"}),
-    ("DES3YR_DES_COMBINED_TEXT", "DES", 10, "DES-",
+    ("DES3YR_DES_COMBINED_TEXT", "", "DES", 10, "DES-",
      {b: (b, "DES-SN3YR_DECam/DECam_%s.dat" % b) for b in "griz"}),
-    ("JLA2014_SNLS_DS17", "SNLS", 4, "SNLS-",
+    ("JLA2014_SNLS_DS17", "", "SNLS", 4, "SNLS-",
      {b: (b, "SNLS3-Megacam/effMEGACAM-%s.dat" % b) for b in "griz"}),
 ]
 
@@ -170,12 +188,14 @@ def candidates(release):
     table = read_table(os.path.join(release, "Pantheon+SH0ES.dat"))
     wavelengths = {}
     found = []
-    for folder, survey, idsurvey, prefix, bands in SURVEYS:
+    for folder, start, survey, idsurvey, prefix, bands in SURVEYS:
         for band, (_, filter_file) in bands.items():
-            wavelengths[(survey, band)] = effective_wavelength(
+            wavelengths[(idsurvey, band)] = effective_wavelength(
                 os.path.join(release, "filters", filter_file))
         directory = os.path.join(release, "photometry", folder)
         for name in sorted(os.listdir(directory)):
+            if not name.startswith(start):
+                continue
             path = os.path.join(directory, name)
             snid, observations = read_light_curve(path)
             row = table.get((snid, idsurvey))
@@ -184,25 +204,26 @@ def candidates(release):
             z, peak = float(row[0]), float(row[1])
             # The band nearest to rest-frame B, within the tolerance.
             target = REST_B * (1.0 + z)
-            band = min(bands, key=lambda b: abs(wavelengths[(survey, b)] - target))
-            offset = wavelengths[(survey, band)] / (1.0 + z) / REST_B - 1.0
+            band = min(bands, key=lambda b: abs(wavelengths[(idsurvey, b)] - target))
+            offset = wavelengths[(idsurvey, band)] / (1.0 + z) / REST_B - 1.0
             if abs(offset) > WAVELENGTH_TOLERANCE:
                 continue
             points = kept_points(observations, band, peak, z)
             if not well_sampled(points, z):
                 continue
             found.append({
-                "cid": snid, "name": prefix + snid, "survey": survey, "z": z, "z_text": row[0],
+                "cid": snid, "name": prefix + snid, "survey": survey, "idsurvey": idsurvey,
+                "z": z, "z_text": row[0],
                 "peak_text": row[1], "band": bands[band][0], "letter": band,
-                "wavelength": wavelengths[(survey, band)], "filter": bands[band][1],
+                "wavelength": wavelengths[(idsurvey, band)], "filter": bands[band][1],
                 "file": os.path.join("photometry", folder, name),
                 "all_points": len(points), "points": thinned(points)})
     return found
 
 
 def choose(found):
-    # One light curve per supernova: the one with the most points kept (then the earlier survey
-    # of the list, for a fixed order).
+    # One light curve per supernova: the one with the most points kept (on a tie the first read,
+    # in the order of SURVEYS).
     best = {}
     for c in found:
         other = best.get(c["cid"])
@@ -285,6 +306,15 @@ def fit(points):
     return {"chi2": best[0], "width": best[1], "shift": best[2], "offset": best[3]}
 
 
+def describes(points, f):
+    """Whether the fitted reference curve describes the points (see MAX_REDUCED_CHI2)."""
+    total = 0.0
+    for day, mag, err, _ in points:
+        residual = mag - template_magnitude(day, f["width"], f["shift"]) - f["offset"]
+        total += (residual / max(err, ERROR_FLOOR)) ** 2
+    return total / (len(points) - 3) <= MAX_REDUCED_CHI2
+
+
 def cpp_string(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
@@ -307,13 +337,14 @@ def write_table(chosen, out):
         for day, mag, err, _ in c["points"]:
             lines.append("    {%.3f, %.3f, %.3f}," % (day, mag, err))
         lines.append("};")
-    lines += ["", "// Name, survey, band, zHEL, PKMJD, points in the window, effective wavelength, points,",
+    lines += ["", "// Name, survey, IDSURVEY, band, its letter in the file, zHEL, PKMJD, points in the window, effective wavelength, points,",
               "// the fit (width, peak day, offset), light-curve file, filter file.",
               "constexpr RealSupernova List[] = {"]
     for i, c in enumerate(chosen):
         f = c["fit"]
-        lines.append("    {%s, %s, %s, %.5f, %.3f, %d, %.1f, Points%d, {%.4f, %.3f, %.3f}," % (
-            cpp_string(c["name"]), cpp_string(c["survey"]), cpp_string(c["band"]), c["z"],
+        lines.append("    {%s, %s, %d, %s, %s, %.5f, %.3f, %d, %.1f, Points%d, {%.4f, %.3f, %.3f}," % (
+            cpp_string(c["name"]), cpp_string(c["survey"]), c["idsurvey"], cpp_string(c["band"]),
+            cpp_string(c["letter"]), c["z"],
             float(c["peak_text"]), c["all_points"], c["wavelength"], i, f["width"], f["shift"],
             f["offset"]))
         lines.append("     %s, %s}," % (cpp_string(c["file"]), cpp_string(c["filter"])))
@@ -328,9 +359,13 @@ def main():
     parser.add_argument("release", help="the folder of the Pantheon+ release")
     parser.add_argument("-o", "--output", default="-", help="the C++ file to write")
     args = parser.parse_args()
-    chosen = choose(candidates(args.release))
-    for c in chosen:
+    found = candidates(args.release)
+    for c in found:
         c["fit"] = fit(c["points"])
+    left_out = [c["name"] for c in found if not describes(c["points"], c["fit"])]
+    if left_out:
+        print("the reference curve does not describe: " + ", ".join(left_out), file=sys.stderr)
+    chosen = choose([c for c in found if describes(c["points"], c["fit"])])
     low = sum(1 for c in chosen if c["z"] < LOW_Z)
     high = sum(1 for c in chosen if c["z"] >= HIGH_Z)
     print("%d supernovae, %d below z = %g, %d at z >= %g" % (len(chosen), low, LOW_Z, high, HIGH_Z),
