@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -254,6 +253,14 @@ SupernovaRecord RealSupernovaEntry(const RealSupernova& supernova) {
   entry.CurveShiftX = 0;
   entry.CurveShiftY = -static_cast<std::int32_t>(dimPixels + entry.PointShiftY);
   return entry;
+}
+
+std::vector<SupernovaRecord> RealSupernovaEntries() {
+  std::vector<SupernovaRecord> entries;
+  for (const RealSupernova& s : RealSupernovae()) {
+    entries.push_back(RealSupernovaEntry(s));
+  }
+  return entries;
 }
 
 }  // namespace lk

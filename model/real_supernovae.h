@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "model/catalogue.h"
 
@@ -70,5 +71,9 @@ ReferenceFitResult FitReferenceCurve(std::span<const Observation> points);
 // reference curve as the red curve, and the red axes under which the most of it lies, their labels
 // moved by whole magnitudes to the supernova's brightness. The caption is the name.
 SupernovaRecord RealSupernovaEntry(const RealSupernova& supernova);
+
+// The drawings of all of them, in the order of RealSupernovae(). A plot that selects an entry
+// keeps a pointer to it, so whoever shows them keeps this vector as long as the plot.
+std::vector<SupernovaRecord> RealSupernovaEntries();
 
 }  // namespace lk
