@@ -17,7 +17,9 @@ struct MeasuredPoint {
   double Magnitude;
 };
 
-inline constexpr int MaxMeasuredPoints = 14;
+// The slots of a drawing's points: the catalogue's entries use up to 14, a real supernova's light
+// curve up to 40.
+inline constexpr int MaxMeasuredPoints = 40;
 
 // One entry of the built-in catalogue of distant supernovae.
 struct SupernovaRecord {
@@ -31,6 +33,9 @@ struct SupernovaRecord {
   std::int32_t CurveShiftY;  // pixels subtracted from every curve y before rounding
   std::int32_t PointShiftY;  // pixels added to every measured point's y
   lk::AxisStyle AxisStyle;
+  // Whole magnitudes added to the numbers of the axis labels, for a drawing moved up by as many
+  // magnitudes (113 pixels each) in PointShiftY and CurveShiftY; 0 for the catalogue's entries.
+  std::int32_t LabelShift = 0;
 };
 
 // The five entries, in this order: SN 1995K, SN 1997ck, SN 2002fw, SN 2002kd, SN 2003eq.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/curve_model.h"
+#include "model/reference_curve.h"
 #include "texts/translate.h"
 
 namespace lk {
@@ -37,22 +38,18 @@ constexpr std::array<std::int32_t, UnknownZMaximum - UnknownZMinimum + 1> Distan
 // Peak absolute magnitude of the unknowns, in thousandths.
 constexpr std::int64_t AbsoluteMagnitude = -19300;
 
-// The nearby supernova's light curve (the reference picture's) as a model curve at width 1: day d
-// after its maximum is model time d + 15.6, so at stretch 0 and measured time 0 it stands on the
-// red axis; magnitudes are the picture's plus 12.22, the maximum 25.00. Values in thousandths
-// (the decline slope in hundred-thousandths). It follows the picture's curve to 0.01 mag.
-constexpr std::int64_t TemplateBase = 10655;       // A
-constexpr std::int64_t TemplateSlope = 1329;       // S, 1e-5 mag per day
-constexpr std::int64_t TemplateAmplitude = -2517;  // D
-constexpr std::int64_t TemplatePeakTime = 16677;   // T0
-constexpr std::int64_t TemplateWidth = 15208;      // W
-constexpr std::int64_t TemplateRiseTime = -3469;   // R
-constexpr std::int64_t TemplateRiseScale = 2587;   // K
-// The model time that the stretch keeps in place (15.2 days), in thousandths.
-constexpr std::int64_t Pivot = 15200;
-// Magnitude at maximum of the curve at width 1, in thousandths: nominally 25, in fact 24.9975.
-constexpr std::int64_t TemplatePeakMagnitude = 25000;
-constexpr std::int64_t TemplateBrightest = 24997;
+constexpr std::int64_t TemplateBase = reference_curve::Base;
+constexpr std::int64_t TemplateSlope = reference_curve::Slope;
+constexpr std::int64_t TemplateAmplitude = reference_curve::Amplitude;
+constexpr std::int64_t TemplatePeakTime = reference_curve::PeakTime;
+constexpr std::int64_t TemplateWidth = reference_curve::Width;
+constexpr std::int64_t TemplateRiseTime = reference_curve::RiseTime;
+constexpr std::int64_t TemplateRiseScale = reference_curve::RiseScale;
+constexpr std::int64_t Pivot = reference_curve::Pivot;
+constexpr std::int64_t TemplatePeakMagnitude = reference_curve::PeakMagnitude;
+constexpr std::int64_t TemplateBrightest = reference_curve::Brightest;
+// An unknown is observed on at most this many nights (the catalogue's largest count).
+constexpr std::int64_t MaxUnknownPoints = 14;
 
 // The curve is traced from 14 days before the maximum in the supernova's own time.
 constexpr std::int64_t TraceStartDay = -140;  // tenths
@@ -149,22 +146,6 @@ std::int64_t ScatterOf(std::int64_t magnitude) {
   return std::clamp<std::int64_t>(scatter, 15, 250);
 }
 
-// The shift of a style's point magnitudes in pixels, at which a magnitude equal to a label lies at
-// the label's tick, and the window of pixel offsets from the axis origin that its magnitude axis
-// covers down to its time axis.
-struct StyleWindow {
-  AxisStyle Style;
-  std::int32_t PointShiftY;
-  std::int64_t Top;
-  std::int64_t Bottom;
-};
-constexpr std::array<StyleWindow, 4> StyleWindows{{
-    {AxisStyle::Short22to25, 226, -50, 301},
-    {AxisStyle::Short24to27, 0, -50, 301},
-    {AxisStyle::Long25to28, 0, 40, 527},
-    {AxisStyle::Long24to27, 113, 40, 527},
-}};
-
 // The magnitude of a curve at model time t, in thousandths.
 std::int64_t ModelThousandths(const CurveParams& params, double t) {
   const long double m = ModelMagnitude(params, t);
@@ -207,7 +188,7 @@ UnknownSupernova MakeUnknown(Generator& random, std::size_t index, std::int64_t 
   // The nights: the first some 5 to 12 days before the maximum in the supernova's own time, then
   // every 2 to 5 days of its own time (the observers follow a distant one longer), with one gap
   // of 7 to 12 days of the calendar (the moon, the weather).
-  const std::int64_t wanted = random.Between(10, MaxMeasuredPoints);
+  const std::int64_t wanted = random.Between(10, MaxUnknownPoints);
   const std::int64_t gapBefore = random.Between(2, wanted - 2);
   std::array<std::int64_t, MaxMeasuredPoints> times{};  // measured time, tenths of a day
   times[0] = peak + RoundDiv(w * random.Between(-120, -50), 100);
@@ -257,9 +238,9 @@ UnknownSupernova MakeUnknown(Generator& random, std::size_t index, std::int64_t 
                                ModelThousandths(entry.Params, entry.EndTime)}) {
     offsets.push_back(RoundDiv((m + dimThousandths) * 113, 10) - 275000);
   }
-  const StyleWindow* best = nullptr;
+  const AxisWindow* best = nullptr;
   std::size_t fewestOutside = 0;
-  for (const StyleWindow& window : StyleWindows) {
+  for (const AxisWindow& window : AxisWindows) {
     const std::size_t outside = static_cast<std::size_t>(
         std::count_if(offsets.begin(), offsets.end(), [&](std::int64_t offset) {
           const std::int64_t y = offset + window.PointShiftY * 100;

@@ -1,6 +1,8 @@
 #include "plot/axes.h"
 
 #include <array>
+#include <charconv>
+#include <string>
 #include <string_view>
 
 #include "plot/geometry.h"
@@ -67,7 +69,7 @@ void Line(Canvas& canvas, std::int64_t x0, std::int64_t y0, std::int64_t x1, std
 }  // namespace
 
 void DrawAxes(Canvas& canvas, AxisStyle style, std::int32_t axisOriginX, std::int32_t axisOriginY,
-              double stretchFactor) {
+              double stretchFactor, std::int32_t labelShift) {
   const AxisLayout layout = Layout(style);
   const std::int64_t ax = axisOriginX;
   const std::int64_t by = axisOriginY;
@@ -83,7 +85,14 @@ void DrawAxes(Canvas& canvas, AxisStyle style, std::int32_t axisOriginX, std::in
   canvas.FontColor = PureRed;
   for (std::int32_t i = 0; i < layout.LabelCount; ++i) {
     const Label& label = layout.Labels[static_cast<std::size_t>(i)];
-    canvas.TextOut(SaturateToInt32(ax + LabelX), SaturateToInt32(by + label.OffsetY), label.Text);
+    std::string shifted;
+    if (labelShift != 0) {
+      std::int32_t number = 0;
+      std::from_chars(label.Text.data(), label.Text.data() + label.Text.size(), number);
+      shifted = std::to_string(std::int64_t{number} + labelShift);
+    }
+    canvas.TextOut(SaturateToInt32(ax + LabelX), SaturateToInt32(by + label.OffsetY),
+                   labelShift != 0 ? std::string_view(shifted) : label.Text);
   }
   // The time axis and its ticks, the left one first. Offsets are scaled in extended precision.
   Line(canvas, ax + TimeAxisLeftX, timeAxisY, ax + layout.TimeAxisRightX, timeAxisY);

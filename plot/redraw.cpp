@@ -85,7 +85,8 @@ void RedrawPlot(PlotState& state, PlotHost& host) {
   LoadSupernova(state, entry, xscrollbarPosition);
   // 4. to 6. Axes, curve and markers.
   Canvas& canvas = state.BackBufferCanvas;
-  DrawAxes(canvas, entry.AxisStyle, AxisOriginX(xscrollbarPosition), axisOriginY, stretchFactor);
+  DrawAxes(canvas, entry.AxisStyle, AxisOriginX(xscrollbarPosition), axisOriginY, stretchFactor,
+           entry.LabelShift);
   TraceCurve(canvas, state.CurveState, stretchFactor, axisOriginY);
   DrawMeasuredPoints(canvas, state.CurveState, stretchFactor, entry.PointShiftY, axisOriginY);
   // 7. The finished picture, in one copy.

@@ -1303,5 +1303,48 @@ seiner unbekannten Supernovae als Tabelle auf die Standardausgabe</source>
         <source>%1 %2: ein Klassencode hat 6 Zeichen, hier sind es %3.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>oder eine echte Supernova, wie %1 sie nennt, etwa %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>statt eines Bildes die Supernovae, die --supernova nennen kann, als
+Tabelle auf die Standardausgabe: Name, Durchmusterung, z aus Spektren, Band,
+seine effektive Wellenlänge in Å und die Zahl der Punkte; mit --class-code
+auch die unbekannten der Klasse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       lichtkurven-render --list-supernovae [--class-code CODE]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die echten Supernovae nennt %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supernova</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durchmusterung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z aus Spektren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>effektive Wellenlänge in Å</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1318,5 +1318,51 @@ for its unknown supernovae, as a table on standard output</translation>
         <source>%1 %2: ein Klassencode hat 6 Zeichen, hier sind es %3.</source>
         <translation>%1 %2: a class code has 6 characters, this one has %3.</translation>
     </message>
+    <message>
+        <source>oder eine echte Supernova, wie %1 sie nennt, etwa %2</source>
+        <translation>or a real supernova as %1 names it, such as %2</translation>
+    </message>
+    <message>
+        <source>statt eines Bildes die Supernovae, die --supernova nennen kann, als
+Tabelle auf die Standardausgabe: Name, Durchmusterung, z aus Spektren, Band,
+seine effektive Wellenlänge in Å und die Zahl der Punkte; mit --class-code
+auch die unbekannten der Klasse</source>
+        <translation>instead of a picture the supernovae that --supernova can name, as a table
+on standard output: name, survey, z from spectra, band, its effective
+wavelength in Å and the number of points; with --class-code the class&apos;s
+unknown ones too</translation>
+    </message>
+    <message>
+        <source>       lichtkurven-render --list-supernovae [--class-code CODE]</source>
+        <translation>       lichtkurven-render --list-supernovae [--class-code CODE]</translation>
+    </message>
+    <message>
+        <source>Die echten Supernovae nennt %1.</source>
+        <translation>%1 names the real supernovae.</translation>
+    </message>
+    <message>
+        <source>Supernova</source>
+        <translation>Supernova</translation>
+    </message>
+    <message>
+        <source>Durchmusterung</source>
+        <translation>Survey</translation>
+    </message>
+    <message>
+        <source>z aus Spektren</source>
+        <translation>z from spectra</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>effektive Wellenlänge in Å</source>
+        <translation>effective wavelength in Å</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
 </context>
 </TS>

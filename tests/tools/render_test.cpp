@@ -21,6 +21,7 @@
 #include "form/lab.h"
 #include "form/lab_csv.h"
 #include "form/lab_diagram.h"
+#include "model/real_supernovae.h"
 #include "plot/redraw.h"
 
 namespace lk::render {
@@ -622,6 +623,9 @@ const struct {
     {"--supernova 1990N -o plot.png", 2,
      "Unbekannte Supernova \"1990N\"; bekannt sind \"SN 1995K\"",
      "Unknown supernova \"1990N\"; the known ones are \"SN 1995K\""},
+    {"--supernova 2007ax -o plot.png", 2, "Die echten Supernovae nennt --list-supernovae.",
+     "--list-supernovae names the real supernovae."},
+    {"--list-supernovae", 0, "Durchmusterung", "Survey"},
     {"--supernova 1997ck -o plot.png --stretch", 2, "--stretch fehlt der Wert.",
      "--stretch needs a value."},
     {"--answer-key K7QM-2XTA", 2,
@@ -696,6 +700,136 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"GermanBeforeEnglish", "LANG=en_US.UTF-8 LANGUAGE=de:en", false},
                       LanguageCase{"NothingSet", "", false}),
     [](const ::testing::TestParamInfo<LanguageCase>& row) { return std::string(row.param.name); });
+
+// --- Real supernovae ---------------------------------------------------------------------------
+
+TEST(RenderRealSupernovae, NamedAsTypedAndDrawnAsTheRedrawDrawsTheirEntry) {
+  const Bitmap reference = ToBitmap(ReferenceImage());
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::string_view name;
+  } calls[] = {
+      {{"--supernova", "SNLS-04D1de", "-o", "p.png"}, "SNLS-04D1de"},
+      {{"--supernova", " snls 04d1de ", "--stretch", "77", "-o", "p.png"}, "SNLS-04D1de"},
+      {{"--supernova", "2007af", "--x", "120", "-o", "p.png"}, "SN 2007af"},
+  };
+  for (const auto& call : calls) {
+    const ParsedArguments parsed = Parse(call.arguments);
+    ASSERT_EQ(parsed.What, ParsedArguments::Action::Render) << parsed.Error;
+    EXPECT_EQ(parsed.Request.Supernova, nullptr);
+    ASSERT_NE(parsed.Request.Real, nullptr);
+    EXPECT_EQ(parsed.Request.Real->Name, call.name);
+  }
+  // The five keep their own entries, even where a real name would match too.
+  EXPECT_EQ(Parse({"--supernova", "1995K", "-o", "p.png"}).Request.Supernova,
+            FindSupernova("SN 1995K"));
+  EXPECT_EQ(Parse({"--supernova", "1995K", "-o", "p.png"}).Request.Real, nullptr);
+  const ParsedArguments bad = Parse({"--supernova", "SNLS-04D1", "-o", "p.png"});
+  EXPECT_EQ(bad.What, ParsedArguments::Action::Fail);
+  EXPECT_NE(bad.Error.find("--list-supernovae"), std::string::npos) << bad.Error;
+
+  // Every real supernova: the renderer's picture is the redraw of its entry over the reference,
+  // its red is the drawing's, and the rest is the reference picture's.
+  for (const RealSupernova& s : RealSupernovae()) {
+    SCOPED_TRACE(std::string(s.Name));
+    const SupernovaRecord entry = RealSupernovaEntry(s);
+    PlotState plot;
+    CreateBackBuffer(plot, PlotWidth, PlotHeight);
+    SelectSupernova(plot, entry);
+    FixedPlotHost host(reference, XScrollRange.Start, 200, 0);
+    RedrawPlot(plot, host);
+    const Bitmap picture = RenderPlot(entry, XScrollRange.Start, 200, 0, reference);
+    ASSERT_EQ(picture, plot.BackBuffer);
+    int red = 0;
+    for (std::int32_t y = 0; y < PlotHeight; ++y) {
+      for (std::int32_t x = 0; x < PlotWidth; ++x) {
+        const Color c = picture.Pixel(x, y);
+        if (c == PureRed) {
+          ++red;
+        } else if (c != White) {
+          ASSERT_EQ(c, reference.Pixel(x, y)) << x << "," << y;
+        }
+      }
+    }
+    EXPECT_GT(red, 1000);
+  }
+}
+
+TEST(RenderRealSupernovae, TheListNamesEveryChoosableSupernova) {
+  EXPECT_EQ(Parse({"--list-supernovae"}).What, ParsedArguments::Action::List);
+  const ParsedArguments withCode = Parse({"--list-supernovae", "--class-code", "rfe8cv"});
+  ASSERT_EQ(withCode.What, ParsedArguments::Action::List) << withCode.Error;
+  EXPECT_EQ(withCode.Request.ClassCode, ParseClassCode("RFE8CV").Value);
+  for (const auto& [arguments, mentions] :
+       std::initializer_list<std::pair<std::vector<std::string_view>, std::string_view>>{
+           {{"--list-supernovae", "-o", "l.csv"}, "--list-supernovae und -o"},
+           {{"--list-supernovae", "--supernova", "1997ck"}, "--list-supernovae und --supernova"},
+           {{"--list-supernovae", "--class-code", "RFE8C"}, "ein Klassencode hat 6 Zeichen"},
+           {{"--answer-key", "K7QM-2XTA-H3PW", "--list-supernovae"},
+            "--answer-key und --list-supernovae"}}) {
+    const ParsedArguments parsed = Parse(arguments);
+    EXPECT_EQ(parsed.What, ParsedArguments::Action::Fail) << mentions;
+    EXPECT_NE(parsed.Error.find(mentions), std::string::npos) << parsed.Error;
+  }
+
+  const auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    std::string rest = text.substr(3);  // after the byte order mark
+    for (std::size_t end; (end = rest.find("\r\n")) != std::string::npos;) {
+      out.push_back(rest.substr(0, end));
+      rest.erase(0, end + 2);
+    }
+    EXPECT_EQ(rest, "");
+    return out;
+  };
+  const std::vector<std::string> english = lines(SupernovaList({}, ".", Language::English));
+  ASSERT_EQ(english.size(), 1 + 5 + RealSupernovae().size());
+  EXPECT_EQ(english[0], "Supernova,Survey,z from spectra,Band,effective wavelength in Å,Points");
+  EXPECT_EQ(english[1], "SN 1995K,,0.478,,,14");
+  EXPECT_EQ(english[4], "SN 2002kd,,0.735,,,4");
+  // A real one: z as the analysis table gives it, the band's wavelength to the Angstrom.
+  const RealSupernova& nearby = *FindRealSupernova("SN 2007af");
+  EXPECT_EQ(english[6], "SN 2007af,CfA3,0.00552,B,4356," + std::to_string(nearby.Points.size()));
+  const RealSupernova& last = RealSupernovae().back();
+  EXPECT_EQ(english.back().substr(0, last.Name.size() + 1), std::string(last.Name) + ",");
+
+  const std::vector<std::string> german =
+      lines(SupernovaList(ParseClassCode("RFE8CV").Value, ",", Language::German));
+  ASSERT_EQ(german.size(), 1 + 5 + RealSupernovae().size() + 5);
+  EXPECT_EQ(german[0],
+            "Supernova;Durchmusterung;z aus Spektren;Band;effektive Wellenlänge in Å;Punkte");
+  EXPECT_EQ(german[6], "SN 2007af;CfA3;\"0,00552\";B;4356;" + std::to_string(nearby.Points.size()));
+  const UnknownClass unknowns = UnknownSupernovae(ParseClassCode("RFE8CV").Value.value());
+  EXPECT_EQ(german.back(),
+            "Unbekannte Supernova E;;;;;" + std::to_string(unknowns[4].Entry.PointCount));
+  // Every name in the list is one that --supernova takes (the unknowns with the class code).
+  for (std::size_t i = 1; i < 6 + RealSupernovae().size(); ++i) {
+    const std::string name = german[i].substr(0, german[i].find(';'));
+    EXPECT_TRUE(FindSupernovaAsTyped(name) != nullptr || FindRealSupernovaAsTyped(name) != nullptr)
+        << name;
+  }
+}
+
+TEST_F(RenderFiles, ProgramListsAndDrawsTheRealSupernovae) {
+  const std::string log = logs.filePath("errors.txt").toStdString();
+  const std::string out = Path("real.png");
+  ASSERT_EQ(RunProgram("--supernova 'DES-1262214' --stretch 80 -o '" + out + "'", log), 0)
+      << Contents(log);
+  EXPECT_EQ(ToBitmap(QImage(QString::fromStdString(out), "PNG")),
+            RenderPlot(RealSupernovaEntry(*FindRealSupernova("DES-1262214")), 306, 372, 80,
+                       ToBitmap(ReferenceImage())));
+  const std::string list = logs.filePath("list.csv").toStdString();
+  const std::string command = std::string(kClearedLanguage) + "LANG=en_US.UTF-8 '" +
+                              LICHTKURVEN_RENDER_PROGRAM + "' --list-supernovae --class-code " +
+                              "RFE8CV >'" + list + "' 2>'" + log + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Contents(log);
+  EXPECT_EQ(Contents(list), SupernovaList(ParseClassCode("RFE8CV").Value, ".", Language::English));
+  const std::string closed =
+      std::string("'") + LICHTKURVEN_RENDER_PROGRAM + "' --list-supernovae >/dev/full 2>/dev/null";
+  const int full = std::system(closed.c_str());
+  EXPECT_TRUE(WIFEXITED(full) && WEXITSTATUS(full) == 1);
+}
 
 TEST(RenderOutput, StreamWriterGivesThePngAndReportsAFailedStream) {
   const Bitmap picture =

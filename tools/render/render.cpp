@@ -24,6 +24,8 @@
 #include "form/lab_csv.h"
 #include "form/lab_diagram.h"
 #include "form/lab_texts.h"
+#include "model/real_supernovae.h"
+#include "model/spectra_redshifts.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"
 #include "texts/translate.h"
@@ -73,6 +75,16 @@ std::string KnownSupernovae() {
     list += Quoted(Designation(entry));
   }
   return list;
+}
+
+// The real supernova that the help names as an example: the first at z of 0.5 or more.
+std::string_view ExampleRealName() {
+  for (const RealSupernova& s : RealSupernovae()) {
+    if (s.Z >= 0.5) {
+      return s.Name;
+    }
+  }
+  return RealSupernovae().empty() ? std::string_view() : RealSupernovae().front().Name;
 }
 
 // "-50 bis 500": the positions a scroll bar can take.
@@ -142,7 +154,10 @@ QString UsageText() {
   } options[] = {
       {Text::tr("--supernova BEZEICHNUNG"),
        Text::tr("eine von %1;\nauch klein oder ohne \"SN\" geschrieben, etwa 1997ck")
-           .arg(FromUtf8(KnownSupernovae()))},
+               .arg(FromUtf8(KnownSupernovae())) +
+           QLatin1Char('\n') +
+           Text::tr("oder eine echte Supernova, wie %1 sie nennt, etwa %2")
+               .arg(QStringLiteral("--list-supernovae"), FromUtf8(Quoted(ExampleRealName())))},
       {QStringLiteral("--x X"), position(Text::tr("horizontale Verschiebung, %1"), XScrollRange)},
       {QStringLiteral("--y Y"), position(Text::tr("vertikale Verschiebung, %1"), YScrollRange)},
       {QStringLiteral("--stretch S"),
@@ -156,6 +171,11 @@ QString UsageText() {
       {Text::tr("--answer-key SCHLÜSSEL"),
        Text::tr("statt eines Bildes den Klassencode des Lehrerschlüssels und die Lösungen\n"
                 "seiner unbekannten Supernovae als Tabelle auf die Standardausgabe")},
+      {QStringLiteral("--list-supernovae"),
+       Text::tr("statt eines Bildes die Supernovae, die --supernova nennen kann, als\nTabelle "
+                "auf die Standardausgabe: Name, Durchmusterung, z aus Spektren, Band,\nseine "
+                "effektive Wellenlänge in Å und die Zahl der Punkte; mit --class-code\nauch die "
+                "unbekannten der Klasse")},
       {Text::tr("--evaluation DATEI.csv"),
        Text::tr("statt einer Supernova das Diagramm der Auswertung (600 x 420 Pixel)\nmit den "
                 "Werten der Tabelle, wie das Programm sie speichert")},
@@ -185,6 +205,8 @@ QString UsageText() {
                      "       lichtkurven-render --class-code CODE --supernova \"Unbekannte "
                      "Supernova A\" [--x X] ... -o DATEI.png") +
                  QLatin1Char('\n') + Text::tr("       lichtkurven-render --answer-key SCHLÜSSEL") +
+                 QLatin1Char('\n') +
+                 Text::tr("       lichtkurven-render --list-supernovae [--class-code CODE]") +
                  QStringLiteral("\n\n") +
                  Text::tr(
                      "Zeichnet das Bild des Zeichenfelds (750 x 670 Pixel) für eine Supernova "
@@ -249,6 +271,69 @@ const SupernovaRecord* FindSupernovaAsTyped(std::string_view typed) {
   return nullptr;
 }
 
+const RealSupernova* FindRealSupernovaAsTyped(std::string_view typed) {
+  while (!typed.empty() && typed.front() == ' ') {
+    typed.remove_prefix(1);
+  }
+  while (!typed.empty() && typed.back() == ' ') {
+    typed.remove_suffix(1);
+  }
+  return typed.empty() ? nullptr : FindRealSupernova(typed);
+}
+
+std::string SupernovaList(const std::optional<lk::ClassCode>& classCode,
+                          std::string_view decimalSeparator, Language language) {
+  const CsvConvention convention = CsvConventionFor(decimalSeparator);
+  const char separator = convention == CsvConvention::DecimalComma ? ';' : ',';
+  const std::string_view decimal = convention == CsvConvention::DecimalComma ? "," : ".";
+  const auto translated = [language](std::string_view text) {
+    return Translate("lk::render::Text", text, language);
+  };
+  std::string text("\xEF\xBB\xBF");
+  const auto row = [&](std::initializer_list<std::string_view> fields) {
+    bool first = true;
+    for (const std::string_view field : fields) {
+      if (!first) {
+        text += separator;
+      }
+      first = false;
+      text += CsvField(field, separator);
+    }
+    text += "\r\n";
+  };
+  row({translated(LK_TRANSLATE("lk::render::Text", "Supernova")),
+       translated(LK_TRANSLATE("lk::render::Text", "Durchmusterung")),
+       translated(LK_TRANSLATE("lk::render::Text", "z aus Spektren")),
+       translated(LK_TRANSLATE("lk::render::Text", "Band")),
+       translated(LK_TRANSLATE("lk::render::Text", "effektive Wellenlänge in Å")),
+       translated(LK_TRANSLATE("lk::render::Text", "Punkte"))});
+  for (const SupernovaRecord& entry : SupernovaCatalogue) {
+    std::string z;
+    for (const SpectraRedshift& known : DataPageRedshifts) {
+      if (known.Designation == Designation(entry)) {
+        z = known.Text(decimal);
+      }
+    }
+    row({Designation(entry), {}, z, {}, {}, std::to_string(entry.PointCount)});
+  }
+  for (const RealSupernova& s : RealSupernovae()) {
+    row({s.Name, s.Survey, ScaledDecimalText(std::llround(s.Z * 100000.0), 5, true, decimal),
+         s.Band, std::to_string(std::lround(s.EffectiveWavelength)),
+         std::to_string(s.Points.size())});
+  }
+  if (classCode) {
+    for (const UnknownSupernova& unknown : UnknownSupernovae(*classCode)) {
+      row({Translate("lk::TForm1", unknown.Entry.Caption, language),
+           {},
+           {},
+           {},
+           {},
+           std::to_string(unknown.Entry.PointCount)});
+    }
+  }
+  return text;
+}
+
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
   ParsedArguments result;
   const auto fail = [&result](std::string message) {
@@ -271,8 +356,9 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
   const QCommandLineOption classFile(QStringLiteral("class"), {}, QStringLiteral("file"));
   const QCommandLineOption classCode(QStringLiteral("class-code"), {}, QStringLiteral("code"));
   const QCommandLineOption answerKey(QStringLiteral("answer-key"), {}, QStringLiteral("key"));
+  const QCommandLineOption listSupernovae(QStringLiteral("list-supernovae"));
   parser.addOptions({help, version, supernova, output, x, y, stretch, evaluation, classFile,
-                     classCode, answerKey});
+                     classCode, answerKey, listSupernovae});
 
   QStringList list{QStringLiteral("lichtkurven-render")};
   for (const std::string_view argument : arguments) {
@@ -357,7 +443,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
          {std::pair{&supernova, "--supernova"}, std::pair{&x, "--x"}, std::pair{&y, "--y"},
           std::pair{&stretch, "--stretch"}, std::pair{&evaluation, "--evaluation"},
           std::pair{&classFile, "--class"}, std::pair{&classCode, "--class-code"},
-          std::pair{&output, "-o"}}) {
+          std::pair{&output, "-o"}, std::pair{&listSupernovae, "--list-supernovae"}}) {
       if (parser.isSet(*option)) {
         return fail(Utf8(Text::tr("%1 und %2 schließen einander aus.")
                              .arg(QStringLiteral("--answer-key"), QString::fromLatin1(shown))));
@@ -370,6 +456,30 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
     }
     result.Request.AnswerKey = *typedKey.Value;
     result.What = ParsedArguments::Action::Answers;
+    return result;
+  }
+  if (parser.isSet(listSupernovae)) {
+    // The list is all the call does; a class code adds its unknowns.
+    for (const auto& [option, shown] :
+         {std::pair{&supernova, "--supernova"}, std::pair{&x, "--x"}, std::pair{&y, "--y"},
+          std::pair{&stretch, "--stretch"}, std::pair{&evaluation, "--evaluation"},
+          std::pair{&classFile, "--class"}, std::pair{&output, "-o"}}) {
+      if (parser.isSet(*option)) {
+        return fail(
+            Utf8(Text::tr("%1 und %2 schließen einander aus.")
+                     .arg(QStringLiteral("--list-supernovae"), QString::fromLatin1(shown))));
+      }
+    }
+    if (parser.isSet(classCode)) {
+      const CodeParse<lk::ClassCode> typedCode = ParseClassCode(*code);
+      if (!typedCode.Value) {
+        return fail(Utf8(CodeErrorText(*typedCode.Error, QStringLiteral("--class-code"),
+                                       FromUtf8(Quoted(*code)), false)));
+      }
+      result.Request.ClassCode = *typedCode.Value;
+    }
+    result.Request.ListSupernovae = true;
+    result.What = ParsedArguments::Action::List;
     return result;
   }
   if (parser.isSet(evaluation) && parser.isSet(classCode)) {
@@ -420,8 +530,14 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
       result.Request.Unknown = static_cast<std::size_t>(unknown - unknowns.data());
     } else if (result.Request.Supernova = FindSupernovaAsTyped(*name);
                result.Request.Supernova == nullptr) {
-      return fail(Utf8(Text::tr("Unbekannte Supernova %1; bekannt sind %2.")
-                           .arg(FromUtf8(Quoted(*name)), FromUtf8(KnownSupernovae()))));
+      result.Request.Real = FindRealSupernovaAsTyped(*name);
+      if (result.Request.Real == nullptr) {
+        return fail(Utf8(
+            Text::tr("Unbekannte Supernova %1; bekannt sind %2.")
+                .arg(FromUtf8(Quoted(*name)), FromUtf8(KnownSupernovae())) +
+            QLatin1Char(' ') +
+            Text::tr("Die echten Supernovae nennt %1.").arg(QStringLiteral("--list-supernovae"))));
+      }
     }
   }
   const std::optional<std::string> path = single(output, "-o");
@@ -590,6 +706,19 @@ int Run(std::span<const std::string_view> arguments, std::ostream& out, std::ost
     }
     return 0;
   }
+  if (parsed.What == ParsedArguments::Action::List) {
+    const std::string table =
+        SupernovaList(request.ClassCode, QLocale().decimalPoint().toStdString(), ProgramLanguage());
+    out.write(table.data(), static_cast<std::streamsize>(table.size()));
+    out.flush();
+    if (!out) {
+      err << "lichtkurven-render: "
+          << Utf8(Text::tr("Die Tabelle kann nicht auf die Standardausgabe geschrieben werden."))
+          << "\n";
+      return 1;
+    }
+    return 0;
+  }
   std::string error;
   Bitmap picture;
   if (request.Evaluation) {
@@ -605,7 +734,12 @@ int Run(std::span<const std::string_view> arguments, std::ostream& out, std::ost
     const Bitmap reference = ToBitmap(ReferenceImage());
     // The unknowns of a class live here while the plot is drawn.
     std::optional<UnknownClass> unknowns;
+    std::optional<SupernovaRecord> real;
     const SupernovaRecord* entry = request.Supernova;
+    if (request.Real != nullptr) {
+      real = RealSupernovaEntry(*request.Real);
+      entry = &*real;
+    }
     if (request.ClassCode) {
       unknowns = UnknownSupernovae(*request.ClassCode);
       entry = &(*unknowns)[request.Unknown].Entry;
