@@ -44,4 +44,32 @@ std::string CsvTextOfField(std::string_view field) {
   return std::string(field);
 }
 
+std::string CsvTable(std::span<const SheetRow> rows, char separator,
+                     std::string_view decimalSeparator) {
+  std::string text;
+  for (const SheetRow& row : rows) {
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      if (c > 0) {
+        text += separator;
+      }
+      const SheetCell& cell = row[c];
+      if (cell.What == SheetCell::Kind::Number) {
+        std::string number;
+        for (const char d : cell.Value) {
+          if (d == '.') {
+            number += decimalSeparator;
+          } else {
+            number += d;
+          }
+        }
+        text += CsvField(number, separator, CsvValue::Number);
+      } else {
+        text += CsvField(cell.Value, separator, CsvValue::Text);
+      }
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
 }  // namespace lk

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "form/sheet.h"
 
 namespace lk {
 
@@ -22,6 +25,11 @@ enum class CsvValue { Text, Number };
 // apostrophe, and so is one that begins with apostrophes before such a sign, so that
 // CsvTextOfField gives every text back as it was. A number keeps its sign.
 std::string CsvField(std::string_view text, char separator, CsvValue value);
+
+// A whole table as CSV lines, each ended by CR LF: its cells as fields, a number with the
+// decimal separator given, an empty cell as an empty field.
+std::string CsvTable(std::span<const SheetRow> rows, char separator,
+                     std::string_view decimalSeparator);
 
 // A text field's text back from what a reader took from between the separators (quotes already
 // removed): the apostrophe that CsvField put before a formula's sign dropped.

@@ -423,33 +423,12 @@ std::vector<SheetRow> LabTableRows(std::span<const LabEstimate> rows, Language l
   return table;
 }
 
-std::string CsvText(std::span<const SheetRow> rows, char separator, std::string_view decimal) {
-  std::string text;
-  for (const SheetRow& row : rows) {
-    for (std::size_t c = 0; c < row.size(); ++c) {
-      if (c > 0) {
-        text += separator;
-      }
-      const SheetCell& cell = row[c];
-      if (cell.What == SheetCell::Kind::Number) {
-        std::string number = cell.Value;
-        std::replace(number.begin(), number.end(), '.', decimal.front());
-        text += CsvField(number, separator, CsvValue::Number);
-      } else {
-        text += CsvField(cell.Value, separator, CsvValue::Text);
-      }
-    }
-    text += LineEnd;
-  }
-  return text;
-}
-
 std::string WriteLabCsv(std::span<const LabEstimate> rows, Language language,
                         CsvConvention convention, Answers answers, std::string_view studentName,
                         std::string_view classCode) {
   const std::vector<SheetRow> table = LabTableRows(rows, language, answers, studentName, classCode);
   return std::string(ByteOrderMark) +
-         CsvText(table, FieldSeparatorOf(convention), DecimalSeparatorOf(convention));
+         CsvTable(table, FieldSeparatorOf(convention), DecimalSeparatorOf(convention));
 }
 
 std::string WriteLabOds(std::span<const LabEstimate> rows, Language language, Answers answers,
@@ -474,7 +453,7 @@ CsvReadResult ReadLabOds(std::string_view bytes) {
   }
   // The cells as the CSV file of the same table, read by the same rules: a row of the sheet is a
   // line, so every problem names the sheet's row and column.
-  return ReadLabCsv(CsvText(sheet.Rows, ',', "."));
+  return ReadLabCsv(CsvTable(sheet.Rows, ',', "."));
 }
 
 CsvReadResult ReadLabTable(std::string_view bytes) {

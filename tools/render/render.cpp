@@ -20,6 +20,7 @@
 #include "assets/pictures.h"
 #include "assets/translations.h"
 #include "form/answer_csv.h"
+#include "form/csv_field.h"
 #include "form/lab.h"
 #include "form/lab_csv.h"
 #include "form/lab_diagram.h"
@@ -289,49 +290,50 @@ std::string SupernovaList(const std::optional<lk::ClassCode>& classCode,
   const auto translated = [language](std::string_view text) {
     return Translate("lk::render::Text", text, language);
   };
-  std::string text("\xEF\xBB\xBF");
-  const auto row = [&](std::initializer_list<std::string_view> fields) {
-    bool first = true;
-    for (const std::string_view field : fields) {
-      if (!first) {
-        text += separator;
-      }
-      first = false;
-      text += CsvField(field, separator);
-    }
-    text += "\r\n";
+  std::vector<SheetRow> table;
+  const auto text = [](std::string_view value) {
+    return value.empty() ? SheetCell{} : SheetCell::Text(std::string(value));
   };
-  row({translated(LK_TRANSLATE("lk::render::Text", "Supernova")),
-       translated(LK_TRANSLATE("lk::render::Text", "Durchmusterung")),
-       translated(LK_TRANSLATE("lk::render::Text", "z aus Spektren")),
-       translated(LK_TRANSLATE("lk::render::Text", "Band")),
-       translated(LK_TRANSLATE("lk::render::Text", "effektive Wellenlänge in Å")),
-       translated(LK_TRANSLATE("lk::render::Text", "Punkte"))});
+  const auto number = [](std::string value) {
+    return value.empty() ? SheetCell{} : SheetCell::Number(std::move(value));
+  };
+  table.push_back({text(translated(LK_TRANSLATE("lk::render::Text", "Supernova"))),
+                   text(translated(LK_TRANSLATE("lk::render::Text", "Durchmusterung"))),
+                   text(translated(LK_TRANSLATE("lk::render::Text", "z aus Spektren"))),
+                   text(translated(LK_TRANSLATE("lk::render::Text", "Band"))),
+                   text(translated(LK_TRANSLATE("lk::render::Text", "effektive Wellenlänge in Å"))),
+                   text(translated(LK_TRANSLATE("lk::render::Text", "Punkte")))});
   for (const SupernovaRecord& entry : SupernovaCatalogue) {
     std::string z;
     for (const SpectraRedshift& known : DataPageRedshifts) {
       if (known.Designation == Designation(entry)) {
-        z = known.Text(decimal);
+        z = known.Text(".");
       }
     }
-    row({Designation(entry), {}, z, {}, {}, std::to_string(entry.PointCount)});
+    table.push_back({text(Designation(entry)),
+                     {},
+                     number(z),
+                     {},
+                     {},
+                     number(std::to_string(entry.PointCount))});
   }
   for (const RealSupernova& s : RealSupernovae()) {
-    row({s.Name, s.Survey, ScaledDecimalText(std::llround(s.Z * 100000.0), 5, true, decimal),
-         s.Band, std::to_string(std::lround(s.EffectiveWavelength)),
-         std::to_string(s.Points.size())});
+    table.push_back({text(s.Name), text(s.Survey),
+                     number(ScaledDecimalText(std::llround(s.Z * 100000.0), 5, true, ".")),
+                     text(s.Band), number(std::to_string(std::lround(s.EffectiveWavelength))),
+                     number(std::to_string(s.Points.size()))});
   }
   if (classCode) {
     for (const UnknownSupernova& unknown : UnknownSupernovae(*classCode)) {
-      row({Translate("lk::TForm1", unknown.Entry.Caption, language),
-           {},
-           {},
-           {},
-           {},
-           std::to_string(unknown.Entry.PointCount)});
+      table.push_back({text(Translate("lk::TForm1", unknown.Entry.Caption, language)),
+                       {},
+                       {},
+                       {},
+                       {},
+                       number(std::to_string(unknown.Entry.PointCount))});
     }
   }
-  return text;
+  return std::string("\xEF\xBB\xBF") + CsvTable(table, separator, decimal);
 }
 
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
