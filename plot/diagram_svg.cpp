@@ -27,8 +27,8 @@ std::string Cat(std::initializer_list<std::string_view> parts) {
   return joined;
 }
 
-constexpr double TextSize = 11;  // the bitmap font's pixel height, as both editions print it
-constexpr std::string_view TextFont = "DejaVu Sans, LK Sans, sans-serif";
+// The page has DejaVu Sans built in as LK Sans.
+constexpr std::string_view TextFont = "LK Sans, DejaVu Sans, sans-serif";
 
 // A coordinate to thousandths, written without the C library's formatting (which would double
 // the size of the page's core).
@@ -117,23 +117,17 @@ bool ClipSegment(Point& a, Point& b, double left, double top, double right, doub
   return true;
 }
 
-// The fitted curve as the polylines of its parts inside the box.
-std::string FitCurve(const DiagramShape& shape) {
+// The parts of the fitted curve inside the box, each a polyline.
+void AddFitCurve(const DiagramShape& shape, std::vector<DiagramVector>& items) {
   const std::vector<DiagramCurvePoint> curve = DiagramFitCurve(shape.Exponent, 0.25);
-  const std::string colour = Colour(shape.Colour);
-  std::string svg;
-  std::string points;
-  Point last{};
+  DiagramVector part;
+  part.Colour = shape.Colour;
+  part.Stroke = 2;
   const auto finish = [&] {
-    if (!points.empty()) {
-      svg += Cat({"<polyline fill=\"none\" stroke=\"", colour,
-                  "\" stroke-width=\"2\" stroke-linejoin=\"round\" points=\"", points, "\"/>\n"});
-      points.clear();
+    if (part.Points.size() > 1) {
+      items.push_back(part);
     }
-  };
-  const auto add = [&](Point p) {
-    points += Cat({points.empty() ? "" : " ", Number(p.X), ",", Number(p.Y)});
-    last = p;
+    part.Points.clear();
   };
   for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
     Point a{curve[i].X, curve[i].Y};
@@ -142,71 +136,97 @@ std::string FitCurve(const DiagramShape& shape) {
       finish();
       continue;
     }
-    if (points.empty() || a.X != last.X || a.Y != last.Y) {
+    if (part.Points.empty() || a.X != part.Points.back().X || a.Y != part.Points.back().Y) {
       finish();
-      add(a);
+      part.Points.push_back({a.X, a.Y});
     }
-    add(b);
+    part.Points.push_back({b.X, b.Y});
   }
   finish();
-  return svg;
 }
 
-// A text stretched to the bitmap font's width, its baseline where the bitmap font has it.
-std::string Text(const DiagramShape& shape, double dx, double dy, Color colour) {
-  const double natural = OutlineTextWidth(shape.Text, TextSize);
-  const double stretch = natural > 0 && shape.Width > 1 ? (shape.Width - 1) / natural : 1.0;
-  return Cat({"<text transform=\"matrix(", Number(stretch), " 0 0 1 ", Number(shape.X0 + dx), " ",
-              Number(shape.Y0 + font::Ascent + dy), ")\" fill=\"", Colour(colour), "\">",
-              Escaped(shape.Text), "</text>\n"});
+double Middle(std::int32_t pixel) {
+  return pixel + 0.5;
 }
 
-// The middle of a pixel's row or column.
-std::string Centre(std::int32_t value) {
-  return Number(value + 0.5);
-}
-
-std::string Shape(const DiagramShape& shape) {
-  const std::string colour = Colour(shape.Colour);
+void AddShape(const DiagramShape& shape, std::vector<DiagramVector>& items) {
+  DiagramVector item;
+  item.Colour = shape.Colour;
+  item.Fill = DiagramBackground;
   switch (shape.What) {
     case DiagramShape::Kind::Line:
       // Both end pixels covered: the line reaches half a pixel beyond their centres.
-      return Cat({"<line x1=\"", Centre(shape.X0), "\" y1=\"", Centre(shape.Y0), "\" x2=\"",
-                  Centre(shape.X1), "\" y2=\"", Centre(shape.Y1), "\" stroke=\"", colour,
-                  "\" stroke-width=\"1\" stroke-linecap=\"square\"/>\n"});
-    case DiagramShape::Kind::DashedRow: {
-      // Six pixels drawn, four left.
-      std::string path;
+      item.Points = {{Middle(shape.X0), Middle(shape.Y0)}, {Middle(shape.X1), Middle(shape.Y1)}};
+      item.SquareEnds = true;
+      items.push_back(item);
+      break;
+    case DiagramShape::Kind::DashedRow:
       for (std::int32_t x = shape.X0; x <= shape.X1; x += 10) {
-        path += Cat({"M", std::to_string(x), " ", Centre(shape.Y0), "H",
-                     std::to_string(std::min(x + 6, shape.X1 + 1))});
+        item.Points = {{static_cast<double>(x), Middle(shape.Y0)},
+                       {static_cast<double>(std::min(x + 6, shape.X1 + 1)), Middle(shape.Y0)}};
+        items.push_back(item);
       }
-      return Cat(
-          {"<path fill=\"none\" stroke=\"", colour, "\" stroke-width=\"1\" d=\"", path, "\"/>\n"});
-    }
+      break;
     case DiagramShape::Kind::Fit:
-      return FitCurve(shape);
+      AddFitCurve(shape, items);
+      break;
     case DiagramShape::Kind::Disc:
     case DiagramShape::Kind::Ring:
-      return Cat({"<circle cx=\"", Centre(shape.X0), "\" cy=\"", Centre(shape.Y0),
-                  "\" r=\"3\" fill=\"",
-                  shape.What == DiagramShape::Kind::Disc ? colour : Colour(DiagramBackground),
-                  "\" stroke=\"", colour, "\" stroke-width=\"1\"/>\n"});
-    case DiagramShape::Kind::Label: {
-      std::string halo;
-      for (const auto& [dx, dy] : std::array<std::array<double, 2>, 8>{
-               {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}}) {
-        halo += Text(shape, dx, dy, DiagramBackground);
-      }
-      return halo + Text(shape, 0, 0, shape.Colour);
-    }
+      item.What = DiagramVector::Kind::Circle;
+      item.Points = {{Middle(shape.X0), Middle(shape.Y0)}};
+      item.Radius = 3;
+      item.Fill = shape.What == DiagramShape::Kind::Disc ? shape.Colour : DiagramBackground;
+      items.push_back(item);
+      break;
     case DiagramShape::Kind::Text:
-      return Text(shape, 0, 0, shape.Colour);
+    case DiagramShape::Kind::Label: {
+      item.What = DiagramVector::Kind::Text;
+      item.Points = {{static_cast<double>(shape.X0), static_cast<double>(shape.Y0 + font::Ascent)}};
+      item.Text = shape.Text;
+      const double natural = OutlineTextWidth(shape.Text, DiagramTextSize);
+      item.Stretch = natural > 0 && shape.Width > 1 ? (shape.Width - 1) / natural : 1.0;
+      item.Halo = shape.What == DiagramShape::Kind::Label;
+      items.push_back(item);
+      break;
+    }
     case DiagramShape::Kind::Box:
-      return Cat({"<rect x=\"", Centre(shape.X0), "\" y=\"", Centre(shape.Y0), "\" width=\"",
-                  Number(shape.X1 - shape.X0 - 1), "\" height=\"", Number(shape.Y1 - shape.Y0 - 1),
-                  "\" fill=\"", Colour(DiagramBackground), "\" stroke=\"", colour,
-                  "\" stroke-width=\"1\"/>\n"});
+      item.What = DiagramVector::Kind::Rect;
+      item.Points = {{Middle(shape.X0), Middle(shape.Y0)}, {shape.X1 - 0.5, shape.Y1 - 0.5}};
+      items.push_back(item);
+      break;
+  }
+}
+
+std::string Svg(const DiagramVector& item) {
+  const std::string colour = Colour(item.Colour);
+  switch (item.What) {
+    case DiagramVector::Kind::Polyline: {
+      std::string points;
+      for (const DiagramCurvePoint& p : item.Points) {
+        points += Cat({points.empty() ? "" : " ", Number(p.X), ",", Number(p.Y)});
+      }
+      return Cat({"<polyline fill=\"none\" stroke=\"", colour, "\" stroke-width=\"",
+                  Number(item.Stroke), item.SquareEnds ? "\" stroke-linecap=\"square" : "",
+                  "\" stroke-linejoin=\"round\" points=\"", points, "\"/>\n"});
+    }
+    case DiagramVector::Kind::Circle:
+      return Cat({"<circle cx=\"", Number(item.Points[0].X), "\" cy=\"", Number(item.Points[0].Y),
+                  "\" r=\"", Number(item.Radius), "\" fill=\"", Colour(item.Fill), "\" stroke=\"",
+                  colour, "\" stroke-width=\"", Number(item.Stroke), "\"/>\n"});
+    case DiagramVector::Kind::Rect:
+      return Cat({"<rect x=\"", Number(item.Points[0].X), "\" y=\"", Number(item.Points[0].Y),
+                  "\" width=\"", Number(item.Points[1].X - item.Points[0].X), "\" height=\"",
+                  Number(item.Points[1].Y - item.Points[0].Y), "\" fill=\"", Colour(item.Fill),
+                  "\" stroke=\"", colour, "\" stroke-width=\"", Number(item.Stroke), "\"/>\n"});
+    case DiagramVector::Kind::Text:
+      // The halo is the glyphs' outline in the background colour, under their fill.
+      return Cat({"<text transform=\"matrix(", Number(item.Stretch), " 0 0 1 ",
+                  Number(item.Points[0].X), " ", Number(item.Points[0].Y), ")\" fill=\"", colour,
+                  item.Halo ? Cat({"\" stroke=\"", Colour(item.Fill),
+                                   "\" stroke-width=\"2\" stroke-linejoin=\"round\""
+                                   " paint-order=\"stroke"})
+                            : std::string(),
+                  "\">", Escaped(item.Text), "</text>\n"});
   }
   return {};
 }
@@ -222,31 +242,24 @@ double OutlineTextWidth(std::string_view text, double pixelSize) {
   return static_cast<double>(units) * pixelSize / OutlineUnitsPerEm;
 }
 
+std::vector<DiagramVector> DiagramVectors(std::span<const DiagramShape> shapes) {
+  std::vector<DiagramVector> items;
+  for (const DiagramShape& shape : shapes) {
+    AddShape(shape, items);
+  }
+  return items;
+}
+
 std::string DiagramSvg(std::span<const DiagramShape> shapes) {
   const std::string width = std::to_string(DiagramWidth);
   const std::string height = std::to_string(DiagramHeight);
-  std::string svg = Cat({"<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\"",
-                         " baseProfile=\"tiny\" width=\"",
-                         width,
-                         "\" height=\"",
-                         height,
-                         "\" viewBox=\"0 0 ",
-                         width,
-                         " ",
-                         height,
-                         "\" font-family=\"",
-                         TextFont,
-                         "\" font-size=\"",
-                         Number(TextSize),
-                         "\">\n<rect width=\"",
-                         width,
-                         "\" height=\"",
-                         height,
-                         "\" fill=\"",
-                         Colour(DiagramBackground),
-                         "\"/>\n"});
-  for (const DiagramShape& shape : shapes) {
-    svg += Shape(shape);
+  std::string svg =
+      Cat({"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", width, "\" height=\"", height,
+           "\" viewBox=\"0 0 ", width, " ", height, "\" font-family=\"", TextFont,
+           "\" font-size=\"", Number(DiagramTextSize), "\">\n<rect width=\"", width, "\" height=\"",
+           height, "\" fill=\"", Colour(DiagramBackground), "\"/>\n"});
+  for (const DiagramVector& item : DiagramVectors(shapes)) {
+    svg += Svg(item);
   }
   svg += "</svg>\n";
   return svg;

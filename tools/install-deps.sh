@@ -9,7 +9,6 @@ set -euo pipefail
 run=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
-  qt6-svg-dev
   fonts-dejavu-core fonts-dejavu-extra scdoc
 )
 test=(

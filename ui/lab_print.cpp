@@ -1,14 +1,19 @@
 #include "ui/lab_print.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPen>
+#include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
-#include <QSvgRenderer>
 #include <QTextOption>
+#include <QTransform>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -50,17 +55,69 @@ QTextOption Wrapped(Qt::Alignment alignment) {
   return option;
 }
 
+QColor QtColour(Color color) {
+  return QColor(Red(color), Green(color), Blue(color));
+}
+
 }  // namespace
 
 void PaintDiagramShapes(QPainter& painter, const std::vector<DiagramShape>& shapes,
                         const QRectF& target) {
-  // The core's one drawing of the diagram, which the page prints as well.
-  QSvgRenderer drawing(QByteArray::fromStdString(DiagramSvg(shapes)));
   painter.save();
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / DiagramWidth, target.height() / DiagramHeight);
   painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setRenderHint(QPainter::TextAntialiasing, true);
-  painter.setClipRect(target, Qt::IntersectClip);
-  drawing.render(&painter, target);
+  painter.fillRect(QRectF(0, 0, DiagramWidth, DiagramHeight), QtColour(DiagramBackground));
+  painter.setClipRect(QRectF(0, 0, DiagramWidth, DiagramHeight));
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(static_cast<int>(DiagramTextSize));
+  // The core's items, each to the painter as it stands.
+  for (const DiagramVector& item : DiagramVectors(shapes)) {
+    QPen pen(QtColour(item.Colour), item.Stroke);
+    pen.setCapStyle(item.SquareEnds ? Qt::SquareCap : Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(QtColour(item.Fill));
+    switch (item.What) {
+      case DiagramVector::Kind::Polyline: {
+        QPolygonF line;
+        for (const DiagramCurvePoint& point : item.Points) {
+          line << QPointF(point.X, point.Y);
+        }
+        painter.drawPolyline(line);
+        break;
+      }
+      case DiagramVector::Kind::Circle:
+        painter.drawEllipse(QPointF(item.Points[0].X, item.Points[0].Y), item.Radius, item.Radius);
+        break;
+      case DiagramVector::Kind::Rect:
+        painter.drawRect(QRectF(QPointF(item.Points[0].X, item.Points[0].Y),
+                                QPointF(item.Points[1].X, item.Points[1].Y)));
+        break;
+      case DiagramVector::Kind::Text: {
+        // Text stays text on the page (a PDF keeps it searchable); the halo is the outline of
+        // its glyphs, widened, as a shape.
+        const QString text = QString::fromStdString(item.Text);
+        QTransform place;
+        place.translate(item.Points[0].X, item.Points[0].Y);
+        place.scale(item.Stretch, 1.0);
+        if (item.Halo) {
+          QPainterPath outline;
+          outline.addText(0, 0, font, text);
+          QPainterPathStroker halo;
+          halo.setWidth(2.0);
+          halo.setJoinStyle(Qt::RoundJoin);
+          painter.fillPath(place.map(halo.createStroke(outline)), QtColour(item.Fill));
+        }
+        painter.save();
+        painter.setTransform(place, true);
+        painter.setFont(font);
+        painter.drawText(QPointF(0, 0), text);
+        painter.restore();
+        break;
+      }
+    }
+  }
   painter.restore();
 }
 

@@ -51,23 +51,25 @@ TEST(DiagramSvg, EveryShapeOnceAndEveryTextAsText) {
       EXPECT_GE(Count(svg, ">" + shape.Text + "</text>"), 1U) << shape.Text;
     }
   }
-  // A label is its text over a halo of eight copies; the markup's characters are escaped.
-  EXPECT_EQ(Count(svg, ">SN 1995K</text>"), 9U);
-  EXPECT_EQ(Count(svg, ">A &amp; &lt;B&gt;</text>"), 9U);
+  // A label is its text over a halo, the stroke of its glyphs; the markup's characters are
+  // escaped.
+  EXPECT_EQ(Count(svg, "paint-order=\"stroke\">SN 1995K</text>"), 1U);
+  EXPECT_EQ(Count(svg, ">A &amp; &lt;B&gt;</text>"), 1U);
   EXPECT_EQ(svg.find("far away"), std::string::npos);
   EXPECT_EQ(Count(svg, "<circle"), discs + rings);
   EXPECT_EQ(Count(svg, "fill=\"#ffffff\" stroke=\"#141414\""), rings);
 }
 
-// The fitted curve stays inside the axes' box for any b: the drawing cuts it there itself, as
-// SVG Tiny has no clip paths.
+// The fitted curve stays inside the axes' box for any b: the drawing cuts it there itself, so no
+// edition needs a clip for it.
 TEST(DiagramSvg, TheFittedCurveStaysInsideTheAxes) {
   const std::regex number(R"(-?[0-9]+(\.[0-9]+)?)");
   for (const double exponent : {-0.5, 0.0, 0.3, 1.0, 1.7, 4.0}) {
     const std::string svg = DiagramSvg(DiagramShapes(Scene(exponent)));
-    const std::size_t start = svg.find("<polyline");
+    const std::size_t start = svg.find("stroke-width=\"2\"");
     ASSERT_NE(start, std::string::npos) << exponent;
-    for (std::size_t at = start; at != std::string::npos; at = svg.find("<polyline", at + 1)) {
+    for (std::size_t at = start; at != std::string::npos;
+         at = svg.find("stroke-width=\"2\"", at + 1)) {
       const std::size_t from = svg.find("points=\"", at) + 8;
       const std::string points = svg.substr(from, svg.find('"', from) - from);
       bool isX = true;

@@ -705,8 +705,8 @@ TEST(LabPrint, KeepsTheUnknownsCaptionsAndALongNameWhole) {
   EXPECT_EQ(line.join(QLatin1Char(' ')).toStdString(), name);
 }
 
-// The diagram goes to the printer as lines, curves and glyph outlines at the printer's own
-// resolution: the PDF holds no picture at all.
+// The diagram goes to the printer as lines, curves and text at the printer's own resolution:
+// the PDF holds no picture at all, and the diagram's texts are text.
 TEST_F(LabTest, TheDiagramIsPrintedAsVectorsAtThePrintersResolution) {
   RecordFive();
   QPrinter printer(QPrinter::HighResolution);
@@ -724,9 +724,8 @@ TEST_F(LabTest, TheDiagramIsPrintedAsVectorsAtThePrintersResolution) {
   // pdfimages -list prints two header lines and one line per picture.
   EXPECT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
   const QString text = PdfText(FilePath("bild.pdf"));
-  // The page's own texts stay text; the diagram's are drawn by the toolkit's SVG renderer as the
-  // outlines of their glyphs (the look test below checks how they stand).
-  for (const char* expected : {"Name: Anna Schmidt", "Lichtkurven: Auswertung", "b = 0,98"}) {
+  for (const char* expected : {"Name: Anna Schmidt", "1 + z aus Spektren", "b = 1: Zeitdilatation",
+                               "Ausgleichskurve (1 + z)^b"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                             << text.toStdString();
   }
