@@ -1,5 +1,7 @@
 #include "form/answer_csv.h"
 
+#include "form/csv_field.h"
+#include "form/ods.h"
 #include "model/unknowns.h"
 #include "plot/geometry.h"
 #include "texts/translate.h"
@@ -23,33 +25,38 @@ std::string WriteAnswerCsv(const TeacherKey& key, Language language, CsvConventi
   return WriteAnswerCsv(ClassCodeOf(key), language, convention);
 }
 
-std::string WriteAnswerCsv(const ClassCode& code, Language language, CsvConvention convention) {
-  const char separator = convention == CsvConvention::DecimalComma ? ';' : ',';
-  const std::string_view decimal = convention == CsvConvention::DecimalComma ? "," : ".";
-  std::string text("\xEF\xBB\xBF");
-  const auto& header = AnswerHeader(language);
-  for (std::size_t c = 0; c < header.size(); ++c) {
-    if (c > 0) {
-      text += separator;
-    }
-    text += CsvField(header[c], separator, CsvValue::Text);
+std::vector<SheetRow> AnswerTableRows(const ClassCode& code, Language language) {
+  std::vector<SheetRow> table;
+  SheetRow& header = table.emplace_back();
+  for (const std::string_view heading : AnswerHeader(language)) {
+    header.push_back(SheetCell::Text(std::string(heading)));
   }
-  text += "\r\n";
   for (const UnknownSupernova& unknown : UnknownSupernovae(code)) {
-    text += CsvField(CodeText(code), separator, CsvValue::Text);
-    text += separator;
-    text += CsvField(Translate("lk::TForm1", unknown.Entry.Caption, language), separator,
-                     CsvValue::Text);
+    SheetRow& row = table.emplace_back();
+    row.push_back(SheetCell::Text(CodeText(code)));
+    row.push_back(
+        SheetCell::Text(std::string(Translate("lk::TForm1", unknown.Entry.Caption, language))));
     for (const auto& [scaled, decimals] :
          {std::pair{unknown.StretchHundredths, 2}, std::pair{unknown.ZHundredths, 2},
           std::pair{unknown.WidthThousandths, 3}}) {
-      text += separator;
-      text += CsvField(ScaledDecimalText(scaled, decimals, false, decimal), separator,
-                       CsvValue::Number);
+      row.push_back(SheetCell::Number(ScaledDecimalText(scaled, decimals, false, ".")));
     }
-    text += "\r\n";
   }
-  return text;
+  return table;
+}
+
+std::string WriteAnswerCsv(const ClassCode& code, Language language, CsvConvention convention) {
+  const bool comma = convention == CsvConvention::DecimalComma;
+  return std::string("\xEF\xBB\xBF") +
+         CsvTable(AnswerTableRows(code, language), comma ? ';' : ',', comma ? "," : ".");
+}
+
+std::string WriteAnswerOds(const ClassCode& code, Language language) {
+  Sheet sheet;
+  sheet.Name = std::string(AnswerHeader(language)[0]) + " " + CodeText(code);
+  sheet.Rows = AnswerTableRows(code, language);
+  sheet.ColumnWidths = {2.8, 5.0, 3.8, 3.2, 3.2};
+  return WriteOds(sheet);
 }
 
 }  // namespace lk

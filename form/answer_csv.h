@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "form/lab_csv.h"
 #include "model/class_code.h"
@@ -22,5 +23,8 @@ const std::array<std::string_view, AnswerColumnCount>& AnswerHeader(Language lan
 std::string WriteAnswerCsv(const TeacherKey& key, Language language, CsvConvention convention);
 // The same table for a class code (the key's is the table of its class code).
 std::string WriteAnswerCsv(const ClassCode& code, Language language, CsvConvention convention);
+// Its cells (numbers as decimals with a point), and the table as an OpenDocument spreadsheet.
+std::vector<SheetRow> AnswerTableRows(const ClassCode& code, Language language);
+std::string WriteAnswerOds(const ClassCode& code, Language language);
 
 }  // namespace lk

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "form/csv_field.h"
 #include "form/evaluation_json.h"
+#include "form/ods.h"
 #include "model/unknowns.h"
 #include "plot/geometry.h"
 #include "texts/translate.h"
@@ -85,18 +87,6 @@ OverviewCell TextCell(std::string text) {
 // --- The CSV's fields --------------------------------------------------------------------------
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view LineEnd = "\r\n";
-
-std::string CsvRow(const std::vector<OverviewCell>& cells, char separator) {
-  std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) {
-      line += separator;
-    }
-    line += CsvField(cells[i].Text, separator, cells[i].Number ? CsvValue::Number : CsvValue::Text);
-  }
-  return line + std::string(LineEnd);
-}
 
 }  // namespace
 
@@ -493,28 +483,61 @@ std::string OverviewContentJson(const OverviewContent& content) {
   return out;
 }
 
-std::string ClassOverview::Csv(Language language, CsvConvention convention) const {
-  const bool comma = convention == CsvConvention::DecimalComma;
-  const char separator = comma ? ';' : ',';
-  const OverviewContent content = Content(comma ? "," : ".", language);
-  std::string text(ByteOrderMark);
-  text += CsvRow({TextCell(content.Title)}, separator);
+std::vector<SheetRow> ClassOverview::Table(Language language) const {
+  const OverviewContent content = Content(".", language);
+  // A number cell holds a plain decimal; anything else a number column may show stays text.
+  const auto cell = [](const OverviewCell& shown) {
+    std::string_view digits = shown.Text;
+    if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {
+      digits.remove_prefix(1);
+    }
+    const std::size_t point = digits.find('.');
+    const auto allDigits = [](std::string_view part) {
+      return !part.empty() &&
+             std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const bool plain = point == std::string_view::npos ? allDigits(digits)
+                                                       : allDigits(digits.substr(0, point)) &&
+                                                             allDigits(digits.substr(point + 1));
+    if (shown.Text.empty()) {
+      return SheetCell{};
+    }
+    return shown.Number && plain ? SheetCell::Number(shown.Text) : SheetCell::Text(shown.Text);
+  };
+  std::vector<SheetRow> rows;
+  rows.push_back({SheetCell::Text(content.Title)});
   for (const std::string& line : content.Lines) {
-    text += CsvRow({TextCell(line)}, separator);
+    rows.push_back({SheetCell::Text(line)});
   }
   for (const OverviewTable* table : {&content.Files, &content.Supernovae, &content.Values}) {
-    text += LineEnd;
-    text += CsvRow({TextCell(table->Caption)}, separator);
-    std::vector<OverviewCell> header;
+    rows.emplace_back();
+    rows.push_back({SheetCell::Text(table->Caption)});
+    SheetRow& header = rows.emplace_back();
     for (const std::string& title : table->Header) {
-      header.push_back(TextCell(title));
+      header.push_back(SheetCell::Text(title));
     }
-    text += CsvRow(header, separator);
     for (const std::vector<OverviewCell>& row : table->Rows) {
-      text += CsvRow(row, separator);
+      SheetRow& cells = rows.emplace_back();
+      for (const OverviewCell& shown : row) {
+        cells.push_back(cell(shown));
+      }
     }
   }
-  return text;
+  return rows;
+}
+
+std::string ClassOverview::Csv(Language language, CsvConvention convention) const {
+  const bool comma = convention == CsvConvention::DecimalComma;
+  return std::string(ByteOrderMark) +
+         CsvTable(Table(language), comma ? ';' : ',', comma ? "," : ".");
+}
+
+std::string ClassOverview::Ods(Language language) const {
+  Sheet sheet;
+  sheet.Name = std::string(T(LK_TRANSLATE("lk::Overview", "Klassenübersicht"), language));
+  sheet.Rows = Table(language);
+  sheet.ColumnWidths = {5.5, 4.5, 3.2, 3.2, 3.2, 3.2};
+  return WriteOds(sheet);
 }
 
 }  // namespace lk

@@ -127,6 +127,10 @@ class ClassOverview {
   // The content as a CSV file in the conventions of the lab's tables (form/lab_csv.h): the
   // title and lines, then each table under its caption, a blank line between.
   std::string Csv(Language language, CsvConvention convention) const;
+  // The same rows as cells (numbers as decimals with a point), and as an OpenDocument
+  // spreadsheet, whose numbers read right in a spreadsheet of any language.
+  std::vector<SheetRow> Table(Language language) const;
+  std::string Ods(Language language) const;
 
  private:
   struct Entry {

@@ -1,4 +1,6 @@
 #include "form/answer_csv.h"
+#include "form/ods.h"
+#include "tests/support/same_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,17 @@ TEST(AnswerCsv, ListsTheUnknownsOfTheKeysClass) {
   const std::string table = WriteAnswerCsv(key, Language::German, CsvConvention::DecimalComma);
   EXPECT_EQ(table.find("K7QM"), std::string::npos);
   EXPECT_EQ(table.find("2XTA"), std::string::npos);
+}
+
+// The spreadsheet holds the same table, its numbers as number cells.
+TEST(AnswerCsv, TheSpreadsheetHoldsTheSameTable) {
+  const ClassCode code = ClassCodeOf(ParseTeacherKey("K7QM-2XTA-H3PW").Value.value());
+  const OdsReadResult read = ReadOds(WriteAnswerOds(code, Language::German));
+  ASSERT_TRUE(read.Ok());
+  EXPECT_TRUE(SameSheet(read.Rows, AnswerTableRows(code, Language::German)));
+  ASSERT_EQ(read.Rows.size(), 6U);
+  EXPECT_EQ(read.Rows[1][2], SheetCell::Number("0.65"));
+  EXPECT_EQ(read.Rows[5][4], SheetCell::Number("1.072"));
 }
 
 // Each row holds what the class's unknowns are made with.

@@ -3,8 +3,12 @@
 // mixed class codes and an old file without a name; its content in texts and its CSV.
 
 #include "form/class_overview.h"
+#include "form/ods.h"
+#include "tests/support/same_sheet.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <optional>
 #include <string>
@@ -154,6 +158,19 @@ TEST(ClassOverview, KeyShowsDeviationsOnTheUnknowns) {
   EXPECT_EQ(Texts(content.Values.Rows[1]).back(), "+0,02");
   EXPECT_EQ(Texts(content.Values.Rows[2]).back(), "-0,01");
   EXPECT_EQ(Texts(content.Values.Rows[3]).back(), "0,00");
+  // The spreadsheet: the numbers as number cells (a sign of its own a spreadsheet gives them),
+  // the same rows as the CSV's.
+  const OdsReadResult sheet = ReadOds(overview.Ods(Language::German));
+  ASSERT_TRUE(sheet.Ok());
+  EXPECT_TRUE(SameSheet(sheet.Rows, overview.Table(Language::German)));
+  const auto has = [&](const SheetCell& wanted) {
+    return std::any_of(sheet.Rows.begin(), sheet.Rows.end(), [&](const SheetRow& row) {
+      return std::find(row.begin(), row.end(), wanted) != row.end();
+    });
+  };
+  EXPECT_TRUE(has(SheetCell::Number("0.005")));
+  EXPECT_TRUE(has(SheetCell::Number("0.655")));
+  EXPECT_TRUE(has(SheetCell::Text("Unbekannte Supernova A")));
   // Taking the key away takes the deviations away.
   EXPECT_EQ(overview.SetKey("  "), OverviewKeyState::None);
   EXPECT_EQ(overview.Content(",", Language::German).Values.Header.size(), 4u);
