@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/dialog_model.h"
 #include "form/evaluation.h"
 #include "form/form_description.h"
 #include "form/lab.h"
@@ -407,6 +408,8 @@ class FormCore {
   // Whether the code stays as it is (the lesson's, or unknowns of it recorded).
   bool ClassCodeFixed() const;
   ClassCodeView ClassCodeShown() const;
+  // The dialogs open now, as their models decide them (form/dialogs.h makes them).
+  DialogStack& Dialogs() { return dialogs_; }
   // The unknowns of the class code (none without one); they live as long as the code.
   const UnknownClass* Unknowns() const { return unknowns_.get(); }
   // The entry a choice draws (a catalogue's or an unknown's), or null for the reference and for a
@@ -616,6 +619,7 @@ class FormCore {
   std::optional<ClassCode> classCode_;
   // The unknowns the plot may select; replaced only after the plot selected the new entry.
   std::unique_ptr<const UnknownClass> unknowns_;
+  DialogStack dialogs_;
   Lab lab_;
   Language language_ = Language::German;
   // The estimate recorded last, whose status line a change of language tells again.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "form/dialog_description.h"
 #include "form/lab_csv.h"
 #include "plot/geometry.h"
 #include "texts/translate.h"
@@ -14,6 +15,10 @@ constexpr std::string_view Context = "lk::Lab";
 
 std::string_view Text(std::string_view german, Language language) {
   return Translate(Context, german, language);
+}
+
+std::string_view SaveQuestionText(std::string_view control, Language language) {
+  return DialogCaptionOf(*FindDialogControl(SaveQuestionDescription, control), language);
 }
 
 }  // namespace
@@ -30,17 +35,15 @@ std::string_view LabTextOf(LabText text, Language language) {
       return Text(LK_TRANSLATE("lk::Lab", "Übernommene Werte"), language);
     case LabText::DiagramName:
       return Text(LK_TRANSLATE("lk::Lab", "Diagramm der Auswertung"), language);
+    // The question's texts stand in its description.
     case LabText::Question:
-      return Text(LK_TRANSLATE("lk::Lab",
-                               "Die übernommenen Werte sind noch nicht gespeichert. Vor dem "
-                               "Beenden speichern?"),
-                  language);
+      return SaveQuestionText("question", language);
     case LabText::AnswerSave:
-      return Text(LK_TRANSLATE("lk::Lab", "Speichern"), language);
+      return SaveQuestionText("save", language);
     case LabText::AnswerDiscard:
-      return Text(LK_TRANSLATE("lk::Lab", "Verwerfen"), language);
+      return SaveQuestionText("discard", language);
     case LabText::AnswerCancel:
-      return Text(LK_TRANSLATE("lk::Lab", "Abbrechen"), language);
+      return SaveQuestionText("cancel", language);
     case LabText::FileFilter:
       return Text(LK_TRANSLATE("lk::Lab", "CSV-Tabellen (*.csv)"), language);
     case LabText::SaveFailed:

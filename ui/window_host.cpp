@@ -32,6 +32,7 @@
 #include "ui/accessibility.h"
 #include "ui/class_code_dialog.h"
 #include "ui/controls.h"
+#include "ui/dialog_builder.h"
 #include "ui/lab_dialogs.h"
 
 namespace lk {
@@ -211,29 +212,7 @@ void WindowFormView::ShowTask(const TaskView& task) {
 }
 
 void WindowFormView::AskToSave(Language language) {
-  auto* box = new QMessageBox(QMessageBox::Question, form_.windowTitle(),
-                              FromUtf8(LabTextOf(LabText::Question, language)),
-                              QMessageBox::NoButton, &form_);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(Qt::WindowModal);
-  QPushButton* save =
-      box->addButton(FromUtf8(LabTextOf(LabText::AnswerSave, language)), QMessageBox::AcceptRole);
-  QPushButton* discard = box->addButton(FromUtf8(LabTextOf(LabText::AnswerDiscard, language)),
-                                        QMessageBox::DestructiveRole);
-  QPushButton* cancel =
-      box->addButton(FromUtf8(LabTextOf(LabText::AnswerCancel, language)), QMessageBox::RejectRole);
-  box->setDefaultButton(save);
-  box->setEscapeButton(cancel);
-  // However the box is closed, the answer is the button that closed it; Esc and the close box
-  // count as "Abbrechen".
-  QObject::connect(box, &QMessageBox::finished, &form_, [this, box, save, discard] {
-    const QAbstractButton* clicked = box->clickedButton();
-    const SaveAnswer answer = clicked == save      ? SaveAnswer::Save
-                              : clicked == discard ? SaveAnswer::Discard
-                                                   : SaveAnswer::Cancel;
-    RunHandler([this, answer] { form_.Core().AnswerSaveQuestion(answer); });
-  });
-  box->open();
+  ShowDescribedDialog(form_, form_.Core(), SaveQuestionDescription.Id, language);
 }
 
 SaveOutcome WindowFormView::SaveFile(const std::string& bytes, const std::string& suggestedName,

@@ -10,6 +10,7 @@ import { createHash } from "node:crypto";
 import { readdirSync, readFileSync, writeFileSync, renameSync } from "node:fs";
 import { deflateRawSync, inflateRawSync } from "node:zlib";
 import { join } from "node:path";
+import { dialogModule, dialogTexts, fillDialogs } from "./dialog_page.mjs";
 import { describeForm, fillPanels, formModule, formStyle, pngSize } from "./form_page.mjs";
 import { catalogueKey, readPageTexts } from "./texts.mjs";
 
@@ -87,6 +88,7 @@ modules.set("lichtkurven:assets", [
   "});",
 ].join("\n"));
 modules.set("lichtkurven:form", formModule(form));
+modules.set("lichtkurven:dialogs", dialogModule(texts.dialogs));
 // The teacher's guide in both languages, as the documents the lead writes in docs/; the page
 // opens it from inside itself, offline and from file:// alike.
 const guides = { de: read("docs/teachers-guide.de.html"), en: read("docs/teachers-guide.en.html") };
@@ -122,6 +124,12 @@ const catalogueKeys = [
   ...texts.form.controls.filter((c) => c.german !== "").map((c) => catalogueKey(c.context, c.german)),
   ...overviewTexts.map(([context, german]) => catalogueKey(context, german)),
 ];
+// The dialogs' texts come from their models in the page's language; each must have its English.
+for (const [context, german] of dialogTexts(texts.dialogs)) {
+  if (!Object.hasOwn(texts.catalogue, catalogueKey(context, german))) {
+    throw new Error(`no English for the dialog's text ${context}: ${german}`);
+  }
+}
 for (const key of catalogueKeys) {
   if (!Object.hasOwn(texts.catalogue, key)) {
     throw new Error(`no English for ${key.replace("\u0004", ": ")}`);
@@ -217,7 +225,8 @@ const fill = (text, table) => text.replace(/@([A-Z_]+)@/g, (whole, key) => {
   }
   return table[key];
 });
-const filled = fill(fillPanels(read("web/page.html"), form, german, picture), { ...values, CSP_SCRIPTS: "@CSP_SCRIPTS@",
+const filled = fill(fillDialogs(fillPanels(read("web/page.html"), form, german, picture),
+                                texts.dialogs), { ...values, CSP_SCRIPTS: "@CSP_SCRIPTS@",
                                             CSP_STYLES: "@CSP_STYLES@" });
 // The policy allows exactly the page's own scripts and styles, by the hashes of their texts.
 // The elements are the template's own and the texts hold no end tag (checked above), so each

@@ -106,13 +106,20 @@ class Bridge {
     });
   }
 
-  // A class code typed into the dialog: { outcome: 0 taken, 1 the code stays, 2 malformed;
-  // message } in the core's language.
-  enterClassCode(text) {
-    return this.call("lk_enter_class_code", (core) => {
-      const outcome = core._lk_enter_class_code(this.passIn(core, this.encoder.encode(text)));
-      return { outcome, message: core.UTF8ToString(core._lk_class_code_message()) };
-    }) || { outcome: 2, message: "" };
+  // An event of a dialog (web/dialogs_bridge.cpp): the dialog's id, the control's (none opens the
+  // dialog in the language `value` names) and its value. Returns the dialog's state as its model
+  // decides it, or null for a dialog or control there is none of.
+  dialogEvent(dialog, control, value) {
+    return this.call("lk_dialog_event", (core) => {
+      const parts = [dialog, control, value].map((text) => this.encoder.encode(text));
+      const joined = new Uint8Array(parts.reduce((sum, part) => sum + part.length, 0));
+      joined.set(parts[0], 0);
+      joined.set(parts[1], parts[0].length);
+      joined.set(parts[2], parts[0].length + parts[1].length);
+      const answer = core.UTF8ToString(
+        core._lk_dialog_event(parts[0].length, parts[1].length, this.passIn(core, joined)));
+      return answer === "" ? null : JSON.parse(answer);
+    }) || null;
   }
 
   // The page runs in a learning platform that took the session: whether the platform resumes a
@@ -297,11 +304,6 @@ class Bridge {
   answerCsv(typed) {
     return this.call("lk_answer_csv", (core) =>
       core.UTF8ToString(core._lk_answer_csv(this.passIn(core, this.encoder.encode(typed))))) || "";
-  }
-
-  // 0 Speichern, 1 Verwerfen, 2 Abbrechen.
-  answerSaveQuestion(answer) {
-    this.call("lk_answer_save_question", (core) => core._lk_answer_save_question(answer));
   }
 
   // Whether the page may go without losing records; undefined once the bridge has ended.

@@ -27,9 +27,6 @@ import { CHOICES, PAGES, TAB_ORDER } from "lichtkurven:form";
 // The choice of the reference light curve alone; every other choice is a catalogue index.
 export const REFERENCE = -1;
 
-// The answers to the question of "Ende", by the core's numbers.
-const ANSWERS = Object.freeze({ save: 0, discard: 1, cancel: 2 });
-
 // German, the program's own, or English: as ?lang=de|en in the query asks, else the first of the
 // browser's languages that the program speaks, else German.
 export function chooseLanguage(search, languages) {
@@ -168,11 +165,10 @@ class Form {
     this.bridge.choose(choice);
   }
 
-  // A class code typed into the dialog: { outcome: "set" | "fixed" | "malformed", message }.
-  enterClassCode(text) {
-    const answer = this.bridge.enterClassCode(text);
-    return { outcome: ["set", "fixed", "malformed"][answer.outcome] || "malformed",
-             message: answer.message };
+  // An event of a dialog the core describes: no control opens it in the language `value` names,
+  // a field's value, a button pressed. Returns the dialog's state from its model, or null.
+  dialogEvent(dialog, control, value) {
+    return this.bridge.dialogEvent(dialog, control, value);
   }
 
   // An arrow or the trough of a bar moves it by delta.
@@ -292,11 +288,6 @@ class Form {
 
   saveFailed(name, reason) {
     return this.bridge.fileMessage(1, name, reason);
-  }
-
-  // The answer to the question of "Ende": "save", "discard" or "cancel".
-  answer(answer) {
-    this.bridge.answerSaveQuestion(ANSWERS[answer]);
   }
 
   // ---- A learning platform ------------------------------------------------------------------------

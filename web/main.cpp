@@ -30,6 +30,7 @@
 #include "plot/redraw.h"
 #include "texts/language.h"
 #include "texts/translate.h"
+#include "web/page_core.h"
 
 // The data page's pictures with the redshifts from spectra, written in by the build
 // (cmake/EmbedBytes.cmake).
@@ -303,6 +304,14 @@ void PageView::ShowLab(const lk::LabView& lab) {
 
 }  // namespace
 
+lk::FormCore* StartedCore() {
+  return Started();
+}
+
+std::string IncomingTextOf(std::int32_t bytes) {
+  return IncomingText(bytes);
+}
+
 extern "C" {
 
 // Room for a text or a picture that the page passes in, of the given number of bytes.
@@ -364,18 +373,6 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_set_lesson_class_code(std::int32_t bytes) {
   return code.Value ? 0 : -1;
 }
 
-// A class code typed into the dialog (UTF-8, passed in before): 0 taken, 1 refused because the
-// code stays, 2 malformed; lk_class_code_message tells why for 1 and 2.
-EMSCRIPTEN_KEEPALIVE std::int32_t lk_enter_class_code(std::int32_t bytes) {
-  lk::FormCore* core = Started();
-  if (core == nullptr) {
-    return 2;
-  }
-  const lk::ClassCodeAnswer answer = core->EnterClassCode(IncomingText(bytes));
-  Text = answer.Message;
-  return static_cast<std::int32_t>(answer.Outcome);
-}
-
 // A count the platform gave, none for -1 (it could not say).
 std::optional<std::int32_t> PlatformCount(std::int32_t count) {
   return count >= 0 ? std::optional<std::int32_t>(count) : std::nullopt;
@@ -431,10 +428,6 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_platform_leaving() {
 EMSCRIPTEN_KEEPALIVE const char* lk_session_time(double milliseconds) {
   SessionTime = lk::SessionTimeText(static_cast<std::int64_t>(milliseconds));
   return SessionTime.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* lk_class_code_message() {
-  return Text.c_str();
 }
 
 // A radio button chosen: -1 the reference, 0 to 4 the catalogue's entries, 5 to 9 the unknowns
@@ -703,19 +696,6 @@ EMSCRIPTEN_KEEPALIVE const char* lk_answer_csv(std::int32_t bytes) {
              ? lk::WriteAnswerCsv(*parsed.Value, PageLanguage, lk::CsvConventionFor(decimal))
              : std::string();
   return Text.c_str();
-}
-
-// The answer to the question of "Ende": 0 Speichern, 1 Verwerfen, 2 Abbrechen.
-EMSCRIPTEN_KEEPALIVE void lk_answer_save_question(std::int32_t answer) {
-  lk::FormCore* core = Started();
-  if (core == nullptr) {
-    return;
-  }
-  if (answer < 0 || answer > 2) {
-    PageRefuse("no such answer");
-    return;
-  }
-  core->AnswerSaveQuestion(static_cast<lk::SaveAnswer>(answer));
 }
 
 // 1 when the page may go now without losing records.

@@ -2,6 +2,7 @@
 // of the user's input to the form. The plot comes from the core (compiled from the same sources
 // as the desktop program) through the bridge; the form's behaviour lives in form.js.
 import { english, reference } from "lichtkurven:assets";
+import { DIALOGS } from "lichtkurven:dialogs";
 import { BAR_NAMES, CHOICES, CONTROLS, LAYOUT } from "lichtkurven:form";
 import * as platformPackage from "lichtkurven:package";
 import { decodeBase64, startCore } from "./bridge.js";
@@ -544,44 +545,130 @@ function showClassCode(code, fixed) {
   classCodeButton(document.documentElement.lang);
 }
 
-// "Klassencode…": the dialog with a field for the code; a malformed code is named in the dialog
-// and changes nothing, a good one closes it. A code that stays is shown without a field. Esc
-// closes it, and the focus goes back to where it was.
-function bindClassCode(form) {
-  const dialog = $("classCode");
+// Draws a dialog's state as its model gives it: the part shown, the texts and values, where the
+// focus goes.
+function drawDialog(described, state) {
+  if (described.heading !== null) $(described.heading).textContent = state.title;
+  for (const [name, block] of Object.entries(described.parts)) $(block).hidden = name !== state.part;
+  for (const shown of state.controls) {
+    const target = $(described.controls[shown.id].element);
+    const kind = described.controls[shown.id].kind;
+    if (kind === "TextField") {
+      if (target.value !== shown.text) target.value = shown.text;
+    } else {
+      target.textContent = shown.text;
+    }
+    // A message without words stays in place, empty, so that its words are told when they come.
+    if (kind !== "Message") target.hidden = !shown.shown;
+  }
+  if (state.focus !== "") {
+    const focus = $(described.controls[state.focus].element);
+    focus.focus();
+    if (state.selectAll) focus.select();
+  }
+}
+
+// The end screen (form/end_screen.h) in place of the form; "Neu starten" starts the page again.
+function bindEndScreen(form) {
+  const described = DIALOGS.endScreen;
+  const screen = $(described.element);
+  for (const [control, c] of Object.entries(described.controls)) {
+    if (c.kind !== "PushButton") continue;
+    $(c.element).addEventListener("click", () => {
+      const state = form.dialogEvent("endScreen", control, "");
+      if (state !== null && state.outcome === "accepted") location.reload();
+    });
+  }
+  return {
+    open(inPlatform) {
+      const state = form.dialogEvent("endScreen", "",
+                                     document.documentElement.lang + (inPlatform ? " platform" : ""));
+      if (state === null) return;
+      screen.hidden = false;
+      drawDialog(described, state);
+    },
+  };
+}
+
+// A dialog as the core describes it (lichtkurven:dialogs), driven by its model in the core: the
+// page passes in what the user does, by the controls' ids, and draws the state the model answers.
+// Enter in a field presses the default button, Esc the cancel button. A button that closes the
+// dialog (a question's answer) closes it first and is passed on once it is closed. Once closed,
+// the focus goes back to where it was (or to `fallback`), and then `closed` runs.
+function bindDialog(form, id, fallback, closed = () => {}) {
+  const described = DIALOGS[id];
+  const dialog = $(described.element);
+  const element = (control) => $(described.controls[control].element);
   let opener = null;
-  const take = () => {
-    const answer = form.enterClassCode($("classCodeField").value);
-    if (answer.outcome === "set") {
-      dialog.close();
+  let part = "";
+  const show = (state) => {
+    if (state === null || state.outcome !== "open") {
+      if (dialog.open) dialog.close();
       return;
     }
-    $("classCodeMessage").textContent = answer.message;
-    $("classCodeField").focus();
-    $("classCodeField").select();
+    part = state.part;
+    drawDialog(described, state);
   };
-  $("Button13").addEventListener("click", () => {
-    opener = document.activeElement;
-    const language = document.documentElement.lang;
-    $("classCodeEntry").hidden = classCodeShown.fixed;
-    $("classCodeShown").hidden = !classCodeShown.fixed;
-    $("classCodeFixed").textContent =
-      namedText("ClassCodeFixed", language).replace("%1", classCodeShown.code);
-    $("classCodeMessage").textContent = "";
-    $("classCodeField").value = classCodeShown.code;
-    dialog.showModal();
-    (classCodeShown.fixed ? $("classCodeClose") : $("classCodeField")).focus();
+  const send = (control, value = "") => show(form.dialogEvent(id, control, value));
+  const fields = Object.keys(described.controls)
+    .filter((control) => described.controls[control].kind === "TextField");
+  const press = (control) => {
+    // The fields as they stand, whatever filled them (typing, pasting, the browser's own filling).
+    for (const field of fields) {
+      const inPart = [part, ""].includes(described.controls[field].part);
+      if (inPart) form.dialogEvent(id, field, element(field).value);
+    }
+    if (described.controls[control].closes) dialog.close(control);
+    else send(control);
+  };
+  // The button of the part shown that has the given role (default or cancel).
+  const buttonOf = (role) => Object.keys(described.controls).find((control) => {
+    const c = described.controls[control];
+    return c[role] && (c.part === "" || c.part === part);
   });
-  dialog.addEventListener("close", () => (opener || $("Button13")).focus());
-  $("classCodeTake").addEventListener("click", take);
-  $("classCodeField").addEventListener("keydown", (event) => {
-    if (event.key === "Enter") {
+  for (const [control, c] of Object.entries(described.controls)) {
+    if (c.kind === "PushButton") {
+      element(control).addEventListener("click", () => press(control));
+    } else if (c.kind === "TextField") {
+      const field = element(control);
+      field.addEventListener("input", () => send(control, field.value));
+      field.addEventListener("keydown", (event) => {
+        if (event.key === "Enter" && buttonOf("default") !== undefined) {
+          event.preventDefault();
+          press(buttonOf("default"));
+        }
+      });
+    }
+  }
+  dialog.addEventListener("cancel", (event) => {
+    const cancel = buttonOf("cancel");
+    if (cancel !== undefined) {
       event.preventDefault();
-      take();
+      press(cancel);
     }
   });
-  $("classCodeCancel").addEventListener("click", () => dialog.close());
-  $("classCodeClose").addEventListener("click", () => dialog.close());
+  dialog.addEventListener("close", () => {
+    const answer = dialog.returnValue;
+    (opener || fallback).focus();
+    if (answer !== "" && Object.hasOwn(described.controls, answer)) send(answer);
+    closed();
+  });
+  return {
+    open() {
+      opener = document.activeElement;
+      const state = form.dialogEvent(id, "", document.documentElement.lang);
+      if (state === null) return;
+      dialog.returnValue = "";
+      dialog.showModal();
+      show(state);
+    },
+  };
+}
+
+// "Klassencode…": the class code dialog (form/class_code_dialog.h).
+function bindClassCode(form) {
+  const dialog = bindDialog(form, "classCode", $("Button13"));
+  $("Button13").addEventListener("click", () => dialog.open());
 }
 
 // The address of the page in a language, for a reload to keep it.
@@ -736,6 +823,8 @@ function controlElement(name) {
 // The session with the learning platform that launched the page (see platform.js); without one
 // it does nothing.
 const platform = new Platform();
+// The end screen, once bound (bindEndScreen).
+let endScreen = null;
 
 // The form with its edition (what it shows, on the page's elements) and the scroll bars that
 // report to it. The bars take their ranges from the core.
@@ -770,11 +859,7 @@ function createWindow(bridge) {
     close: () => {
       platform.finish();
       $("viewport").hidden = true;
-      $("endScreen").hidden = false;
-      $("ended").hidden = $("restart").hidden = platform.inside;
-      $("endedInPlatform").hidden = !platform.inside;
-      if (platform.inside) $("endedInPlatform").focus();
-      else $("restart").focus();
+      if (endScreen !== null) endScreen.open(platform.inside);
       if (window.opener !== null || history.length === 1) window.close();
     },
   };
@@ -857,7 +942,7 @@ function bindControls(form, bridge) {
   const back = () => form.leavePage();
   $("Button3").addEventListener("click", back);
   $("Button4").addEventListener("click", back);
-  $("restart").addEventListener("click", () => location.reload());
+  endScreen = bindEndScreen(form);
 
   // Every key goes to the core with the focused control; the page does what it answers. The
   // language switch beside the form takes its own keys but Tab, which goes round the form's tab
@@ -911,6 +996,8 @@ function bindControls(form, bridge) {
 let offeredFile = null;
 // Why saving failed, told once the core has finished with the save.
 let saveFailure = null;
+// The question of "Ende", once bound (bindLab).
+let saveQuestion = null;
 // The diagram's last picture from the core, shown again after printing.
 let diagramPicture = null;
 
@@ -1025,10 +1112,7 @@ function labEdition() {
       diagram.putImageData(picture, 0, 0);
     },
     askToSave: () => {
-      const question = $("saveQuestion");
-      question.returnValue = "";
-      question.showModal();
-      $("answerSave").focus();
+      if (saveQuestion !== null) saveQuestion.open();
     },
     // A download of the bytes under the name; true once the browser has it.
     saveFile: (bytes, name) => {
@@ -1121,16 +1205,8 @@ function bindLab(form) {
     printDiagram(false);
   });
 
-  // The question of "Ende": each answer closes it with its name, Esc with none (Abbrechen).
-  const question = $("saveQuestion");
-  for (const [id, answer] of [["answerSave", "save"], ["answerDiscard", "discard"],
-                              ["answerCancel", "cancel"]]) {
-    $(id).addEventListener("click", () => question.close(answer));
-  }
-  question.addEventListener("close", () => {
-    form.answer(question.returnValue || "cancel");
-    tellSaveFailure();
-  });
+  // The question of "Ende" (form/save_question.h); a save it asked for may have failed.
+  saveQuestion = bindDialog(form, "saveQuestion", $("Button2"), tellSaveFailure);
   // A tab or window closing with unsaved records: the browser asks, unless the learning platform
   // takes them now.
   window.addEventListener("beforeunload", (event) => {

@@ -6,12 +6,13 @@
 //             "ranges": [[minimum, maximum, start], ...],
 //             "scrollBar": {"thumbWidth": ..., "arrowWidth": ...},
 //             "printedPage": {"width": ..., "height": ..., "margin": ...},
-//             "maxNameLength": ...}}
+//             "maxNameLength": ...},
+//    "dialogs": [{"id": ..., "controls": [{...}, ...], ...}, ...]}
 // the texts that the page takes by name in both languages (the pages' pictures, the page's own
 // messages, the names of the window's parts and the lab's texts), every translated text of the
 // program's translation files from the core's table, and the window as the form core describes
 // it (form/form_description.h), from which the page's controls, their places and its tables are
-// written.
+// written, and its dialogs as the core describes them (form/dialog_description.h).
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -20,6 +21,7 @@
 #include <utility>
 
 #include "form/answer_table.h"
+#include "form/dialog_description.h"
 #include "form/evaluation_json.h"
 #include "form/form.h"
 #include "form/form_description.h"
@@ -40,15 +42,6 @@ constexpr std::string_view NoWebAssembly =
                  "Dieser Browser kann Lichtkurven nicht ausführen, weil ihm WebAssembly fehlt oder "
                  "es abgeschaltet ist. Bitte öffnen Sie die Datei in einem aktuellen Browser (zum "
                  "Beispiel Firefox, Chrome, Edge oder Safari).");
-constexpr std::string_view Ended =
-    LK_TRANSLATE("lk::Page", "Lichtkurven ist beendet. Sie können dieses Fenster jetzt schließen.");
-// The end inside a learning platform, which takes no second start of the page in its frame.
-constexpr std::string_view EndedInPlatform =
-    LK_TRANSLATE("lk::Page",
-                 "Lichtkurven ist beendet. Zurück zum Kurs kommen Sie über die Lernplattform: mit "
-                 "ihrem Knopf zum Verlassen der Aktivität oder über den Namen des Kurses oben auf "
-                 "der Seite.");
-constexpr std::string_view Restart = LK_TRANSLATE("lk::Page", "Neu starten");
 constexpr std::string_view Languages = LK_TRANSLATE("lk::Page", "Sprache");
 constexpr std::string_view Failure =
     LK_TRANSLATE("lk::Page",
@@ -59,20 +52,10 @@ constexpr std::string_view Faults[] = {
     LK_TRANSLATE("lk::Page", "Abbruch des Kerns"), LK_TRANSLATE("lk::Page", "Ausnahme im Kern"),
     LK_TRANSLATE("lk::Page", "ungültiges Argument"), LK_TRANSLATE("lk::Page", "Fehler der Seite")};
 
-// The dialog of "Für Lehrkräfte…": the settings of a lesson and the class copy that carries them.
+// The caption of the info page's "Klassencode…" with a code set.
 constexpr std::string_view ClassCodeContext = "lk::ClassCode";
-// The dialog of "Klassencode…", as the window's (ui/class_code_dialog.cpp) words it.
-constexpr std::pair<std::string_view, std::string_view> ClassCodeTexts[] = {
-    {"ClassCodeTitle", LK_TRANSLATE("lk::ClassCode", "Klassencode")},
-    {"ClassCodePrompt",
-     LK_TRANSLATE("lk::ClassCode",
-                  "Klassencode, wie ihn die Lehrkraft gegeben hat (sechs Zeichen):")},
-    {"ClassCodeTake", LK_TRANSLATE("lk::ClassCode", "Übernehmen")},
-    {"ClassCodeCancel", LK_TRANSLATE("lk::ClassCode", "Abbrechen")},
-    {"ClassCodeClose", LK_TRANSLATE("lk::ClassCode", "Schließen")},
-    {"ClassCodeFixed", LK_TRANSLATE("lk::ClassCode", "Der Klassencode dieser Stunde ist %1.")},
-    {"ClassCodeButton", LK_TRANSLATE("lk::ClassCode", "Code %1")},
-};
+constexpr std::string_view ClassCodeButton = LK_TRANSLATE("lk::ClassCode", "Code %1");
+// The dialog of "Für Lehrkräfte…": the settings of a lesson and the class copy that carries them.
 constexpr std::string_view TeachersContext = "lk::Teachers";
 constexpr std::pair<std::string_view, std::string_view> TeachersTexts[] = {
     {"TeachersTitle", LK_TRANSLATE("lk::Teachers", "Für Lehrkräfte")},
@@ -274,6 +257,62 @@ std::string FormJson() {
   return out + "}";
 }
 
+constexpr std::string_view DialogKindName(lk::DialogControlKind kind) {
+  switch (kind) {
+    case lk::DialogControlKind::Text:
+      return "Text";
+    case lk::DialogControlKind::Message:
+      return "Message";
+    case lk::DialogControlKind::TextField:
+      return "TextField";
+    case lk::DialogControlKind::PushButton:
+      return "PushButton";
+  }
+  return "";
+}
+
+// The dialogs as the core describes them (form/dialog_description.h), for web/dialog_page.mjs.
+std::string DialogsJson() {
+  std::string out = "[";
+  const char* separator = "\n  ";
+  for (const lk::DialogSpec* dialog : lk::DialogDescriptions()) {
+    out += separator;
+    separator = ",\n  ";
+    out += "{\"id\": " + Json(dialog->Id) + ", \"element\": " + Json(dialog->Element) +
+           ", \"title\": {\"context\": " + Json(dialog->Title.Context) +
+           ", \"german\": " + Json(dialog->Title.German) + "}" +
+           ", \"question\": " + Json(dialog->Question) + ", \"screen\": " + Json(dialog->Screen) +
+           ", \"minimumWidth\": " + Json(dialog->MinimumWidth) +
+           ", \"columns\": " + Json(dialog->Columns) + ", \"spacing\": " + Json(dialog->Spacing) +
+           ", \"margin\": " + Json(dialog->Margin) + ", \"parts\": [";
+    const char* inner = "";
+    for (const lk::DialogPartSpec& part : dialog->Parts) {
+      out += inner + ("{\"id\": " + Json(part.Id) + ", \"element\": " + Json(part.Element) + "}");
+      inner = ", ";
+    }
+    out += "], \"controls\": [";
+    inner = "\n    ";
+    for (const lk::DialogControlSpec& control : dialog->Controls) {
+      out += inner;
+      inner = ",\n    ";
+      out += "{\"id\": " + Json(control.Id) + ", \"element\": " + Json(control.Element) +
+             ", \"kind\": " + Json(DialogKindName(control.Kind)) +
+             ", \"context\": " + Json(control.Caption.Context) +
+             ", \"german\": " + Json(control.Caption.German) + ", \"part\": " + Json(control.Part) +
+             ", \"row\": " + Json(control.Row) + ", \"column\": " + Json(control.Column) +
+             ", \"columnSpan\": " + Json(control.ColumnSpan) +
+             ", \"maxLength\": " + Json(control.MaxLength) +
+             ", \"tab\": " + Json(control.TabPosition) + ", \"default\": " + Json(control.Default) +
+             ", \"cancel\": " + Json(control.Cancel) + ", \"closes\": " + Json(control.Closes) +
+             ", \"focusable\": " + Json(control.Focusable) +
+             ", \"labelFor\": " + Json(control.LabelFor) +
+             ", \"describedBy\": " + Json(control.DescribedBy) + "}";
+    }
+    out += "]}";
+  }
+  return out + "]";
+}
+
 }  // namespace
 
 int main() {
@@ -303,9 +342,11 @@ int main() {
       {"DataPageName", picture(PagePicture::Data, true)},
       {"PlotName", both([](Language language) { return lk::PlotAreaName(language); })},
       {"NoWebAssembly", translated(PageContext, NoWebAssembly)},
-      {"Ended", translated(PageContext, Ended)},
-      {"EndedInPlatform", translated(PageContext, EndedInPlatform)},
-      {"Restart", translated(PageContext, Restart)},
+      // The restart of the failure's message, as the end screen words it.
+      {"Restart", both([](Language language) {
+         return lk::DialogCaptionOf(*lk::FindDialogControl(lk::EndScreenDescription, "restart"),
+                                    language);
+       })},
       {"Languages", translated(PageContext, Languages)},
       {"Failure", translated(PageContext, Failure)},
       {"FaultAbort", translated(PageContext, Faults[0])},
@@ -347,13 +388,7 @@ int main() {
       {TeachersTexts[8].first, translated(TeachersContext, TeachersTexts[8].second)},
       {TeachersTexts[9].first, translated(TeachersContext, TeachersTexts[9].second)},
       {TeachersTexts[10].first, translated(TeachersContext, TeachersTexts[10].second)},
-      {ClassCodeTexts[0].first, translated(ClassCodeContext, ClassCodeTexts[0].second)},
-      {ClassCodeTexts[1].first, translated(ClassCodeContext, ClassCodeTexts[1].second)},
-      {ClassCodeTexts[2].first, translated(ClassCodeContext, ClassCodeTexts[2].second)},
-      {ClassCodeTexts[3].first, translated(ClassCodeContext, ClassCodeTexts[3].second)},
-      {ClassCodeTexts[4].first, translated(ClassCodeContext, ClassCodeTexts[4].second)},
-      {ClassCodeTexts[5].first, translated(ClassCodeContext, ClassCodeTexts[5].second)},
-      {ClassCodeTexts[6].first, translated(ClassCodeContext, ClassCodeTexts[6].second)}};
+      {"ClassCodeButton", translated(ClassCodeContext, ClassCodeButton)}};
   // The part of the unknown supernovae in the dialog "Für Lehrkräfte…" (form/answer_table.h).
   using lk::AnswerText;
   const auto answer = [&](AnswerText text) {
@@ -395,7 +430,7 @@ int main() {
            ("[" + Json(text.Context) + ", " + Json(text.German) + ", " + Json(text.English) + "]");
     separator = ",\n  ";
   }
-  out += "],\n\"form\": " + FormJson() + "}\n";
+  out += "],\n\"form\": " + FormJson() + ",\n\"dialogs\": " + DialogsJson() + "}\n";
   std::fputs(out.c_str(), stdout);
   return 0;
 }

@@ -7,9 +7,9 @@ import { execFileSync } from "node:child_process";
 export const catalogueKey = (context, german) => `${context}\u0004${german}`;
 
 // Runs the texts program and returns
-//   { named: {name: {de, en}}, catalogue: {key: English}, form }
+//   { named: {name: {de, en}}, catalogue: {key: English}, form, dialogs }
 // the texts that the page takes by name in both languages, the English table of the catalogue
-// keyed by context and German text, and the core's description of the window. Every caption of
+// keyed by context and German text, and the core's descriptions of the window and the dialogs. Every caption of
 // the form must have its English translation.
 export function readPageTexts(textsProgram) {
   const printed = execFileSync(process.execPath, [textsProgram], { encoding: "utf8" });
@@ -29,5 +29,5 @@ export function readPageTexts(textsProgram) {
       throw new Error(`no English caption for ${control.name}`);
     }
   }
-  return { named, catalogue, form: parsed.form };
+  return { named, catalogue, form: parsed.form, dialogs: parsed.dialogs };
 }

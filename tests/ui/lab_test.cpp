@@ -802,7 +802,7 @@ TEST_P(QuestionTest, AsksBeforeUnsavedRecordsAreLost) {
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(box->windowModality(), Qt::WindowModal);
   EXPECT_EQ(box->icon(), QMessageBox::Question);
-  EXPECT_EQ(box->windowTitle(), form->windowTitle());
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("Lichtkurven"));
   EXPECT_EQ(box->text().toStdString(), LabTextOf(LabText::Question, Language::German));
   QPushButton* button = AnswerButton(box, c.answer);
   ASSERT_NE(button, nullptr);

@@ -205,7 +205,7 @@ test("Info and Daten show their pictures whole at once, unscaled", async () => {
 test("one file with its fonts and their licence inside, and nothing fetched", async () => {
   const { pagePath } = await import("./harness.mjs");
   const html = readFileSync(pagePath, "utf8");
-  assert.ok(Buffer.byteLength(html) <= 750 * 1024, `${Buffer.byteLength(html)} bytes`);
+  assert.ok(Buffer.byteLength(html) <= 600000, `${Buffer.byteLength(html)} bytes`);
   assert.match(html, /Bitstream Vera is a trademark of Bitstream, Inc\./);
   // Every resource is inside: no element or style refers to anything but data.
   assert.doesNotMatch(html, /\b(?:src|href)="(?!data:|\?lang=)[^"]*"/);
