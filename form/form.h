@@ -18,6 +18,8 @@
 #include "form/lesson.h"
 #include "form/page_descriptions.h"
 #include "form/platform.h"
+#include "form/student_class.h"
+#include "form/student_lab.h"
 #include "form/task_line.h"
 #include "model/class_code.h"
 #include "model/unknowns.h"
@@ -220,24 +222,6 @@ struct EvaluationPrint {
   std::vector<DiagramShape> Diagram;
 };
 
-// The class code as the info page's "Klassencode…" shows it: the code ("RFE8CV", empty while none
-// is set), and whether it stays (the lesson set it, or unknowns of it are recorded), so that the
-// dialog shows it without offering a change. With a code the row of the unknown supernovae shows
-// in the control panel; without one it is hidden.
-struct ClassCodeView {
-  std::string Code;
-  bool Fixed = false;
-  friend bool operator==(const ClassCodeView&, const ClassCodeView&) = default;
-};
-
-// What became of a class code typed into the dialog: taken (or the same as before), refused
-// because the code stays, or not a class code (Message says what is wrong, in the language).
-enum class ClassCodeOutcome { Set, Fixed, Malformed };
-struct ClassCodeAnswer {
-  ClassCodeOutcome Outcome = ClassCodeOutcome::Set;
-  std::string Message;
-};
-
 // How a save went, as the edition tells the core: saved under FileName (the name the user chose,
 // without its folder), cancelled by the user, or failed while writing FileName (the edition has
 // told the user why).
@@ -246,9 +230,6 @@ struct SaveOutcome {
   SaveResult Result = SaveResult::Cancelled;
   std::string FileName;
 };
-
-// The longest student's name the core keeps, in characters; the editions' fields take no more.
-inline constexpr std::size_t MaxStudentNameLength = 60;
 
 // What the form core asks of its edition: show what the state became. The core passes what a view
 // shows; a view reads nothing from the core. None of these calls may call back into the core with
@@ -387,13 +368,13 @@ class FormCore {
   // spaces around it, at most MaxStudentNameLength characters. It goes into the saved table,
   // the printed page and the names offered for both.
   void SetStudentName(std::string_view typed);
-  const std::string& StudentName() const { return studentName_; }
+  const std::string& StudentName() const { return lab_.StudentName(); }
   // The name offered for the saved table and for the printed page (the printer's file),
   // without extension: safe on every common file system, and the student's own.
   std::string DocumentFileName() const;
   // "Öffnen…": the files' rows join the evaluation, all or nothing; the first bad file and why.
   std::optional<CsvFileError> OpenFiles(std::span<const CsvFileInput> files);
-  const Lab& LabState() const { return lab_; }
+  const Lab& LabState() const { return lab_.Data(); }
   const LessonSettings& Lesson() const { return lesson_; }
 
   // The class code the student typed into the info page's dialog. A code the lesson set stays,
@@ -403,12 +384,12 @@ class FormCore {
   ClassCodeAnswer EnterClassCode(std::string_view typed);
   // The same for a code already read; false when the code stays.
   bool SetClassCode(const ClassCode& code);
-  const std::optional<ClassCode>& ClassCodeNow() const { return classCode_; }
+  const std::optional<ClassCode>& ClassCodeNow() const { return class_.Code(); }
   // Whether the code stays as it is (the lesson's, or unknowns of it recorded).
   bool ClassCodeFixed() const;
   ClassCodeView ClassCodeShown() const;
   // The unknowns of the class code (none without one); they live as long as the code.
-  const UnknownClass* Unknowns() const { return unknowns_.get(); }
+  const UnknownClass* Unknowns() const { return class_.Unknowns(); }
   // The entry a choice draws (a catalogue's or an unknown's), or null for the reference and for a
   // choice that is not there.
   const SupernovaRecord* EntryOf(std::int32_t choice) const;
@@ -450,14 +431,12 @@ class FormCore {
   // The page is leaving the platform: what the platform does not hold yet is reported once more.
   // Whether the session is to be written (its time and exit); not in a preview or a review.
   bool PlatformLeaving();
-  bool PlatformConnected() const { return platform_ != PlatformLink::None; }
-  bool PlatformHoldsRecords() const {
-    return platform_ == PlatformLink::Holding && journal_.Holds(PlatformState().SuspendData);
-  }
+  bool PlatformConnected() const { return platform_.Connected(); }
+  bool PlatformHoldsRecords() const { return platform_.Holds(lab_.Records(), class_); }
   // The state as the platform is told it, with the records it does not hold yet.
   PlatformReport PlatformState() const;
   // Whether the evaluation page has been opened in this lesson (or in the one resumed).
-  bool EvaluationOpened() const { return evaluationOpened_; }
+  bool EvaluationOpened() const { return platform_.EvaluationOpened(); }
 
   void SetLanguage(Language language) { language_ = language; }
   Language TextLanguage() const { return language_; }
@@ -557,8 +536,6 @@ class FormCore {
   void ShowChoiceStatus();
   void ShowStatusLine(std::string text);
   // The name that Save offers for the file.
-  std::string LabFileName() const;
-  std::string studentName_;
   // Whether a control is a tab stop now.
   bool IsTabStop(FormControl control) const;
   // Shows the task line and the legend anew where they changed; nothing in the middle of a change.
@@ -613,10 +590,10 @@ class FormCore {
   std::int64_t redraws_ = 0;
   SettlePolicy announcer_;
   LessonSettings lesson_;
-  std::optional<ClassCode> classCode_;
-  // The unknowns the plot may select; replaced only after the plot selected the new entry.
-  std::unique_ptr<const UnknownClass> unknowns_;
-  Lab lab_;
+  // The class code and its unknowns the plot may select; they are replaced only after the plot
+  // selected the new entry.
+  StudentClass class_;
+  StudentLab lab_;
   Language language_ = Language::German;
   // The estimate recorded last, whose status line a change of language tells again.
   std::optional<LabEstimate> lastRecord_;
@@ -625,11 +602,7 @@ class FormCore {
   bool asking_ = false;
   bool ending_ = false;
   std::optional<TaskView> task_;
-  // Browsing: a preview or a review, where the platform is told nothing.
-  enum class PlatformLink { None, Holding, Failed, Browsing };
-  PlatformLink platform_ = PlatformLink::None;
-  PlatformJournal journal_;
-  bool evaluationOpened_ = false;
+  PlatformSession platform_;
   // Tells a platform that keeps results the state.
   void ReportToPlatform();
 };
