@@ -125,17 +125,31 @@ bool SettlePolicy::Settle() {
 }
 
 FormCore::FormCore(FormView& view, Bitmap reference, std::string decimalSeparator,
-                   LessonSettings lesson)
+                   LessonSettings lesson, Language language)
     : view_(view),
       reference_(std::move(reference)),
       decimalSeparator_(std::move(decimalSeparator)),
       bars_{Bar{XScrollRange.Start, true}, Bar{YScrollRange.Start, true},
             Bar{StretchRange.Start, true}},
       lesson_(lesson),
-      class_(lesson.Class) {}
+      class_(lesson.Class),
+      language_(language) {}
 
-const SupernovaRecord* FormCore::EntryOf(std::int32_t choice) const {
-  return class_.EntryOf(choice);
+FormState FormCore::State() const {
+  return {choice_,
+          Positions(),
+          {Enabled(ScrollBarId::X), Enabled(ScrollBarId::Y), Enabled(ScrollBarId::Stretch)},
+          captionShown_,
+          page_,
+          Cursor(),
+          asking_,
+          language_,
+          decimalSeparator_,
+          lab_.StudentName(),
+          plot_.SelectedSupernova,
+          AnswersShownNow(),
+          ClassCodeShown(),
+          announcer_};
 }
 
 bool FormCore::ClassCodeFixed() const {
@@ -157,7 +171,7 @@ bool FormCore::SetClassCode(const ClassCode& code) {
   std::unique_ptr<const UnknownClass> previous = class_.Replace(code);
   view_.ShowClassCode(ClassCodeShown());
   ReportToPlatform();
-  if (const SupernovaRecord* entry = EntryOf(choice_);
+  if (const SupernovaRecord* entry = class_.EntryOf(choice_);
       entry != nullptr && IsUnknownIndex(choice_)) {
     // The same letter of the new class, at the positions as they stand; the old class goes only
     // now that the plot no longer points into it.
@@ -209,7 +223,7 @@ void FormCore::EnableShiftControls(bool enabled) {
 }
 
 bool FormCore::Choose(std::int32_t choice) {
-  if (choice != ReferenceChoice && EntryOf(choice) == nullptr) {
+  if (choice != ReferenceChoice && class_.EntryOf(choice) == nullptr) {
     return false;
   }
   const Transition transition(*this);
@@ -251,7 +265,7 @@ void FormCore::ShowStatusLine(std::string text) {
 
 void FormCore::ShowSupernova(std::int32_t index) {
   EnableShiftControls(true);
-  SelectSupernova(plot_, *EntryOf(index));
+  SelectSupernova(plot_, *class_.EntryOf(index));
   RedrawPlot();
 }
 
@@ -764,9 +778,10 @@ void FormCore::ReportToPlatform() {
   }
 }
 
-void FormCore::ChangeLanguage(Language language, Bitmap reference) {
+void FormCore::ChangeLanguage(Language language, const std::function<Bitmap()>& reference) {
   language_ = language;
-  reference_ = std::move(reference);
+  reference_ = Bitmap(1, 1);
+  reference_ = reference();
   if (Mode() == FormMode::Reference) {
     CopyReference(plot_, host_);
     PresentBackBuffer(plot_, host_);
@@ -780,10 +795,6 @@ void FormCore::ChangeLanguage(Language language, Bitmap reference) {
 
 std::string FormCore::LabFileBytes() const {
   return lab_.FileBytes(language_, decimalSeparator_, AnswersShownNow(), class_.CodeShown());
-}
-
-std::string FormCore::DocumentFileName() const {
-  return lab_.DocumentFileName(language_);
 }
 
 void FormCore::SetStudentName(std::string_view typed) {
@@ -834,7 +845,7 @@ void FormCore::ShowLab(std::string status) {
 EvaluationPrint FormCore::PrintedEvaluation() const {
   const Answers shown = AnswersShownNow();
   const std::string& name = lab_.StudentName();
-  return {std::string(LabTextOf(LabText::PrintTitle, language_)),
+  return {lab_.DocumentFileName(language_), std::string(LabTextOf(LabText::PrintTitle, language_)),
           name.empty() ? std::string() : PrintedNameText(name, language_),
           DescribeEvaluation(lab_.Data(), decimalSeparator_, language_, shown),
           LabDiagramShapes(lab_.Data(), decimalSeparator_, language_, shown)};
@@ -842,6 +853,11 @@ EvaluationPrint FormCore::PrintedEvaluation() const {
 
 PagePictureDescription FormCore::DataPageDescription() const {
   return DescribePagePicture(PagePicture::Data, language_, AnswersShownNow());
+}
+
+void FormCore::SetDecimalSeparator(std::string separator) {
+  decimalSeparator_ = std::move(separator);
+  ShowEvaluation();
 }
 
 void FormCore::SettleTimerExpired() {

@@ -214,8 +214,11 @@ struct LabView {
 
 // The evaluation as it is printed, the same as the evaluation page shows it (with the answers held
 // back as the page holds them): the title, the line with the student's name ("" without one), the
-// table and texts, and the diagram as shapes for the printer's resolution.
+// table and texts, and the diagram as shapes for the printer's resolution; and the name offered for
+// the printer's file (and the saved table), without extension: safe on every common file system,
+// and the student's own.
 struct EvaluationPrint {
+  std::string DocumentName;
   std::string Title;
   std::string NameLine;
   EvaluationContent Content;
@@ -297,11 +300,53 @@ class FormView {
 // changes, it is stored, shown, and the bar's change handler (a redraw) runs before the setter
 // returns, also for a disabled bar. So the reset on a new choice redraws the previously shown
 // supernova once for each bar that was away from its reset position.
+// What the window shows now, as one snapshot the editions read whenever they draw or speak: the
+// choice and the mode, the three positions with their enabled states, the caption over the
+// reference, the page, the cursor over the plot, the question of "Ende", the language and number
+// format, the student's name, the entry the plot shows, whether the values from spectra show,
+// the class code and the announcer's counts. It is cheap: a drag reads it at every step.
+struct FormState {
+  std::int32_t Choice = ReferenceChoice;
+  PlotPositions Positions{};
+  std::array<bool, 3> BarsEnabled{};
+  bool ReferenceCaptionShown = true;
+  FormPage Page = FormPage::None;
+  PlotCursor Cursor = PlotCursor::None;
+  bool SaveQuestionOpen = false;
+  Language TextLanguage = Language::German;
+  // Both valid as long as the core, until the separator or the name changes.
+  std::string_view DecimalSeparator;
+  std::string_view StudentName;
+  // The entry the plot shows (none until the first choice; it stays chosen in reference mode).
+  const SupernovaRecord* SelectedSupernova = nullptr;
+  // Whether the data page and the evaluation show the values from spectra now (see Answers): the
+  // one place that every output (screen, print, file, platform, words) asks.
+  Answers ShownAnswers = Answers::Shown;
+  ClassCodeView ClassCode;
+  SettlePolicy Announcer;
+
+  FormMode Mode() const {
+    return Choice == ReferenceChoice ? FormMode::Reference : FormMode::Supernova;
+  }
+  std::int32_t Position(ScrollBarId bar) const {
+    switch (bar) {
+      case ScrollBarId::X:
+        return Positions.X;
+      case ScrollBarId::Y:
+        return Positions.Y;
+      case ScrollBarId::Stretch:
+        break;
+    }
+    return Positions.Stretch;
+  }
+  bool Enabled(ScrollBarId bar) const { return BarsEnabled[static_cast<std::size_t>(bar)]; }
+};
+
 class FormCore {
  public:
-  // The lesson's settings hold for the whole run.
+  // The lesson's settings hold for the whole run; the language is the window's at its start.
   FormCore(FormView& view, Bitmap reference, std::string decimalSeparator,
-           LessonSettings lesson = {});
+           LessonSettings lesson = {}, Language language = Language::German);
   FormCore(const FormCore&) = delete;
   FormCore& operator=(const FormCore&) = delete;
 
@@ -328,10 +373,7 @@ class FormCore {
   // finger and other mouse buttons do nothing. Whether the core took the pointers (the edition
   // then captures them and lets no one else have them); the release lets the description be
   // announced.
-  bool PointerOnPlot(const PointerEvent& pointer) { return PointersOnPlot({&pointer, 1}); }
   bool PointersOnPlot(std::span<const PointerEvent> pointers);
-  bool PlotGrabbed() const { return grab_.has_value(); }
-  PlotCursor Cursor() const;
   // A key with its modifiers, and the control that has the focus (none: none of the window's);
   // see the table above.
   KeyAction KeyPressed(InputKey key, Modifiers modifiers, std::optional<FormControl> focused);
@@ -340,9 +382,6 @@ class FormCore {
   // counts). Whether the core took it (the edition then lets no one else scroll with it).
   bool WheelTurned(std::optional<ScrollBarId> bar, std::int32_t sideways, std::int32_t upright,
                    Modifiers modifiers);
-  // Sets several positions with one redraw at most.
-  void SetPositions(const PlotPositions& positions);
-  PlotPositions Positions() const;
   // "Info" and "Daten".
   void OpenPage(FormPage page);
   // "zurück": hides the pages, lets the uncovered plot area repaint, and redraws unless the
@@ -353,10 +392,6 @@ class FormCore {
   // The answer to that question: Save closes once the file is saved, Discard closes, Cancel
   // leaves everything as it was.
   void AnswerSaveQuestion(SaveAnswer answer);
-  bool SaveQuestionOpen() const { return asking_; }
-  // Whether the window may close now without losing records (the close box, a closing tab).
-  // While a learning platform holds the records nothing is lost either.
-  bool MayClose() const { return ending_ || !lab_.Records().Unsaved() || PlatformHoldsRecords(); }
 
   // "Übernehmen": records the estimate of the supernova shown at the current positions,
   // replacing an earlier one of the same supernova; in reference mode nothing.
@@ -368,40 +403,13 @@ class FormCore {
   // spaces around it, at most MaxStudentNameLength characters. It goes into the saved table,
   // the printed page and the names offered for both.
   void SetStudentName(std::string_view typed);
-  const std::string& StudentName() const { return lab_.StudentName(); }
-  // The name offered for the saved table and for the printed page (the printer's file),
-  // without extension: safe on every common file system, and the student's own.
-  std::string DocumentFileName() const;
   // "Öffnen…": the files' rows join the evaluation, all or nothing; the first bad file and why.
   std::optional<CsvFileError> OpenFiles(std::span<const CsvFileInput> files);
-  const Lab& LabState() const { return lab_.Data(); }
-  const LessonSettings& Lesson() const { return lesson_; }
-
   // The class code the student typed into the info page's dialog. A code the lesson set stays,
   // and so does one whose unknowns are recorded; otherwise the new code replaces the old one (an
   // unknown chosen shows the same letter of the new class at its positions). A malformed code
   // changes nothing.
   ClassCodeAnswer EnterClassCode(std::string_view typed);
-  // The same for a code already read; false when the code stays.
-  bool SetClassCode(const ClassCode& code);
-  const std::optional<ClassCode>& ClassCodeNow() const { return class_.Code(); }
-  // Whether the code stays as it is (the lesson's, or unknowns of it recorded).
-  bool ClassCodeFixed() const;
-  ClassCodeView ClassCodeShown() const;
-  // The unknowns of the class code (none without one); they live as long as the code.
-  const UnknownClass* Unknowns() const { return class_.Unknowns(); }
-  // The entry a choice draws (a catalogue's or an unknown's), or null for the reference and for a
-  // choice that is not there.
-  const SupernovaRecord* EntryOf(std::int32_t choice) const;
-  // Whether the data page and the evaluation show the values from spectra now (see Answers): the
-  // one place that every output (screen, print, file, platform, words) asks.
-  Answers AnswersShownNow() const { return AnswersNow(lesson_, lab_.Records()); }
-  // The evaluation as the printed page has it.
-  EvaluationPrint PrintedEvaluation() const;
-  // The data page's picture's name and words for screen readers, as far as they show now.
-  PagePictureDescription DataPageDescription() const;
-  // The file that Save writes, in the language and decimal convention of the window.
-  std::string LabFileBytes() const;
 
   // ---- A learning platform ----------------------------------------------------------------------
   // The page was started by a school's learning platform, whose runtime took it (the edition
@@ -431,62 +439,29 @@ class FormCore {
   // The page is leaving the platform: what the platform does not hold yet is reported once more.
   // Whether the session is to be written (its time and exit); not in a preview or a review.
   bool PlatformLeaving();
-  bool PlatformConnected() const { return platform_.Connected(); }
-  bool PlatformHoldsRecords() const { return platform_.Holds(lab_.Records(), class_); }
-  // The state as the platform is told it, with the records it does not hold yet.
-  PlatformReport PlatformState() const;
-  // Whether the evaluation page has been opened in this lesson (or in the one resumed).
-  bool EvaluationOpened() const { return platform_.EvaluationOpened(); }
 
-  void SetLanguage(Language language) { language_ = language; }
-  Language TextLanguage() const { return language_; }
-  // The window's language changed while it runs, with the reference picture of that language:
-  // the plot is drawn again over it (the reference alone, or the supernova at its positions) and
-  // the evaluation, its diagram and the status line of the last record are shown again in the
+  // The window's language changed while it runs, with the reference picture of that language
+  // (made once the old one is gone, so that the two need not fit beside each other): the plot is
+  // drawn again over it (the reference alone, or the supernova at its positions) and the
+  // evaluation, its diagram and the status line of the last record are shown again in the
   // language. The choice, the positions, the page and the records stay.
-  void ChangeLanguage(Language language, Bitmap reference);
+  void ChangeLanguage(Language language, const std::function<Bitmap()>& reference);
+  // The decimal separator of the user's number format, at the start and whenever it changes: the
+  // evaluation is shown anew in it, with no status line.
+  void SetDecimalSeparator(std::string separator);
   // The settle timer ran out.
   void SettleTimerExpired();
 
-  void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
-  // Shows the evaluation anew with no status line: at the start, and after the decimal separator
-  // changed.
-  void ShowEvaluation() { ShowLab({}); }
-  void SetReferencePicture(Bitmap picture) { reference_ = std::move(picture); }
-
-  FormMode Mode() const {
-    return choice_ == ReferenceChoice ? FormMode::Reference : FormMode::Supernova;
-  }
-  std::int32_t Choice() const { return choice_; }
-  std::int32_t Position(ScrollBarId bar) const { return bars_[Index(bar)].Position; }
-  bool Enabled(ScrollBarId bar) const { return bars_[Index(bar)].Enabled; }
-  bool ReferenceCaptionShown() const { return captionShown_; }
-  FormPage Page() const { return page_; }
-  std::string_view DecimalSeparator() const { return decimalSeparator_; }
-  const Bitmap& ReferencePicture() const { return reference_; }
-  // The entry the plot shows (none until the first choice; it stays chosen in reference mode),
-  // and the plot's BackBuffer as the last redraw or reference picture left it.
-  const SupernovaRecord* SelectedSupernova() const { return plot_.SelectedSupernova; }
-  const Bitmap& BackBuffer() const { return plot_.BackBuffer; }
-  // How many redraws have run since the window was created.
-  std::int64_t RedrawCount() const { return redraws_; }
-  const SettlePolicy& Announcer() const { return announcer_; }
-  // What the task line asks now, and what the strip shows (none before FormCreate).
-  TaskStep Task() const;
-  const std::optional<TaskView>& ShownTask() const { return task_; }
-
+  // What the window shows now.
+  FormState State() const;
+  // Whether the window may close now without losing records (the close box, a closing tab).
+  // While a learning platform holds the records nothing is lost either.
+  bool MayClose() const { return ending_ || !lab_.Records().Unsaved() || PlatformHoldsRecords(); }
   // The next tab stop from `from` (none: from the start or the end of the order); none when no
   // control is a tab stop.
   std::optional<FormControl> NextTabStop(std::optional<FormControl> from, bool forward) const;
-
-  // The redraw of the plot at the current positions, as a change of a bar runs it.
-  void RedrawPlot();
-  // The redraw alone in this core's plot, at the positions and with the pictures of `host`, for
-  // benchmarks: the work of a redraw in the same BackBuffer, counted and shown nowhere.
-  void RedrawPlotWith(PlotHost& host) { lk::RedrawPlot(plot_, host); }
-  // Enables or disables the three bars, shows Label5 in reference mode and puts the bars back to
-  // their reset positions (each change redraws at once).
-  void EnableShiftControls(bool enabled);
+  // The evaluation as the printed page has it.
+  EvaluationPrint PrintedEvaluation() const;
 
  private:
   struct Bar {
@@ -494,6 +469,36 @@ class FormCore {
     bool Enabled;
   };
   static std::size_t Index(ScrollBarId bar) { return static_cast<std::size_t>(bar); }
+  // Reads of the state for the tests' seam (tests/support/form_core_seam.h).
+  friend class FormCoreSeam;
+  friend class FormBenchmark;
+  FormMode Mode() const {
+    return choice_ == ReferenceChoice ? FormMode::Reference : FormMode::Supernova;
+  }
+  std::int32_t Position(ScrollBarId bar) const { return bars_[Index(bar)].Position; }
+  bool Enabled(ScrollBarId bar) const { return bars_[Index(bar)].Enabled; }
+  PlotPositions Positions() const;
+  PlotCursor Cursor() const;
+  bool PlatformHoldsRecords() const { return platform_.Holds(lab_.Records(), class_); }
+  PlatformReport PlatformState() const;
+  Answers AnswersShownNow() const { return AnswersNow(lesson_, lab_.Records()); }
+  bool ClassCodeFixed() const;
+  ClassCodeView ClassCodeShown() const;
+  // The same as EnterClassCode for a code already read; false when the code stays.
+  bool SetClassCode(const ClassCode& code);
+  // The data page's picture's name and words for screen readers, as far as they show now.
+  PagePictureDescription DataPageDescription() const;
+  // The file that Save writes, in the language and decimal convention of the window.
+  std::string LabFileBytes() const;
+  // What the task line asks now.
+  TaskStep Task() const;
+  // The redraw of the plot at the current positions, as a change of a bar runs it.
+  void RedrawPlot();
+  // Enables or disables the three bars, shows Label5 in reference mode and puts the bars back to
+  // their reset positions (each change redraws at once).
+  void EnableShiftControls(bool enabled);
+  // Shows the evaluation anew with no status line.
+  void ShowEvaluation() { ShowLab({}); }
   // Input that arrives while the core is in the middle of a change (a view call that lets the
   // toolkit run) is ignored: each entry point of the user's input holds this while it runs.
   class Transition {
@@ -519,6 +524,8 @@ class FormCore {
   };
 
   void SetPositionNow(ScrollBarId bar, std::int32_t position);
+  // Sets several positions with one redraw at most.
+  void SetPositions(const PlotPositions& positions);
   void SetPositionsNow(const PlotPositions& positions);
   void StepScrollBar(ScrollBarId bar, ScrollKey key);
   void TurnWheel(ScrollBarId bar, std::int32_t eighths, bool byPage);

@@ -42,7 +42,7 @@ QDialog* ShowClassCodeDialog(QWidget& parent, FormCore& core, Language language)
   dialog.setMinimumWidth(360);
   auto* layout = new QVBoxLayout(&dialog);
   auto* buttons = new QDialogButtonBox(&dialog);
-  const ClassCodeView shown = core.ClassCodeShown();
+  const ClassCodeView shown = core.State().ClassCode;
   QWidget* focus = nullptr;
   if (shown.Fixed) {
     auto* label = new QLabel(FromUtf8(FillIn(Translate("lk::ClassCode",

@@ -30,6 +30,9 @@
 #include "plot/redraw.h"
 #include "texts/language.h"
 #include "texts/translate.h"
+#ifdef LICHTKURVEN_WEB_TEST_BUILD
+#include "form/form_benchmark.h"
+#endif
 
 // The data page's pictures with the redshifts from spectra, written in by the build
 // (cmake/EmbedBytes.cmake).
@@ -289,7 +292,7 @@ std::string FileIdentity(const PendingFile& file) {
 }
 
 std::string OverviewSeparator() {
-  return Core != nullptr ? std::string(Core->DecimalSeparator()) : std::string(",");
+  return Core != nullptr ? std::string(Core->State().DecimalSeparator) : std::string(",");
 }
 
 // The page draws the diagram at once: it shows the page's picture from the bytes passed.
@@ -322,8 +325,8 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_start(std::int32_t width, std::int32_t heig
   }
   PageLanguage = english != 0 ? lk::Language::English : lk::Language::German;
   Core = std::make_unique<lk::FormCore>(View, IncomingPicture(width, height), ",",
-                                        lk::LessonSettings{(lesson & 1) != 0, LessonCode});
-  Core->SetLanguage(PageLanguage);
+                                        lk::LessonSettings{(lesson & 1) != 0, LessonCode},
+                                        PageLanguage);
   Core->FormCreate();
   return 0;
 }
@@ -339,10 +342,9 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_set_language(std::int32_t english, std::int
     return -1;
   }
   PageLanguage = english != 0 ? lk::Language::English : lk::Language::German;
-  // The old picture goes before the new one is made: the core's fixed memory has no room for a
-  // third picture of the plot's size beside the bytes passed in and the plot's own.
-  core->SetReferencePicture(Bitmap(1, 1));
-  core->ChangeLanguage(PageLanguage, IncomingPicture(width, height));
+  // The core lets the old picture go before the new one is made: its fixed memory has no room for
+  // a third picture of the plot's size beside the bytes passed in and the plot's own.
+  core->ChangeLanguage(PageLanguage, [&] { return IncomingPicture(width, height); });
   return 0;
 }
 
@@ -352,7 +354,6 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_set_language(std::int32_t english, std::int
 EMSCRIPTEN_KEEPALIVE void lk_set_decimal_separator(std::int32_t bytes) {
   if (lk::FormCore* core = Started()) {
     core->SetDecimalSeparator(IncomingText(bytes));
-    core->ShowEvaluation();
   }
 }
 
@@ -558,23 +559,21 @@ EMSCRIPTEN_KEEPALIVE void lk_set_student_name(std::int32_t bytes) {
 // The student's name as the core keeps it (UTF-8, valid until the next call).
 EMSCRIPTEN_KEEPALIVE const char* lk_student_name() {
   lk::FormCore* core = Started();
-  Text = core != nullptr ? core->StudentName() : std::string();
+  Text = core != nullptr ? std::string(core->State().StudentName) : std::string();
   return Text.c_str();
 }
 
 // The name of the printed page, the printer's file (UTF-8, valid until the next call).
 EMSCRIPTEN_KEEPALIVE const char* lk_document_file_name() {
   lk::FormCore* core = Started();
-  Text = core != nullptr ? core->DocumentFileName() : std::string();
+  Text = core != nullptr ? core->PrintedEvaluation().DocumentName : std::string();
   return Text.c_str();
 }
 
 // The line under the printed page's title with the student's name, or "" without one.
 EMSCRIPTEN_KEEPALIVE const char* lk_printed_name() {
   lk::FormCore* core = Started();
-  Text = core != nullptr && !core->StudentName().empty()
-             ? lk::PrintedNameText(core->StudentName(), PageLanguage)
-             : std::string();
+  Text = core != nullptr ? core->PrintedEvaluation().NameLine : std::string();
   return Text.c_str();
 }
 
@@ -631,7 +630,7 @@ EMSCRIPTEN_KEEPALIVE const char* lk_diagram_shapes() {
 // or null while the lesson holds them back; lk_data_picture_size gives its length.
 EMSCRIPTEN_KEEPALIVE const unsigned char* lk_data_picture(std::int32_t english) {
   lk::FormCore* core = Started();
-  if (core == nullptr || core->AnswersShownNow() != lk::Answers::Shown) {
+  if (core == nullptr || core->State().ShownAnswers != lk::Answers::Shown) {
     return nullptr;
   }
   return english != 0 ? lk::embedded::DataPictureEnglish : lk::embedded::DataPictureGerman;
@@ -671,7 +670,7 @@ EMSCRIPTEN_KEEPALIVE const char* lk_new_key() {
 // "rows": [[supernova, z, w - 1], ...]}, "message": "" or why the text is no key}.
 EMSCRIPTEN_KEEPALIVE const char* lk_answer_table(std::int32_t bytes) {
   const std::string typed = IncomingText(bytes);
-  const std::string decimal = Core ? std::string(Core->DecimalSeparator()) : std::string(",");
+  const std::string decimal = Core ? std::string(Core->State().DecimalSeparator) : std::string(",");
   const lk::TypedKey read = lk::ReadTypedKey(typed, PageLanguage, decimal);
   Text = "{\"table\": ";
   if (read.Table) {
@@ -698,7 +697,7 @@ EMSCRIPTEN_KEEPALIVE const char* lk_answer_table(std::int32_t bytes) {
 // is no key.
 EMSCRIPTEN_KEEPALIVE const char* lk_answer_csv(std::int32_t bytes) {
   const lk::CodeParse<lk::TeacherKey> parsed = lk::ParseTeacherKey(IncomingText(bytes));
-  const std::string decimal = Core ? std::string(Core->DecimalSeparator()) : std::string(",");
+  const std::string decimal = Core ? std::string(Core->State().DecimalSeparator) : std::string(",");
   Text = parsed.Value
              ? lk::WriteAnswerCsv(*parsed.Value, PageLanguage, lk::CsvConventionFor(decimal))
              : std::string();
@@ -816,7 +815,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_next_tab_stop(std::int32_t from, std::int32
 EMSCRIPTEN_KEEPALIVE std::int32_t lk_position(std::int32_t bar) {
   lk::FormCore* core = Started();
   const auto id = BarOf(bar);
-  return core != nullptr && id ? core->Position(*id) : 0;
+  return core != nullptr && id ? core->State().Position(*id) : 0;
 }
 // The range of a bar: part 0 its minimum, 1 its maximum, 2 its reset position.
 EMSCRIPTEN_KEEPALIVE std::int32_t lk_range(std::int32_t bar, std::int32_t part) {
@@ -829,11 +828,11 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_range(std::int32_t bar, std::int32_t part) 
 }
 EMSCRIPTEN_KEEPALIVE std::int32_t lk_choice() {
   lk::FormCore* core = Started();
-  return core != nullptr ? core->Choice() : lk::ReferenceChoice;
+  return core != nullptr ? core->State().Choice : lk::ReferenceChoice;
 }
 EMSCRIPTEN_KEEPALIVE std::int32_t lk_page() {
   lk::FormCore* core = Started();
-  return core != nullptr ? static_cast<std::int32_t>(core->Page()) : 0;
+  return core != nullptr ? static_cast<std::int32_t>(core->State().Page) : 0;
 }
 
 // What the plot shows, for screen readers (UTF-8, NUL-terminated, valid until the next call).
@@ -842,12 +841,13 @@ EMSCRIPTEN_KEEPALIVE const char* lk_describe() {
   if (core == nullptr) {
     return "";
   }
+  const lk::FormState state = core->State();
   const lk::SupernovaRecord* entry =
-      core->Mode() == lk::FormMode::Reference ? nullptr : core->SelectedSupernova();
-  Text = lk::DescribePlot(entry, entry != nullptr ? core->Position(lk::ScrollBarId::X) : 0,
-                          entry != nullptr ? core->Position(lk::ScrollBarId::Y) : 0,
-                          entry != nullptr ? core->Position(lk::ScrollBarId::Stretch) : 0,
-                          core->DecimalSeparator(), PageLanguage);
+      state.Mode() == lk::FormMode::Reference ? nullptr : state.SelectedSupernova;
+  Text = lk::DescribePlot(entry, entry != nullptr ? state.Position(lk::ScrollBarId::X) : 0,
+                          entry != nullptr ? state.Position(lk::ScrollBarId::Y) : 0,
+                          entry != nullptr ? state.Position(lk::ScrollBarId::Stretch) : 0,
+                          state.DecimalSeparator, PageLanguage);
   return Text.c_str();
 }
 
@@ -864,16 +864,15 @@ EMSCRIPTEN_KEEPALIVE std::int32_t lk_pointer(double id, std::int32_t phase, doub
     PageRefuse("no such pointer event");
     return 0;
   }
-  return core->PointerOnPlot({static_cast<std::int64_t>(id), static_cast<lk::PointerPhase>(phase),
-                              x, y, static_cast<lk::PointerKind>(kind),
-                              static_cast<lk::MouseButton>(button)})
-             ? 1
-             : 0;
+  const lk::PointerEvent pointer{
+      static_cast<std::int64_t>(id),      static_cast<lk::PointerPhase>(phase), x, y,
+      static_cast<lk::PointerKind>(kind), static_cast<lk::MouseButton>(button)};
+  return core->PointersOnPlot({&pointer, 1}) ? 1 : 0;
 }
 // The cursor over the plot: 0 none of its own, 1 a hand that can grab, 2 one that holds.
 EMSCRIPTEN_KEEPALIVE std::int32_t lk_cursor() {
   lk::FormCore* core = Started();
-  return core != nullptr ? static_cast<std::int32_t>(core->Cursor()) : 0;
+  return core != nullptr ? static_cast<std::int32_t>(core->State().Cursor) : 0;
 }
 
 #ifdef LICHTKURVEN_WEB_TEST_BUILD
@@ -887,30 +886,33 @@ EMSCRIPTEN_KEEPALIVE double lk_redraws() {
 EMSCRIPTEN_KEEPALIVE void lk_time_redraw(std::int32_t x, std::int32_t y, std::int32_t stretch,
                                          std::int32_t times) {
   lk::FormCore* core = Started();
-  if (core == nullptr || core->SelectedSupernova() == nullptr) {
+  if (core == nullptr || core->State().SelectedSupernova == nullptr) {
     return;
   }
   // The window's reference and separator at the given positions; the picture goes nowhere.
   class UnshownHost final : public lk::PlotHost {
    public:
     UnshownHost(const lk::FormCore& core, std::int32_t x, std::int32_t y, std::int32_t stretch)
-        : core_(core), x_(x), y_(y), stretch_(stretch) {}
+        : core_(core), separator_(core.State().DecimalSeparator), x_(x), y_(y), stretch_(stretch) {}
     std::int32_t XScrollPosition() const override { return x_; }
     std::int32_t YScrollPosition() const override { return y_; }
     std::int32_t StretchPosition() const override { return stretch_; }
-    std::string_view DecimalSeparator() const override { return core_.DecimalSeparator(); }
-    const Bitmap& ReferencePicture() const override { return core_.ReferencePicture(); }
+    std::string_view DecimalSeparator() const override { return separator_; }
+    const Bitmap& ReferencePicture() const override {
+      return lk::FormBenchmark::ReferencePicture(core_);
+    }
     void ShowZText(const std::string& /*text*/) override {}
     void Present(const Bitmap& /*picture*/) override {}
 
    private:
     const lk::FormCore& core_;
+    std::string_view separator_;
     std::int32_t x_;
     std::int32_t y_;
     std::int32_t stretch_;
   } host(*core, x, y, stretch);
   for (std::int32_t i = 0; i < times; ++i) {
-    core->RedrawPlotWith(host);
+    lk::FormBenchmark::RedrawWith(*core, host);
   }
 }
 #endif

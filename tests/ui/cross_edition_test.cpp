@@ -28,6 +28,7 @@
 #include "bench/support/scrollbar_parts.h"
 #include "form/form.h"
 #include "model/catalogue.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -203,11 +204,12 @@ class CrossEditionSession {
   std::string State() const {
     const FormCore& core = form_->Core();
     std::ostringstream out;
-    out << "positions " << core.Position(ScrollBarId::X) << "," << core.Position(ScrollBarId::Y)
-        << "," << core.Position(ScrollBarId::Stretch) << " enabled "
+    out << "positions " << core.State().Position(ScrollBarId::X) << ","
+        << core.State().Position(ScrollBarId::Y) << ","
+        << core.State().Position(ScrollBarId::Stretch) << " enabled "
         << (form_->xscrollbar->isEnabled() ? 1 : 0) << (form_->yscrollbar->isEnabled() ? 1 : 0)
         << (form_->stretch->isEnabled() ? 1 : 0) << " z '" << form_->Edit1->text().toStdString()
-        << "' redraws " << core.RedrawCount() << " page "
+        << "' redraws " << Seam(core).RedrawCount() << " page "
         << (form_->Panel4->isVisible()   ? "info"
             : form_->Panel5->isVisible() ? "data"
             : form_->Panel6->isVisible() ? "evaluation"
@@ -216,7 +218,7 @@ class CrossEditionSession {
         << form_->Table1->rowCount() << " status '" << form_->Label7->text().toStdString()
         << "' plot " << std::hex
         << PictureHash(form_->PaintBox1->Presented() != nullptr ? *form_->PaintBox1->Presented()
-                                                                : core.ReferencePicture());
+                                                                : Seam(core).ReferencePicture());
     return out.str();
   }
 

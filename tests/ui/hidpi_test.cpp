@@ -13,6 +13,7 @@
 #include "assets/pictures.h"
 #include "model/catalogue.h"
 #include "plot/redraw.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -65,7 +66,7 @@ TEST_F(HighDensityDisplay, PlotAndReferenceAreDoubledCrisply) {
   QTest::mouseClick(f.RadioButton6, Qt::LeftButton, {}, QPoint(7, f.RadioButton6->height() / 2));
   f.stretch->setValue(33);
   ASSERT_NE(f.PaintBox1->Presented(), nullptr);
-  EXPECT_EQ(BlocksNotDoubled(plotArea(), f.Core().BackBuffer()), 0);
+  EXPECT_EQ(BlocksNotDoubled(plotArea(), Seam(f.Core()).BackBuffer()), 0);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "form/lab_texts.h"
 #include "model/catalogue.h"
 #include "plot/evaluation_diagram.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "tools/render/render.h"
@@ -351,11 +352,11 @@ TEST_F(LabTest, TheEvaluationPageCoversThePlotAndBackReturnsTheFocus) {
   Click(form->Button7);
   EXPECT_TRUE(form->Panel6->isVisible());
   form->Button9->setFocus();
-  const std::int64_t before = Form1->Core().RedrawCount();
+  const std::int64_t before = Seam(Form1->Core()).RedrawCount();
   Key(Qt::Key_Escape);
   EXPECT_FALSE(form->Panel6->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), form->Button7);
-  EXPECT_EQ(Form1->Core().RedrawCount(), before + 1);
+  EXPECT_EQ(Seam(Form1->Core()).RedrawCount(), before + 1);
   // Enter on the focused "Auswertung" opens the page, Enter on "zurück" closes it.
   Key(Qt::Key_Return);
   ASSERT_TRUE(form->Panel6->isVisible());
@@ -400,7 +401,7 @@ TEST_F(LabTest, SavesTheCoresFileAndOpensItBackAsAClassFile) {
   RecordFive();
   const QString saved = FilePath("klasse-a.csv");
   SaveTo(saved);
-  EXPECT_EQ(Contents(saved).toStdString(), Form1->Core().LabFileBytes());
+  EXPECT_EQ(Contents(saved).toStdString(), Seam(Form1->Core()).LabFileBytes());
   EXPECT_TRUE(Form1->Core().MayClose());
   // The name offered stands in the user's documents folder.
   ASSERT_EQ(suggestedPaths.size(), 1U);
@@ -644,7 +645,7 @@ TEST(LabPrint, KeepsTheUnknownsCaptionsAndALongNameWhole) {
   printer.setOutputFileName(pdf);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-  const EvaluationPrint print{std::string(LabTextOf(LabText::PrintTitle, Language::German)),
+  const EvaluationPrint print{"", std::string(LabTextOf(LabText::PrintTitle, Language::German)),
                               PrintedNameText(name, Language::German),
                               DescribeEvaluation(lab, ",", Language::German, Answers::Shown),
                               LabDiagramShapes(lab, ",", Language::German, Answers::Shown)};
@@ -713,7 +714,7 @@ TEST_F(LabTest, TheDiagramIsPrintedAsVectorsAtThePrintersResolution) {
 // centre (antialiasing blends the edges).
 TEST_F(LabTest, TheVectorDiagramKeepsTheScreensLook) {
   RecordFive();
-  const Lab& lab = Form1->Core().LabState();
+  const Lab& lab = Seam(Form1->Core()).LabState();
   const QImage screen =
       ImageView(DrawLabDiagram(lab, ",", Language::German, Answers::Shown)).copy();
   QImage large(DiagramWidth * 4, DiagramHeight * 4, QImage::Format_RGB32);
@@ -793,7 +794,7 @@ TEST_P(QuestionTest, AsksBeforeUnsavedRecordsAreLost) {
   EXPECT_EQ(form->isVisible(), !c.closes);
   EXPECT_EQ(QFile::exists(savePath), c.answer == LabText::AnswerSave);
   if (c.answer == LabText::AnswerSave) {
-    EXPECT_EQ(Contents(savePath).toStdString(), Form1->Core().LabFileBytes());
+    EXPECT_EQ(Contents(savePath).toStdString(), Seam(Form1->Core()).LabFileBytes());
   }
   if (!c.closes) {
     // Nothing was lost: the records stand, and the next "Ende" asks again.

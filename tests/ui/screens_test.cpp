@@ -32,6 +32,7 @@
 #include "plot/canvas.h"
 #include "plot/redraw.h"
 #include "tests/support/catalogue_index.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -152,7 +153,7 @@ class ScreenTest : public WindowFixture {
   int PlotPixelsDiffering() const {
     const QImage shown = Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint plotOrigin = form->PaintBox1->mapTo(Viewport(), QPoint(0, 0));
-    const Bitmap& backBuffer = form->Core().BackBuffer();
+    const Bitmap& backBuffer = Seam(form->Core()).BackBuffer();
     const QRect plotOnViewport =
         QRect(plotOrigin, QSize(PlotWidth, PlotHeight)).intersected(Viewport()->rect());
     int differing = 0;
@@ -228,7 +229,7 @@ TEST_F(ScreenTest, PlotShowsUnchangedPixelsWhereverScrolled) {
   ResizeTo(QSize(640, 480));
   QTest::mouseClick(form->RadioButton1, Qt::LeftButton, {},
                     QPoint(7, form->RadioButton1->height() / 2));
-  ASSERT_EQ(form->Core().SelectedSupernova(), FindSupernova("SN 1995K"));
+  ASSERT_EQ(form->Core().State().SelectedSupernova, FindSupernova("SN 1995K"));
   form->stretch->setValue(40);
   for (const QPoint& at : {QPoint(0, 0), QPoint(-1, -1), QPoint(100, 150)}) {
     Across()->setValue(at.x() < 0 ? Across()->maximum() : at.x());

@@ -40,6 +40,7 @@
 #include "plot/canvas.h"
 #include "plot/redraw.h"
 #include "tests/support/error_box.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -61,12 +62,12 @@ class WindowTest : public WindowFixture {
     QLocale::setDefault(savedLocale_);
   }
 
-  std::int64_t Redraws() const { return Form1->Core().RedrawCount(); }
+  std::int64_t Redraws() const { return Seam(Form1->Core()).RedrawCount(); }
 
   // The headless pipeline's redraw of the window's supernova at the host's positions, in a plot
   // of its own.
   void RedrawHeadless(PlotHost& host) const {
-    const SupernovaRecord* const shown = form->Core().SelectedSupernova();
+    const SupernovaRecord* const shown = form->Core().State().SelectedSupernova;
     ASSERT_NE(shown, nullptr);
     PlotState plot;
     CreateBackBuffer(plot, PlotWidth, PlotHeight);
@@ -322,10 +323,10 @@ TEST_F(WindowTest, TheLegendsColoursAreThePlots) {
     const Rgb rgb = ControlNamed(swatch).Colour.value();
     return MakeColor(rgb.Red, rgb.Green, rgb.Blue);
   };
-  const Bitmap& reference = form->Core().ReferencePicture();
+  const Bitmap& reference = Seam(form->Core()).ReferencePicture();
   EXPECT_EQ(reference.Pixel(125, 277), colour("Shape1"));  // the first measured point
   EXPECT_EQ(reference.Pixel(150, 199), colour("Shape2"));  // the curve rising towards its top
-  const Bitmap& plot = form->Core().BackBuffer();
+  const Bitmap& plot = Seam(form->Core()).BackBuffer();
   QTest::mouseClick(form->RadioButton1, Qt::LeftButton, {},
                     QPoint(7, form->RadioButton1->height() / 2));
   std::int64_t red = 0;
@@ -454,9 +455,9 @@ TEST_F(WindowTest, StartStateIsReferenceModeWithFocusOnInfo) {
   EXPECT_EQ(QApplication::focusWidget(), form->Button5);
   EXPECT_EQ(Redraws(), 0);
   EXPECT_EQ(form->PaintBox1->Presented(), nullptr);
-  EXPECT_EQ(form->Core().BackBuffer().Width(), PlotWidth);
-  EXPECT_EQ(form->Core().BackBuffer().Height(), PlotHeight);
-  EXPECT_EQ(form->Core().SelectedSupernova(), nullptr);
+  EXPECT_EQ(Seam(form->Core()).BackBuffer().Width(), PlotWidth);
+  EXPECT_EQ(Seam(form->Core()).BackBuffer().Height(), PlotHeight);
+  EXPECT_EQ(form->Core().State().SelectedSupernova, nullptr);
   // The reference picture shows through the paint box, with Label5 over it.
   EXPECT_EQ(DifferingPixels(PlotAreaOnScreen(), ToBitmap(ReferenceImage()), Label5Area), 0);
 
@@ -551,7 +552,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(f.yscrollbar->isEnabled());
                      EXPECT_TRUE(f.stretch->isEnabled());
                      EXPECT_FALSE(f.Label5->isVisible());
-                     EXPECT_EQ(f.Core().SelectedSupernova(), FindSupernova("SN 1995K"));
+                     EXPECT_EQ(f.Core().State().SelectedSupernova, FindSupernova("SN 1995K"));
                      EXPECT_EQ(f.Edit1->text(), "0");
                    }},
         RedrawCase{"FirstChoiceByKeyboard",
@@ -584,7 +585,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](WindowTest&, TForm1& f) { T::ChooseIt(f.RadioButton2); }, 2,
                    [](TForm1& f) {
                      EXPECT_EQ(f.stretch->value(), 0);
-                     EXPECT_EQ(f.Core().SelectedSupernova(), FindSupernova("SN 1997ck"));
+                     EXPECT_EQ(f.Core().State().SelectedSupernova, FindSupernova("SN 1997ck"));
                    }},
         RedrawCase{"OtherSupernovaAfterAllThree",
                    [](WindowTest&, TForm1& f) {
@@ -606,8 +607,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(f.Edit1->text(), "0");
                      EXPECT_EQ(f.xscrollbar->value(), 306);
                      EXPECT_EQ(f.yscrollbar->value(), 372);
-                     EXPECT_EQ(f.Core().BackBuffer(), ToBitmap(ReferenceImage()));
-                     EXPECT_EQ(f.Core().SelectedSupernova(), FindSupernova("SN 1997ck"));
+                     EXPECT_EQ(Seam(f.Core()).BackBuffer(), ToBitmap(ReferenceImage()));
+                     EXPECT_EQ(f.Core().State().SelectedSupernova, FindSupernova("SN 1997ck"));
                    }},
         RedrawCase{"ReferenceThenSupernovaAgain",
                    [](WindowTest&, TForm1& f) {
@@ -744,7 +745,8 @@ TEST_P(PlotPictureTest, ShowsTheHeadlessPipelinesPicture) {
   // A second host with the window's state: the headless pipeline's picture and z text.
   const Bitmap reference = ToBitmap(ReferenceImage());
   FixedPlotHost headless(reference, form->xscrollbar->value(), form->yscrollbar->value(),
-                         form->stretch->value(), std::string(Form1->Core().DecimalSeparator()));
+                         form->stretch->value(),
+                         std::string(Form1->Core().State().DecimalSeparator));
   RedrawHeadless(headless);
   EXPECT_EQ(DifferingPixels(shown, headless.Presented()), 0);
   EXPECT_EQ(zShown.toStdString(), headless.ShownZText());
@@ -837,7 +839,8 @@ TEST_P(PageTest, BackShowsThePlotWithTheSettingsOfThatMoment) {
   } else {
     const Bitmap reference = ToBitmap(ReferenceImage());
     FixedPlotHost headless(reference, form->xscrollbar->value(), form->yscrollbar->value(),
-                           form->stretch->value(), std::string(Form1->Core().DecimalSeparator()));
+                           form->stretch->value(),
+                           std::string(Form1->Core().State().DecimalSeparator));
     RedrawHeadless(headless);
     EXPECT_EQ(DifferingPixels(shown, headless.Presented()), 0);
   }
@@ -855,7 +858,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  PageTest::ChooseIt(f.RadioButton4);
                                  PageTest::Right(f.stretch);
                                  PageTest::Right(f.xscrollbar);
-                                 EXPECT_EQ(f.Core().SelectedSupernova(),
+                                 EXPECT_EQ(f.Core().State().SelectedSupernova,
                                            FindSupernova("SN 2002fw"));
                                },
                                1, false},
@@ -1262,7 +1265,8 @@ class GrabTest : public WindowTest {
   void ExpectThePlotOfThePositions() {
     const Bitmap reference = ToBitmap(ReferenceImage());
     FixedPlotHost headless(reference, form->xscrollbar->value(), form->yscrollbar->value(),
-                           form->stretch->value(), std::string(Form1->Core().DecimalSeparator()));
+                           form->stretch->value(),
+                           std::string(Form1->Core().State().DecimalSeparator));
     RedrawHeadless(headless);
     EXPECT_EQ(DifferingPixels(PlotAreaOnScreen(), headless.Presented()), 0);
     EXPECT_EQ(form->Edit1->text().toStdString(), headless.ShownZText());
@@ -1311,7 +1315,7 @@ TEST_F(GrabTest, FingersDragAndPinch) {
   EXPECT_EQ(form->stretch->value(), 100);
   EXPECT_EQ(form->xscrollbar->value(), 326);
   QTest::touchEvent(plot, screen).release(0, point(340, 300)).release(1, point(380, 300));
-  EXPECT_FALSE(Form1->Core().PlotGrabbed());
+  EXPECT_FALSE(Seam(Form1->Core()).PlotGrabbed());
   ExpectThePlotOfThePositions();
 }
 
