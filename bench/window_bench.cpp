@@ -38,6 +38,7 @@
 
 #include "assets/pictures.h"
 #include "bench/support/scrollbar_parts.h"
+#include "form/form_benchmark.h"
 #include "model/catalogue.h"
 #include "plot/geometry.h"
 #include "plot/redraw.h"
@@ -179,7 +180,7 @@ void TimeCore(lk::FormCore& windowCore, CoreHost& host, const Positions& at, Ste
   host.at = at;
   const Clock::time_point start = Clock::now();
   const double cpuStart = ThreadCpuMicroseconds();
-  windowCore.RedrawPlotWith(host);
+  lk::FormBenchmark::RedrawWith(windowCore, host);
   steps.cpuCore.push_back(ThreadCpuMicroseconds() - cpuStart);
   steps.core.push_back(Microseconds(Clock::now() - start));
 }
@@ -242,7 +243,7 @@ int main(int argc, char** argv) {
   QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                     form.RadioButton1->mapTo(&form, QPoint(7, form.RadioButton1->height() / 2)));
   QCoreApplication::processEvents();
-  if (form.Core().SelectedSupernova() == nullptr) {
+  if (form.Core().State().SelectedSupernova == nullptr) {
     std::fputs("the supernova could not be chosen\n", stderr);
     return 1;
   }

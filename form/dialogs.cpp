@@ -11,7 +11,7 @@ std::unique_ptr<DialogModel> MakeDialog(std::string_view id, FormCore& core,
   const Language language = opening.In;
   if (id == ClassCodeDialogDescription.Id) {
     return std::make_unique<ClassCodeDialog>(
-        core.ClassCodeShown(),
+        core.State().ClassCode,
         [&core](std::string_view typed) { return core.EnterClassCode(typed); }, language);
   }
   if (id == SaveQuestionDescription.Id) {

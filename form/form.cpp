@@ -125,51 +125,53 @@ bool SettlePolicy::Settle() {
 }
 
 FormCore::FormCore(FormView& view, Bitmap reference, std::string decimalSeparator,
-                   LessonSettings lesson)
+                   LessonSettings lesson, Language language)
     : view_(view),
       reference_(std::move(reference)),
       decimalSeparator_(std::move(decimalSeparator)),
       bars_{Bar{XScrollRange.Start, true}, Bar{YScrollRange.Start, true},
             Bar{StretchRange.Start, true}},
-      lesson_(lesson) {
-  if (lesson_.Class) {
-    classCode_ = lesson_.Class;
-    unknowns_ = std::make_unique<const UnknownClass>(UnknownSupernovae(*lesson_.Class));
-  }
-}
+      lesson_(lesson),
+      class_(lesson.Class),
+      language_(language) {}
 
-const SupernovaRecord* FormCore::EntryOf(std::int32_t choice) const {
-  if (choice >= 0 && choice < ChoiceCount) {
-    return &SupernovaCatalogue[static_cast<std::size_t>(choice)];
-  }
-  if (unknowns_ && choice >= UnknownChoiceBase && choice < UnknownChoiceBase + UnknownChoiceCount) {
-    return &(*unknowns_)[static_cast<std::size_t>(choice - UnknownChoiceBase)].Entry;
-  }
-  return nullptr;
+FormState FormCore::State() const {
+  return {choice_,
+          Positions(),
+          {Enabled(ScrollBarId::X), Enabled(ScrollBarId::Y), Enabled(ScrollBarId::Stretch)},
+          captionShown_,
+          page_,
+          Cursor(),
+          asking_,
+          language_,
+          decimalSeparator_,
+          lab_.StudentName(),
+          plot_.SelectedSupernova,
+          AnswersShownNow(),
+          ClassCodeShown(),
+          announcer_};
 }
 
 bool FormCore::ClassCodeFixed() const {
-  return lesson_.Class.has_value() || lab_.Records().UnknownCount() > 0;
+  return class_.Fixed(lab_.Records());
 }
 
 ClassCodeView FormCore::ClassCodeShown() const {
-  return {classCode_ ? CodeText(*classCode_) : std::string(), ClassCodeFixed()};
+  return class_.Shown(lab_.Records());
 }
 
 bool FormCore::SetClassCode(const ClassCode& code) {
-  if (classCode_ == code) {
+  if (class_.Code() == code) {
     return true;
   }
   if (ClassCodeFixed()) {
     return false;
   }
   const Transition transition(*this);
-  std::unique_ptr<const UnknownClass> previous = std::move(unknowns_);
-  classCode_ = code;
-  unknowns_ = std::make_unique<const UnknownClass>(UnknownSupernovae(code));
+  std::unique_ptr<const UnknownClass> previous = class_.Replace(code);
   view_.ShowClassCode(ClassCodeShown());
   ReportToPlatform();
-  if (const SupernovaRecord* entry = EntryOf(choice_);
+  if (const SupernovaRecord* entry = class_.EntryOf(choice_);
       entry != nullptr && IsUnknownIndex(choice_)) {
     // The same letter of the new class, at the positions as they stand; the old class goes only
     // now that the plot no longer points into it.
@@ -186,7 +188,7 @@ ClassCodeAnswer FormCore::EnterClassCode(std::string_view typed) {
     return {ClassCodeOutcome::Malformed, ClassCodeErrorText(*parsed.Error, language_)};
   }
   if (!SetClassCode(*parsed.Value)) {
-    return {ClassCodeOutcome::Fixed, ClassCodeFixedText(CodeText(*classCode_), language_)};
+    return {ClassCodeOutcome::Fixed, ClassCodeFixedText(class_.CodeShown(), language_)};
   }
   return {ClassCodeOutcome::Set, {}};
 }
@@ -198,7 +200,7 @@ void FormCore::FormCreate() {
   CreateBackBuffer(plot_, PlotWidth, PlotHeight);
   view_.EnableControl(FormControl::Record, false);
   view_.EnableControl(FormControl::Save, false);
-  if (classCode_) {
+  if (class_.Code()) {
     view_.ShowClassCode(ClassCodeShown());
   }
   // The first description, once the window stands.
@@ -221,7 +223,7 @@ void FormCore::EnableShiftControls(bool enabled) {
 }
 
 bool FormCore::Choose(std::int32_t choice) {
-  if (choice != ReferenceChoice && EntryOf(choice) == nullptr) {
+  if (choice != ReferenceChoice && class_.EntryOf(choice) == nullptr) {
     return false;
   }
   const Transition transition(*this);
@@ -263,7 +265,7 @@ void FormCore::ShowStatusLine(std::string text) {
 
 void FormCore::ShowSupernova(std::int32_t index) {
   EnableShiftControls(true);
-  SelectSupernova(plot_, *EntryOf(index));
+  SelectSupernova(plot_, *class_.EntryOf(index));
   RedrawPlot();
 }
 
@@ -611,8 +613,7 @@ void FormCore::OpenPage(FormPage page) {
   ReleasePlot();
   page_ = page;
   view_.ShowPage(page);
-  if (page == FormPage::Evaluation && !evaluationOpened_) {
-    evaluationOpened_ = true;
+  if (page == FormPage::Evaluation && platform_.OpenEvaluation()) {
     ReportToPlatform();
   }
 }
@@ -689,7 +690,7 @@ void FormCore::Record() {
                              Position(ScrollBarId::Stretch)};
   const bool first = lab_.Records().Empty();
   const bool codeWasFixed = ClassCodeFixed();
-  if (!lab_.Records().Record(estimate)) {
+  if (!lab_.Record(estimate)) {
     return;
   }
   if (first) {
@@ -700,7 +701,7 @@ void FormCore::Record() {
     view_.ShowClassCode(ClassCodeShown());
   }
   lastRecord_ = estimate;
-  journal_.Recorded(estimate.Index);
+  platform_.Recorded(estimate.Index);
   ShowLab(RecordStatusText(estimate, decimalSeparator_, language_));
   ReportToPlatform();
 }
@@ -709,7 +710,7 @@ void FormCore::ConnectPlatform(bool resume, std::string_view suspendData,
                                std::optional<std::int32_t> interactionCount,
                                std::string_view lessonMode) {
   const Transition transition(*this);
-  if (!transition.Entered() || platform_ != PlatformLink::None) {
+  if (!transition.Entered() || platform_.Connected()) {
     return;
   }
   std::vector<LabEstimate> given;
@@ -725,9 +726,9 @@ void FormCore::ConnectPlatform(bool resume, std::string_view suspendData,
       const bool wasEmpty = lab_.Records().Empty();
       const bool codeWasFixed = ClassCodeFixed();
       for (const LabEstimate& record : kept->Records) {
-        lab_.Records().Record(record);
+        lab_.Record(record);
       }
-      evaluationOpened_ = evaluationOpened_ || kept->EvaluationOpened;
+      platform_.ResumeEvaluation(kept->EvaluationOpened);
       if (wasEmpty && !lab_.Records().Empty()) {
         view_.EnableControl(FormControl::Save, true);
       }
@@ -740,39 +741,25 @@ void FormCore::ConnectPlatform(bool resume, std::string_view suspendData,
       given = std::move(kept->Records);
     }
   }
-  // The records given back keep their places; those made before take the next ones.
-  journal_.Resume(given, interactionCount);
-  for (const LabEstimate& record : lab_.Records().AllRows()) {
-    if (std::find(given.begin(), given.end(), record) == given.end()) {
-      journal_.Recorded(record.Index);
-    }
-  }
   // Connected only now, so that the platform is told the lesson once, as it came back.
-  platform_ = PlatformKeepsResults(lessonMode) ? PlatformLink::Holding : PlatformLink::Browsing;
+  platform_.Connect(PlatformKeepsResults(lessonMode), given, interactionCount, lab_.Records());
   ReportToPlatform();
 }
 
 void FormCore::PlatformAnswered(const PlatformReadBack& answer) {
-  if (platform_ != PlatformLink::Holding && platform_ != PlatformLink::Failed) {
-    return;
-  }
-  if (journal_.Answered(answer, PlatformState().SuspendData)) {
-    platform_ = PlatformLink::Holding;
-  } else {
-    PlatformFailed();
+  if (platform_.Answered(answer, lab_.Records(), class_)) {
+    ShowStatusLine(std::string(PlatformFailedText(language_)));
   }
 }
 
 void FormCore::PlatformFailed() {
-  if (platform_ != PlatformLink::Holding) {
-    return;
+  if (platform_.Failed()) {
+    ShowStatusLine(std::string(PlatformFailedText(language_)));
   }
-  platform_ = PlatformLink::Failed;
-  ShowStatusLine(std::string(PlatformFailedText(language_)));
 }
 
 bool FormCore::PlatformLeaving() {
-  if (platform_ == PlatformLink::None || platform_ == PlatformLink::Browsing) {
+  if (!platform_.Reporting()) {
     return false;
   }
   if (!PlatformHoldsRecords()) {
@@ -782,36 +769,19 @@ bool FormCore::PlatformLeaving() {
 }
 
 PlatformReport FormCore::PlatformState() const {
-  const LabRecords& records = lab_.Records();
-  PlatformReport report;
-  report.Completed = LessonCompleted(records, classCode_.has_value(), evaluationOpened_);
-  report.Score = PlatformScore(records, unknowns_.get());
-  SuspendedLesson kept{{}, classCode_, evaluationOpened_};
-  for (const std::int32_t index : journal_.Entries()) {
-    if (const std::optional<LabEstimate> record = records.Find(index)) {
-      kept.Records.push_back(*record);
-    }
-  }
-  report.SuspendData = WriteSuspendData(kept);
-  for (const std::int32_t place : journal_.Unsent()) {
-    const std::int32_t index = journal_.Entries()[static_cast<std::size_t>(place)];
-    if (const std::optional<LabEstimate> record = records.Find(index)) {
-      report.Interactions.push_back(InteractionOf(*record, unknowns_.get()));
-      report.Interactions.back().Place = place;
-    }
-  }
-  return report;
+  return platform_.Report(lab_.Records(), class_);
 }
 
 void FormCore::ReportToPlatform() {
-  if (platform_ == PlatformLink::Holding || platform_ == PlatformLink::Failed) {
+  if (platform_.Reporting()) {
     view_.ReportToPlatform(PlatformState());
   }
 }
 
-void FormCore::ChangeLanguage(Language language, Bitmap reference) {
+void FormCore::ChangeLanguage(Language language, const std::function<Bitmap()>& reference) {
   language_ = language;
-  reference_ = std::move(reference);
+  reference_ = Bitmap(1, 1);
+  reference_ = reference();
   if (Mode() == FormMode::Reference) {
     CopyReference(plot_, host_);
     PresentBackBuffer(plot_, host_);
@@ -824,28 +794,18 @@ void FormCore::ChangeLanguage(Language language, Bitmap reference) {
 }
 
 std::string FormCore::LabFileBytes() const {
-  const std::vector<LabEstimate> rows = lab_.Records().AllRows();
-  return WriteLabCsv(rows, language_, CsvConventionFor(decimalSeparator_), AnswersShownNow(),
-                     studentName_, classCode_ ? CodeText(*classCode_) : std::string());
-}
-
-std::string FormCore::DocumentFileName() const {
-  return lk::DocumentFileName(studentName_, language_);
-}
-
-std::string FormCore::LabFileName() const {
-  return DocumentFileName() + ".csv";
+  return lab_.FileBytes(language_, decimalSeparator_, AnswersShownNow(), class_.CodeShown());
 }
 
 void FormCore::SetStudentName(std::string_view typed) {
-  studentName_ = CleanStudentName(typed, MaxStudentNameLength);
+  lab_.SetStudentName(typed);
 }
 
 bool FormCore::Save() {
   if (lab_.Records().Empty()) {
     return false;
   }
-  const SaveOutcome outcome = view_.SaveFile(LabFileBytes(), LabFileName(), language_);
+  const SaveOutcome outcome = view_.SaveFile(LabFileBytes(), lab_.FileName(language_), language_);
   if (outcome.Result == SaveResult::Cancelled) {
     return false;
   }
@@ -854,7 +814,7 @@ bool FormCore::Save() {
   if (!saved) {
     return false;
   }
-  lab_.Records().MarkSaved();
+  lab_.MarkSaved();
   return true;
 }
 
@@ -862,7 +822,7 @@ std::optional<CsvFileError> FormCore::OpenFiles(std::span<const CsvFileInput> fi
   if (files.empty()) {
     return std::nullopt;
   }
-  std::optional<CsvFileError> error = OpenLabFiles(lab_, files);
+  std::optional<CsvFileError> error = lab_.Open(files);
   if (!error) {
     ShowLab({});
   }
@@ -871,10 +831,11 @@ std::optional<CsvFileError> FormCore::OpenFiles(std::span<const CsvFileInput> fi
 
 void FormCore::ShowLab(std::string status) {
   // The diagram draws from a copy of the lab, whenever the view asks for it.
-  auto lab = std::make_shared<const Lab>(lab_);
+  auto lab = std::make_shared<const Lab>(lab_.Data());
   const Answers shown = AnswersShownNow();
   statusShown_ = statusShown_ || !status.empty();
-  view_.ShowLab({std::move(status), DescribeEvaluation(lab_, decimalSeparator_, language_, shown),
+  view_.ShowLab({std::move(status),
+                 DescribeEvaluation(lab_.Data(), decimalSeparator_, language_, shown),
                  [lab, separator = decimalSeparator_, language = language_, shown] {
                    return DrawLabDiagram(*lab, separator, language, shown);
                  },
@@ -883,14 +844,20 @@ void FormCore::ShowLab(std::string status) {
 
 EvaluationPrint FormCore::PrintedEvaluation() const {
   const Answers shown = AnswersShownNow();
-  return {std::string(LabTextOf(LabText::PrintTitle, language_)),
-          studentName_.empty() ? std::string() : PrintedNameText(studentName_, language_),
-          DescribeEvaluation(lab_, decimalSeparator_, language_, shown),
-          LabDiagramShapes(lab_, decimalSeparator_, language_, shown)};
+  const std::string& name = lab_.StudentName();
+  return {lab_.DocumentFileName(language_), std::string(LabTextOf(LabText::PrintTitle, language_)),
+          name.empty() ? std::string() : PrintedNameText(name, language_),
+          DescribeEvaluation(lab_.Data(), decimalSeparator_, language_, shown),
+          LabDiagramShapes(lab_.Data(), decimalSeparator_, language_, shown)};
 }
 
 PagePictureDescription FormCore::DataPageDescription() const {
   return DescribePagePicture(PagePicture::Data, language_, AnswersShownNow());
+}
+
+void FormCore::SetDecimalSeparator(std::string separator) {
+  decimalSeparator_ = std::move(separator);
+  ShowEvaluation();
 }
 
 void FormCore::SettleTimerExpired() {

@@ -19,6 +19,8 @@
 #include "form/lesson.h"
 #include "form/page_descriptions.h"
 #include "form/platform.h"
+#include "form/student_class.h"
+#include "form/student_lab.h"
 #include "form/task_line.h"
 #include "model/class_code.h"
 #include "model/unknowns.h"
@@ -213,30 +215,15 @@ struct LabView {
 
 // The evaluation as it is printed, the same as the evaluation page shows it (with the answers held
 // back as the page holds them): the title, the line with the student's name ("" without one), the
-// table and texts, and the diagram as shapes for the printer's resolution.
+// table and texts, and the diagram as shapes for the printer's resolution; and the name offered for
+// the printer's file (and the saved table), without extension: safe on every common file system,
+// and the student's own.
 struct EvaluationPrint {
+  std::string DocumentName;
   std::string Title;
   std::string NameLine;
   EvaluationContent Content;
   std::vector<DiagramShape> Diagram;
-};
-
-// The class code as the info page's "Klassencode…" shows it: the code ("RFE8CV", empty while none
-// is set), and whether it stays (the lesson set it, or unknowns of it are recorded), so that the
-// dialog shows it without offering a change. With a code the row of the unknown supernovae shows
-// in the control panel; without one it is hidden.
-struct ClassCodeView {
-  std::string Code;
-  bool Fixed = false;
-  friend bool operator==(const ClassCodeView&, const ClassCodeView&) = default;
-};
-
-// What became of a class code typed into the dialog: taken (or the same as before), refused
-// because the code stays, or not a class code (Message says what is wrong, in the language).
-enum class ClassCodeOutcome { Set, Fixed, Malformed };
-struct ClassCodeAnswer {
-  ClassCodeOutcome Outcome = ClassCodeOutcome::Set;
-  std::string Message;
 };
 
 // How a save went, as the edition tells the core: saved under FileName (the name the user chose,
@@ -247,9 +234,6 @@ struct SaveOutcome {
   SaveResult Result = SaveResult::Cancelled;
   std::string FileName;
 };
-
-// The longest student's name the core keeps, in characters; the editions' fields take no more.
-inline constexpr std::size_t MaxStudentNameLength = 60;
 
 // What the form core asks of its edition: show what the state became. The core passes what a view
 // shows; a view reads nothing from the core. None of these calls may call back into the core with
@@ -317,11 +301,53 @@ class FormView {
 // changes, it is stored, shown, and the bar's change handler (a redraw) runs before the setter
 // returns, also for a disabled bar. So the reset on a new choice redraws the previously shown
 // supernova once for each bar that was away from its reset position.
+// What the window shows now, as one snapshot the editions read whenever they draw or speak: the
+// choice and the mode, the three positions with their enabled states, the caption over the
+// reference, the page, the cursor over the plot, the question of "Ende", the language and number
+// format, the student's name, the entry the plot shows, whether the values from spectra show,
+// the class code and the announcer's counts. It is cheap: a drag reads it at every step.
+struct FormState {
+  std::int32_t Choice = ReferenceChoice;
+  PlotPositions Positions{};
+  std::array<bool, 3> BarsEnabled{};
+  bool ReferenceCaptionShown = true;
+  FormPage Page = FormPage::None;
+  PlotCursor Cursor = PlotCursor::None;
+  bool SaveQuestionOpen = false;
+  Language TextLanguage = Language::German;
+  // Both valid as long as the core, until the separator or the name changes.
+  std::string_view DecimalSeparator;
+  std::string_view StudentName;
+  // The entry the plot shows (none until the first choice; it stays chosen in reference mode).
+  const SupernovaRecord* SelectedSupernova = nullptr;
+  // Whether the data page and the evaluation show the values from spectra now (see Answers): the
+  // one place that every output (screen, print, file, platform, words) asks.
+  Answers ShownAnswers = Answers::Shown;
+  ClassCodeView ClassCode;
+  SettlePolicy Announcer;
+
+  FormMode Mode() const {
+    return Choice == ReferenceChoice ? FormMode::Reference : FormMode::Supernova;
+  }
+  std::int32_t Position(ScrollBarId bar) const {
+    switch (bar) {
+      case ScrollBarId::X:
+        return Positions.X;
+      case ScrollBarId::Y:
+        return Positions.Y;
+      case ScrollBarId::Stretch:
+        break;
+    }
+    return Positions.Stretch;
+  }
+  bool Enabled(ScrollBarId bar) const { return BarsEnabled[static_cast<std::size_t>(bar)]; }
+};
+
 class FormCore {
  public:
-  // The lesson's settings hold for the whole run.
+  // The lesson's settings hold for the whole run; the language is the window's at its start.
   FormCore(FormView& view, Bitmap reference, std::string decimalSeparator,
-           LessonSettings lesson = {});
+           LessonSettings lesson = {}, Language language = Language::German);
   FormCore(const FormCore&) = delete;
   FormCore& operator=(const FormCore&) = delete;
 
@@ -348,10 +374,7 @@ class FormCore {
   // finger and other mouse buttons do nothing. Whether the core took the pointers (the edition
   // then captures them and lets no one else have them); the release lets the description be
   // announced.
-  bool PointerOnPlot(const PointerEvent& pointer) { return PointersOnPlot({&pointer, 1}); }
   bool PointersOnPlot(std::span<const PointerEvent> pointers);
-  bool PlotGrabbed() const { return grab_.has_value(); }
-  PlotCursor Cursor() const;
   // A key with its modifiers, and the control that has the focus (none: none of the window's);
   // see the table above.
   KeyAction KeyPressed(InputKey key, Modifiers modifiers, std::optional<FormControl> focused);
@@ -360,9 +383,6 @@ class FormCore {
   // counts). Whether the core took it (the edition then lets no one else scroll with it).
   bool WheelTurned(std::optional<ScrollBarId> bar, std::int32_t sideways, std::int32_t upright,
                    Modifiers modifiers);
-  // Sets several positions with one redraw at most.
-  void SetPositions(const PlotPositions& positions);
-  PlotPositions Positions() const;
   // "Info" and "Daten".
   void OpenPage(FormPage page);
   // "zurück": hides the pages, lets the uncovered plot area repaint, and redraws unless the
@@ -373,10 +393,6 @@ class FormCore {
   // The answer to that question: Save closes once the file is saved, Discard closes, Cancel
   // leaves everything as it was.
   void AnswerSaveQuestion(SaveAnswer answer);
-  bool SaveQuestionOpen() const { return asking_; }
-  // Whether the window may close now without losing records (the close box, a closing tab).
-  // While a learning platform holds the records nothing is lost either.
-  bool MayClose() const { return ending_ || !lab_.Records().Unsaved() || PlatformHoldsRecords(); }
 
   // "Übernehmen": records the estimate of the supernova shown at the current positions,
   // replacing an earlier one of the same supernova; in reference mode nothing.
@@ -388,42 +404,15 @@ class FormCore {
   // spaces around it, at most MaxStudentNameLength characters. It goes into the saved table,
   // the printed page and the names offered for both.
   void SetStudentName(std::string_view typed);
-  const std::string& StudentName() const { return studentName_; }
-  // The name offered for the saved table and for the printed page (the printer's file),
-  // without extension: safe on every common file system, and the student's own.
-  std::string DocumentFileName() const;
   // "Öffnen…": the files' rows join the evaluation, all or nothing; the first bad file and why.
   std::optional<CsvFileError> OpenFiles(std::span<const CsvFileInput> files);
-  const Lab& LabState() const { return lab_; }
-  const LessonSettings& Lesson() const { return lesson_; }
-
   // The class code the student typed into the info page's dialog. A code the lesson set stays,
   // and so does one whose unknowns are recorded; otherwise the new code replaces the old one (an
   // unknown chosen shows the same letter of the new class at its positions). A malformed code
   // changes nothing.
   ClassCodeAnswer EnterClassCode(std::string_view typed);
-  // The same for a code already read; false when the code stays.
-  bool SetClassCode(const ClassCode& code);
-  const std::optional<ClassCode>& ClassCodeNow() const { return classCode_; }
-  // Whether the code stays as it is (the lesson's, or unknowns of it recorded).
-  bool ClassCodeFixed() const;
-  ClassCodeView ClassCodeShown() const;
   // The dialogs open now, as their models decide them (form/dialogs.h makes them).
   DialogStack& Dialogs() { return dialogs_; }
-  // The unknowns of the class code (none without one); they live as long as the code.
-  const UnknownClass* Unknowns() const { return unknowns_.get(); }
-  // The entry a choice draws (a catalogue's or an unknown's), or null for the reference and for a
-  // choice that is not there.
-  const SupernovaRecord* EntryOf(std::int32_t choice) const;
-  // Whether the data page and the evaluation show the values from spectra now (see Answers): the
-  // one place that every output (screen, print, file, platform, words) asks.
-  Answers AnswersShownNow() const { return AnswersNow(lesson_, lab_.Records()); }
-  // The evaluation as the printed page has it.
-  EvaluationPrint PrintedEvaluation() const;
-  // The data page's picture's name and words for screen readers, as far as they show now.
-  PagePictureDescription DataPageDescription() const;
-  // The file that Save writes, in the language and decimal convention of the window.
-  std::string LabFileBytes() const;
 
   // ---- A learning platform ----------------------------------------------------------------------
   // The page was started by a school's learning platform, whose runtime took it (the edition
@@ -453,64 +442,29 @@ class FormCore {
   // The page is leaving the platform: what the platform does not hold yet is reported once more.
   // Whether the session is to be written (its time and exit); not in a preview or a review.
   bool PlatformLeaving();
-  bool PlatformConnected() const { return platform_ != PlatformLink::None; }
-  bool PlatformHoldsRecords() const {
-    return platform_ == PlatformLink::Holding && journal_.Holds(PlatformState().SuspendData);
-  }
-  // The state as the platform is told it, with the records it does not hold yet.
-  PlatformReport PlatformState() const;
-  // Whether the evaluation page has been opened in this lesson (or in the one resumed).
-  bool EvaluationOpened() const { return evaluationOpened_; }
 
-  void SetLanguage(Language language) { language_ = language; }
-  Language TextLanguage() const { return language_; }
-  // The window's language changed while it runs, with the reference picture of that language:
-  // the plot is drawn again over it (the reference alone, or the supernova at its positions) and
-  // the evaluation, its diagram and the status line of the last record are shown again in the
+  // The window's language changed while it runs, with the reference picture of that language
+  // (made once the old one is gone, so that the two need not fit beside each other): the plot is
+  // drawn again over it (the reference alone, or the supernova at its positions) and the
+  // evaluation, its diagram and the status line of the last record are shown again in the
   // language. The choice, the positions, the page and the records stay.
-  void ChangeLanguage(Language language, Bitmap reference);
+  void ChangeLanguage(Language language, const std::function<Bitmap()>& reference);
+  // The decimal separator of the user's number format, at the start and whenever it changes: the
+  // evaluation is shown anew in it, with no status line.
+  void SetDecimalSeparator(std::string separator);
   // The settle timer ran out.
   void SettleTimerExpired();
 
-  void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
-  // Shows the evaluation anew with no status line: at the start, and after the decimal separator
-  // changed.
-  void ShowEvaluation() { ShowLab({}); }
-  void SetReferencePicture(Bitmap picture) { reference_ = std::move(picture); }
-
-  FormMode Mode() const {
-    return choice_ == ReferenceChoice ? FormMode::Reference : FormMode::Supernova;
-  }
-  std::int32_t Choice() const { return choice_; }
-  std::int32_t Position(ScrollBarId bar) const { return bars_[Index(bar)].Position; }
-  bool Enabled(ScrollBarId bar) const { return bars_[Index(bar)].Enabled; }
-  bool ReferenceCaptionShown() const { return captionShown_; }
-  FormPage Page() const { return page_; }
-  std::string_view DecimalSeparator() const { return decimalSeparator_; }
-  const Bitmap& ReferencePicture() const { return reference_; }
-  // The entry the plot shows (none until the first choice; it stays chosen in reference mode),
-  // and the plot's BackBuffer as the last redraw or reference picture left it.
-  const SupernovaRecord* SelectedSupernova() const { return plot_.SelectedSupernova; }
-  const Bitmap& BackBuffer() const { return plot_.BackBuffer; }
-  // How many redraws have run since the window was created.
-  std::int64_t RedrawCount() const { return redraws_; }
-  const SettlePolicy& Announcer() const { return announcer_; }
-  // What the task line asks now, and what the strip shows (none before FormCreate).
-  TaskStep Task() const;
-  const std::optional<TaskView>& ShownTask() const { return task_; }
-
+  // What the window shows now.
+  FormState State() const;
+  // Whether the window may close now without losing records (the close box, a closing tab).
+  // While a learning platform holds the records nothing is lost either.
+  bool MayClose() const { return ending_ || !lab_.Records().Unsaved() || PlatformHoldsRecords(); }
   // The next tab stop from `from` (none: from the start or the end of the order); none when no
   // control is a tab stop.
   std::optional<FormControl> NextTabStop(std::optional<FormControl> from, bool forward) const;
-
-  // The redraw of the plot at the current positions, as a change of a bar runs it.
-  void RedrawPlot();
-  // The redraw alone in this core's plot, at the positions and with the pictures of `host`, for
-  // benchmarks: the work of a redraw in the same BackBuffer, counted and shown nowhere.
-  void RedrawPlotWith(PlotHost& host) { lk::RedrawPlot(plot_, host); }
-  // Enables or disables the three bars, shows Label5 in reference mode and puts the bars back to
-  // their reset positions (each change redraws at once).
-  void EnableShiftControls(bool enabled);
+  // The evaluation as the printed page has it.
+  EvaluationPrint PrintedEvaluation() const;
 
  private:
   struct Bar {
@@ -518,6 +472,36 @@ class FormCore {
     bool Enabled;
   };
   static std::size_t Index(ScrollBarId bar) { return static_cast<std::size_t>(bar); }
+  // Reads of the state for the tests' seam (tests/support/form_core_seam.h).
+  friend class FormCoreSeam;
+  friend class FormBenchmark;
+  FormMode Mode() const {
+    return choice_ == ReferenceChoice ? FormMode::Reference : FormMode::Supernova;
+  }
+  std::int32_t Position(ScrollBarId bar) const { return bars_[Index(bar)].Position; }
+  bool Enabled(ScrollBarId bar) const { return bars_[Index(bar)].Enabled; }
+  PlotPositions Positions() const;
+  PlotCursor Cursor() const;
+  bool PlatformHoldsRecords() const { return platform_.Holds(lab_.Records(), class_); }
+  PlatformReport PlatformState() const;
+  Answers AnswersShownNow() const { return AnswersNow(lesson_, lab_.Records()); }
+  bool ClassCodeFixed() const;
+  ClassCodeView ClassCodeShown() const;
+  // The same as EnterClassCode for a code already read; false when the code stays.
+  bool SetClassCode(const ClassCode& code);
+  // The data page's picture's name and words for screen readers, as far as they show now.
+  PagePictureDescription DataPageDescription() const;
+  // The file that Save writes, in the language and decimal convention of the window.
+  std::string LabFileBytes() const;
+  // What the task line asks now.
+  TaskStep Task() const;
+  // The redraw of the plot at the current positions, as a change of a bar runs it.
+  void RedrawPlot();
+  // Enables or disables the three bars, shows Label5 in reference mode and puts the bars back to
+  // their reset positions (each change redraws at once).
+  void EnableShiftControls(bool enabled);
+  // Shows the evaluation anew with no status line.
+  void ShowEvaluation() { ShowLab({}); }
   // Input that arrives while the core is in the middle of a change (a view call that lets the
   // toolkit run) is ignored: each entry point of the user's input holds this while it runs.
   class Transition {
@@ -543,6 +527,8 @@ class FormCore {
   };
 
   void SetPositionNow(ScrollBarId bar, std::int32_t position);
+  // Sets several positions with one redraw at most.
+  void SetPositions(const PlotPositions& positions);
   void SetPositionsNow(const PlotPositions& positions);
   void StepScrollBar(ScrollBarId bar, ScrollKey key);
   void TurnWheel(ScrollBarId bar, std::int32_t eighths, bool byPage);
@@ -560,8 +546,6 @@ class FormCore {
   void ShowChoiceStatus();
   void ShowStatusLine(std::string text);
   // The name that Save offers for the file.
-  std::string LabFileName() const;
-  std::string studentName_;
   // Whether a control is a tab stop now.
   bool IsTabStop(FormControl control) const;
   // Shows the task line and the legend anew where they changed; nothing in the middle of a change.
@@ -616,11 +600,11 @@ class FormCore {
   std::int64_t redraws_ = 0;
   SettlePolicy announcer_;
   LessonSettings lesson_;
-  std::optional<ClassCode> classCode_;
-  // The unknowns the plot may select; replaced only after the plot selected the new entry.
-  std::unique_ptr<const UnknownClass> unknowns_;
+  // The class code and its unknowns the plot may select; they are replaced only after the plot
+  // selected the new entry.
+  StudentClass class_;
+  StudentLab lab_;
   DialogStack dialogs_;
-  Lab lab_;
   Language language_ = Language::German;
   // The estimate recorded last, whose status line a change of language tells again.
   std::optional<LabEstimate> lastRecord_;
@@ -629,11 +613,7 @@ class FormCore {
   bool asking_ = false;
   bool ending_ = false;
   std::optional<TaskView> task_;
-  // Browsing: a preview or a review, where the platform is told nothing.
-  enum class PlatformLink { None, Holding, Failed, Browsing };
-  PlatformLink platform_ = PlatformLink::None;
-  PlatformJournal journal_;
-  bool evaluationOpened_ = false;
+  PlatformSession platform_;
   // Tells a platform that keeps results the state.
   void ReportToPlatform();
 };

@@ -169,6 +169,75 @@ bool PlatformJournal::Answered(const PlatformReadBack& answer, std::string_view 
   return false;
 }
 
+void PlatformSession::Connect(bool keepsResults, std::span<const LabEstimate> given,
+                              std::optional<std::int32_t> count, const LabRecords& records) {
+  if (Connected()) {
+    return;
+  }
+  // The records given back keep their places; those made before take the next ones.
+  journal_.Resume(given, count);
+  for (const LabEstimate& record : records.AllRows()) {
+    if (std::find(given.begin(), given.end(), record) == given.end()) {
+      journal_.Recorded(record.Index);
+    }
+  }
+  link_ = keepsResults ? Link::Holding : Link::Browsing;
+}
+
+bool PlatformSession::OpenEvaluation() {
+  if (evaluationOpened_) {
+    return false;
+  }
+  evaluationOpened_ = true;
+  return true;
+}
+
+PlatformReport PlatformSession::Report(const LabRecords& records,
+                                       const StudentClass& student) const {
+  PlatformReport report;
+  report.Completed = LessonCompleted(records, student.Code().has_value(), evaluationOpened_);
+  report.Score = PlatformScore(records, student.Unknowns());
+  SuspendedLesson kept{{}, student.Code(), evaluationOpened_};
+  for (const std::int32_t index : journal_.Entries()) {
+    if (const std::optional<LabEstimate> record = records.Find(index)) {
+      kept.Records.push_back(*record);
+    }
+  }
+  report.SuspendData = WriteSuspendData(kept);
+  for (const std::int32_t place : journal_.Unsent()) {
+    const std::int32_t index = journal_.Entries()[static_cast<std::size_t>(place)];
+    if (const std::optional<LabEstimate> record = records.Find(index)) {
+      report.Interactions.push_back(InteractionOf(*record, student.Unknowns()));
+      report.Interactions.back().Place = place;
+    }
+  }
+  return report;
+}
+
+bool PlatformSession::Holds(const LabRecords& records, const StudentClass& student) const {
+  return link_ == Link::Holding && journal_.Holds(Report(records, student).SuspendData);
+}
+
+bool PlatformSession::Answered(const PlatformReadBack& answer, const LabRecords& records,
+                               const StudentClass& student) {
+  if (!Reporting()) {
+    return false;
+  }
+  if (journal_.Answered(answer, Report(records, student).SuspendData)) {
+    link_ = Link::Holding;
+    return false;
+  }
+  return Failed();
+}
+
+bool PlatformSession::Failed() {
+  if (link_ != Link::Holding) {
+    return false;
+  }
+  link_ = Link::Failed;
+  return true;
+}
+
 bool PlatformKeepsResults(std::string_view lessonMode) {
   return lessonMode != "browse" && lessonMode != "review";
 }

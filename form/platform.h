@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "form/lab.h"
+#include "form/student_class.h"
 #include "model/class_code.h"
 #include "model/unknowns.h"
 #include "texts/language.h"
@@ -91,6 +92,47 @@ class PlatformJournal {
   std::vector<std::int32_t> entries_;
   std::vector<bool> held_;
   std::optional<std::string> heldSuspendData_;
+};
+
+// The session with a school's learning platform: whether one is connected and keeps what it is
+// told, which records it holds (its journal), and whether the evaluation has been opened in the
+// lesson. The form core decides when to report; this unit decides what is reported and what the
+// platform's answers mean.
+class PlatformSession {
+ public:
+  // Connects once: the records the platform gave back keep their places (`given`, of which it
+  // counts `count` interactions), the records made before take the next ones. A platform that
+  // does not keep results (a preview or a review) is connected but told nothing.
+  void Connect(bool keepsResults, std::span<const LabEstimate> given,
+               std::optional<std::int32_t> count, const LabRecords& records);
+  bool Connected() const { return link_ != Link::None; }
+  // Whether the platform is told the lesson's state: it keeps results (whether or not it held
+  // the last report).
+  bool Reporting() const { return link_ == Link::Holding || link_ == Link::Failed; }
+  // A record was made (again), connected or not: it is to be sent.
+  void Recorded(std::int32_t index) { journal_.Recorded(index); }
+  // The evaluation page was opened: true the first time in the lesson.
+  bool OpenEvaluation();
+  // The lesson given back had its evaluation opened.
+  void ResumeEvaluation(bool opened) { evaluationOpened_ = evaluationOpened_ || opened; }
+  bool EvaluationOpened() const { return evaluationOpened_; }
+  // The state as the platform is told it, with the records it does not hold yet.
+  PlatformReport Report(const LabRecords& records, const StudentClass& student) const;
+  // Whether the platform holds every record and the state as it stands.
+  bool Holds(const LabRecords& records, const StudentClass& student) const;
+  // The platform answered the report of `records` just made: true when it no longer holds
+  // everything while it did before (the student is to hear so, once).
+  bool Answered(const PlatformReadBack& answer, const LabRecords& records,
+                const StudentClass& student);
+  // A call to the platform failed outside a report: true as for Answered.
+  bool Failed();
+
+ private:
+  // Browsing: a preview or a review, where the platform is told nothing.
+  enum class Link { None, Holding, Failed, Browsing };
+  Link link_ = Link::None;
+  PlatformJournal journal_;
+  bool evaluationOpened_ = false;
 };
 
 // Whether the platform keeps what the lesson reports in its lesson mode (cmi.core.lesson_mode):

@@ -15,7 +15,7 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth openbox wmctrl x11-utils desktop-file-utils dpkg-dev file
   lintian appstream man-db at-spi2-core python3-pyatspi dbus
-  emscripten node-acorn chromium firefox-esr poppler-utils default-jre-headless
+  emscripten nlohmann-json3-dev node-acorn chromium firefox-esr poppler-utils default-jre-headless
   libreoffice-calc-nogui gnumeric unzip libxml2-utils
 )
 

@@ -484,15 +484,13 @@ void TForm1::CreateControls() {
   // The state behind the controls, with what the redraw reads besides them.
   view_ = std::make_unique<WindowFormView>(*this);
   core_ = std::make_unique<FormCore>(*view_, ToBitmap(Image1->Picture()), CurrentDecimalSeparator(),
-                                     lesson_.Settings);
-  core_->SetLanguage(ProgramLanguage());
+                                     lesson_.Settings, ProgramLanguage());
   // The evaluation page shows what there is from the start: the hint to record first.
-  core_->ShowEvaluation();
+  core_->SetDecimalSeparator(CurrentDecimalSeparator());
 }
 
 void TForm1::DecimalSeparatorChanged() {
   Core().SetDecimalSeparator(CurrentDecimalSeparator());
-  Core().ShowEvaluation();
 }
 
 QRadioButton* TForm1::ChoiceButton(std::int32_t choice) const {
@@ -564,19 +562,11 @@ void TForm1::BindHandlers() {
     });
   }
   connect(Find<QPushButton>("Button13"), &QPushButton::clicked, this, [this] {
-    RunHandler([this] { ShowClassCodeDialog(*this, Core(), Core().TextLanguage()); });
+    RunHandler([this] { ShowClassCodeDialog(*this, Core(), Core().State().TextLanguage); });
   });
   connect(EditName, &QLineEdit::textChanged, this, [this](const QString& text) {
     RunHandler([this, text] { Core().SetStudentName(text.toStdString()); });
   });
-}
-
-void EnableShiftControls(bool E) {
-  Form1->Core().EnableShiftControls(E);
-}
-
-void RedrawPlot() {
-  Form1->Core().RedrawPlot();
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
@@ -685,9 +675,10 @@ void TForm1::Button10Click(QObject* /*Sender*/) {
       bytes = file.read(static_cast<qint64>(MaxTableFileBytes) + 1);
     }
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-      QMessageBox::warning(this, windowTitle(),
-                           FromUtf8(FillIn(LabTextOf(LabText::ReadFailed, Core().TextLanguage()),
-                                           {info.fileName().toStdString()})));
+      QMessageBox::warning(
+          this, windowTitle(),
+          FromUtf8(FillIn(LabTextOf(LabText::ReadFailed, Core().State().TextLanguage),
+                          {info.fileName().toStdString()})));
       return;
     }
     contents.push_back(std::move(bytes));
@@ -703,7 +694,7 @@ void TForm1::Button10Click(QObject* /*Sender*/) {
   if (const std::optional<CsvFileError> error = Core().OpenFiles(files)) {
     QMessageBox::warning(this, windowTitle(),
                          FromUtf8(OpenErrorText(error->Error, shownNames[error->File].toStdString(),
-                                                Core().TextLanguage())));
+                                                Core().State().TextLanguage)));
   }
 }
 
@@ -715,15 +706,16 @@ void TForm1::Button11Click(QObject* /*Sender*/) {
   const double margin = PrintedPage.MarginMillimetres;
   printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
   // The printer's file (and a PDF's suggested name) takes the document's name.
-  printer.setDocName(QString::fromStdString(Core().DocumentFileName()));
+  const EvaluationPrint printed = Core().PrintedEvaluation();
+  printer.setDocName(QString::fromStdString(printed.DocumentName));
   if (!Dialogs().SetUpPrinter(this, printer)) {
     return;
   }
-  PaintEvaluationPage(printer, Core().PrintedEvaluation(), Core().TextLanguage());
+  PaintEvaluationPage(printer, printed, Core().State().TextLanguage);
 }
 
 void TForm1::Button12Click(QObject* /*Sender*/) {
-  ShowTeachersDialog(*this, lesson_, Core().TextLanguage());
+  ShowTeachersDialog(*this, lesson_, Core().State().TextLanguage);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

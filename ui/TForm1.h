@@ -188,10 +188,4 @@ class TForm1 : public QWidget {
 // The one main window; set by TForm1's constructor before any control exists.
 extern TForm1* Form1;
 
-// Enables or disables the three scroll bars, shows Label5 in reference mode and puts the bars
-// back to their reset positions (each change redraws at once).
-void EnableShiftControls(bool E);
-// Composes the plot at the window's positions and presents it, as a change of a bar does.
-void RedrawPlot();
-
 }  // namespace lk

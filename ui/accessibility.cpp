@@ -50,13 +50,13 @@ class PlotAccessible : public QAccessibleWidget {
     if (Form1 == nullptr) {
       return {};
     }
-    const FormCore& core = Form1->Core();
+    const FormState core = Form1->Core().State();
     const SupernovaRecord* shown =
-        core.Mode() == FormMode::Reference ? nullptr : core.SelectedSupernova();
+        core.Mode() == FormMode::Reference ? nullptr : core.SelectedSupernova;
     const Key key{shown, shown != nullptr ? core.Position(ScrollBarId::X) : 0,
                   shown != nullptr ? core.Position(ScrollBarId::Y) : 0,
                   shown != nullptr ? core.Position(ScrollBarId::Stretch) : 0,
-                  std::string(core.DecimalSeparator())};
+                  std::string(core.DecimalSeparator)};
     if (!(key == key_) || text_.isEmpty()) {
       key_ = key;
       text_ = FromUtf8(
@@ -177,15 +177,15 @@ PlotAnnouncer::PlotAnnouncer(TForm1& form) : QObject(&form), form_(form) {
 }
 
 int PlotAnnouncer::Announcements() const {
-  return form_.Core().Announcer().Announcements();
+  return form_.Core().State().Announcer.Announcements();
 }
 
 int PlotAnnouncer::Settlings() const {
-  return form_.Core().Announcer().Settlings();
+  return form_.Core().State().Announcer.Settlings();
 }
 
 bool PlotAnnouncer::Pending() const {
-  return form_.Core().Announcer().Pending();
+  return form_.Core().State().Announcer.Pending();
 }
 
 int PlotAnnouncer::MillisecondsToSettle() const {

@@ -256,7 +256,7 @@ PlotGrabber::PlotGrabber(QWidget& plot) : QObject(&plot), plot_(plot) {
 }
 
 void PlotGrabber::UpdateCursor() {
-  switch (Form1->Core().Cursor()) {
+  switch (Form1->Core().State().Cursor) {
     case PlotCursor::Grabbing:
       plot_.setCursor(Qt::ClosedHandCursor);
       break;
@@ -305,8 +305,10 @@ bool PlotGrabber::eventFilter(QObject* /*watched*/, QEvent* event) {
                                  : event->type() == QEvent::MouseMove      ? PointerPhase::Move
                                                                            : PointerPhase::Up;
       RunHandler([&] {
-        core.PointerOnPlot({MousePointer, phase, mouse->position().x(), mouse->position().y(),
-                            PointerKind::Mouse, ButtonOf(mouse->button())});
+        const PointerEvent pointer{MousePointer,          phase,
+                                   mouse->position().x(), mouse->position().y(),
+                                   PointerKind::Mouse,    ButtonOf(mouse->button())};
+        core.PointersOnPlot({&pointer, 1});
       });
       UpdateCursor();
       // A press of another button goes on to the window.

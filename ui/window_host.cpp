@@ -123,7 +123,7 @@ const ScrollBarId* ScrollBarOf(const TForm1& form, const QWidget* widget) {
 }
 
 QWidget* ControlWidget(const TForm1& form, FormControl control) {
-  return form.Control(ControlOfTabStop(control, form.Core().Choice()).Name);
+  return form.Control(ControlOfTabStop(control, form.Core().State().Choice).Name);
 }
 
 std::optional<FormControl> ControlOf(const TForm1& form, const QWidget* widget) {
@@ -249,7 +249,7 @@ void WindowFormView::ShowClassCode(const ClassCodeView& code) {
     }
   }
   auto* button = static_cast<QPushButton*>(form_.Control("Button13"));
-  const Language language = form_.Core().TextLanguage();
+  const Language language = form_.Core().State().TextLanguage;
   button->setText(ClassCodeButtonText(code, language));
   button->setAccessibleName(shown ? FromUtf8(Translate("lk::TForm1", "Klassencode…", language)) +
                                         QLatin1Char(' ') + FromUtf8(code.Code)

@@ -21,6 +21,8 @@ class Bridge {
     this.encoder = new TextEncoder();
     // A view of the core's last picture as the canvas takes it.
     this.shown = null;
+    // The cursor over the plot as the core answered the last pointer.
+    this.pointerCursor = 0;
   }
 
   // Ends the bridge for good and tells the page what went wrong: the call, the kind of fault
@@ -47,23 +49,71 @@ class Bridge {
     }
   }
 
-  // Copies bytes into the core's room for incoming data.
-  passIn(core, bytes) {
-    core.HEAPU8.set(bytes, core._lk_incoming(bytes.length));
-    return bytes.length;
+  // One request to the core: { call, ...args } as JSON, followed by `bytes` (a Uint8Array) that
+  // it passes, if any; the core's answer, parsed (null for nothing, undefined once the bridge
+  // has ended). `label` names the call in the message of a fault.
+  request(call, args = {}, bytes = null, label = `lk_${call}`) {
+    return this.call(label, (core) => {
+      const json = this.encoder.encode(JSON.stringify({ call, ...args }));
+      const room = core._lk_incoming(json.length + (bytes === null ? 0 : bytes.length));
+      core.HEAPU8.set(json, room);
+      if (bytes !== null) core.HEAPU8.set(bytes, room + json.length);
+      return JSON.parse(core.UTF8ToString(core._lk_call(json.length)));
+    });
   }
 
-  // Passes each file ({ name, bytes }) in as its name's UTF-8 followed by its bytes, and hands the
-  // core the two lengths with `add`.
-  passFiles(core, files, add) {
+  // Files ({ name, bytes }) as a request passes them: their names and sizes, and their bytes one
+  // after the other.
+  static files(files) {
+    const joined = new Uint8Array(files.reduce((sum, file) => sum + file.bytes.length, 0));
+    let at = 0;
     for (const file of files) {
-      const name = this.encoder.encode(file.name);
-      const joined = new Uint8Array(name.length + file.bytes.length);
-      joined.set(name, 0);
-      joined.set(file.bytes, name.length);
-      this.passIn(core, joined);
-      add(name.length, file.bytes.length);
+      joined.set(file.bytes, at);
+      at += file.bytes.length;
     }
+    return [{ files: files.map((file) => ({ name: file.name, size: file.bytes.length })) }, joined];
+  }
+
+  // A copy of `size` bytes of the core's memory where `pointer` points.
+  bytesAt(pointer, size) {
+    return this.module.HEAPU8.slice(pointer, pointer + size);
+  }
+
+  // A message of the core (see PageTell in main.cpp) for the view: what it answers, as a number.
+  tell(text) {
+    const { call, ...message } = JSON.parse(text);
+    const view = this.host.view;
+    switch (call) {
+      case "enableScrollBar": view.enableScrollBar(message.bar, message.enabled); break;
+      case "showReferenceCaption": view.showReferenceCaption(message.visible); break;
+      case "showPage": view.showPage(message.page); break;
+      case "returnFocus": view.returnFocus(message.from, message.to); break;
+      case "announcePlot": view.announcePlot(); break;
+      case "close": view.close(); break;
+      case "enableControl": view.enableControl(message.control, message.enabled); break;
+      // The evaluation's texts as the core wrote them, a copy of its diagram, whether the values
+      // from spectra are shown, and the data page's words.
+      case "showLab": {
+        const { pointer, width, height } = message;
+        view.showLab(message.status, message.content,
+                     new ImageData(new Uint8ClampedArray(
+                       this.module.HEAPU8.buffer.slice(pointer, pointer + width * height * 4)),
+                     width, height), message.answersShown, message.dataText);
+        break;
+      }
+      case "askToSave": view.askToSave(); break;
+      case "showTask": view.showTask(message.step, message.task, message.chosen); break;
+      case "showClassCode": view.showClassCode(message.code, message.fixed); break;
+      case "saveFile":
+        return view.saveFile(this.bytesAt(message.pointer, message.size), message.name) === true
+          ? 1 : 0;
+      case "showStatus": view.showStatus(message.text); break;
+      case "reportToPlatform": view.reportToPlatform(message.report); break;
+      // The core's reason is for developers; the page says in its own words what happened.
+      case "refuse": this.fail(this.current, "argument"); break;
+      default: this.fail(this.current, "error", `no such message ${call}`);
+    }
+    return 0;
   }
 
   present(pointer, width, height) {
@@ -79,96 +129,69 @@ class Bridge {
   }
 
   // ---- The calls into the core ------------------------------------------------------------------
+  // Each is a request through `request`, but for the three that a drag, a scroll and a pointer on
+  // the plot make at every step: those are direct calls with numbers, which keep the drag as fast
+  // as the core's redraw lets it be.
 
   // The window's creation with the reference picture (RGBA bytes, rows from the top), the
-  // language of the core's texts and the lesson's settings ({ holdBackAnswers }).
+  // language of the core's texts and the lesson's settings ({ holdBackAnswers, classCode }).
   start(rgba, width, height, english, lesson = {}) {
-    this.call("lk_start", (core) => {
-      // The lesson's class code first: the picture takes the room for incoming data after it.
-      if (typeof lesson.classCode === "string") {
-        core._lk_set_lesson_class_code(this.passIn(core, this.encoder.encode(lesson.classCode)));
-      }
-      this.passIn(core, rgba);
-      if (core._lk_start(width, height, english ? 1 : 0, lesson.holdBackAnswers ? 1 : 0) !== 0) {
-        this.fail("lk_start", "argument");
-      }
-    });
+    const args = { width, height, english: english === true, holdBack: lesson.holdBackAnswers === true };
+    if (typeof lesson.classCode === "string") args.classCode = lesson.classCode;
+    if (this.request("start", args, rgba) === false) this.fail("lk_start", "argument");
   }
 
   // The page's language changed, with the reference picture of that language (RGBA bytes, rows
   // from the top): the core draws and tells again what depends on it.
   setLanguage(rgba, width, height, english) {
-    this.call("lk_set_language", (core) => {
-      this.passIn(core, rgba);
-      if (core._lk_set_language(english ? 1 : 0, width, height) !== 0) {
-        this.fail("lk_set_language", "argument");
-      }
-    });
+    if (this.request("setLanguage", { english: english === true, width, height }, rgba) === false) {
+      this.fail("lk_set_language", "argument");
+    }
   }
 
   // An event of a dialog (web/dialogs_bridge.cpp): the dialog's id, the control's (none opens the
   // dialog in the language `value` names) and its value. Returns the dialog's state as its model
   // decides it, or null for a dialog or control there is none of.
   dialogEvent(dialog, control, value) {
-    return this.call("lk_dialog_event", (core) => {
-      const parts = [dialog, control, value].map((text) => this.encoder.encode(text));
-      const joined = new Uint8Array(parts.reduce((sum, part) => sum + part.length, 0));
-      joined.set(parts[0], 0);
-      joined.set(parts[1], parts[0].length);
-      joined.set(parts[2], parts[0].length + parts[1].length);
-      const answer = core.UTF8ToString(
-        core._lk_dialog_event(parts[0].length, parts[1].length, this.passIn(core, joined)));
-      return answer === "" ? null : JSON.parse(answer);
-    }) || null;
+    return this.request("dialogEvent", { dialog, control, value }, null, "lk_dialog_event") ||
+      null;
   }
 
   // The page runs in a learning platform that took the session: whether the platform resumes a
   // lesson, what it kept of it, its count of interactions (-1: unreadable) and its lesson mode.
   platformConnected(resume, suspendData, interactionCount, lessonMode) {
-    this.call("lk_platform_connected", (core) => {
-      const mode = this.encoder.encode(lessonMode);
-      const kept = this.encoder.encode(suspendData);
-      const joined = new Uint8Array(mode.length + kept.length);
-      joined.set(mode, 0);
-      joined.set(kept, mode.length);
-      core._lk_platform_connected(resume ? 1 : 0, interactionCount, mode.length,
-                                  this.passIn(core, joined));
-    });
+    this.request("platformConnected", { resume, suspendData, interactionCount, lessonMode }, null,
+                 "lk_platform_connected");
   }
 
   // What the platform answered to the report just made (suspendData null: unreadable).
   platformAnswered(taken, interactionCount, suspendData) {
-    this.call("lk_platform_answered", (core) => {
-      const readable = suspendData !== null;
-      const bytes = this.passIn(core, this.encoder.encode(readable ? suspendData : ""));
-      core._lk_platform_answered(taken ? 1 : 0, interactionCount, readable ? 1 : 0, bytes);
-    });
+    this.request("platformAnswered", { taken, interactionCount, suspendData }, null,
+                 "lk_platform_answered");
   }
 
   platformFailed() {
-    this.call("lk_platform_failed", (core) => core._lk_platform_failed());
+    this.request("platformFailed", {}, null, "lk_platform_failed");
   }
 
   // The page leaves the platform: true when it is to write the session's time and exit.
   platformLeaving() {
-    return this.call("lk_platform_leaving", (core) => core._lk_platform_leaving()) === 1;
+    return this.request("platformLeaving", {}, null, "lk_platform_leaving") === true;
   }
 
   // The session's time as the platform writes a time span ("0000:12:05.25").
   sessionTime(milliseconds) {
-    return this.call("lk_session_time",
-                     (core) => core.UTF8ToString(core._lk_session_time(milliseconds))) || "";
+    return this.request("sessionTime", { milliseconds: Math.round(milliseconds) }, null,
+                        "lk_session_time") || "";
   }
 
   setDecimalSeparator(text) {
-    this.call("lk_set_decimal_separator", (core) => {
-      core._lk_set_decimal_separator(this.passIn(core, this.encoder.encode(text)));
-    });
+    this.request("setDecimalSeparator", { text }, null, "lk_set_decimal_separator");
   }
 
   // What the plot area is called for screen readers.
   plotAreaName() {
-    return this.call("lk_plot_area_name", (core) => core.UTF8ToString(core._lk_plot_area_name()));
+    return this.request("plotAreaName", {}, null, "lk_plot_area_name");
   }
 
   // A radio button chosen: -1 the reference, else the catalogue index. The core refuses an index
@@ -176,20 +199,24 @@ class Bridge {
   choose(choice) {
     const call = `lk_choose(${choice})`;
     if (!Number.isInteger(choice)) this.fail(call, "argument");
-    else this.call(call, (core) => core._lk_choose(choice));
+    else this.request("choose", { choice }, null, call);
   }
 
   setPosition(bar, position) {
-    this.call("lk_set_position", (core) => core._lk_set_position(bar, Math.round(position)));
+    this.call("lk_set_position", (core) => core._lk_set_position(bar, Math.round(position), 0));
+  }
+
+  // An arrow or the trough of a bar: a step from where the bar stands.
+  step(bar, delta) {
+    this.call("lk_set_position", (core) => core._lk_set_position(bar, delta, 1));
   }
 
   // A key (the core's number for it) with its modifiers (bits: 1 Shift, 2 Ctrl, 4 Alt, 8 Meta)
   // and the focused control (its place in the tab order, or -1): what the page is to do,
   // { outcome: 0 not the form's, 1 handled, 2 click, 3 focus; control; wrapped }.
   keyPressed(key, modifiers, focused) {
-    const packed = this.call("lk_key_pressed",
-                             (core) => core._lk_key_pressed(key, modifiers, focused)) || 0;
-    return { outcome: packed & 7, control: (packed >> 3) & 31, wrapped: (packed & 256) !== 0 };
+    return this.request("keyPressed", { key, modifiers, focused }, null, "lk_key_pressed") ||
+      { outcome: 0, control: 0, wrapped: false };
   }
 
   // Wheel movement over a bar (0 to 2) or the plot (-1), sideways and upright, in eighths of a
@@ -201,210 +228,199 @@ class Bridge {
   }
 
   hold(held) {
-    this.call("lk_hold", (core) => core._lk_hold(held ? 1 : 0));
+    this.request("hold", { held }, null, "lk_hold");
   }
 
   // A pointer on the plot: id, phase (0 down, 1 move, 2 up, 3 cancel), plot pixels, kind (0
   // mouse, 1 finger, 2 pen), mouse button (0 none, 1 left, 2 right, 3 middle, 4 another):
-  // whether the form took it.
+  // whether the form took it. The core answers the cursor after it too.
   pointer(id, phase, x, y, kind, button) {
-    return this.call("lk_pointer", (core) => core._lk_pointer(id, phase, x, y, kind, button)) === 1;
+    const answer = this.call("lk_pointer", (core) => core._lk_pointer(id, phase, x, y, kind, button));
+    this.pointerCursor = answer === undefined ? 0 : answer >> 1;
+    return answer !== undefined && (answer & 1) === 1;
   }
 
-  // The cursor over the plot: 0 none of its own, 1 a hand that can grab, 2 one that holds.
+  // The cursor over the plot: 0 none of its own, 1 a hand that can grab, 2 one that holds; as
+  // the last pointer left it, or as the core has it now.
   cursor() {
-    return this.call("lk_cursor", (core) => core._lk_cursor()) || 0;
+    if (this.current === "lk_pointer") return this.pointerCursor;
+    const state = this.state();
+    return state ? state.cursor : 0;
   }
 
   // "Info" 1, "Daten" 2, "Auswertung" 3.
   openPage(page) {
-    this.call("lk_open_page", (core) => core._lk_open_page(page));
+    this.request("openPage", { page }, null, "lk_open_page");
   }
 
   leavePage() {
-    this.call("lk_leave_page", (core) => core._lk_leave_page());
+    this.request("leavePage", {}, null, "lk_leave_page");
   }
 
   end() {
-    this.call("lk_end", (core) => core._lk_end());
+    this.request("end");
   }
 
   // ---- The lab ------------------------------------------------------------------------------------
 
   record() {
-    this.call("lk_record", (core) => core._lk_record());
+    this.request("record");
   }
 
   save() {
-    this.call("lk_save", (core) => core._lk_save());
+    this.request("save");
   }
 
   // The student's name as typed, and as the core keeps it.
   setStudentName(text) {
-    this.call("lk_set_student_name", (core) => {
-      core._lk_set_student_name(this.passIn(core, this.encoder.encode(text)));
-    });
+    this.request("setStudentName", { text }, null, "lk_set_student_name");
   }
 
   studentName() {
-    return this.call("lk_student_name", (core) => core.UTF8ToString(core._lk_student_name())) || "";
+    const state = this.state();
+    return state ? state.studentName : "";
   }
 
   // The name of the printed page (the printer's file), and the line of the student's name under
   // its title ("" without a name).
   documentFileName() {
-    return this.call("lk_document_file_name",
-                     (core) => core.UTF8ToString(core._lk_document_file_name())) || "";
+    const printed = this.request("printed", {}, null, "lk_document_file_name");
+    return printed ? printed.documentName : "";
   }
 
-  // The diagram as its shapes (see lk_diagram_shapes in main.cpp).
+  // The diagram as its shapes (see DiagramShapes in main.cpp), the curve's points in pixels.
   diagramShapes() {
-    const json = this.call("lk_diagram_shapes", (core) => core.UTF8ToString(core._lk_diagram_shapes()));
-    return json ? JSON.parse(json) : [];
+    const shapes = this.request("diagramShapes", {}, null, "lk_diagram_shapes") || [];
+    for (const shape of shapes) shape[8] = shape[8].map((thousandths) => thousandths / 1000);
+    return shapes;
   }
 
   // Whether a lesson that holds the answers back (or not) offers the teacher's guide.
   offersGuide(holdBack) {
-    return this.call("lk_offers_guide", (core) => core._lk_offers_guide(holdBack ? 1 : 0)) === 1;
+    return this.request("offersGuide", { holdBack: holdBack === true }, null,
+                        "lk_offers_guide") === true;
   }
 
   // The data page's picture with the redshifts from spectra as PNG bytes, or null while the
   // lesson holds them back (the core alone carries it).
   dataPicture(english) {
-    return this.call("lk_data_picture", (core) => {
-      const pointer = core._lk_data_picture(english ? 1 : 0);
-      return pointer === 0 ? null
-        : core.HEAPU8.slice(pointer, pointer + core._lk_data_picture_size(english ? 1 : 0));
-    }) || null;
+    const where = this.request("dataPicture", { english: english === true }, null,
+                               "lk_data_picture");
+    return where ? this.bytesAt(where.pointer, where.size) : null;
   }
 
   printedName() {
-    return this.call("lk_printed_name", (core) => core.UTF8ToString(core._lk_printed_name())) || "";
+    const printed = this.request("printed", {}, null, "lk_printed_name");
+    return printed ? printed.nameLine : "";
   }
 
   // ---- The teacher's key -------------------------------------------------------------------------
 
   // A new teacher's key from 12 random bytes: { key, code }, or null once the bridge has ended.
   newKey(randomBytes) {
-    const json = this.call("lk_new_key", (core) => {
-      this.passIn(core, randomBytes);
-      return core.UTF8ToString(core._lk_new_key());
-    });
-    return json ? JSON.parse(json) : null;
+    return this.request("newKey", {}, randomBytes, "lk_new_key") || null;
   }
 
   // What a typed key opens: { table: null or { key, code, caption, rows }, message }.
   answerTable(typed) {
-    const json = this.call("lk_answer_table", (core) =>
-      core.UTF8ToString(core._lk_answer_table(this.passIn(core, this.encoder.encode(typed)))));
-    return json ? JSON.parse(json) : { table: null, message: "" };
+    return this.request("answerTable", { text: typed }, null, "lk_answer_table") ||
+      { table: null, message: "" };
   }
 
   // The answer table of a typed key as a file's text ("" for what is no key).
   answerCsv(typed) {
-    return this.call("lk_answer_csv", (core) =>
-      core.UTF8ToString(core._lk_answer_csv(this.passIn(core, this.encoder.encode(typed))))) || "";
+    return this.request("answerCsv", { text: typed }, null, "lk_answer_csv") || "";
   }
 
   // Whether the page may go without losing records; undefined once the bridge has ended.
   mayClose() {
-    const may = this.call("lk_may_close", (core) => core._lk_may_close());
-    return may === undefined ? undefined : may === 1;
+    const may = this.request("mayClose", {}, null, "lk_may_close");
+    return may === undefined ? undefined : may === true;
   }
 
   maxFileBytes() {
-    return this.call("lk_max_file_bytes", (core) => core._lk_max_file_bytes());
+    return this.request("maxFileBytes", {}, null, "lk_max_file_bytes");
   }
 
   // Files for "Öffnen…", each { name, bytes }: all are opened or none. The message why none
   // was, or "".
   openFiles(files) {
-    return this.call("lk_open_files", (core) => {
-      this.passFiles(core, files, (nameBytes, fileBytes) => core._lk_add_file(nameBytes, fileBytes));
-      return core.UTF8ToString(core._lk_open_files());
-    }) || "";
+    const [args, bytes] = Bridge.files(files);
+    return this.request("openFiles", args, bytes, "lk_open_files") || "";
   }
 
   // The class overview: files added (each { name, bytes }; the messages for those that are no
   // table, or ""), a file taken out, the key, its content and its CSV.
   overviewOpen(files) {
-    return this.call("lk_overview_open", (core) => {
-      this.passFiles(core, files,
-                     (nameBytes, fileBytes) => core._lk_overview_add_file(nameBytes, fileBytes));
-      return core.UTF8ToString(core._lk_overview_open());
-    }) || "";
+    const [args, bytes] = Bridge.files(files);
+    return this.request("overviewOpen", args, bytes, "lk_overview_open") || "";
   }
 
   overviewRemove(position) {
-    this.call("lk_overview_remove", (core) => core._lk_overview_remove(position));
+    this.request("overviewRemove", { position }, null, "lk_overview_remove");
   }
 
   overviewSetKey(text) {
-    this.call("lk_overview_set_key",
-              (core) => core._lk_overview_set_key(this.passIn(core, this.encoder.encode(text))));
+    this.request("overviewSetKey", { text }, null, "lk_overview_set_key");
   }
 
   overviewContent() {
-    const json = this.call("lk_overview_content",
-                           (core) => core.UTF8ToString(core._lk_overview_content()));
-    return json === undefined ? null : JSON.parse(json);
+    const content = this.request("overviewContent", {}, null, "lk_overview_content");
+    return content === undefined ? null : content;
   }
 
-  // The CSV's bytes as they are, its byte-order mark too (a text decoder would drop it).
+  // The CSV's bytes as they are, its byte-order mark too.
   overviewCsv() {
-    return this.call("lk_overview_csv", (core) => {
-      const start = core._lk_overview_csv();
-      return core.HEAPU8.slice(start, core.HEAPU8.indexOf(0, start));
-    }) || new Uint8Array(0);
+    const text = this.request("overviewCsv", {}, null, "lk_overview_csv");
+    return typeof text === "string" ? this.encoder.encode(text) : new Uint8Array(0);
   }
 
   // The message that a file could not be read (kind 0) or saved (1, with the reason).
   fileMessage(kind, name, reason) {
-    return this.call("lk_file_message", (core) => {
-      const n = this.encoder.encode(name);
-      const r = this.encoder.encode(reason);
-      const joined = new Uint8Array(n.length + r.length);
-      joined.set(n, 0);
-      joined.set(r, n.length);
-      this.passIn(core, joined);
-      return core.UTF8ToString(core._lk_file_message(kind, n.length, r.length));
-    }) || "";
+    return this.request("fileMessage", { kind, name, reason }, null, "lk_file_message") || "";
   }
 
   settleExpired() {
-    this.call("lk_settle_expired", (core) => core._lk_settle_expired());
+    this.request("settleExpired", {}, null, "lk_settle_expired");
   }
 
   // The tab stop after or before the control with the given place in the tab order (-1: none),
   // or -1.
   nextTabStop(from, forward) {
-    const next = this.call("lk_next_tab_stop", (core) => core._lk_next_tab_stop(from, forward ? 1 : 0));
-    return next === undefined ? -1 : next;
+    const next = this.request("nextTabStop", { from, forward: forward === true }, null,
+                              "lk_next_tab_stop");
+    return typeof next === "number" ? next : -1;
   }
 
   // The range of a bar: { minimum, maximum, start }.
   range(bar) {
-    return this.call("lk_range", (core) => ({ minimum: core._lk_range(bar, 0),
-                                              maximum: core._lk_range(bar, 1),
-                                              start: core._lk_range(bar, 2) }));
+    return this.request("range", { bar }, null, "lk_range");
+  }
+
+  // What the window shows: { choice, page, positions, cursor, studentName }.
+  state() {
+    return this.request("state");
   }
 
   position(bar) {
-    return this.call("lk_position", (core) => core._lk_position(bar));
+    const state = this.state();
+    return state ? state.positions[bar] : undefined;
   }
 
   choice() {
-    return this.call("lk_choice", (core) => core._lk_choice());
+    const state = this.state();
+    return state ? state.choice : undefined;
   }
 
   // 0 no page, 1 "Info", 2 "Daten", 3 "Auswertung".
   page() {
-    return this.call("lk_page", (core) => core._lk_page());
+    const state = this.state();
+    return state ? state.page : undefined;
   }
 
   // What the plot shows, for screen readers.
   describe() {
-    return this.call("lk_describe", (core) => core.UTF8ToString(core._lk_describe())) || "";
+    return this.request("describe", {}, null, "lk_describe") || "";
   }
 }
 
@@ -427,33 +443,11 @@ export async function startCore(core, host) {
   const module = await core.factory({
     wasmBinary: await unpackedBytes(core.wasm),
     page: {
-      enableScrollBar: (bar, enabled) => host.view.enableScrollBar(bar, enabled),
       showScrollPosition: (bar, position) => host.view.showScrollPosition(bar, position),
-      showReferenceCaption: (visible) => host.view.showReferenceCaption(visible),
-      showPage: (page) => host.view.showPage(page),
-      returnFocus: (from, to) => host.view.returnFocus(from, to),
-      processPendingMessages: () => {},
       showZText: (text) => host.showZText(text),
       present: (pointer, width, height) => bridge.present(pointer, width, height),
       startSettleTimer: (milliseconds) => host.view.startSettleTimer(milliseconds),
-      announcePlot: () => host.view.announcePlot(),
-      close: () => host.view.close(),
-      enableControl: (control, enabled) => host.view.enableControl(control, enabled),
-      // The evaluation's texts as the core wrote them, a copy of its diagram, whether the values
-      // from spectra are shown, and the data page's words.
-      showLab: (status, content, pointer, width, height, answersShown, dataText) =>
-        host.view.showLab(status, JSON.parse(content),
-          new ImageData(new Uint8ClampedArray(
-            bridge.module.HEAPU8.buffer.slice(pointer, pointer + width * height * 4)), width,
-          height), answersShown, dataText),
-      askToSave: () => host.view.askToSave(),
-      showTask: (step, task, chosen) => host.view.showTask(step, task, chosen),
-      showClassCode: (code, fixed) => host.view.showClassCode(code, fixed),
-      saveFile: (bytes, name) => host.view.saveFile(bytes, name) === true,
-      showStatus: (text) => host.view.showStatus(text),
-      reportToPlatform: (report) => host.view.reportToPlatform(JSON.parse(report)),
-      // The core's reason is for developers; the page says in its own words what happened.
-      refuse: () => bridge.fail(bridge.current, "argument"),
+      tell: (message) => bridge.tell(message),
     },
     // Before the core throws: the page learns of the abort with the core's own words.
     onAbort: (what) => bridge.fail(bridge.current, "abort", String(what)),

@@ -173,7 +173,7 @@ class Form {
 
   // An arrow or the trough of a bar moves it by delta.
   step(bar, delta) {
-    this.bridge.setPosition(bar, this.bridge.position(bar) + delta);
+    this.bridge.step(bar, delta);
   }
 
   // A drag of the thumb puts a bar at a position.

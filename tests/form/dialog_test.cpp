@@ -17,6 +17,7 @@
 #include "form/save_question.h"
 #include "plot/geometry.h"
 #include "tests/support/catalogue_index.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/quiet_form_view.h"
 
 namespace lk {
@@ -331,12 +332,12 @@ TEST_F(ClassCodeOnTheCore, AMalformedCodeChangesNothingAndAGoodOneIsTaken) {
   const DialogControlState* message = ControlState(refused, "message");
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->Text, "Ein Klassencode hat 6 Zeichen, hier sind es 5.");
-  EXPECT_FALSE(core.ClassCodeNow());
+  EXPECT_FALSE(Seam(core).ClassCodeNow());
   dialog.Edit("codeField", "rfe8-cv");
   dialog.Press("take");
   EXPECT_EQ(dialog.State().Outcome, DialogOutcome::Accepted);
-  ASSERT_TRUE(core.ClassCodeNow());
-  EXPECT_EQ(CodeText(*core.ClassCodeNow()), "RFE8CV");
+  ASSERT_TRUE(Seam(core).ClassCodeNow());
+  EXPECT_EQ(CodeText(*Seam(core).ClassCodeNow()), "RFE8CV");
   core.Dialogs().Close(dialog);
   EXPECT_TRUE(core.Dialogs().Empty());
   EXPECT_EQ(MakeDialog("noSuchDialog", core, DialogOpening{}), nullptr);
@@ -398,7 +399,7 @@ TEST_F(SaveQuestionOnTheCore, CancelKeepsTheRecordsAndAsksAgain) {
   EXPECT_EQ(ControlState(asked, "discard")->Text, "Discard");
   made->Press("cancel");
   EXPECT_FALSE(core.MayClose());
-  EXPECT_FALSE(core.LabState().Records().Empty());
+  EXPECT_FALSE(Seam(core).LabState().Records().Empty());
 }
 
 TEST(EndScreen, OffersANewStartOutsideAPlatformOnly) {

@@ -22,6 +22,7 @@
 #include "model/catalogue.h"
 #include "plot/redraw.h"
 #include "tests/support/catalogue_index.h"
+#include "tests/support/form_core_seam.h"
 
 namespace lk {
 namespace {
@@ -133,21 +134,21 @@ class FormCoreTest : public ::testing::Test {
 };
 
 TEST_F(FormCoreTest, StartsInReferenceModeWithoutRedrawing) {
-  EXPECT_EQ(core.Mode(), FormMode::Reference);
-  EXPECT_EQ(core.Choice(), ReferenceChoice);
+  EXPECT_EQ(core.State().Mode(), FormMode::Reference);
+  EXPECT_EQ(core.State().Choice, ReferenceChoice);
   for (const ScrollBarId bar : AllScrollBars) {
-    EXPECT_FALSE(core.Enabled(bar));
-    EXPECT_EQ(core.Position(bar), RangeOf(bar).Start);
+    EXPECT_FALSE(core.State().Enabled(bar));
+    EXPECT_EQ(core.State().Position(bar), RangeOf(bar).Start);
   }
-  EXPECT_TRUE(core.ReferenceCaptionShown());
-  EXPECT_EQ(core.Page(), FormPage::None);
+  EXPECT_TRUE(core.State().ReferenceCaptionShown);
+  EXPECT_EQ(core.State().Page, FormPage::None);
   EXPECT_EQ(view.redraws, 0);
   EXPECT_EQ(view.presents, 0);
   // The settle timer starts, so that the first description is announced once the window stands.
   EXPECT_EQ(view.log, (std::vector<std::string>{"enable x off", "enable y off",
                                                 "enable stretch off", "caption on", "timer 250"}));
-  EXPECT_EQ(core.BackBuffer().Width(), PlotWidth);
-  EXPECT_EQ(core.BackBuffer().Height(), PlotHeight);
+  EXPECT_EQ(Seam(core).BackBuffer().Width(), PlotWidth);
+  EXPECT_EQ(Seam(core).BackBuffer().Height(), PlotHeight);
 }
 
 // The tab stop of a bar, which has the focus while its keys are pressed.
@@ -168,13 +169,13 @@ void TurnWheelOverPlot(FormCore& core, std::int32_t eighths) {
 }
 // The mouse on the plot: pressed, moved and released with the left button.
 bool Press(FormCore& core, double x, double y) {
-  return core.PointerOnPlot({1, PointerPhase::Down, x, y});
+  return Seam(core).PointerOnPlot({1, PointerPhase::Down, x, y});
 }
 void Drag(FormCore& core, double x, double y) {
-  core.PointerOnPlot({1, PointerPhase::Move, x, y});
+  Seam(core).PointerOnPlot({1, PointerPhase::Move, x, y});
 }
 void Release(FormCore& core) {
-  core.PointerOnPlot({1, PointerPhase::Up, 0, 0});
+  Seam(core).PointerOnPlot({1, PointerPhase::Up, 0, 0});
 }
 
 // One scripted step of a session.
@@ -230,15 +231,15 @@ TEST_P(TransitionTest, LeavesTheExpectedState) {
   const std::int64_t before = view.redraws;
   c.last.run(core);
   EXPECT_EQ(view.redraws - before, c.redraws) << c.last.what;
-  EXPECT_EQ(core.Mode(), c.mode);
-  EXPECT_EQ(core.Position(ScrollBarId::X), c.positions[0]);
-  EXPECT_EQ(core.Position(ScrollBarId::Y), c.positions[1]);
-  EXPECT_EQ(core.Position(ScrollBarId::Stretch), c.positions[2]);
+  EXPECT_EQ(core.State().Mode(), c.mode);
+  EXPECT_EQ(core.State().Position(ScrollBarId::X), c.positions[0]);
+  EXPECT_EQ(core.State().Position(ScrollBarId::Y), c.positions[1]);
+  EXPECT_EQ(core.State().Position(ScrollBarId::Stretch), c.positions[2]);
   for (const ScrollBarId bar : AllScrollBars) {
-    EXPECT_EQ(core.Enabled(bar), c.enabled);
+    EXPECT_EQ(core.State().Enabled(bar), c.enabled);
   }
-  EXPECT_EQ(core.ReferenceCaptionShown(), !c.enabled);
-  EXPECT_EQ(core.Page(), c.page);
+  EXPECT_EQ(core.State().ReferenceCaptionShown, !c.enabled);
+  EXPECT_EQ(core.State().Page, c.page);
 }
 
 constexpr auto X = ScrollBarId::X;
@@ -398,7 +399,7 @@ TEST_F(FormCoreTest, TheResetRedrawsThePreviousSupernovaFirst) {
                                                 "caption off", "position x 306", "z 0,5", "present",
                                                 "timer 250", "position stretch 0", "z 0", "present",
                                                 "timer 250", "z 0", "present", "timer 250"}));
-  EXPECT_EQ(core.SelectedSupernova(),
+  EXPECT_EQ(core.State().SelectedSupernova,
             &SupernovaCatalogue[static_cast<std::size_t>(IndexOf("SN 2002fw"))]);
 }
 
@@ -409,7 +410,7 @@ TEST_F(FormCoreTest, TheReferenceChoiceEndsWithTheReferenceAlone) {
   EXPECT_EQ(view.presented, BlankReference());
   EXPECT_EQ(view.zText, "0");
   // The last chosen supernova stays selected for redraws made in reference mode.
-  EXPECT_EQ(core.SelectedSupernova(),
+  EXPECT_EQ(core.State().SelectedSupernova,
             &SupernovaCatalogue[static_cast<std::size_t>(IndexOf("SN 2002kd"))]);
 }
 
@@ -440,7 +441,7 @@ TEST_F(FormCoreTest, ABadChoiceChangesNothing) {
   for (const std::int32_t bad : {-2, ChoiceCount, 1000}) {
     EXPECT_FALSE(core.Choose(bad));
   }
-  EXPECT_EQ(core.Mode(), FormMode::Reference);
+  EXPECT_EQ(core.State().Mode(), FormMode::Reference);
   EXPECT_EQ(view.redraws, 0);
 }
 
@@ -462,7 +463,7 @@ TEST_P(ScrollKeyTest, EndsAtThePosition) {
   for (const ScrollKey key : c.keys) {
     PressKey(core, c.bar, key);
   }
-  EXPECT_EQ(core.Position(c.bar), c.to);
+  EXPECT_EQ(core.State().Position(c.bar), c.to);
 }
 
 using K = ScrollKey;
@@ -495,7 +496,7 @@ TEST_P(WheelTest, EndsAtThePosition) {
   for (const std::int32_t e : c.eighths) {
     TurnWheel(core, ScrollBarId::Stretch, e, c.byPage);
   }
-  EXPECT_EQ(core.Position(ScrollBarId::Stretch), c.to);
+  EXPECT_EQ(core.State().Position(ScrollBarId::Stretch), c.to);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -552,7 +553,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FormCoreTest, TheWheelOnADisabledBarDoesNothing) {
   TurnWheel(core, ScrollBarId::X, 120);
-  EXPECT_EQ(core.Position(ScrollBarId::X), 306);
+  EXPECT_EQ(core.State().Position(ScrollBarId::X), 306);
   EXPECT_EQ(view.redraws, 0);
 }
 
@@ -574,7 +575,7 @@ TEST_F(FormCoreTest, AnnouncesOnceSettledAndNotWhileAThumbIsHeld) {
   EXPECT_EQ(view.announced, 2);
   core.SettleTimerExpired();
   EXPECT_EQ(view.announced, 2);
-  EXPECT_EQ(core.Announcer().Announcements(), 2);
+  EXPECT_EQ(core.State().Announcer.Announcements(), 2);
 
   // A thumb pressed and released without a change says nothing.
   core.HoldThumb(true);
@@ -708,12 +709,12 @@ TEST_F(FormCoreTest, APlotDragRedrawsAtMostOncePerMove) {
   const std::int64_t before = view.redraws;
   ASSERT_TRUE(Press(core, 100, 100));
   Drag(core, 110, 90);  // both bars move: one redraw
-  EXPECT_EQ(core.Positions(), (PlotPositions{316, 382, 0}));
+  EXPECT_EQ(core.State().Positions, (PlotPositions{316, 382, 0}));
   EXPECT_EQ(view.redraws, before + 1);
   Drag(core, 110.2, 90.2);  // the same pixel: no redraw
   EXPECT_EQ(view.redraws, before + 1);
   Drag(core, 5000, 5000);  // far beyond the plot: clamped, still dragging
-  EXPECT_EQ(core.Positions(), (PlotPositions{500, 0, 0}));
+  EXPECT_EQ(core.State().Positions, (PlotPositions{500, 0, 0}));
   EXPECT_EQ(view.redraws, before + 2);
   // Announced once, at the release.
   core.SettleTimerExpired();
@@ -721,7 +722,7 @@ TEST_F(FormCoreTest, APlotDragRedrawsAtMostOncePerMove) {
   Release(core);
   EXPECT_EQ(view.announced, announced + 1);
   Drag(core, 0, 0);
-  EXPECT_EQ(core.Positions(), (PlotPositions{500, 0, 0})) << "a move after the release";
+  EXPECT_EQ(core.State().Positions, (PlotPositions{500, 0, 0})) << "a move after the release";
 }
 
 TEST_F(FormCoreTest, ASecondFingerTurnsTheDragIntoAPinchWithoutAJump) {
@@ -729,42 +730,42 @@ TEST_F(FormCoreTest, ASecondFingerTurnsTheDragIntoAPinchWithoutAJump) {
   const auto finger = [](std::int64_t id, PointerPhase phase, double x, double y) {
     return PointerEvent{id, phase, x, y, PointerKind::Touch, MouseButton::None};
   };
-  ASSERT_TRUE(core.PointerOnPlot(finger(1, PointerPhase::Down, 100, 100)));
-  core.PointerOnPlot(finger(1, PointerPhase::Move, 120, 100));
+  ASSERT_TRUE(Seam(core).PointerOnPlot(finger(1, PointerPhase::Down, 100, 100)));
+  Seam(core).PointerOnPlot(finger(1, PointerPhase::Move, 120, 100));
   // The second finger, with the centre at (150, 100) and 60 apart: the gesture goes on from here,
   // nothing moves yet.
-  EXPECT_TRUE(core.PointerOnPlot(finger(2, PointerPhase::Down, 180, 100)));
-  EXPECT_EQ(core.Positions(), (PlotPositions{326, 372, 0}));
+  EXPECT_TRUE(Seam(core).PointerOnPlot(finger(2, PointerPhase::Down, 180, 100)));
+  EXPECT_EQ(core.State().Positions, (PlotPositions{326, 372, 0}));
   // The fingers close to half their distance while their centre moves up by 10, reported in one
   // event: one redraw.
   const std::int64_t before = view.redraws;
   const std::array<PointerEvent, 2> moves{finger(1, PointerPhase::Move, 135, 90),
                                           finger(2, PointerPhase::Move, 165, 90)};
   core.PointersOnPlot(moves);
-  EXPECT_EQ(core.Positions(), (PlotPositions{326, 382, 100}));
+  EXPECT_EQ(core.State().Positions, (PlotPositions{326, 382, 100}));
   EXPECT_EQ(view.redraws, before + 1);
-  core.PointerOnPlot(finger(1, PointerPhase::Up, 135, 90));
-  core.PointerOnPlot(finger(2, PointerPhase::Up, 165, 90));
-  EXPECT_FALSE(core.PlotGrabbed());
+  Seam(core).PointerOnPlot(finger(1, PointerPhase::Up, 135, 90));
+  Seam(core).PointerOnPlot(finger(2, PointerPhase::Up, 165, 90));
+  EXPECT_FALSE(Seam(core).PlotGrabbed());
 }
 
 TEST_F(FormCoreTest, TheWheelOverThePlotStepsTheStretch) {
   TurnWheelOverPlot(core, 120);
-  EXPECT_EQ(core.Position(ScrollBarId::Stretch), 0) << "reference mode";
+  EXPECT_EQ(core.State().Position(ScrollBarId::Stretch), 0) << "reference mode";
   core.Choose(0);
   TurnWheelOverPlot(core, 120);
   TurnWheelOverPlot(core, 240);  // two notches in one event
-  EXPECT_EQ(core.Position(ScrollBarId::Stretch), 3);
+  EXPECT_EQ(core.State().Position(ScrollBarId::Stretch), 3);
   TurnWheelOverPlot(core, 60);
   TurnWheelOverPlot(core, 60);  // a touchpad's half notches add up
-  EXPECT_EQ(core.Position(ScrollBarId::Stretch), 4);
+  EXPECT_EQ(core.State().Position(ScrollBarId::Stretch), 4);
   TurnWheelOverPlot(core, -120);
-  EXPECT_EQ(core.Position(ScrollBarId::Stretch), 3);
+  EXPECT_EQ(core.State().Position(ScrollBarId::Stretch), 3);
   TurnWheelOverPlot(core, -120 * 10);
-  EXPECT_EQ(core.Position(ScrollBarId::Stretch), 0);
+  EXPECT_EQ(core.State().Position(ScrollBarId::Stretch), 0);
   core.OpenPage(FormPage::Data);
   TurnWheelOverPlot(core, 120);
-  EXPECT_EQ(core.Position(ScrollBarId::Stretch), 0) << "under a page";
+  EXPECT_EQ(core.State().Position(ScrollBarId::Stretch), 0) << "under a page";
 }
 
 // ---- The lab: recording, the question of "Ende", saving and opening ----------------------------
@@ -775,11 +776,11 @@ TEST_F(FormCoreTest, RecordsTheSupernovaShownAndReplacesItsEarlierRow) {
   EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Save)], false);
   core.Record();  // reference mode: nothing to record
   EXPECT_EQ(view.labShown, 0);
-  EXPECT_TRUE(core.LabState().Records().Empty());
+  EXPECT_TRUE(Seam(core).LabState().Records().Empty());
 
   core.Choose(IndexOf("SN 1995K"));
   EXPECT_EQ(view.controlEnabled[static_cast<std::size_t>(C::Record)], true);
-  core.SetPositions({300, 380, 47});
+  Seam(core).SetPositions({300, 380, 47});
   const std::int64_t redraws = view.redraws;
   core.Record();
   EXPECT_EQ(view.redraws, redraws);  // recording draws nothing
@@ -791,7 +792,7 @@ TEST_F(FormCoreTest, RecordsTheSupernovaShownAndReplacesItsEarlierRow) {
   core.SetPosition(ScrollBarId::Stretch, 70);
   core.Record();
   EXPECT_EQ(view.labShown, 3);
-  EXPECT_EQ(core.LabState().Records().Rows(),
+  EXPECT_EQ(Seam(core).LabState().Records().Rows(),
             (std::vector<LabEstimate>{{IndexOf("SN 1995K"), 300, 380, 50},
                                       {IndexOf("SN 2002kd"), 306, 372, 70}}));
 
@@ -819,17 +820,17 @@ TEST_P(EndQuestionTest, ClosesOnlyWhenNothingIsLost) {
   EXPECT_FALSE(core.MayClose());
   core.End();
   EXPECT_EQ(view.asked, 1);
-  EXPECT_TRUE(core.SaveQuestionOpen());
+  EXPECT_TRUE(core.State().SaveQuestionOpen);
   EXPECT_EQ(view.Count("close"), 0u);
   core.End();  // a second "Ende" while the question stands asks nothing more
   EXPECT_EQ(view.asked, 1);
 
   view.saveSucceeds = c.saveSucceeds;
   core.AnswerSaveQuestion(c.answer);
-  EXPECT_FALSE(core.SaveQuestionOpen());
+  EXPECT_FALSE(core.State().SaveQuestionOpen);
   EXPECT_EQ(view.Count("close"), c.closes ? 1u : 0u);
   EXPECT_EQ(core.MayClose(), c.closes);
-  EXPECT_EQ(core.LabState().Records().Unsaved(), !c.savedAfterwards);
+  EXPECT_EQ(Seam(core).LabState().Records().Unsaved(), !c.savedAfterwards);
   EXPECT_EQ(view.saveAttempts, c.answer == SaveAnswer::Save ? 1 : 0);
   core.AnswerSaveQuestion(SaveAnswer::Discard);  // no question stands: ignored
   EXPECT_EQ(view.Count("close"), c.closes ? 1u : 0u);
@@ -867,13 +868,13 @@ TEST_F(FormCoreTest, SavesTheOwnRecordsInTheConventionOfTheSeparator) {
   core.SetPosition(ScrollBarId::Stretch, 84);
   core.Record();
   ASSERT_TRUE(core.Save());
-  EXPECT_EQ(view.savedBytes, WriteLabCsv(core.LabState().Records().Rows(), Language::German,
+  EXPECT_EQ(view.savedBytes, WriteLabCsv(Seam(core).LabState().Records().Rows(), Language::German,
                                          CsvConvention::DecimalComma, Answers::Shown));
   EXPECT_NE(view.savedBytes.find("SN 2003eq;\"0,84\";\"0,84\";306;372;84"), std::string::npos);
 
   RecordingView english;
   FormCore point(english, BlankReference(), ".");
-  point.SetLanguage(Language::English);
+  Seam(point).SetLanguage(Language::English);
   point.FormCreate();
   point.Choose(IndexOf("SN 2003eq"));
   point.SetPosition(ScrollBarId::Stretch, 84);
@@ -893,14 +894,14 @@ TEST_F(FormCoreTest, OpensFilesAllOrNothing) {
   const std::optional<CsvFileError> error = core.OpenFiles(both);
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->File, 1u);
-  EXPECT_EQ(core.LabState().FileCount(), 0u);
+  EXPECT_EQ(Seam(core).LabState().FileCount(), 0u);
   EXPECT_EQ(view.labShown, 0);
   EXPECT_EQ(OpenErrorText(error->Error, "b.csv", Language::German).find("Die Datei „b.csv“"), 0u);
 
   const std::vector<CsvFileInput> one{{"a.csv", good}};
   EXPECT_FALSE(core.OpenFiles(one).has_value());
-  EXPECT_EQ(core.LabState().FileCount(), 1u);
-  EXPECT_EQ(core.LabState().PointCount(), 1u);
+  EXPECT_EQ(Seam(core).LabState().FileCount(), 1u);
+  EXPECT_EQ(Seam(core).LabState().PointCount(), 1u);
   EXPECT_EQ(view.labShown, 1);
   EXPECT_TRUE(core.MayClose());  // opened files are not the user's to lose
 }
@@ -929,9 +930,9 @@ TEST_F(FormCoreTest, TheStatusLineSpeaksOfTheSupernovaChosenNow) {
       {[&] { core.Choose(second); }, "SN 1995K: z = 0,47 übernommen"},
       {[&] { core.Save(); }, "Gespeichert: lichtkurven-auswertung.csv"},
       {[&] { core.Choose(IndexOf("SN 2002fw")); }, ""},
-      {[&] { core.ChangeLanguage(Language::English, BlankReference()); }, ""},
+      {[&] { core.ChangeLanguage(Language::English, [&] { return BlankReference(); }); }, ""},
       {[&] { core.Choose(first); }, "SN 1997ck: z = 0,98 recorded"},
-      {[&] { core.ChangeLanguage(Language::German, BlankReference()); },
+      {[&] { core.ChangeLanguage(Language::German, [&] { return BlankReference(); }); },
        "SN 1997ck: z = 0,98 übernommen"},
   };
   for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -962,17 +963,17 @@ TEST_F(FormCoreTest, ChangingTheLanguageKeepsTheStateAndRedrawsOverTheNewReferen
   const LabEstimate estimate{entry, 280, YScrollRange.Start, 40};
   ASSERT_EQ(view.lastStatus, RecordStatusText(estimate, ",", Language::German));
 
-  core.ChangeLanguage(Language::English, english);
-  EXPECT_EQ(core.TextLanguage(), Language::English);
-  EXPECT_EQ(core.Choice(), entry);
-  EXPECT_EQ(core.Positions(), (PlotPositions{280, YScrollRange.Start, 40}));
-  EXPECT_EQ(core.LabState().Records().Count(), 1U);
+  core.ChangeLanguage(Language::English, [&] { return english; });
+  EXPECT_EQ(core.State().TextLanguage, Language::English);
+  EXPECT_EQ(core.State().Choice, entry);
+  EXPECT_EQ(core.State().Positions, (PlotPositions{280, YScrollRange.Start, 40}));
+  EXPECT_EQ(Seam(core).LabState().Records().Count(), 1U);
   EXPECT_EQ(view.lastStatus, RecordStatusText(estimate, ",", Language::English));
   EXPECT_NE(view.lastStatus, RecordStatusText(estimate, ",", Language::German));
 
   RecordingView freshView;
   FormCore fresh(freshView, english, ",");
-  fresh.SetLanguage(Language::English);
+  Seam(fresh).SetLanguage(Language::English);
   fresh.FormCreate();
   fresh.Choose(entry);
   fresh.SetPosition(ScrollBarId::Stretch, 40);
@@ -983,10 +984,10 @@ TEST_F(FormCoreTest, ChangingTheLanguageKeepsTheStateAndRedrawsOverTheNewReferen
   // In reference mode the new picture shows alone, without a redraw.
   core.Choose(ReferenceChoice);
   const std::int64_t redraws = view.redraws;
-  core.ChangeLanguage(Language::German, BlankReference());
+  core.ChangeLanguage(Language::German, [&] { return BlankReference(); });
   EXPECT_EQ(view.redraws, redraws);
   EXPECT_EQ(view.presented, BlankReference());
-  EXPECT_EQ(core.LabState().Records().Count(), 1U);
+  EXPECT_EQ(Seam(core).LabState().Records().Count(), 1U);
 }
 
 TEST(EvaluationJson, EscapesWhatJsonMustAndKeepsUtf8) {
@@ -1029,14 +1030,14 @@ class SaveStatusTest : public FormCoreTest, public ::testing::WithParamInterface
 TEST_P(SaveStatusTest, TheStatusLineTellsHowTheSaveWent) {
   const SaveStatusCase& c = GetParam();
   core.Choose(IndexOf("SN 1995K"));
-  core.SetPositions({300, 380, 47});
+  Seam(core).SetPositions({300, 380, 47});
   core.Record();
   view.saveSucceeds = !c.cancel;
   view.writeFails = c.fail;
   view.chosenName = c.chosen;
   EXPECT_EQ(core.Save(), c.saved);
   EXPECT_EQ(view.lastStatus, c.status);
-  EXPECT_EQ(core.LabState().Records().Unsaved(), !c.saved);
+  EXPECT_EQ(Seam(core).LabState().Records().Unsaved(), !c.saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1053,7 +1054,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FormCoreTest, TheSaveStatusIsInTheLanguageOfTheWindow) {
-  core.SetLanguage(Language::English);
+  Seam(core).SetLanguage(Language::English);
   core.Choose(IndexOf("SN 1995K"));
   core.Record();
   ASSERT_TRUE(core.Save());
@@ -1065,25 +1066,25 @@ TEST_F(FormCoreTest, TheStudentsNameGoesIntoTheFileAndItsName) {
   core.SetPosition(ScrollBarId::Stretch, 84);
   core.Record();
   core.SetStudentName("  Anna \t Schmidt: 7b ");
-  EXPECT_EQ(core.StudentName(), "Anna Schmidt: 7b");
-  EXPECT_EQ(core.DocumentFileName(), "lichtkurven-auswertung Anna Schmidt- 7b");
+  EXPECT_EQ(core.State().StudentName, "Anna Schmidt: 7b");
+  EXPECT_EQ(core.PrintedEvaluation().DocumentName, "lichtkurven-auswertung Anna Schmidt- 7b");
   ASSERT_TRUE(core.Save());
   EXPECT_EQ(view.savedName, "lichtkurven-auswertung Anna Schmidt- 7b.csv");
   EXPECT_EQ(view.lastStatus, "Gespeichert: lichtkurven-auswertung Anna Schmidt- 7b.csv");
   const CsvReadResult read = ReadLabCsv(view.savedBytes);
   ASSERT_TRUE(read.Ok());
   EXPECT_EQ(read.StudentName, "Anna Schmidt: 7b");
-  EXPECT_EQ(read.Rows, core.LabState().Records().Rows());
+  EXPECT_EQ(read.Rows, Seam(core).LabState().Records().Rows());
 
   // A name typed away again leaves the file and its name as without one.
   core.SetStudentName("");
   ASSERT_TRUE(core.Save());
   EXPECT_EQ(view.savedName, "lichtkurven-auswertung.csv");
-  EXPECT_EQ(view.savedBytes, WriteLabCsv(core.LabState().Records().Rows(), Language::German,
+  EXPECT_EQ(view.savedBytes, WriteLabCsv(Seam(core).LabState().Records().Rows(), Language::German,
                                          CsvConvention::DecimalComma, Answers::Shown));
   // The name is kept to its length.
   core.SetStudentName(std::string(200, 'x'));
-  EXPECT_EQ(core.StudentName().size(), MaxStudentNameLength);
+  EXPECT_EQ(core.State().StudentName.size(), MaxStudentNameLength);
 }
 
 TEST_F(FormCoreTest, TheNameFieldIsATabStopOfTheEvaluationPageAndEnterLeavesIt) {
@@ -1094,7 +1095,7 @@ TEST_F(FormCoreTest, TheNameFieldIsATabStopOfTheEvaluationPageAndEnterLeavesIt) 
   EXPECT_EQ(core.NextTabStop(C::StudentName, false), C::Print);
   const KeyAction enter = core.KeyPressed(InputKey::Enter, NoModifiers, C::StudentName);
   EXPECT_EQ(enter.Outcome, KeyOutcome::Handled);
-  EXPECT_EQ(core.Page(), FormPage::Evaluation);
+  EXPECT_EQ(core.State().Page, FormPage::Evaluation);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "form/form.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/quiet_form_view.h"
 
 namespace lk {
@@ -85,11 +86,11 @@ TEST_P(GestureTest, TakesThePointersAndMovesThePositions) {
     core.OpenPage(c.page);
   }
   for (std::size_t i = 0; i < c.steps.size(); ++i) {
-    EXPECT_EQ(core.PointerOnPlot(c.steps[i].event), c.steps[i].taken) << "step " << i;
+    EXPECT_EQ(Seam(core).PointerOnPlot(c.steps[i].event), c.steps[i].taken) << "step " << i;
   }
-  EXPECT_EQ(core.Positions(), c.end);
-  EXPECT_EQ(core.PlotGrabbed(), c.grabbed);
-  EXPECT_EQ(core.Cursor(), c.cursor);
+  EXPECT_EQ(core.State().Positions, c.end);
+  EXPECT_EQ(Seam(core).PlotGrabbed(), c.grabbed);
+  EXPECT_EQ(core.State().Cursor, c.cursor);
 }
 
 constexpr PlotPositions Start{306, 372, 0};
@@ -229,15 +230,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InputTest, APageOpenedDuringAGestureEndsIt) {
   core.Choose(0);
-  ASSERT_TRUE(core.PointerOnPlot(Finger(1, Down, 100, 100)));
+  ASSERT_TRUE(Seam(core).PointerOnPlot(Finger(1, Down, 100, 100)));
   core.OpenPage(FormPage::Data);
-  EXPECT_FALSE(core.PlotGrabbed());
-  EXPECT_FALSE(core.PointerOnPlot(Finger(1, Move, 150, 100)));
+  EXPECT_FALSE(Seam(core).PlotGrabbed());
+  EXPECT_FALSE(Seam(core).PointerOnPlot(Finger(1, Move, 150, 100)));
   core.LeavePage();
   // The finger that was down is forgotten: a new press starts afresh.
-  EXPECT_TRUE(core.PointerOnPlot(Finger(2, Down, 100, 100)));
-  EXPECT_TRUE(core.PointerOnPlot(Finger(2, Move, 101, 100)));
-  EXPECT_EQ(core.Positions(), (PlotPositions{307, 372, 0}));
+  EXPECT_TRUE(Seam(core).PointerOnPlot(Finger(2, Down, 100, 100)));
+  EXPECT_TRUE(Seam(core).PointerOnPlot(Finger(2, Move, 101, 100)));
+  EXPECT_EQ(core.State().Positions, (PlotPositions{307, 372, 0}));
 }
 
 // ---- Keys and their modifiers
@@ -283,7 +284,7 @@ TEST_F(InputTest, TheKeysOfAFocusedBarWithEveryModifier) {
       const std::string what =
           "key " + std::to_string(static_cast<int>(k.key)) + " with " + std::to_string(m.modifiers);
       EXPECT_EQ(action.Outcome, m.steps ? KeyOutcome::Handled : KeyOutcome::NotOurs) << what;
-      EXPECT_EQ(core.Position(ScrollBarId::Stretch), m.steps ? k.to : 75) << what;
+      EXPECT_EQ(core.State().Position(ScrollBarId::Stretch), m.steps ? k.to : 75) << what;
     }
   }
 }
@@ -293,7 +294,7 @@ TEST_F(InputTest, TheKeysOfABarStepOnlyTheFocusedBar) {
   EXPECT_EQ(core.KeyPressed(InputKey::Right, NoModifiers, FormControl::ShiftX).Outcome,
             KeyOutcome::Handled);
   EXPECT_EQ(core.KeyPressed(InputKey::Up, Ctrl, FormControl::ShiftY).Outcome, KeyOutcome::Handled);
-  EXPECT_EQ(core.Positions(), (PlotPositions{307, 373, 0}));
+  EXPECT_EQ(core.State().Positions, (PlotPositions{307, 373, 0}));
   // Elsewhere the arrows are the toolkit's: the radio buttons', the z box's.
   for (const FormControl focused :
        {FormControl::Choice, FormControl::Redshift, FormControl::Info}) {
@@ -302,13 +303,13 @@ TEST_F(InputTest, TheKeysOfABarStepOnlyTheFocusedBar) {
   }
   EXPECT_EQ(core.KeyPressed(InputKey::Left, NoModifiers, std::nullopt).Outcome,
             KeyOutcome::NotOurs);
-  EXPECT_EQ(core.Positions(), (PlotPositions{307, 373, 0}));
+  EXPECT_EQ(core.State().Positions, (PlotPositions{307, 373, 0}));
 }
 
 TEST_F(InputTest, AKeyOnADisabledBarDoesNothingAndNoOneElseTakesIt) {
   EXPECT_EQ(core.KeyPressed(InputKey::Right, NoModifiers, FormControl::ShiftX).Outcome,
             KeyOutcome::Handled);
-  EXPECT_EQ(core.Position(ScrollBarId::X), 306);
+  EXPECT_EQ(core.State().Position(ScrollBarId::X), 306);
   EXPECT_EQ(view.redraws, 0);
 }
 
@@ -334,7 +335,7 @@ TEST_P(OtherKeyTest, AnswersAsTheTableSays) {
     core.OpenPage(c.page);
   }
   EXPECT_EQ(core.KeyPressed(c.key, c.modifiers, c.focused), c.action);
-  EXPECT_EQ(core.Page(), c.pageAfter);
+  EXPECT_EQ(core.State().Page, c.pageAfter);
 }
 
 using C = FormControl;
@@ -418,7 +419,7 @@ TEST_P(WheelAxisTest, StepsAsTheRuleSays) {
   const ScrollBarId bar = c.bar.value_or(ScrollBarId::Stretch);
   core.SetPosition(bar, 75);
   EXPECT_EQ(core.WheelTurned(c.bar, c.sideways, c.upright, c.modifiers), c.taken);
-  EXPECT_EQ(core.Position(bar), c.to);
+  EXPECT_EQ(core.State().Position(bar), c.to);
 }
 
 constexpr auto Bar = ScrollBarId::Y;
@@ -452,9 +453,9 @@ TEST_F(InputTest, TheWheelIsNotTakenWhereNothingCanMove) {
   core.Choose(0);
   core.OpenPage(FormPage::Info);
   EXPECT_FALSE(core.WheelTurned(std::nullopt, 0, 120, NoModifiers));
-  EXPECT_EQ(core.Position(ScrollBarId::Stretch), 0);
+  EXPECT_EQ(core.State().Position(ScrollBarId::Stretch), 0);
   EXPECT_TRUE(core.WheelTurned(ScrollBarId::Stretch, 0, 120, NoModifiers)) << "a bar beside it";
-  EXPECT_EQ(core.Position(ScrollBarId::Stretch), 1);
+  EXPECT_EQ(core.State().Position(ScrollBarId::Stretch), 1);
 }
 
 // ---- The settle time and the first announcement ----------------------------------------------
@@ -478,7 +479,7 @@ TEST_F(InputTest, InputThatComesWhileAChangeRunsIsIgnored) {
   core.OpenPage(FormPage::Info);
   std::vector<std::string> taken;
   view.pending = [&] {
-    if (core.PointerOnPlot(Mouse(Down, 100, 100))) {
+    if (Seam(core).PointerOnPlot(Mouse(Down, 100, 100))) {
       taken.push_back("pointer");
     }
     const KeyAction tab = core.KeyPressed(InputKey::Tab, NoModifiers, FormControl::Info);
@@ -489,7 +490,7 @@ TEST_F(InputTest, InputThatComesWhileAChangeRunsIsIgnored) {
     core.WheelTurned(ScrollBarId::Y, 0, 120, NoModifiers);
     core.WheelTurned(std::nullopt, 0, 120, NoModifiers);
     core.SetPosition(ScrollBarId::X, 10);
-    core.SetPositions({1, 2, 3});
+    Seam(core).SetPositions({1, 2, 3});
     core.Choose(2);
     core.OpenPage(FormPage::Data);
     core.LeavePage();
@@ -499,16 +500,16 @@ TEST_F(InputTest, InputThatComesWhileAChangeRunsIsIgnored) {
   core.LeavePage();
   view.pending = nullptr;
   EXPECT_TRUE(taken.empty());
-  EXPECT_EQ(core.Positions(), Start);
-  EXPECT_EQ(core.Choice(), 0);
-  EXPECT_EQ(core.Page(), FormPage::None);
-  EXPECT_FALSE(core.PlotGrabbed());
-  EXPECT_TRUE(core.LabState().Records().Empty());
+  EXPECT_EQ(core.State().Positions, Start);
+  EXPECT_EQ(core.State().Choice, 0);
+  EXPECT_EQ(core.State().Page, FormPage::None);
+  EXPECT_FALSE(Seam(core).PlotGrabbed());
+  EXPECT_TRUE(Seam(core).LabState().Records().Empty());
   EXPECT_EQ(view.redraws, before + 1) << "the redraw of the uncovered plot alone";
   // Once the change has run, input counts again.
-  EXPECT_TRUE(core.PointerOnPlot(Mouse(Down, 100, 100)));
-  EXPECT_TRUE(core.PointerOnPlot(Mouse(Move, 101, 100)));
-  EXPECT_EQ(core.Position(ScrollBarId::X), 307);
+  EXPECT_TRUE(Seam(core).PointerOnPlot(Mouse(Down, 100, 100)));
+  EXPECT_TRUE(Seam(core).PointerOnPlot(Mouse(Move, 101, 100)));
+  EXPECT_EQ(core.State().Position(ScrollBarId::X), 307);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/catalogue.h"
 #include "model/spectra_redshifts.h"
 #include "plot/evaluation_diagram.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/quiet_form_view.h"
 #include "texts/page_pictures.h"
 
@@ -105,7 +106,7 @@ class HeldBackCore : public ::testing::Test {
  protected:
   HeldBackCore() : core(view, Bitmap(PlotWidth, PlotHeight), ",", LessonSettings{true}) {
     core.FormCreate();
-    core.ShowEvaluation();
+    Seam(core).ShowEvaluation();
   }
 
   void RecordAt(std::string_view designation, std::int32_t stretch) {
@@ -174,7 +175,7 @@ TEST_F(HeldBackCore, ShowsTheOwnValuesOnlyUntilTheFifthRecordThenEverything) {
   EXPECT_EQ(plainView.last.Content.DiagramDescription, content.DiagramDescription);
   EXPECT_EQ(plainView.last.DrawDiagram(), diagram);
   // The saved table is the student's record for the teacher either way.
-  EXPECT_EQ(plain.LabFileBytes(), core.LabFileBytes());
+  EXPECT_EQ(Seam(plain).LabFileBytes(), Seam(core).LabFileBytes());
 }
 
 // The saved table holds back what the screen holds back: no value from spectra until all five are
@@ -184,24 +185,24 @@ TEST_F(HeldBackCore, TheSavedTableHoldsTheSpectraBackAsTheScreenDoes) {
   LabWatcher plainView;
   FormCore plain(plainView, Bitmap(PlotWidth, PlotHeight), ",");
   plain.FormCreate();
-  plain.Choose(core.Choice());
-  plain.SetPositions(core.Positions());
+  plain.Choose(core.State().Choice);
+  Seam(plain).SetPositions(core.State().Positions);
   plain.Record();
-  const std::string held = core.LabFileBytes();
+  const std::string held = Seam(core).LabFileBytes();
   EXPECT_EQ(held.find("0,478"), std::string::npos) << held;
   EXPECT_NE(held.find("SN 1995K;\"0,47\";;306;372;47"), std::string::npos) << held;
-  EXPECT_NE(plain.LabFileBytes().find("0,478"), std::string::npos);
+  EXPECT_NE(Seam(plain).LabFileBytes().find("0,478"), std::string::npos);
   const CsvReadResult read = ReadLabCsv(held);
   ASSERT_TRUE(read.Ok());
-  EXPECT_EQ(read.Rows, core.LabState().Records().Rows());
+  EXPECT_EQ(read.Rows, Seam(core).LabState().Records().Rows());
 
   // Once the five are recorded the file says what the screen says.
   for (const char* name : {"SN 1997ck", "SN 2002fw", "SN 2002kd", "SN 2003eq"}) {
     RecordAt(name, 60);
   }
-  ASSERT_EQ(core.AnswersShownNow(), Answers::Shown);
+  ASSERT_EQ(core.State().ShownAnswers, Answers::Shown);
   for (const char* z : {"0,478", "0,735", "0,84", "0,97", "1,30"}) {
-    EXPECT_NE(core.LabFileBytes().find(z), std::string::npos) << z;
+    EXPECT_NE(Seam(core).LabFileBytes().find(z), std::string::npos) << z;
   }
 }
 
@@ -209,7 +210,7 @@ TEST_F(HeldBackCore, OpenedFilesShowNoPointAndNoFitWhileHeldBack) {
   RecordAt("SN 1995K", 47);
   const Bitmap ownOnly = view.last.DrawDiagram();
   const std::string description = view.last.Content.DiagramDescription;
-  const std::string bytes = core.LabFileBytes();
+  const std::string bytes = Seam(core).LabFileBytes();
   const CsvFileInput file{"class.csv", bytes};
   ASSERT_FALSE(core.OpenFiles({&file, 1}).has_value());
   EXPECT_EQ(view.last.DrawDiagram(), ownOnly);

@@ -17,6 +17,7 @@
 #include "model/unknowns.h"
 #include "plot/geometry.h"
 #include "tests/support/catalogue_index.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/quiet_form_view.h"
 
 namespace lk {
@@ -238,13 +239,13 @@ class InAPlatform : public ::testing::Test {
   explicit InAPlatform(LessonSettings lesson = {})
       : core(view, Bitmap(PlotWidth, PlotHeight), ",", lesson) {
     core.FormCreate();
-    core.ShowEvaluation();
+    Seam(core).ShowEvaluation();
     view.core = &core;
   }
 
   void RecordAt(std::int32_t choice, std::int32_t stretch) {
     ASSERT_TRUE(core.Choose(choice));
-    core.SetPositions({306, 372, stretch});
+    Seam(core).SetPositions({306, 372, stretch});
     core.Record();
   }
   void RecordTheFive() {
@@ -347,7 +348,7 @@ TEST_F(InAPlatform, RecordsResumedKeepTheirPlacesAndThoseThePlatformDoesNotCount
     }
     // The next record takes the next place; one made again keeps its own.
     ASSERT_TRUE(resumed.Choose(1));
-    resumed.SetPositions({306, 372, 90});
+    Seam(resumed).SetPositions({306, 372, 90});
     resumed.Record();
     ASSERT_TRUE(resumed.Choose(0));
     resumed.Record();
@@ -364,7 +365,7 @@ TEST_F(InAPlatform, RecordsMadeBeforeTheConnectionTakeThePlacesAfterThoseResumed
   ASSERT_EQ(view.reports.size(), 1U);
   EXPECT_EQ(PlatformWatcher::Places(view.reports[0]), std::vector<std::int32_t>{1});
   EXPECT_EQ(view.reports[0].Interactions[0].Id, "SN2003eq");
-  EXPECT_TRUE(core.PlatformHoldsRecords());
+  EXPECT_TRUE(Seam(core).PlatformHoldsRecords());
 }
 
 TEST_F(InAPlatform, IsCompletedWithTheFiveRecordedAndTheEvaluationOpened) {
@@ -383,7 +384,7 @@ TEST_F(InAPlatform, IsCompletedWithTheFiveRecordedAndTheEvaluationOpened) {
 TEST_F(InAPlatformWithCode, NeedsTheUnknownsTooAndScoresThem) {
   core.ConnectPlatform(false, "");
   EXPECT_EQ(view.reports.back().Score, 0);
-  const UnknownClass& unknowns = *core.Unknowns();
+  const UnknownClass& unknowns = *Seam(core).Unknowns();
   RecordTheFive();
   core.OpenPage(FormPage::Evaluation);
   core.LeavePage();
@@ -467,12 +468,12 @@ TEST_F(InAPlatform, WhatTheReadBackDoesNotShowCountsAsNotSent) {
   };
   for (const auto& c : cases) {
     core.PlatformAnswered({true, 2, written});
-    ASSERT_TRUE(core.PlatformHoldsRecords()) << c.Name;
+    ASSERT_TRUE(Seam(core).PlatformHoldsRecords()) << c.Name;
     view.status.clear();
     core.PlatformAnswered(c.Answer);
-    EXPECT_EQ(core.PlatformHoldsRecords(), c.Held) << c.Name;
+    EXPECT_EQ(Seam(core).PlatformHoldsRecords(), c.Held) << c.Name;
     EXPECT_EQ(view.status, c.Held ? "" : "Nicht an die Lernplattform gesendet") << c.Name;
-    EXPECT_EQ(core.PlatformState().Interactions.size(), c.Held ? 0U : 2U) << c.Name;
+    EXPECT_EQ(Seam(core).PlatformState().Interactions.size(), c.Held ? 0U : 2U) << c.Name;
   }
 }
 
@@ -484,7 +485,7 @@ TEST_F(InAPlatform, AFailedCallIsToldOnceAndEndAsksAgain) {
   view.status.clear();
   core.PlatformFailed();
   EXPECT_EQ(view.status, "");
-  EXPECT_EQ(core.LabState().Records().Count(), 1U);
+  EXPECT_EQ(Seam(core).LabState().Records().Count(), 1U);
   EXPECT_FALSE(core.MayClose());
   core.End();
   EXPECT_EQ(view.asked, 1);
@@ -512,12 +513,12 @@ TEST_F(InAPlatform, APreviewOrAReviewIsToldNothingAndKeepsTheRecordsAsWithoutAPl
     FormCore previewed(watcher, Bitmap(PlotWidth, PlotHeight), ",",
                        LessonSettings{false, Code("RFE8CV")});
     previewed.FormCreate();
-    previewed.ShowEvaluation();
+    Seam(previewed).ShowEvaluation();
     watcher.core = &previewed;
     previewed.ConnectPlatform(true, "LK1;RFE8CV;;0.306.372.48", 1, mode);
-    EXPECT_EQ(previewed.LabState().Records().Count(), 1U) << mode << ": it still comes back";
+    EXPECT_EQ(Seam(previewed).LabState().Records().Count(), 1U) << mode << ": it still comes back";
     ASSERT_TRUE(previewed.Choose(UnknownChoiceBase));
-    previewed.SetPositions({306, 372, 50});
+    Seam(previewed).SetPositions({306, 372, 50});
     previewed.Record();
     previewed.OpenPage(FormPage::Evaluation);
     previewed.PlatformFailed();
@@ -542,21 +543,21 @@ TEST_F(InAPlatform, AFailureBeforeTheConnectionCountsForNothing) {
   core.PlatformFailed();
   EXPECT_EQ(view.status, "");
   core.ConnectPlatform(false, "");
-  EXPECT_TRUE(core.PlatformHoldsRecords());
+  EXPECT_TRUE(Seam(core).PlatformHoldsRecords());
 }
 
 TEST_F(InAPlatformWithCode, ALessonResumedBringsBackItsRecords) {
   const std::string kept = "LK1;RFE8CV;E;0.306.372.48,2.300.370.50,7.301.371.77";
   view.HoldEarlier(3);
   core.ConnectPlatform(true, kept, 3);
-  EXPECT_EQ(core.LabState().Records().Count(), 2U);
-  EXPECT_EQ(core.LabState().Records().UnknownCount(), 1U);
-  EXPECT_EQ(core.LabState().Records().Find(7), (LabEstimate{7, 301, 371, 77}));
-  EXPECT_TRUE(core.EvaluationOpened());
+  EXPECT_EQ(Seam(core).LabState().Records().Count(), 2U);
+  EXPECT_EQ(Seam(core).LabState().Records().UnknownCount(), 1U);
+  EXPECT_EQ(Seam(core).LabState().Records().Find(7), (LabEstimate{7, 301, 371, 77}));
+  EXPECT_TRUE(Seam(core).EvaluationOpened());
   EXPECT_EQ(view.status, "Fortgesetzt mit 3 Werten");
   EXPECT_EQ(view.rows, 3U);
   EXPECT_TRUE(view.saveEnabled);
-  EXPECT_TRUE(core.ClassCodeFixed());
+  EXPECT_TRUE(Seam(core).ClassCodeFixed());
   // Told once, as it came back.
   ASSERT_EQ(view.reports.size(), 1U);
   EXPECT_EQ(view.reports[0].SuspendData, kept);
@@ -565,25 +566,25 @@ TEST_F(InAPlatformWithCode, ALessonResumedBringsBackItsRecords) {
 
 TEST_F(InAPlatform, ALessonResumedWithoutRecordsSaysNothingOfThem) {
   core.ConnectPlatform(true, "LK1;;E;", 0);
-  EXPECT_TRUE(core.EvaluationOpened());
+  EXPECT_TRUE(Seam(core).EvaluationOpened());
   EXPECT_EQ(view.status, "");
   EXPECT_EQ(view.reports.back().SuspendData, "LK1;;E;");
 }
 
 TEST_F(InAPlatform, AResumedTypedClassCodeComesBackWithItsUnknowns) {
   core.ConnectPlatform(true, "LK1;RFE8CV;;5.306.372.60");
-  EXPECT_EQ(core.ClassCodeShown(), (ClassCodeView{"RFE8CV", true}));
+  EXPECT_EQ(core.State().ClassCode, (ClassCodeView{"RFE8CV", true}));
   EXPECT_EQ(view.shownCode, (ClassCodeView{"RFE8CV", true}));
   EXPECT_EQ(view.status, "Fortgesetzt mit 1 Wert");
-  EXPECT_EQ(view.reports.back().Score, core.Unknowns()->at(0).StretchHundredths >= 55 &&
-                                               core.Unknowns()->at(0).StretchHundredths <= 65
+  EXPECT_EQ(view.reports.back().Score, Seam(core).Unknowns()->at(0).StretchHundredths >= 55 &&
+                                               Seam(core).Unknowns()->at(0).StretchHundredths <= 65
                                            ? 20
                                            : 0);
 }
 
 TEST_F(InAPlatform, WhatIsKeptComesBackOnlyWhenThePlatformResumes) {
   core.ConnectPlatform(false, "LK1;;;0.306.372.48");
-  EXPECT_TRUE(core.LabState().Records().Empty());
+  EXPECT_TRUE(Seam(core).LabState().Records().Empty());
   EXPECT_EQ(view.status, "");
   EXPECT_EQ(view.reports.back().SuspendData, "LK1;;;");
 }
@@ -592,23 +593,23 @@ TEST_F(InAPlatform, WhatCannotBeReadIsIgnoredWithAMessage) {
   RecordAt(0, 48);
   core.ConnectPlatform(true, "LK1;;;0.306.372.48,99.1.1.1");
   EXPECT_EQ(view.status, "Stand der Lernplattform unlesbar");
-  EXPECT_EQ(core.LabState().Records().Count(), 1U);
-  EXPECT_EQ(core.LabState().Records().Find(0), (LabEstimate{0, 306, 372, 48}));
-  EXPECT_TRUE(core.PlatformHoldsRecords());
+  EXPECT_EQ(Seam(core).LabState().Records().Count(), 1U);
+  EXPECT_EQ(Seam(core).LabState().Records().Find(0), (LabEstimate{0, 306, 372, 48}));
+  EXPECT_TRUE(Seam(core).PlatformHoldsRecords());
   ASSERT_EQ(view.reports.size(), 1U);
 }
 
 TEST_F(InAPlatformWithCode, UnknownsOfAnotherClassDoNotComeBack) {
   core.ConnectPlatform(true, "LK1;K7QM2X;;5.306.372.60");
   EXPECT_EQ(view.status, "Stand der Lernplattform unlesbar");
-  EXPECT_TRUE(core.LabState().Records().Empty());
-  EXPECT_EQ(CodeText(*core.ClassCodeNow()), "RFE8CV");
+  EXPECT_TRUE(Seam(core).LabState().Records().Empty());
+  EXPECT_EQ(CodeText(*Seam(core).ClassCodeNow()), "RFE8CV");
 }
 
 TEST_F(InAPlatform, ConnectsOnce) {
   core.ConnectPlatform(false, "");
   core.ConnectPlatform(true, "LK1;;;0.306.372.48");
-  EXPECT_TRUE(core.LabState().Records().Empty());
+  EXPECT_TRUE(Seam(core).LabState().Records().Empty());
   EXPECT_EQ(view.reports.size(), 1U);
 }
 

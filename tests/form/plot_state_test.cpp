@@ -14,6 +14,7 @@
 #include "model/catalogue.h"
 #include "plot/redraw.h"
 #include "tests/support/catalogue_index.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/quiet_form_view.h"
 
 namespace lk {
@@ -70,7 +71,7 @@ TEST(TwoFormCores, DrawIndependentlyOfEachOther) {
       {1, "y 100", [](FormCore& c) { c.SetPosition(ScrollBarId::Y, 100); }},
       {0, "drag to 0, 460, 37",
        [](FormCore& c) {
-         c.SetPositions({0, 460, 37});
+         Seam(c).SetPositions({0, 460, 37});
        }},
       {1, "choose the reference", [](FormCore& c) { c.Choose(ReferenceChoice); }},
       {0, "y 200", [](FormCore& c) { c.SetPosition(ScrollBarId::Y, 200); }},
@@ -104,16 +105,17 @@ TEST(TwoFormCores, DrawIndependentlyOfEachOther) {
         mine->act(alone.core);
       }
       const std::string where = "window " + std::to_string(w) + " after " + step.what;
-      EXPECT_EQ(shared.core.SelectedSupernova(), alone.core.SelectedSupernova()) << where;
+      EXPECT_EQ(shared.core.State().SelectedSupernova, alone.core.State().SelectedSupernova)
+          << where;
       EXPECT_EQ(shared.view.presents, alone.view.presents) << where;
       EXPECT_EQ(shared.view.presented, alone.view.presented) << where;
       EXPECT_EQ(shared.view.zText, alone.view.zText) << where;
       // The picture it showed last is still in its BackBuffer: the other window drew elsewhere.
-      EXPECT_EQ(shared.core.BackBuffer(), shared.view.presented) << where;
+      EXPECT_EQ(Seam(shared.core).BackBuffer(), shared.view.presented) << where;
     }
   }
-  EXPECT_EQ(windows[0].core.SelectedSupernova(), FindSupernova("SN 2002kd"));
-  EXPECT_EQ(windows[1].core.SelectedSupernova(), FindSupernova("SN 2003eq"));
+  EXPECT_EQ(windows[0].core.State().SelectedSupernova, FindSupernova("SN 2002kd"));
+  EXPECT_EQ(windows[1].core.State().SelectedSupernova, FindSupernova("SN 2003eq"));
   EXPECT_NE(windows[0].view.presented, windows[1].view.presented);
 }
 

@@ -19,6 +19,7 @@
 #include "plot/geometry.h"
 #include "plot/redraw.h"
 #include "tests/support/catalogue_index.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/quiet_form_view.h"
 
 namespace lk {
@@ -100,7 +101,7 @@ std::string AllTexts(const Watcher& view, const FormCore& core) {
   }
   all += "\n" + view.last.Content.FitLine + "\n" + view.last.Content.PointsLine + "\n" +
          view.last.Content.SurveyLine + "\n" + view.last.Content.DiagramDescription + "\n" +
-         core.LabFileBytes();
+         Seam(core).LabFileBytes();
   return all;
 }
 
@@ -109,12 +110,12 @@ class StudentUnknowns : public ::testing::Test {
   explicit StudentUnknowns(LessonSettings lesson = {})
       : reference(Reference()), core(view, reference, ",", lesson) {
     core.FormCreate();
-    core.ShowEvaluation();
+    Seam(core).ShowEvaluation();
   }
 
   void RecordAt(std::int32_t choice, PlotPositions at) {
     ASSERT_TRUE(core.Choose(choice));
-    core.SetPositions(at);
+    Seam(core).SetPositions(at);
     core.Record();
   }
 
@@ -130,11 +131,11 @@ class LessonWithCode : public StudentUnknowns {
 
 TEST_F(StudentUnknowns, WithoutACodeTheUnknownsCannotBeChosen) {
   EXPECT_TRUE(view.codes.empty());
-  EXPECT_EQ(core.Unknowns(), nullptr);
+  EXPECT_EQ(Seam(core).Unknowns(), nullptr);
   for (std::int32_t choice = UnknownChoiceBase; choice < UnknownChoiceBase + 5; ++choice) {
     EXPECT_FALSE(core.Choose(choice)) << choice;
   }
-  EXPECT_EQ(core.Choice(), ReferenceChoice);
+  EXPECT_EQ(core.State().Choice, ReferenceChoice);
   EXPECT_FALSE(core.Choose(LabRecordCapacity));
 }
 
@@ -146,16 +147,16 @@ TEST_F(LessonWithCode, EachUnknownIsDrawnAsTheRedrawDrawsItsEntry) {
     const auto choice = static_cast<std::int32_t>(UnknownChoiceBase + i);
     SCOPED_TRACE(choice);
     ASSERT_TRUE(core.Choose(choice));
-    ASSERT_NE(core.SelectedSupernova(), nullptr);
-    EXPECT_EQ(core.SelectedSupernova()->Caption, UnknownCaption(i));
-    core.SetPositions(at);
-    EXPECT_EQ(core.BackBuffer(), DrawnAlone(expected[i].Entry, reference, at));
+    ASSERT_NE(core.State().SelectedSupernova, nullptr);
+    EXPECT_EQ(core.State().SelectedSupernova->Caption, UnknownCaption(i));
+    Seam(core).SetPositions(at);
+    EXPECT_EQ(Seam(core).BackBuffer(), DrawnAlone(expected[i].Entry, reference, at));
     EXPECT_EQ(view.task.Chosen, "Rote Kurve: " + std::string(UnknownCaption(i)) + " (ausgewählt)");
     EXPECT_EQ(view.z, "0,6");
     // The choice's reset for the next one.
     core.Choose(ReferenceChoice);
   }
-  core.ChangeLanguage(Language::English, reference);
+  core.ChangeLanguage(Language::English, [&] { return reference; });
   core.Choose(UnknownChoiceBase + 4);
   EXPECT_EQ(view.task.Chosen, "Red curve: Unknown supernova E (chosen)");
 }
@@ -164,7 +165,7 @@ TEST_F(LessonWithCode, TheLessonsCodeStays) {
   const ClassCodeAnswer answer = core.EnterClassCode("K7QM2X");
   EXPECT_EQ(answer.Outcome, ClassCodeOutcome::Fixed);
   EXPECT_NE(answer.Message.find("RFE8CV"), std::string::npos) << answer.Message;
-  EXPECT_EQ(CodeText(*core.ClassCodeNow()), "RFE8CV");
+  EXPECT_EQ(CodeText(*Seam(core).ClassCodeNow()), "RFE8CV");
   EXPECT_EQ(core.EnterClassCode("rfe8-cv").Outcome, ClassCodeOutcome::Set);
 }
 
@@ -185,23 +186,23 @@ TEST_F(StudentUnknowns, ATypedCodeShowsTheUnknownsAndAMalformedOneChangesNothing
     EXPECT_NE(answer.Message.find(c.MessagePart), std::string::npos) << answer.Message;
   }
   EXPECT_TRUE(view.codes.empty());
-  EXPECT_FALSE(core.ClassCodeNow());
+  EXPECT_FALSE(Seam(core).ClassCodeNow());
   EXPECT_FALSE(core.Choose(UnknownChoiceBase));
 
   EXPECT_EQ(core.EnterClassCode(" rfe8-cv ").Outcome, ClassCodeOutcome::Set);
   EXPECT_EQ(view.codes, (std::vector<ClassCodeView>{{"RFE8CV", false}}));
   ASSERT_TRUE(core.Choose(UnknownChoiceBase + 2));
-  core.SetPositions({300, 330, 70});
+  Seam(core).SetPositions({300, 330, 70});
   // Another code while an unknown is chosen: the same letter of the new class, where it stands.
   EXPECT_EQ(core.EnterClassCode("K7QM2X").Outcome, ClassCodeOutcome::Set);
-  EXPECT_EQ(core.Choice(), UnknownChoiceBase + 2);
-  EXPECT_EQ(core.BackBuffer(),
+  EXPECT_EQ(core.State().Choice, UnknownChoiceBase + 2);
+  EXPECT_EQ(Seam(core).BackBuffer(),
             DrawnAlone(UnknownSupernovae(Code("K7QM2X"))[2].Entry, reference, {300, 330, 70}));
   // Once one of its unknowns is recorded, the code stays.
   core.Record();
   EXPECT_EQ(view.codes.back(), (ClassCodeView{"K7QM2X", true}));
   EXPECT_EQ(core.EnterClassCode("RFE8CV").Outcome, ClassCodeOutcome::Fixed);
-  EXPECT_EQ(CodeText(*core.ClassCodeNow()), "K7QM2X");
+  EXPECT_EQ(CodeText(*Seam(core).ClassCodeNow()), "K7QM2X");
 }
 
 TEST_F(LessonWithCode, RecordedUnknownsShowTheirOwnZOnlyAndStayOutOfTheFit) {
@@ -216,10 +217,10 @@ TEST_F(LessonWithCode, RecordedUnknownsShowTheirOwnZOnlyAndStayOutOfTheFit) {
                                     ": z = " + ZText(u.StretchHundredths, ",") + " übernommen");
   }
   EXPECT_TRUE(view.saveEnabled);
-  EXPECT_EQ(core.LabState().Records().UnknownCount(), 5U);
-  EXPECT_EQ(core.LabState().Records().Count(), 0U);
+  EXPECT_EQ(Seam(core).LabState().Records().UnknownCount(), 5U);
+  EXPECT_EQ(Seam(core).LabState().Records().Count(), 0U);
   // Five unknowns are not "all five": the task asks for the catalogue's still.
-  EXPECT_EQ(core.Task(), TaskStep::ChooseNext);
+  EXPECT_EQ(Seam(core).Task(), TaskStep::ChooseNext);
   ASSERT_EQ(view.last.Content.Rows.size(), 5U);
   for (std::size_t i = 0; i < UnknownsPerClass; ++i) {
     EXPECT_EQ(view.last.Content.Rows[i],
@@ -228,8 +229,8 @@ TEST_F(LessonWithCode, RecordedUnknownsShowTheirOwnZOnlyAndStayOutOfTheFit) {
                   ScaledDecimalText(unknowns[i].StretchHundredths, 2, false, ","),
                   std::string(HeldBackCell), std::string(HeldBackCell)}));
   }
-  EXPECT_FALSE(core.LabState().Fit());
-  EXPECT_EQ(core.LabState().PointCount(), 0U);
+  EXPECT_FALSE(Seam(core).LabState().Fit());
+  EXPECT_EQ(Seam(core).LabState().PointCount(), 0U);
 
   // No text the editions get names a hidden z, in either language and convention (a hidden z
   // that some unknown's own reading also shows is not told apart).
@@ -239,10 +240,10 @@ TEST_F(LessonWithCode, RecordedUnknownsShowTheirOwnZOnlyAndStayOutOfTheFit) {
     });
   };
   for (const Language language : {Language::German, Language::English}) {
-    core.ChangeLanguage(language, reference);
+    core.ChangeLanguage(language, [&] { return reference; });
     for (const std::string_view separator : {",", "."}) {
       core.SetDecimalSeparator(std::string(separator));
-      core.ShowEvaluation();
+      Seam(core).ShowEvaluation();
       const std::string all = AllTexts(view, core);
       for (const UnknownSupernova& u : unknowns) {
         if (shownAsReading(u.ZHundredths)) {
@@ -256,7 +257,7 @@ TEST_F(LessonWithCode, RecordedUnknownsShowTheirOwnZOnlyAndStayOutOfTheFit) {
       }
     }
   }
-  core.ChangeLanguage(Language::German, reference);
+  core.ChangeLanguage(Language::German, [&] { return reference; });
   core.SetDecimalSeparator(",");
 
   // With the catalogue's five the fit is theirs alone.
@@ -265,9 +266,9 @@ TEST_F(LessonWithCode, RecordedUnknownsShowTheirOwnZOnlyAndStayOutOfTheFit) {
     RecordAt(index, {300, 372, 40 + 10 * index});
     knownOnly.Records().Record(index, 300, 372, 40 + 10 * index);
   }
-  EXPECT_EQ(core.Task(), TaskStep::ReadEvaluation);
-  EXPECT_EQ(core.LabState().PointCount(), 5U);
-  EXPECT_EQ(core.LabState().Fit()->B, knownOnly.Fit()->B);
+  EXPECT_EQ(Seam(core).Task(), TaskStep::ReadEvaluation);
+  EXPECT_EQ(Seam(core).LabState().PointCount(), 5U);
+  EXPECT_EQ(Seam(core).LabState().Fit()->B, knownOnly.Fit()->B);
   EXPECT_EQ(
       view.last.Content.DiagramDescription,
       DescribeEvaluation(knownOnly, ",", Language::German, Answers::Shown).DiagramDescription);
@@ -285,7 +286,7 @@ TEST(StudentUnknownsHeldBack, UnknownsDoNotCountTowardsShowingTheAnswers) {
     core.Record();
   }
   EXPECT_EQ(view.last.ShownAnswers, Answers::HeldBack);
-  EXPECT_EQ(core.AnswersShownNow(), Answers::HeldBack);
+  EXPECT_EQ(core.State().ShownAnswers, Answers::HeldBack);
 }
 
 TEST_F(LessonWithCode, TheSavedFileCarriesTheUnknownsWithTheCodeAndOpensBack) {
@@ -303,13 +304,13 @@ TEST_F(LessonWithCode, TheSavedFileCarriesTheUnknownsWithTheCodeAndOpensBack) {
             "Unbekannte Supernova E;\"1,20\";;200;300;120;Alex Muster;RFE8CV\r\n");
   const CsvFileInput file{"own.csv", view.saved};
   ASSERT_FALSE(core.OpenFiles({&file, 1}));
-  ASSERT_EQ(core.LabState().Files().size(), 1U);
-  const LabFile& opened = core.LabState().Files()[0];
+  ASSERT_EQ(Seam(core).LabState().Files().size(), 1U);
+  const LabFile& opened = Seam(core).LabState().Files()[0];
   EXPECT_EQ(opened.ClassCode, "RFE8CV");
   EXPECT_EQ(opened.StudentName, "Alex Muster");
-  EXPECT_EQ(opened.Rows, core.LabState().Records().AllRows());
+  EXPECT_EQ(opened.Rows, Seam(core).LabState().Records().AllRows());
   // The file's unknowns are no points: one own, one from the file.
-  EXPECT_EQ(core.LabState().PointCount(), 2U);
+  EXPECT_EQ(Seam(core).LabState().PointCount(), 2U);
 }
 
 TEST(StudentUnknownsCsv, RoundTripsInBothLanguagesAndConventions) {

@@ -14,6 +14,7 @@
 #include "model/catalogue.h"
 #include "plot/geometry.h"
 #include "tests/support/catalogue_index.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/quiet_form_view.h"
 
 namespace lk {
@@ -118,7 +119,7 @@ TEST(TaskLine, FollowsASessionInBothLanguages) {
     SCOPED_TRACE(language == Language::German ? "German" : "English");
     StripView view;
     FormCore core(view, Bitmap(PlotWidth, PlotHeight), ",");
-    core.SetLanguage(language);
+    Seam(core).SetLanguage(language);
     const auto chooseAndRecord = [&core](std::string_view designation, std::int32_t stretch) {
       core.Choose(IndexOf(designation));
       core.SetPosition(ScrollBarId::Stretch, stretch);
@@ -139,9 +140,9 @@ TEST(TaskLine, FollowsASessionInBothLanguages) {
          TaskStep::MatchCurve, "SN 1995K", 0},
         {"dragged on the plot",
          [&] {
-           core.PointerOnPlot({1, PointerPhase::Down, 300, 300});
-           core.PointerOnPlot({1, PointerPhase::Move, 304, 300});
-           core.PointerOnPlot({1, PointerPhase::Up, 304, 300});
+           Seam(core).PointerOnPlot({1, PointerPhase::Down, 300, 300});
+           Seam(core).PointerOnPlot({1, PointerPhase::Move, 304, 300});
+           Seam(core).PointerOnPlot({1, PointerPhase::Up, 304, 300});
          },
          TaskStep::MatchCurve, "SN 1995K", 0},
         {"\"Übernehmen\"", [&] { core.Record(); }, TaskStep::ChooseNext, "SN 1995K", 1},
@@ -180,7 +181,7 @@ TEST(TaskLine, FollowsASessionInBothLanguages) {
       const std::size_t before = view.told.size();
       row.Act();
       SCOPED_TRACE(row.What);
-      EXPECT_EQ(core.Task(), row.Step);
+      EXPECT_EQ(Seam(core).Task(), row.Step);
       ASSERT_FALSE(view.told.empty());
       const TaskView& shown = view.told.back();
       EXPECT_EQ(shown.Step, row.Step);
@@ -188,7 +189,7 @@ TEST(TaskLine, FollowsASessionInBothLanguages) {
       EXPECT_EQ(shown.Chosen,
                 row.Chosen.empty() ? std::string() : ChosenLegendText(row.Chosen, language));
       EXPECT_EQ(view.told.size() - before, row.Told);
-      EXPECT_EQ(core.ShownTask(), shown);
+      EXPECT_EQ(Seam(core).ShownTask(), shown);
     }
   }
 }
@@ -200,12 +201,12 @@ TEST(TaskLine, AnotherLanguageTellsItAgain) {
   core.FormCreate();
   core.Choose(IndexOf("SN 2002kd"));
   const std::size_t before = view.told.size();
-  core.ChangeLanguage(Language::English, Bitmap(PlotWidth, PlotHeight));
+  core.ChangeLanguage(Language::English, [&] { return Bitmap(PlotWidth, PlotHeight); });
   ASSERT_EQ(view.told.size(), before + 1);
   EXPECT_EQ(view.told.back().Step, TaskStep::MatchCurve);
   EXPECT_EQ(view.told.back().Task, WordsOf(TaskStep::MatchCurve, Language::English));
   EXPECT_EQ(view.told.back().Chosen, "Red curve: SN 2002kd (chosen)");
-  core.ChangeLanguage(Language::German, Bitmap(PlotWidth, PlotHeight));
+  core.ChangeLanguage(Language::German, [&] { return Bitmap(PlotWidth, PlotHeight); });
   EXPECT_EQ(view.told.back().Task, WordsOf(TaskStep::MatchCurve, Language::German));
   EXPECT_EQ(view.told.back().Chosen, "Rote Kurve: SN 2002kd (ausgewählt)");
 }

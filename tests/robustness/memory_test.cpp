@@ -12,6 +12,7 @@
 
 #include "tests/robustness/window_driver.h"
 #include "tests/support/control_by_id.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -42,7 +43,7 @@ TEST_F(LongSession, ResidentMemoryStaysWithinOneMebibyteFromTheHundredthToTheTen
   // Steps the bars through their ranges with the arrow keys, one redraw per key, letting the
   // window repaint after each like the event loop does.
   const auto redrawUntil = [&](std::int64_t count) {
-    while (Form1->Core().RedrawCount() < count) {
+    while (Seam(Form1->Core()).RedrawCount() < count) {
       QScrollBar* bar = bars[(next / 300) % 3];
       if (QApplication::focusWidget() != bar) {
         driver.Click(bar, WindowDriver::Part(bar, QStyle::SC_ScrollBarSlider).center());

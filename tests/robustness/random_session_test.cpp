@@ -47,6 +47,7 @@
 #include "plot/redraw.h"
 #include "tests/robustness/window_driver.h"
 #include "tests/support/control_by_id.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -803,7 +804,7 @@ class Session {
     if (Control<QLabel>(*form_, "referenceCaption")->isVisible() == supernova) {
       problems << "referenceCaption " << (supernova ? "visible" : "hidden") << "; ";
     }
-    if (const SupernovaRecord* selected = form_->Core().SelectedSupernova();
+    if (const SupernovaRecord* selected = form_->Core().State().SelectedSupernova;
         selected != e.Selected) {
       problems << "selected entry "
                << (selected != nullptr ? Designation(*selected) : std::string_view("none")) << "; ";
@@ -824,7 +825,7 @@ class Session {
     if (Form1->Core().MayClose() == e.Unsaved) {
       problems << "the records count as " << (e.Unsaved ? "saved" : "unsaved") << "; ";
     }
-    const std::int64_t redraws = Form1->Core().RedrawCount();
+    const std::int64_t redraws = Seam(Form1->Core()).RedrawCount();
     if (redraws != e.Redraws) {
       problems << redraws << " redraws instead of " << e.Redraws << "; ";
     }

@@ -53,7 +53,7 @@ class AccessibilityTest : public WindowFixture {
   static QAccessibleInterface* Of(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
   }
-  static std::string Separator() { return std::string(Form1->Core().DecimalSeparator()); }
+  static std::string Separator() { return std::string(Form1->Core().State().DecimalSeparator); }
   std::string Description() const {
     return Of(Control<PaintBox>(*form, "plot"))->text(QAccessible::Description).toStdString();
   }

@@ -29,6 +29,7 @@
 #include "form/form.h"
 #include "model/catalogue.h"
 #include "tests/support/control_by_id.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -217,13 +218,14 @@ class CrossEditionSession {
   std::string State() const {
     const FormCore& core = form_->Core();
     std::ostringstream out;
-    out << "positions " << core.Position(ScrollBarId::X) << "," << core.Position(ScrollBarId::Y)
-        << "," << core.Position(ScrollBarId::Stretch) << " enabled "
+    out << "positions " << core.State().Position(ScrollBarId::X) << ","
+        << core.State().Position(ScrollBarId::Y) << ","
+        << core.State().Position(ScrollBarId::Stretch) << " enabled "
         << (Control<QScrollBar>(*form_, "shiftX")->isEnabled() ? 1 : 0)
         << (Control<QScrollBar>(*form_, "shiftY")->isEnabled() ? 1 : 0)
         << (Control<QScrollBar>(*form_, "stretch")->isEnabled() ? 1 : 0) << " z '"
         << Control<QLineEdit>(*form_, "redshift")->text().toStdString() << "' redraws "
-        << core.RedrawCount() << " page "
+        << Seam(core).RedrawCount() << " page "
         << (Control<QFrame>(*form_, "infoPage")->isVisible()         ? "info"
             : Control<QFrame>(*form_, "dataPage")->isVisible()       ? "data"
             : Control<QFrame>(*form_, "evaluationPage")->isVisible() ? "evaluation"
@@ -233,7 +235,7 @@ class CrossEditionSession {
         << Control<QLabel>(*form_, "recordStatus")->text().toStdString() << "' plot " << std::hex
         << PictureHash(Control<PaintBox>(*form_, "plot")->Presented() != nullptr
                            ? *Control<PaintBox>(*form_, "plot")->Presented()
-                           : core.ReferencePicture());
+                           : Seam(core).ReferencePicture());
     return out.str();
   }
 

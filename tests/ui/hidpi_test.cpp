@@ -14,6 +14,7 @@
 #include "model/catalogue.h"
 #include "plot/redraw.h"
 #include "tests/support/control_by_id.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -68,7 +69,7 @@ TEST_F(HighDensityDisplay, PlotAndReferenceAreDoubledCrisply) {
                     QPoint(7, Control<QRadioButton>(f, "choiceSN2003eq")->height() / 2));
   Control<QScrollBar>(f, "stretch")->setValue(33);
   ASSERT_NE(Control<PaintBox>(f, "plot")->Presented(), nullptr);
-  EXPECT_EQ(BlocksNotDoubled(plotArea(), f.Core().BackBuffer()), 0);
+  EXPECT_EQ(BlocksNotDoubled(plotArea(), Seam(f.Core()).BackBuffer()), 0);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@
 #include "model/catalogue.h"
 #include "plot/evaluation_diagram.h"
 #include "tests/support/control_by_id.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "tools/render/render.h"
@@ -361,11 +362,11 @@ TEST_F(LabTest, TheEvaluationPageCoversThePlotAndBackReturnsTheFocus) {
   Click(Control<QPushButton>(*form, "evaluation"));
   EXPECT_TRUE(Control<QFrame>(*form, "evaluationPage")->isVisible());
   Control<QPushButton>(*form, "save")->setFocus();
-  const std::int64_t before = Form1->Core().RedrawCount();
+  const std::int64_t before = Seam(Form1->Core()).RedrawCount();
   Key(Qt::Key_Escape);
   EXPECT_FALSE(Control<QFrame>(*form, "evaluationPage")->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(*form, "evaluation"));
-  EXPECT_EQ(Form1->Core().RedrawCount(), before + 1);
+  EXPECT_EQ(Seam(Form1->Core()).RedrawCount(), before + 1);
   // Enter on the focused "Auswertung" opens the page, Enter on "zurück" closes it.
   Key(Qt::Key_Return);
   ASSERT_TRUE(Control<QFrame>(*form, "evaluationPage")->isVisible());
@@ -413,7 +414,7 @@ TEST_F(LabTest, SavesTheCoresFileAndOpensItBackAsAClassFile) {
   RecordFive();
   const QString saved = FilePath("klasse-a.csv");
   SaveTo(saved);
-  EXPECT_EQ(Contents(saved).toStdString(), Form1->Core().LabFileBytes());
+  EXPECT_EQ(Contents(saved).toStdString(), Seam(Form1->Core()).LabFileBytes());
   EXPECT_TRUE(Form1->Core().MayClose());
   // The name offered stands in the user's documents folder.
   ASSERT_EQ(suggestedPaths.size(), 1U);
@@ -667,7 +668,7 @@ TEST(LabPrint, KeepsTheUnknownsCaptionsAndALongNameWhole) {
   printer.setOutputFileName(pdf);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-  const EvaluationPrint print{std::string(LabTextOf(LabText::PrintTitle, Language::German)),
+  const EvaluationPrint print{"", std::string(LabTextOf(LabText::PrintTitle, Language::German)),
                               PrintedNameText(name, Language::German),
                               DescribeEvaluation(lab, ",", Language::German, Answers::Shown),
                               LabDiagramShapes(lab, ",", Language::German, Answers::Shown)};
@@ -736,7 +737,7 @@ TEST_F(LabTest, TheDiagramIsPrintedAsVectorsAtThePrintersResolution) {
 // centre (antialiasing blends the edges).
 TEST_F(LabTest, TheVectorDiagramKeepsTheScreensLook) {
   RecordFive();
-  const Lab& lab = Form1->Core().LabState();
+  const Lab& lab = Seam(Form1->Core()).LabState();
   const QImage screen =
       ImageView(DrawLabDiagram(lab, ",", Language::German, Answers::Shown)).copy();
   QImage large(DiagramWidth * 4, DiagramHeight * 4, QImage::Format_RGB32);
@@ -816,7 +817,7 @@ TEST_P(QuestionTest, AsksBeforeUnsavedRecordsAreLost) {
   EXPECT_EQ(form->isVisible(), !c.closes);
   EXPECT_EQ(QFile::exists(savePath), c.answer == LabText::AnswerSave);
   if (c.answer == LabText::AnswerSave) {
-    EXPECT_EQ(Contents(savePath).toStdString(), Form1->Core().LabFileBytes());
+    EXPECT_EQ(Contents(savePath).toStdString(), Seam(Form1->Core()).LabFileBytes());
   }
   if (!c.closes) {
     // Nothing was lost: the records stand, and the next "Ende" asks again.

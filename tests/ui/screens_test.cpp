@@ -34,6 +34,7 @@
 #include "plot/redraw.h"
 #include "tests/support/catalogue_index.h"
 #include "tests/support/control_by_id.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -169,7 +170,7 @@ class ScreenTest : public WindowFixture {
   int PlotPixelsDiffering() const {
     const QImage shown = Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint plotOrigin = Control<PaintBox>(*form, "plot")->mapTo(Viewport(), QPoint(0, 0));
-    const Bitmap& backBuffer = form->Core().BackBuffer();
+    const Bitmap& backBuffer = Seam(form->Core()).BackBuffer();
     const QRect plotOnViewport =
         QRect(plotOrigin, QSize(PlotWidth, PlotHeight)).intersected(Viewport()->rect());
     int differing = 0;
@@ -246,7 +247,7 @@ TEST_F(ScreenTest, PlotShowsUnchangedPixelsWhereverScrolled) {
   ResizeTo(QSize(640, 480));
   QTest::mouseClick(Control<QRadioButton>(*form, "choiceSN1995K"), Qt::LeftButton, {},
                     QPoint(7, Control<QRadioButton>(*form, "choiceSN1995K")->height() / 2));
-  ASSERT_EQ(form->Core().SelectedSupernova(), FindSupernova("SN 1995K"));
+  ASSERT_EQ(form->Core().State().SelectedSupernova, FindSupernova("SN 1995K"));
   Control<QScrollBar>(*form, "stretch")->setValue(40);
   for (const QPoint& at : {QPoint(0, 0), QPoint(-1, -1), QPoint(100, 150)}) {
     Across()->setValue(at.x() < 0 ? Across()->maximum() : at.x());

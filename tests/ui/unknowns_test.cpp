@@ -32,6 +32,7 @@
 #include "model/unknowns.h"
 #include "tests/support/content_whole.h"
 #include "tests/support/control_by_id.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/offscreen_application.h"
 #include "tools/render/render.h"
 #include "ui/TForm1.h"
@@ -155,7 +156,7 @@ TEST_F(UnknownsWindow, WithoutACodeTheRowIsHiddenAndAMalformedCodeChangesNothing
   ASSERT_NE(message, nullptr);
   EXPECT_TRUE(message->isVisible());
   EXPECT_EQ(message->text(), QString::fromUtf8("Ein Klassencode hat 6 Zeichen, hier sind es 5."));
-  EXPECT_FALSE(form->Core().ClassCodeNow());
+  EXPECT_FALSE(Seam(form->Core()).ClassCodeNow());
   Type(*dialog, QStringLiteral("RFE8CO"));
   EXPECT_TRUE(message->text().contains(QString::fromUtf8("„O“ an Stelle 6")))
       << message->text().toStdString();
@@ -170,7 +171,7 @@ TEST_F(UnknownsWindow, WithoutACodeTheRowIsHiddenAndAMalformedCodeChangesNothing
   EXPECT_TRUE(QTest::qWaitFor([&open] { return open.isNull(); }));
   EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == CodeButton(); }));
   EXPECT_FALSE(RowShown());
-  EXPECT_FALSE(form->Core().ClassCodeNow());
+  EXPECT_FALSE(Seam(form->Core()).ClassCodeNow());
   EXPECT_EQ(form->Core().Choose(UnknownChoiceBase), false);
 }
 
@@ -216,7 +217,7 @@ TEST_F(UnknownsWindow, ATypedCodeShowsTheRowAndEachUnknownIsTheRenderersPicture)
   Unknown(4)->setFocus();
   Key(Qt::Key_Left);
   EXPECT_TRUE(Unknown(3)->isChecked());
-  EXPECT_EQ(form->Core().Choice(), UnknownChoiceBase + 3);
+  EXPECT_EQ(form->Core().State().Choice, UnknownChoiceBase + 3);
 
   // The evaluation lists them with their own z alone, and the code stays now.
   Click(Control<QPushButton>(*form, "evaluation"));
@@ -229,7 +230,7 @@ TEST_F(UnknownsWindow, ATypedCodeShowsTheRowAndEachUnknownIsTheRenderersPicture)
   }
   EXPECT_EQ(Control<QTableWidget>(*form, "evaluationTable")->item(1, 1)->text(),
             QStringLiteral("0,27"));
-  EXPECT_TRUE(form->Core().ClassCodeFixed());
+  EXPECT_TRUE(Seam(form->Core()).ClassCodeFixed());
 
   // Saved, then opened back beside the own records.
   Click(Control<QPushButton>(*form, "save"));
@@ -239,9 +240,10 @@ TEST_F(UnknownsWindow, ATypedCodeShowsTheRowAndEachUnknownIsTheRenderersPicture)
   EXPECT_TRUE(saved.contains("Stauchung;Klassencode\r\n"));
   EXPECT_TRUE(saved.contains("Unbekannte Supernova E;\"0,48\";;"));
   Click(Control(*form, "open"));
-  ASSERT_EQ(form->Core().LabState().Files().size(), 1U);
-  EXPECT_EQ(form->Core().LabState().Files()[0].ClassCode, "RFE8CV");
-  EXPECT_EQ(form->Core().LabState().Files()[0].Rows, form->Core().LabState().Records().AllRows());
+  ASSERT_EQ(Seam(form->Core()).LabState().Files().size(), 1U);
+  EXPECT_EQ(Seam(form->Core()).LabState().Files()[0].ClassCode, "RFE8CV");
+  EXPECT_EQ(Seam(form->Core()).LabState().Files()[0].Rows,
+            Seam(form->Core()).LabState().Records().AllRows());
 }
 
 TEST_F(UnknownsWindow, TheLessonsCodeIsShownAndStays) {

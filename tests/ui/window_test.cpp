@@ -41,6 +41,7 @@
 #include "plot/redraw.h"
 #include "tests/support/control_by_id.h"
 #include "tests/support/error_box.h"
+#include "tests/support/form_core_seam.h"
 #include "tests/support/offscreen_application.h"
 #include "tests/support/window_fixture.h"
 #include "ui/TForm1.h"
@@ -62,12 +63,12 @@ class WindowTest : public WindowFixture {
     QLocale::setDefault(savedLocale_);
   }
 
-  std::int64_t Redraws() const { return Form1->Core().RedrawCount(); }
+  std::int64_t Redraws() const { return Seam(Form1->Core()).RedrawCount(); }
 
   // The headless pipeline's redraw of the window's supernova at the host's positions, in a plot
   // of its own.
   void RedrawHeadless(PlotHost& host) const {
-    const SupernovaRecord* const shown = form->Core().SelectedSupernova();
+    const SupernovaRecord* const shown = form->Core().State().SelectedSupernova;
     ASSERT_NE(shown, nullptr);
     PlotState plot;
     CreateBackBuffer(plot, PlotWidth, PlotHeight);
@@ -324,11 +325,11 @@ TEST_F(WindowTest, TheLegendsColoursAreThePlots) {
     const Rgb rgb = ControlWithId(swatch).Colour.value();
     return MakeColor(rgb.Red, rgb.Green, rgb.Blue);
   };
-  const Bitmap& reference = form->Core().ReferencePicture();
+  const Bitmap& reference = Seam(form->Core()).ReferencePicture();
   EXPECT_EQ(reference.Pixel(125, 277), colour("pointsSwatch"));  // the first measured point
   EXPECT_EQ(reference.Pixel(150, 199),
             colour("referenceCurveSwatch"));  // the curve rising towards its top
-  const Bitmap& plot = form->Core().BackBuffer();
+  const Bitmap& plot = Seam(form->Core()).BackBuffer();
   QTest::mouseClick(Control<QRadioButton>(*form, "choiceSN1995K"), Qt::LeftButton, {},
                     QPoint(7, Control<QRadioButton>(*form, "choiceSN1995K")->height() / 2));
   std::int64_t red = 0;
@@ -469,9 +470,9 @@ TEST_F(WindowTest, StartStateIsReferenceModeWithFocusOnInfo) {
   EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(*form, "info"));
   EXPECT_EQ(Redraws(), 0);
   EXPECT_EQ(Control<PaintBox>(*form, "plot")->Presented(), nullptr);
-  EXPECT_EQ(form->Core().BackBuffer().Width(), PlotWidth);
-  EXPECT_EQ(form->Core().BackBuffer().Height(), PlotHeight);
-  EXPECT_EQ(form->Core().SelectedSupernova(), nullptr);
+  EXPECT_EQ(Seam(form->Core()).BackBuffer().Width(), PlotWidth);
+  EXPECT_EQ(Seam(form->Core()).BackBuffer().Height(), PlotHeight);
+  EXPECT_EQ(form->Core().State().SelectedSupernova, nullptr);
   // The reference picture shows through the paint box, with Label5 over it.
   EXPECT_EQ(DifferingPixels(PlotAreaOnScreen(), ToBitmap(ReferenceImage()), Label5Area), 0);
 
@@ -571,7 +572,7 @@ INSTANTIATE_TEST_SUITE_P(
               EXPECT_TRUE(Control<QScrollBar>(f, "shiftY")->isEnabled());
               EXPECT_TRUE(Control<QScrollBar>(f, "stretch")->isEnabled());
               EXPECT_FALSE(Control<QLabel>(f, "referenceCaption")->isVisible());
-              EXPECT_EQ(f.Core().SelectedSupernova(), FindSupernova("SN 1995K"));
+              EXPECT_EQ(f.Core().State().SelectedSupernova, FindSupernova("SN 1995K"));
               EXPECT_EQ(Control<QLineEdit>(f, "redshift")->text(), "0");
             }},
         RedrawCase{
@@ -609,7 +610,7 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             [](TForm1& f) {
               EXPECT_EQ(Control<QScrollBar>(f, "stretch")->value(), 0);
-              EXPECT_EQ(f.Core().SelectedSupernova(), FindSupernova("SN 1997ck"));
+              EXPECT_EQ(f.Core().State().SelectedSupernova, FindSupernova("SN 1997ck"));
             }},
         RedrawCase{
             "OtherSupernovaAfterAllThree",
@@ -636,8 +637,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(Control<QLineEdit>(f, "redshift")->text(), "0");
                      EXPECT_EQ(Control<QScrollBar>(f, "shiftX")->value(), 306);
                      EXPECT_EQ(Control<QScrollBar>(f, "shiftY")->value(), 372);
-                     EXPECT_EQ(f.Core().BackBuffer(), ToBitmap(ReferenceImage()));
-                     EXPECT_EQ(f.Core().SelectedSupernova(), FindSupernova("SN 1997ck"));
+                     EXPECT_EQ(Seam(f.Core()).BackBuffer(), ToBitmap(ReferenceImage()));
+                     EXPECT_EQ(f.Core().State().SelectedSupernova, FindSupernova("SN 1997ck"));
                    }},
         RedrawCase{
             "ReferenceThenSupernovaAgain",
@@ -787,7 +788,7 @@ TEST_P(PlotPictureTest, ShowsTheHeadlessPipelinesPicture) {
   FixedPlotHost headless(reference, Control<QScrollBar>(*form, "shiftX")->value(),
                          Control<QScrollBar>(*form, "shiftY")->value(),
                          Control<QScrollBar>(*form, "stretch")->value(),
-                         std::string(Form1->Core().DecimalSeparator()));
+                         std::string(Form1->Core().State().DecimalSeparator));
   RedrawHeadless(headless);
   EXPECT_EQ(DifferingPixels(shown, headless.Presented()), 0);
   EXPECT_EQ(zShown.toStdString(), headless.ShownZText());
@@ -884,7 +885,7 @@ TEST_P(PageTest, BackShowsThePlotWithTheSettingsOfThatMoment) {
     FixedPlotHost headless(reference, Control<QScrollBar>(*form, "shiftX")->value(),
                            Control<QScrollBar>(*form, "shiftY")->value(),
                            Control<QScrollBar>(*form, "stretch")->value(),
-                           std::string(Form1->Core().DecimalSeparator()));
+                           std::string(Form1->Core().State().DecimalSeparator));
     RedrawHeadless(headless);
     EXPECT_EQ(DifferingPixels(shown, headless.Presented()), 0);
   }
@@ -904,7 +905,7 @@ INSTANTIATE_TEST_SUITE_P(
                    PageTest::ChooseIt(Control<QRadioButton>(f, "choiceSN2002fw"));
                    PageTest::Right(Control<QScrollBar>(f, "stretch"));
                    PageTest::Right(Control<QScrollBar>(f, "shiftX"));
-                   EXPECT_EQ(f.Core().SelectedSupernova(), FindSupernova("SN 2002fw"));
+                   EXPECT_EQ(f.Core().State().SelectedSupernova, FindSupernova("SN 2002fw"));
                  },
                  1, false},
         PageCase{"DataReferenceChosen", [](TForm1& f) { return Control<QPushButton>(f, "data"); },
@@ -1390,7 +1391,7 @@ class GrabTest : public WindowTest {
     FixedPlotHost headless(reference, Control<QScrollBar>(*form, "shiftX")->value(),
                            Control<QScrollBar>(*form, "shiftY")->value(),
                            Control<QScrollBar>(*form, "stretch")->value(),
-                           std::string(Form1->Core().DecimalSeparator()));
+                           std::string(Form1->Core().State().DecimalSeparator));
     RedrawHeadless(headless);
     EXPECT_EQ(DifferingPixels(PlotAreaOnScreen(), headless.Presented()), 0);
     EXPECT_EQ(Control<QLineEdit>(*form, "redshift")->text().toStdString(), headless.ShownZText());
@@ -1439,7 +1440,7 @@ TEST_F(GrabTest, FingersDragAndPinch) {
   EXPECT_EQ(Control<QScrollBar>(*form, "stretch")->value(), 100);
   EXPECT_EQ(Control<QScrollBar>(*form, "shiftX")->value(), 326);
   QTest::touchEvent(plot, screen).release(0, point(340, 300)).release(1, point(380, 300));
-  EXPECT_FALSE(Form1->Core().PlotGrabbed());
+  EXPECT_FALSE(Seam(Form1->Core()).PlotGrabbed());
   ExpectThePlotOfThePositions();
 }
 

@@ -37,7 +37,7 @@ function policy(html) {
 
 test("the core's exports: the test build's extra ones only there", () => {
   const shipped = coreExports(product);
-  assert.ok(shipped.includes("lk_choose"), shipped.join());
+  assert.ok(shipped.includes("lk_call"), shipped.join());
   for (const extra of ["lk_time_redraw", "lk_redraws"]) {
     assert.ok(!shipped.includes(extra), `${extra}: ${shipped.join()}`);
     assert.ok(coreExports(testBuild).includes(extra), extra);
