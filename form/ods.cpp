@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "form/zip_archive.h"
+#include "texts/xml_text.h"
 
 namespace lk {
 
@@ -16,34 +17,6 @@ constexpr std::string_view SpreadsheetType = "application/vnd.oasis.opendocument
 constexpr std::string_view OfficeNamespace = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
 constexpr std::string_view TableNamespace = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
 constexpr std::string_view TextNamespace = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
-
-// Text as XML character data: the five special characters as entities, the control characters
-// that XML 1.0 cannot carry left out.
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r') {
-          out += c;
-        }
-        break;
-    }
-  }
-  return out;
-}
 
 // A cell's text as paragraph content: the spreadsheet folds runs of white space, so a space
 // after another (or at the start) is written as text:s, a tab as text:tab and a line break as
@@ -78,7 +51,7 @@ std::string ParagraphText(std::string_view text) {
     } else if (c == '\n') {
       out += "<text:line-break/>";
     } else if (c != '\r') {
-      out += Escaped(std::string_view(&c, 1));
+      out += XmlText(std::string_view(&c, 1));
     }
     atStart = false;
   }
@@ -116,7 +89,7 @@ std::string Content(const Sheet& sheet) {
       "<style:style style:name=\"ce1\" style:family=\"table-cell\"><style:text-properties"
       " fo:font-weight=\"bold\"/></style:style>\n</office:automatic-styles>\n"
       "<office:body><office:spreadsheet><table:table table:name=\"" +
-      Escaped(sheet.Name) + "\">\n";
+      XmlText(sheet.Name) + "\">\n";
   for (std::size_t i = 0; i < sheet.ColumnWidths.size(); ++i) {
     xml += "<table:table-column table:style-name=\"co" + std::to_string(i + 1) + "\"/>";
   }
@@ -135,7 +108,7 @@ std::string Content(const Sheet& sheet) {
           break;
         case SheetCell::Kind::Number:
           xml += "<table:table-cell" + style + " office:value-type=\"float\" office:value=\"" +
-                 Escaped(cell.Value) + "\"><text:p>" + Escaped(cell.Value) +
+                 XmlText(cell.Value) + "\"><text:p>" + XmlText(cell.Value) +
                  "</text:p></table:table-cell>";
           break;
       }

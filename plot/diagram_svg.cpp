@@ -8,6 +8,7 @@
 
 #include "plot/font.h"
 #include "plot/outline_advances.h"
+#include "texts/xml_text.h"
 
 namespace lk {
 
@@ -59,22 +60,6 @@ std::string Colour(Color c) {
     text += Digits[part & 15];
   }
   return text;
-}
-
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '&') {
-      out += "&amp;";
-    } else if (c == '<') {
-      out += "&lt;";
-    } else if (c == '>') {
-      out += "&gt;";
-    } else if (static_cast<unsigned char>(c) >= 0x20) {
-      out += c;
-    }
-  }
-  return out;
 }
 
 struct Point {
@@ -226,7 +211,7 @@ std::string Svg(const DiagramVector& item) {
                                    "\" stroke-width=\"2\" stroke-linejoin=\"round\""
                                    " paint-order=\"stroke"})
                             : std::string(),
-                  "\">", Escaped(item.Text), "</text>\n"});
+                  "\">", XmlText(item.Text), "</text>\n"});
   }
   return {};
 }

@@ -694,32 +694,28 @@ int Run(std::span<const std::string_view> arguments, std::ostream& out, std::ost
     return 2;
   }
   const Request& request = parsed.Request;
+  // A table to the standard output, or the message why it could not be written.
+  const auto writeTable = [&out, &err](const std::string& table) {
+    out.write(table.data(), static_cast<std::streamsize>(table.size()));
+    out.flush();
+    if (!out) {
+      err << "lichtkurven-render: "
+          << Utf8(Text::tr("Die Tabelle kann nicht auf die Standardausgabe geschrieben werden."))
+          << "\n";
+      return 1;
+    }
+    return 0;
+  };
   if (parsed.What == ParsedArguments::Action::Answers) {
     const std::string table =
         WriteAnswerCsv(*request.AnswerKey, ProgramLanguage(),
                        CsvConventionFor(QLocale().decimalPoint().toStdString()));
-    out.write(table.data(), static_cast<std::streamsize>(table.size()));
-    out.flush();
-    if (!out) {
-      err << "lichtkurven-render: "
-          << Utf8(Text::tr("Die Tabelle kann nicht auf die Standardausgabe geschrieben werden."))
-          << "\n";
-      return 1;
-    }
-    return 0;
+    return writeTable(table);
   }
   if (parsed.What == ParsedArguments::Action::List) {
     const std::string table =
         SupernovaList(request.ClassCode, QLocale().decimalPoint().toStdString(), ProgramLanguage());
-    out.write(table.data(), static_cast<std::streamsize>(table.size()));
-    out.flush();
-    if (!out) {
-      err << "lichtkurven-render: "
-          << Utf8(Text::tr("Die Tabelle kann nicht auf die Standardausgabe geschrieben werden."))
-          << "\n";
-      return 1;
-    }
-    return 0;
+    return writeTable(table);
   }
   std::string error;
   Bitmap picture;
