@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
-#include <regex>
+#include <sstream>
 #include <string>
 
 #include "plot/diagram_svg.h"
@@ -63,7 +64,6 @@ TEST(DiagramSvg, EveryShapeOnceAndEveryTextAsText) {
 // The fitted curve stays inside the axes' box for any b: the drawing cuts it there itself, so no
 // edition needs a clip for it.
 TEST(DiagramSvg, TheFittedCurveStaysInsideTheAxes) {
-  const std::regex number(R"(-?[0-9]+(\.[0-9]+)?)");
   for (const double exponent : {-0.5, 0.0, 0.3, 1.0, 1.7, 4.0}) {
     const std::string svg = DiagramSvg(DiagramShapes(Scene(exponent)));
     const std::size_t start = svg.find("stroke-width=\"2\"");
@@ -72,9 +72,12 @@ TEST(DiagramSvg, TheFittedCurveStaysInsideTheAxes) {
          at = svg.find("stroke-width=\"2\"", at + 1)) {
       const std::size_t from = svg.find("points=\"", at) + 8;
       const std::string points = svg.substr(from, svg.find('"', from) - from);
+      // The points as "x,y x,y …": every second number is an x.
+      std::string spaced = points;
+      std::replace(spaced.begin(), spaced.end(), ',', ' ');
+      std::istringstream numbers(spaced);
       bool isX = true;
-      for (std::sregex_iterator it(points.begin(), points.end(), number), end; it != end; ++it) {
-        const double value = std::stod(it->str());
+      for (double value = 0; numbers >> value;) {
         if (isX) {
           EXPECT_GE(value, DiagramPlotLeft) << exponent;
           EXPECT_LE(value, DiagramPlotRight + 1) << exponent;
