@@ -31,20 +31,20 @@ class DescribedDialog final : public QDialog {
  public:
   DescribedDialog(QWidget& parent, FormCore& core, DialogModel& model, Language language)
       : QDialog(&parent), core_(core), model_(model) {
-    const DialogSpec& spec = model.Description();
+    const DialogSpec& layout = model.Description();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
-    setObjectName(Name(spec.WindowName));
+    setObjectName(Name(layout.WindowName));
     setWindowTitle(FromUtf8(DialogWindowTitle));
-    setAccessibleName(FromUtf8(DialogTitleOf(spec, language)));
-    setMinimumWidth(spec.MinimumWidth);
+    setAccessibleName(FromUtf8(DialogTitleOf(layout, language)));
+    setMinimumWidth(layout.MinimumWidth);
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(spec.Margin, spec.Margin, spec.Margin, spec.Margin);
-    grid->setSpacing(spec.Spacing);
+    grid->setContentsMargins(layout.Margin, layout.Margin, layout.Margin, layout.Margin);
+    grid->setSpacing(layout.Spacing);
     grid->setColumnStretch(0, 1);
     const DialogState state = model.State();
     std::vector<std::pair<std::int32_t, QWidget*>> tabStops;
-    for (const DialogControlSpec& control : spec.Controls) {
+    for (const DialogControlSpec& control : layout.Controls) {
       if (!InPart(control, state.Part)) {
         continue;
       }
@@ -56,7 +56,7 @@ class DescribedDialog final : public QDialog {
         tabStops.emplace_back(*control.TabPosition, widget);
       }
     }
-    for (const DialogControlSpec& control : spec.Controls) {
+    for (const DialogControlSpec& control : layout.Controls) {
       auto* label = qobject_cast<QLabel*>(Widget(control.Id));
       if (label != nullptr && !control.LabelFor.empty()) {
         label->setBuddy(Widget(control.LabelFor));
@@ -79,7 +79,7 @@ class DescribedDialog final : public QDialog {
 
   // Draws the model's state; a dialog the model closed closes.
   void Show(const DialogState& state) {
-    const DialogSpec& spec = model_.Description();
+    const DialogSpec& layout = model_.Description();
     for (const DialogControlState& shown : state.Controls) {
       QWidget* widget = Widget(shown.Id);
       if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -96,7 +96,7 @@ class DescribedDialog final : public QDialog {
       }
     }
     // A label names its field; a message describes its field while it has words.
-    for (const DialogControlSpec& control : spec.Controls) {
+    for (const DialogControlSpec& control : layout.Controls) {
       const DialogControlState* label = ControlState(state, control.Id);
       QWidget* field = Widget(control.LabelFor);
       if (label != nullptr && field != nullptr) {
@@ -108,7 +108,7 @@ class DescribedDialog final : public QDialog {
       }
     }
     if (!state.Alert.empty()) {
-      for (const DialogControlSpec& control : spec.Controls) {
+      for (const DialogControlSpec& control : layout.Controls) {
         if (control.Kind == DialogControlKind::Message && Widget(control.Id) != nullptr) {
           QAccessibleEvent alert(Widget(control.Id), QAccessible::Alert);
           QAccessible::updateAccessibility(&alert);
@@ -200,15 +200,15 @@ class DescribedDialog final : public QDialog {
 // roles; however it closes (a button, Esc, the close box), the answer is the button that closed
 // it, Esc and the close box counting as the cancel button.
 QDialog* ShowQuestion(QWidget& parent, FormCore& core, DialogModel& model) {
-  const DialogSpec& spec = model.Description();
+  const DialogSpec& layout = model.Description();
   const DialogState state = model.State();
   auto* box = new QMessageBox(QMessageBox::Question, FromUtf8(DialogWindowTitle), {},
                               QMessageBox::NoButton, &parent);
-  box->setObjectName(Name(spec.WindowName));
+  box->setObjectName(Name(layout.WindowName));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);
   QString cancel;
-  for (const DialogControlSpec& control : spec.Controls) {
+  for (const DialogControlSpec& control : layout.Controls) {
     const DialogControlState* shown = ControlState(state, control.Id);
     const QString text = shown != nullptr ? FromUtf8(shown->Text) : QString();
     if (control.Kind != DialogControlKind::PushButton) {

@@ -97,18 +97,18 @@ TEST_P(DescribedDialogs, HaveWhatTheirDescriptionGives) {
   form->showMaximized();
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  const DialogSpec& spec = DialogNamed(test.Dialog);
-  const QPointer<QDialog> dialog(ShowDescribedDialog(*form, form->Core(), spec.Id, test.In));
+  const DialogSpec& described = DialogNamed(test.Dialog);
+  const QPointer<QDialog> dialog(ShowDescribedDialog(*form, form->Core(), described.Id, test.In));
   ASSERT_FALSE(dialog.isNull());
   ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-  if (spec.Question) {
+  if (described.Question) {
     // The desktop's question box: its text, its buttons with their roles.
     auto* box = qobject_cast<QMessageBox*>(dialog.data());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Lichtkurven"));
     EXPECT_EQ(box->icon(), QMessageBox::Question);
     EXPECT_EQ(box->windowModality(), Qt::WindowModal);
-    for (const DialogControlSpec& control : spec.Controls) {
+    for (const DialogControlSpec& control : described.Controls) {
       SCOPED_TRACE(std::string(control.Id));
       if (control.Kind != DialogControlKind::PushButton) {
         EXPECT_EQ(box->text(), FromUtf8(DialogCaptionOf(control, test.In)));
@@ -125,19 +125,20 @@ TEST_P(DescribedDialogs, HaveWhatTheirDescriptionGives) {
     EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog.isNull(); }));
     return;
   }
-  EXPECT_EQ(dialog->objectName().toStdString(), spec.WindowName);
+  EXPECT_EQ(dialog->objectName().toStdString(), described.WindowName);
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Lichtkurven"));
-  EXPECT_EQ(dialog->accessibleName(), FromUtf8(DialogTitleOf(spec, test.In)));
+  EXPECT_EQ(dialog->accessibleName(), FromUtf8(DialogTitleOf(described, test.In)));
   EXPECT_TRUE(dialog->isModal());
-  EXPECT_GE(dialog->width(), spec.MinimumWidth);
+  EXPECT_GE(dialog->width(), described.MinimumWidth);
   auto* grid = qobject_cast<QGridLayout*>(dialog->layout());
   ASSERT_NE(grid, nullptr);
-  EXPECT_EQ(grid->contentsMargins(), QMargins(spec.Margin, spec.Margin, spec.Margin, spec.Margin));
-  EXPECT_EQ(grid->horizontalSpacing(), spec.Spacing);
-  EXPECT_EQ(grid->verticalSpacing(), spec.Spacing);
+  EXPECT_EQ(grid->contentsMargins(),
+            QMargins(described.Margin, described.Margin, described.Margin, described.Margin));
+  EXPECT_EQ(grid->horizontalSpacing(), described.Spacing);
+  EXPECT_EQ(grid->verticalSpacing(), described.Spacing);
 
   std::vector<std::pair<std::int32_t, QWidget*>> tabStops;
-  for (const DialogControlSpec& control : spec.Controls) {
+  for (const DialogControlSpec& control : described.Controls) {
     SCOPED_TRACE(std::string(control.Id));
     QWidget* widget = DialogControl(*dialog, control.Id);
     if (!InPart(control, test.Part)) {
